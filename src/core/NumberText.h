@@ -1,0 +1,24 @@
+#pragma once
+// Numbers as text, always in the C locale whatever the process locale is.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tnw {
+
+// General format with six significant digits when that reads back to the same value, otherwise
+// the fewest more digits (at most 17) that do; nan, inf and -inf for the non-finite values.
+std::string FormatDouble(double value);
+std::string FormatLong(std::int32_t value);
+
+// The whole text (surrounding blanks aside) must be one number, else ConversionError:
+// "'abc' is not a valid number" / "'3.5' is not a valid whole number".
+double ParseDouble(std::string_view text);
+std::int32_t ParseLong(std::string_view text);
+
+// Non-throwing forms for callers that handle bad text themselves.
+bool TryParseDouble(std::string_view text, double& value);
+bool TryParseLong(std::string_view text, std::int32_t& value);
+
+} // namespace tnw

@@ -1,0 +1,74 @@
+#pragma once
+// The reporting seam: every failure in the core reaches the user through here.
+// The GUI installs a reporter built on the shared error and warning dialogs and the run log;
+// tests and tnwrun install recorders. The core never shows a widget.
+
+#include <stdexcept>
+#include <string>
+
+namespace tnw {
+
+enum class ErrorAnswer { Continue, Cancel };
+
+class Reporter {
+public:
+    virtual ~Reporter() = default;
+    // Error dialog: "Continue" or "Cancel".
+    virtual ErrorAnswer Error(const std::string& text) = 0;
+    // Warning dialog: true for OK, false for Cancel.
+    virtual bool Warning(const std::string& title, const std::string& text) = 0;
+    // One line appended to the run log.
+    virtual void LogLine(const std::string& line) = 0;
+    // A plain error box with OK only (bad number text); never aborts anything.
+    virtual void ConversionFailure(const std::string& text) = 0;
+};
+
+// Installs the reporter used from now on; nullptr restores the default one (writes to stderr,
+// answers Continue and OK). Returns the previous one.
+Reporter* SetReporter(Reporter* reporter);
+Reporter& CurrentReporter();
+
+// The run state: one per top-level run, shared by the nested runs inside it.
+// Aborted() is true only while an aborted run is in progress, so element reads and writes made
+// outside a run always touch the real elements.
+class RunState {
+public:
+    static bool Aborted() noexcept { return s_abortedInRun; }
+    static bool InRun() noexcept { return s_depth > 0; }
+    // A top-level begin clears any earlier abort; nested begins join the run in progress.
+    static void BeginRun() noexcept;
+    static void EndRun() noexcept;
+    // Sets the flag of the run in progress; does nothing outside a run.
+    static void Abort() noexcept;
+
+private:
+    static inline bool s_abortedInRun = false;
+    static inline int s_depth = 0;
+};
+
+// Begins a run for the lifetime of the object.
+class RunScope {
+public:
+    RunScope() noexcept { RunState::BeginRun(); }
+    ~RunScope() { RunState::EndRun(); }
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+};
+
+// Shows an error unless the run in progress is aborted; Cancel during a run aborts it.
+// Returns the answer (Cancel also when the message was suppressed by an abort).
+ErrorAnswer ReportError(const std::string& text);
+// Shows a warning unless the run in progress is aborted. True for OK (also when suppressed).
+bool ReportWarning(const std::string& title, const std::string& text);
+// Appends a run-log line.
+void LogLine(const std::string& line);
+
+// The one exception type of the core: a number text that does not convert. Every command
+// boundary catches it and shows it with ReportConversionError.
+class ConversionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+void ReportConversionError(const ConversionError& error);
+
+} // namespace tnw

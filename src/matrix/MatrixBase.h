@@ -1,0 +1,59 @@
+#pragma once
+// What the two matrix templates share: size rules, messages and the range warning.
+
+#include "core/Report.h"
+
+#include <cstdint>
+#include <limits>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace tnw::detail {
+
+// Largest element count a matrix may hold.
+inline constexpr std::int64_t kMaxElements = std::numeric_limits<std::int32_t>::max();
+
+// A requested count as stored: negative counts keep 0.
+inline std::uint32_t StoredCount(std::int64_t n) noexcept {
+    if (n < 0) return 0;
+    if (n > std::numeric_limits<std::uint32_t>::max()) return std::numeric_limits<std::uint32_t>::max();
+    return static_cast<std::uint32_t>(n);
+}
+
+// Obtains zero-filled storage of rows x cols x width values, or reports and leaves it empty.
+// Returns false when the matrix must be left 0 x 0 (too big or out of memory).
+template <typename T>
+bool AllocateElements(std::vector<T>& elements, std::int64_t rows, std::int64_t cols, int width,
+                      const char* word) {
+    if (rows < 1 || cols < 1) {
+        ReportError("Number of Rows or Columns was negative");
+        return true;
+    }
+    if (rows > kMaxElements || cols > kMaxElements || rows * cols > kMaxElements) {
+        ReportError(std::string("Not enough memory for ") + word + " Matrix");
+        return false;
+    }
+    try {
+        elements.assign(static_cast<std::size_t>(rows * cols * width), T{});
+    } catch (const std::bad_alloc&) {
+        ReportError(std::string("Not enough memory for ") + word + " Matrix");
+        return false;
+    }
+    return true;
+}
+
+// Counts a failed range check and shows its warning; from the fifth on the object goes silent,
+// and the fifth aborts a run in progress.
+inline void RangeWarning(std::int32_t& overflowCount, bool overflow) {
+    if (overflowCount < std::numeric_limits<std::int32_t>::max()) ++overflowCount;
+    const char* title = overflow ? "Overflow!" : "Underflow!";
+    if (overflowCount <= 4)
+        ReportWarning(title, title);
+    else if (overflowCount == 5)
+        RunState::Abort();
+}
+
+inline constexpr std::uint32_t kIllegalIndex = 0xFFFFFFFFu;
+
+} // namespace tnw::detail

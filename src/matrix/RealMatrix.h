@@ -1,0 +1,151 @@
+#pragma once
+// A matrix of real elements (double or 32-bit integer), with value semantics.
+// Every failure is reported through the error dialog seam and answered with a neutral value.
+
+#include "matrix/ElementOps.h"
+#include "matrix/MatrixBase.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace tnw {
+
+template <typename T> class RealMatrix {
+public:
+    using value_type = T;
+
+    RealMatrix(std::int64_t rows, std::int64_t cols)
+        : NumRows(detail::StoredCount(rows)), NumCols(detail::StoredCount(cols)) {
+        if (!detail::AllocateElements(Elements, rows, cols, 1, "Real")) NumRows = NumCols = 0;
+    }
+    RealMatrix(const RealMatrix&) = default;
+    RealMatrix(RealMatrix&&) noexcept = default;
+    ~RealMatrix() = default;
+
+    // Copies the elements only, and only between equal sizes.
+    RealMatrix& operator=(const RealMatrix& b) {
+        if (b.NumRows == NumRows && b.NumCols == NumCols) {
+            if (this != &b) std::copy(b.Elements.begin(), b.Elements.end(), Elements.begin());
+        } else {
+            ReportError("Equate Real Matrix sizes do not match");
+        }
+        return *this;
+    }
+    // Takes over another matrix whole, whatever its size (never through the assignment rule).
+    void Swap(RealMatrix& other) noexcept {
+        std::swap(Tolerance, other.Tolerance);
+        std::swap(NumRows, other.NumRows);
+        std::swap(NumCols, other.NumCols);
+        std::swap(MinValue, other.MinValue);
+        std::swap(MaxValue, other.MaxValue);
+        Elements.swap(other.Elements);
+        std::swap(OverflowCount, other.OverflowCount);
+        std::swap(CheckRangeOn, other.CheckRangeOn);
+    }
+
+    std::uint32_t GetRows() const noexcept { return NumRows; }
+    std::uint32_t GetColumns() const noexcept { return NumCols; }
+    bool HasStorage() const noexcept { return !Elements.empty(); }
+
+    bool SetElement(std::uint32_t row, std::uint32_t col, T value) {
+        if (RunState::Aborted()) return false;
+        if (row == detail::kIllegalIndex || col == detail::kIllegalIndex || !HasStorage()) {
+            ReportError("Real Matrix element cannot be set");
+            return false;
+        }
+        if (row >= NumRows || col >= NumCols) {
+            ReportError("Attempt to access an element not in the range");
+            return false;
+        }
+        Elements[Index(row, col)] = value;
+        return true;
+    }
+
+    T GetElement(std::uint32_t row, std::uint32_t col) const {
+        if (RunState::Aborted()) return HasStorage() ? Elements[0] : T{};
+        if (row == detail::kIllegalIndex || col == detail::kIllegalIndex) {
+            ReportError("Cannot get Illegal Real Matrix element");
+            return T{};
+        }
+        if (row >= NumRows || col >= NumCols) {
+            ReportError("Attempt to access an element not in the range");
+            return T{};
+        }
+        if (!HasStorage()) {
+            ReportError("Attempt to return element of Null Real Matrix");
+            return T{};
+        }
+        return Elements[Index(row, col)];
+    }
+
+    bool SetCheckRange(bool flag) noexcept {
+        CheckRangeOn = flag;
+        return true;
+    }
+    bool GetCheckRange() const noexcept { return CheckRangeOn; }
+    bool SetRange(T min, T max) noexcept
+        requires elem::IsLong<T>
+    {
+        MinValue = min;
+        MaxValue = max;
+        return true;
+    }
+    T GetMinValue() const noexcept { return MinValue; }
+    T GetMaxValue() const noexcept { return MaxValue; }
+    std::int32_t GetOverflowCount() const noexcept { return OverflowCount; }
+    double GetTolerance() const noexcept { return Tolerance; }
+
+    bool Fill(T value) {
+        bool inRange = CheckRange(value);
+        if (HasStorage() && inRange) {
+            std::fill(Elements.begin(), Elements.end(), value);
+            return true;
+        }
+        ReportError("Cannot fill Real Matrix");
+        return false;
+    }
+
+    RealMatrix operator+(RealMatrix right);
+    RealMatrix operator-(RealMatrix right);
+    RealMatrix operator*(RealMatrix right);
+    RealMatrix operator/(RealMatrix right);
+    RealMatrix Inverse();
+    T Determinant();
+
+    // Unchecked access for the arithmetic and the components' inner loops; row-major storage.
+    T* Data() noexcept { return Elements.data(); }
+    const T* Data() const noexcept { return Elements.data(); }
+    T& At(std::uint32_t row, std::uint32_t col) noexcept { return Elements[Index(row, col)]; }
+    const T& At(std::uint32_t row, std::uint32_t col) const noexcept {
+        return Elements[Index(row, col)];
+    }
+
+private:
+    std::size_t Index(std::uint32_t row, std::uint32_t col) const noexcept {
+        return static_cast<std::size_t>(row) * NumCols + col;
+    }
+
+    bool CheckRange(T value) {
+        if (!CheckRangeOn) return true;
+        if (MinValue <= value && value <= MaxValue) return true;
+        detail::RangeWarning(OverflowCount, value > MaxValue);
+        return false;
+    }
+
+    template <typename Op> RealMatrix ElementWise(RealMatrix& right, Op op, const char* sizeMessage);
+
+    double Tolerance = 1e-6;
+    std::uint32_t NumRows = 0;
+    std::uint32_t NumCols = 0;
+    T MinValue = 0;
+    T MaxValue = 255;
+    std::vector<T> Elements;
+    std::int32_t OverflowCount = 0;
+    bool CheckRangeOn = false;
+};
+
+} // namespace tnw
+
+#include "matrix/RealMatrixOps.h"

@@ -1,0 +1,107 @@
+#include "core/Int32.h"
+#include "core/NumberText.h"
+#include "core/Report.h"
+#include "support/RecordingReporter.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace tnw;
+
+TEST(NumberText, DoublesAreWrittenShortestThatReadsBack) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{1, "1"},          {0.5, "0.5"},         {-2.25, "-2.25"},
+                 {0.1, "0.1"},      {1e-05, "1e-05"},     {123456, "123456"},
+                 {1234567.8, "1234567.8"}, {1.23456789, "1.23456789"}, {0.0001, "0.0001"},
+                 {4294967295.0, "4294967295"}, {1.0 / 3, "0.3333333333333333"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatDouble(c.value), c.text);
+        EXPECT_EQ(ParseDouble(c.text), c.value);
+    }
+    EXPECT_EQ(FormatDouble(std::numeric_limits<double>::infinity()), "inf");
+    EXPECT_EQ(FormatDouble(-std::numeric_limits<double>::infinity()), "-inf");
+    EXPECT_EQ(FormatDouble(std::nan("")), "nan");
+    EXPECT_TRUE(std::isnan(ParseDouble("nan")));
+    EXPECT_EQ(ParseDouble("-inf"), -std::numeric_limits<double>::infinity());
+}
+
+TEST(NumberText, MalformedTextThrowsConversionError) {
+    for (const char* bad : {"", "abc", "1.5x", "1,5", "--1", "+-1"}) {
+        EXPECT_THROW(ParseDouble(bad), ConversionError) << bad;
+    }
+    for (const char* bad : {"3.5", "12abc", "0x10", "2147483648", "", "1e3"}) {
+        EXPECT_THROW(ParseLong(bad), ConversionError) << bad;
+    }
+    try {
+        ParseLong("3.5");
+        FAIL();
+    } catch (const ConversionError& e) {
+        EXPECT_STREQ(e.what(), "'3.5' is not a valid whole number");
+    }
+    try {
+        ParseDouble("abc");
+        FAIL();
+    } catch (const ConversionError& e) {
+        EXPECT_STREQ(e.what(), "'abc' is not a valid number");
+    }
+    EXPECT_EQ(ParseLong("-2147483648"), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(ParseLong(" +42 "), 42);
+    EXPECT_EQ(ParseDouble("+2.5e1"), 25.0);
+}
+
+TEST(Int32, WrapsWithoutUndefinedBehaviour) {
+    const std::int32_t min = std::numeric_limits<std::int32_t>::min();
+    const std::int32_t max = std::numeric_limits<std::int32_t>::max();
+    EXPECT_EQ(WrapAdd(max, 1), min);
+    EXPECT_EQ(WrapSub(min, 1), max);
+    EXPECT_EQ(WrapMul(65536, 65536), 0);
+    EXPECT_EQ(WrapDiv(min, -1), min);
+    EXPECT_EQ(WrapDiv(-7, 2), -3);
+    EXPECT_EQ(DoubleToLong(-3.9), -3);
+    EXPECT_EQ(DoubleToLong(4294967297.0), 1);
+    EXPECT_EQ(DoubleToLong(std::nan("")), 0);
+    EXPECT_EQ(DoubleToLong(1e300), 0);
+    EXPECT_EQ(DoubleToLong(-std::numeric_limits<double>::infinity()), 0);
+}
+
+TEST(Report, CancelDuringRunAbortsAndSilencesTheRest) {
+    test::RecordingReporter rec;
+    rec.cancelErrorNumbers = {3};
+    EXPECT_EQ(ReportError("outside"), ErrorAnswer::Continue);
+    {
+        RunScope run;
+        EXPECT_FALSE(RunState::Aborted());
+        ReportError("first");
+        ReportError("second");
+        EXPECT_TRUE(RunState::Aborted());
+        {
+            RunScope nested;
+            ReportError("nested, silent");
+            ReportWarning("Overflow!", "silent too");
+            EXPECT_TRUE(RunState::Aborted());
+        }
+        EXPECT_TRUE(RunState::Aborted());
+    }
+    EXPECT_FALSE(RunState::Aborted());
+    rec.cancelErrorNumbers = {4};
+    ReportError("cancel outside a run"); // answered Cancel, but there is no run to abort
+    EXPECT_FALSE(RunState::Aborted());
+    const std::vector<std::string> expected = {"error: outside", "error: first", "error: second",
+                                               "error: cancel outside a run"};
+    EXPECT_EQ(rec.messages, expected);
+}
+
+TEST(Report, NewTopLevelRunClearsAnEarlierAbort) {
+    test::RecordingReporter rec;
+    rec.cancelAll = true;
+    {
+        RunScope run;
+        ReportError("x");
+        EXPECT_TRUE(RunState::Aborted());
+    }
+    RunScope next;
+    EXPECT_FALSE(RunState::Aborted());
+}
