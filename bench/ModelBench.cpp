@@ -70,6 +70,31 @@ void BM_AdderChainDependencyFirst(benchmark::State& state) {
 }
 BENCHMARK(BM_AdderChainDependencyFirst)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// A plain walk that touches every component and wire of the chain once: what memory alone
+// costs at each size, for reading the growth of the runs above.
+void BM_ChainWalk(benchmark::State& state) {
+    auto nets = AdderChain(static_cast<int>(state.range(0)), false);
+    for (auto _ : state) {
+        long sum = 0;
+        for (Component* c : nets->Components) {
+            c->InputReady.fill(false);
+            sum += c->IsSource + c->OutPins[0].WireCount;
+        }
+        for (Wire* w : nets->Wires) {
+            w->Known = false;
+            sum += w->Dest->NumInputs;
+            w->RealDoubleValue.Data()[0] += 1;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_ChainWalk)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Unit(benchmark::kMillisecond);
+
 // The arithmetic of the chain alone: n additions of 1 x 1 matrices.
 void BM_BareChain(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
