@@ -1,0 +1,62 @@
+#include "ui/Forms.h"
+
+#include "ui/About.h"
+#include "ui/AnalogPallete.h"
+#include "ui/EquationEdit.h"
+#include "ui/Error.h"
+#include "ui/GuiReporter.h"
+#include "ui/Main.h"
+#include "ui/Message.h"
+#include "ui/NetListTextView.h"
+#include "ui/OptionsDlg.h"
+#include "ui/Warning.h"
+#include "ui/WireNameDlg.h"
+
+namespace tnw {
+
+namespace {
+
+template <typename Form> void Create(Form*& form) {
+    if (!form) form = new Form;
+}
+
+template <typename Form> void Destroy(Form*& form) {
+    delete form;
+    form = nullptr;
+}
+
+} // namespace
+
+void CreateForms() {
+    Create(MainForm);
+    Create(WarningDlg);
+    Create(ErrorDlg);
+    Create(MessageForm);
+    Create(PalleteForm);
+    Create(NetListTextViewForm);
+    Create(EquationEditForm);
+    Create(WireNameDlg);
+    Create(AboutBox);
+    Create(DSPPalleteForm);
+    Create(OptionsDlgForm);
+    Create(DigitalPalleteForm1);
+    Create(AnalogPalleteForm);
+    // The three reporting forms exist now; this only installs the reporter.
+    CreateReportingForms();
+}
+
+void DestroyForms() {
+    DestroyReportingForms(); // the reporter, the run log, the error and warning dialogs
+    Destroy(AnalogPalleteForm);
+    Destroy(DigitalPalleteForm1);
+    Destroy(OptionsDlgForm);
+    Destroy(DSPPalleteForm);
+    Destroy(AboutBox);
+    Destroy(WireNameDlg);
+    Destroy(EquationEditForm);
+    Destroy(NetListTextViewForm);
+    Destroy(PalleteForm);
+    Destroy(MainForm);
+}
+
+} // namespace tnw
