@@ -17,7 +17,9 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+
 #include <QTreeWidget>
+#include <cstdlib>
 
 namespace tnw::test {
 namespace {
@@ -504,13 +506,15 @@ TEST_F(MainFormTest, SavedWorkExitsWithoutAQuestion) {
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(MainFormTest, ClosingTheFrameEndsTheProgramWhileToolWindowsAreShown) {
+// Runs the application's own loop, which leaves the process unfit for later modal loops: the
+// child process of a death test does it.
+void CloseFrameWhileToolWindowsAreShown() {
     ScriptedDialogRunner dialogs;
     MainForm->FileNewItem->trigger(); // shows the Standard palette
     MainForm->MessageButton->click();
     DSPPalleteForm->show();
     NetListTextViewForm->show(); // an ordinary window, which alone would keep the loop going
-    ASSERT_TRUE(PalleteForm->isVisible());
+    if (!PalleteForm->isVisible()) std::_Exit(2);
 
     bool timedOut = false;
     dialogs.Click("OKBtn");
@@ -523,8 +527,14 @@ TEST_F(MainFormTest, ClosingTheFrameEndsTheProgramWhileToolWindowsAreShown) {
     });
     guard.start(5000);
     QApplication::exec();
-    EXPECT_FALSE(timedOut) << "the event loop went on after the main window closed";
-    EXPECT_EQ(dialogs.shown.size(), 1u);
+    if (timedOut) std::_Exit(3);
+    if (dialogs.shown.size() != 1) std::_Exit(4);
+    std::_Exit(0);
+}
+
+TEST_F(MainFormTest, ClosingTheFrameEndsTheProgramWhileToolWindowsAreShown) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(CloseFrameWhileToolWindowsAreShown(), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
