@@ -1,0 +1,138 @@
+#include "components/basic/Constant.h"
+
+#include "core/Report.h"
+#include "model/LineReaders.h"
+
+#include <fstream>
+
+namespace tnw {
+
+ConstantComp::ConstantComp(const std::string& instanceName, int rows, int cols) {
+    LayOutStandardPins({}, 1, rows, cols);
+    ComponentName = "Constant";
+    InstanceName = instanceName;
+    ModelName = "Generic";
+    LibraryName = "default";
+    Description = std::string("This component provides constant matrix, vector, or scalar data."
+                              " The properties dialog provides many options.");
+    IsSource = true;
+    ValueRows = rows;
+    ValueCols = cols;
+    FillOnes();
+}
+
+void ConstantComp::FillOnes() {
+    RealMatrix<double> realDouble(ValueRows, ValueCols);
+    realDouble.Fill(1.0);
+    SetValueRealDouble(std::move(realDouble), ValueRows, ValueCols, 0);
+    RealMatrix<std::int32_t> realLong(ValueRows, ValueCols);
+    realLong.Fill(1);
+    SetValueRealLong(std::move(realLong), ValueRows, ValueCols, 0);
+    ComplexMatrix<double> complexDouble(ValueRows, ValueCols);
+    complexDouble.Fill(1.0, 1.0);
+    SetValueComplexDouble(std::move(complexDouble), ValueRows, ValueCols, 0);
+    ComplexMatrix<std::int32_t> complexLong(ValueRows, ValueCols);
+    complexLong.Fill(1, 1);
+    SetValueComplexLong(std::move(complexLong), ValueRows, ValueCols, 0);
+}
+
+// ---- Evaluation: the held value of the type, whatever the pin and the wires
+
+ComplexMatrix<std::int32_t> ConstantComp::EvaluateComplexLong(int, Wire*, Wire*, Wire*, Wire*,
+                                                              Wire*, int) {
+    return Value.ComplexLong;
+}
+ComplexMatrix<double> ConstantComp::EvaluateComplexDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*,
+                                                          int) {
+    return Value.ComplexDouble;
+}
+RealMatrix<std::int32_t> ConstantComp::EvaluateRealLong(int, Wire*, Wire*, Wire*, Wire*, Wire*,
+                                                        int) {
+    return Value.RealLong;
+}
+RealMatrix<double> ConstantComp::EvaluateRealDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
+    return Value.RealDouble;
+}
+
+// ---- Held values
+
+template <typename M> bool ConstantComp::Take(M& held, M&& value, int rows, int cols, int pin) {
+    held.Swap(value);
+    ValueRows = rows;
+    ValueCols = cols;
+    SetOutPinRows(pin, rows);
+    SetOutPinCols(pin, cols);
+    return true;
+}
+
+bool ConstantComp::SetValueRealDouble(RealMatrix<double> value, int rows, int cols, int pin) {
+    return Take(Value.RealDouble, std::move(value), rows, cols, pin);
+}
+bool ConstantComp::SetValueRealLong(RealMatrix<std::int32_t> value, int rows, int cols, int pin) {
+    return Take(Value.RealLong, std::move(value), rows, cols, pin);
+}
+bool ConstantComp::SetValueComplexDouble(ComplexMatrix<double> value, int rows, int cols, int pin) {
+    return Take(Value.ComplexDouble, std::move(value), rows, cols, pin);
+}
+bool ConstantComp::SetValueComplexLong(ComplexMatrix<std::int32_t> value, int rows, int cols,
+                                       int pin) {
+    return Take(Value.ComplexLong, std::move(value), rows, cols, pin);
+}
+
+// ---- Setup file: sizes and element type
+
+int ConstantComp::WriteSetup(const std::string& fileName) {
+    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        ReportError("Cannot open setup file for write");
+        return 0;
+    }
+    out << "Rows" << kLineEnd << ValueRows << kLineEnd;
+    out << "Columns" << kLineEnd << ValueCols << kLineEnd;
+    out << "DoubleType" << kLineEnd << (IsDouble ? 1 : 0) << kLineEnd;
+    out << "IntegerType" << kLineEnd << (IsLong ? 1 : 0) << kLineEnd;
+    out << "RealType" << kLineEnd << (IsReal ? 1 : 0) << kLineEnd;
+    return 1;
+}
+
+int ConstantComp::ReadSetup(const std::string& fileName) {
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in) {
+        ReportError("Cannot open setup file for read");
+        return 0;
+    }
+    LineReaders::SkipLine(in);
+    const std::int32_t rows = LineReaders::ReadInt(in);
+    LineReaders::SkipLine(in);
+    const std::int32_t cols = LineReaders::ReadInt(in);
+    LineReaders::SkipLine(in);
+    const bool isDouble = LineReaders::ReadInt(in) != 0;
+    LineReaders::SkipLine(in);
+    const bool isLong = LineReaders::ReadInt(in) != 0;
+    LineReaders::SkipLine(in);
+    const bool isReal = LineReaders::ReadInt(in) != 0;
+    // A size that no value could have makes the file unusable: the caller tries ".set".
+    if (rows < 1 || cols < 1 ||
+        static_cast<std::int64_t>(rows) * static_cast<std::int64_t>(cols) > kMaxSetupElements) {
+        ReportError("Cannot open setup file for read");
+        return 0;
+    }
+    ValueRows = rows;
+    ValueCols = cols;
+    IsDouble = isDouble;
+    IsLong = isLong;
+    IsReal = isReal;
+    return 1;
+}
+
+// ---- Data file: the value of the element type (completed with the matrix text files)
+
+int ConstantComp::WriteData(const std::string&) {
+    return 1;
+}
+
+int ConstantComp::ReadData(const std::string&) {
+    return 1;
+}
+
+} // namespace tnw

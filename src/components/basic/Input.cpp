@@ -1,0 +1,65 @@
+#include "components/basic/Input.h"
+
+#include "core/Report.h"
+#include "model/LineReaders.h"
+#include "model/Wire.h"
+
+#include <fstream>
+
+namespace tnw {
+
+InputComp::InputComp(const std::string& instanceName, int, int) {
+    LayOutStandardPins({}, 1, 2, 2);
+    ComponentName = "Input";
+    InstanceName = instanceName;
+    ModelName = "Input";
+    LibraryName = "default";
+    Description = std::string("This component provides an input from other data files."
+                              " It is used in a sub design.");
+    IsInput = true;
+}
+
+// The output pin number plays no part. Without a wire the output is zeros of the pin's size.
+template <typename M> M InputComp::Evaluate(Wire* in1) {
+    if (!in1) return M(GetOutPinRows(0), GetOutPinCols(0));
+    return in1->Get<M>();
+}
+
+ComplexMatrix<std::int32_t> InputComp::EvaluateComplexLong(int, Wire* in1, Wire*, Wire*, Wire*,
+                                                           Wire*, int) {
+    return Evaluate<ComplexMatrix<std::int32_t>>(in1);
+}
+ComplexMatrix<double> InputComp::EvaluateComplexDouble(int, Wire* in1, Wire*, Wire*, Wire*, Wire*,
+                                                       int) {
+    return Evaluate<ComplexMatrix<double>>(in1);
+}
+RealMatrix<std::int32_t> InputComp::EvaluateRealLong(int, Wire* in1, Wire*, Wire*, Wire*, Wire*,
+                                                     int) {
+    return Evaluate<RealMatrix<std::int32_t>>(in1);
+}
+RealMatrix<double> InputComp::EvaluateRealDouble(int, Wire* in1, Wire*, Wire*, Wire*, Wire*, int) {
+    return Evaluate<RealMatrix<double>>(in1);
+}
+
+int InputComp::WriteSetup(const std::string& fileName) {
+    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        ReportError("Cannot open Input setup file for write");
+        return 0;
+    }
+    out << "Pin Number Connected" << kLineEnd << PinNumber << kLineEnd;
+    return 1;
+}
+
+int InputComp::ReadSetup(const std::string& fileName) {
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in) {
+        ReportError("Cannot open Input setup file for read");
+        return 0;
+    }
+    LineReaders::SkipLine(in);
+    PinNumber = LineReaders::ReadInt(in);
+    return 1;
+}
+
+} // namespace tnw

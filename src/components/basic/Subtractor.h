@@ -1,0 +1,13 @@
+#pragma once
+
+#include "components/basic/TwoInputArithmetic.h"
+
+namespace tnw {
+
+// Type "-": In1 - In2.
+class SubtractorComp : public TwoInputArithmetic {
+public:
+    SubtractorComp(const std::string& instanceName, int rows, int cols);
+};
+
+} // namespace tnw

@@ -1,0 +1,31 @@
+#pragma once
+// Every component instance is created from its type name ("+", "Constant", ...). Each kind is
+// one row of the factory's table: its type name and how to construct it.
+
+#include "model/Component.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tnw {
+
+struct FactoryRow {
+    const char* TypeName;
+    // Constructs the kind with the instance name given to MakeComponent.
+    std::function<std::unique_ptr<Component>(const std::string& instanceName)> Make;
+};
+
+// The rows in table order; type names are unique and compared exactly, case included.
+const std::vector<FactoryRow>& FactoryTable();
+
+// A new component of the kind, or "This component does not exist." and null.
+std::unique_ptr<Component> MakeComponent(const std::string& typeName,
+                                         const std::string& instanceName);
+
+// True for the types that the sub-design loader builds: "User", "ForLoop", "WhileLoop",
+// "ForEach" and "New".
+bool IsSubDesignType(const std::string& typeName);
+
+} // namespace tnw

@@ -1,0 +1,88 @@
+#pragma once
+// The components and wires of one sheet, newest first, with the flags that the pre-simulation
+// pass sets and the links that a sub-design run needs.
+//
+// The lists hold plain pointers. Objects handed over with AdoptComponent/AdoptWire belong to
+// the netlist and live as long as it does, even after RemoveComponent/RemoveWire has taken
+// them out of the lists, so that nothing that still points at them (a binding, the last run's
+// views) is left dangling. Hold a netlist through std::shared_ptr wherever it may outlive its
+// sheet.
+
+#include "model/Component.h"
+#include "model/DoubleLinkedList.h"
+#include "model/Wire.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace tnw {
+
+class NetList {
+public:
+    NetList();
+    ~NetList();
+    NetList(const NetList&) = delete;
+    NetList& operator=(const NetList&) = delete;
+
+    bool AddWire(Wire* wire);
+    bool RemoveWire(Wire* wire);
+    bool AddComponent(Component* component);
+    bool RemoveComponent(Component* component);
+    // Takes ownership and adds at the head; returns the object.
+    Wire* AdoptWire(std::unique_ptr<Wire> wire);
+    Component* AdoptComponent(std::unique_ptr<Component> component);
+
+    void SetParent(NetList* parent) { Parent = parent; }
+    NetList* GetParent() const { return Parent; }
+    bool SetHasUser(bool v) { return HasUser = v; }
+    bool SetHasForLoop(bool v) { return HasForLoop = v; }
+    bool SetHasForEach(bool v) { return HasForEach = v; }
+    bool GetHasForEach() const { return HasForEach; }
+    bool SetHasWhileLoop(bool v) { return HasWhileLoop = v; }
+    bool SetHasSources(bool v) { return HasSources = v; }
+    bool GetHasSources() const { return HasSources; }
+    bool SetHasInputs(bool v) { return HasInputs = v; }
+    bool GetHasInputs() const { return HasInputs; }
+    bool SetHasFeedback(bool v) { return HasFeedback = v; }
+    bool GetHasFeedback() const { return HasFeedback; }
+    void SetForEachInput(Component* c) { ForEachInput = c; }
+    Component* GetForEachInput() const { return ForEachInput; }
+    void SetForEachOutput(Component* c) { ForEachOutput = c; }
+    Component* GetForEachOutput() const { return ForEachOutput; }
+
+    // The first (nearest the head) and the last listed wire bearing the name, as the lists and
+    // names are at the call; null when none does.
+    Wire* FindWire(const std::string& name) const;
+    Wire* FindLastWire(const std::string& name) const;
+
+    DoubleLinkedList<Wire> Wires;
+    DoubleLinkedList<Component> Components;
+    bool HasUser = false;
+    bool HasForLoop = false;
+    bool HasForEach = false;
+    bool HasWhileLoop = false;
+    bool HasInputs = false;
+    bool HasSources = false;
+    bool HasFeedback = false;
+    NetList* Parent = nullptr;
+    Component* ForEachInput = nullptr;
+    Component* ForEachOutput = nullptr;
+
+private:
+    struct NameEntry {
+        Wire* First = nullptr;
+        Wire* Last = nullptr;
+    };
+    const NameEntry* LookUp(const std::string& name) const;
+
+    std::vector<std::unique_ptr<Wire>> m_ownedWires;
+    std::vector<std::unique_ptr<Component>> m_ownedComponents;
+    mutable std::unordered_map<std::string, NameEntry> m_names;
+    mutable std::uint64_t m_namesListVersion = ~std::uint64_t{0};
+    mutable std::uint64_t m_namesRenames = ~std::uint64_t{0};
+};
+
+} // namespace tnw

@@ -1,0 +1,193 @@
+#include "model/Wire.h"
+
+#include "core/Report.h"
+#include "model/MatrixKinds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tnw {
+
+namespace {
+
+// A bound computed in floating point, truncated toward zero and kept within 32 bits.
+std::int32_t TruncatedBound(double value) {
+    constexpr double lo = std::numeric_limits<std::int32_t>::min();
+    constexpr double hi = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(std::trunc(value), lo, hi));
+}
+
+// A new zero value of the wire's size whose storage is reused when the old one fits.
+template <typename M> void FreshValue(M& m, int rows, int cols) {
+    static const M fresh(1, 1);
+    if (rows >= 1 && cols >= 1 && m.GetRows() == static_cast<std::uint32_t>(rows) &&
+        m.GetColumns() == static_cast<std::uint32_t>(cols) && m.HasStorage() &&
+        SameMatrixState(m, fresh)) {
+        std::size_t n = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
+        if constexpr (IsComplexMatrix<M>) n *= 2;
+        std::fill(m.Data(), m.Data() + n, typename M::value_type{});
+        return;
+    }
+    ReplaceMatrix(m, rows, cols);
+}
+
+} // namespace
+
+Wire::Wire(int rows, int cols, bool isDouble, bool isReal, bool isLong)
+    : Rows(rows), Cols(cols), IsDouble(isDouble), IsLong(isLong), IsReal(isReal),
+      ComplexLongValue(rows, cols), ComplexDoubleValue(rows, cols), RealLongValue(rows, cols),
+      RealDoubleValue(rows, cols) {}
+
+bool Wire::SetEnds(int x1, int y1, int x2, int y2) {
+    X1 = x1;
+    Y1 = y1;
+    X2 = x2;
+    Y2 = y2;
+    return true;
+}
+
+void Wire::SetName(std::string name) {
+    m_name = std::move(name);
+    ++s_renames;
+}
+
+std::int32_t Wire::LongLowerBound() const {
+    if (!Signed) return 0;
+    return TruncatedBound(-std::pow(2.0, std::min(Bits, 32)) * 0.5);
+}
+
+std::int32_t Wire::LongUpperBound() const {
+    const double span = std::pow(2.0, std::min(Bits, 32));
+    if (Signed) return TruncatedBound(span * 0.5 - 1);
+    return TruncatedBound(std::min(span - 1, 2147483647.0));
+}
+
+// ---- Readers
+
+ComplexMatrix<std::int32_t> Wire::GetComplexLong() {
+    if (!IsReal && !IsDouble) {
+        ComplexLongValue.SetRange(LongLowerBound(), LongUpperBound());
+        ComplexLongValue.SetCheckRange(true);
+        return ComplexLongValue;
+    }
+    ReportError("No valid Complex Long matrix");
+    return ComplexMatrix<std::int32_t>(Rows, Cols);
+}
+
+ComplexMatrix<double> Wire::GetComplexDouble() {
+    if (!IsReal && IsDouble) return ComplexDoubleValue;
+    ReportError("No valid Complex Double matrix");
+    return ComplexMatrix<double>(Rows, Cols);
+}
+
+RealMatrix<double> Wire::GetRealDouble() {
+    if (IsReal && IsDouble) return RealDoubleValue;
+    ReportError("No valid Real Double matrix");
+    return RealMatrix<double>(Rows, Cols);
+}
+
+RealMatrix<std::int32_t> Wire::GetRealLong() {
+    if (IsReal && !IsDouble) {
+        RealLongValue.SetRange(LongLowerBound(), LongUpperBound());
+        RealLongValue.SetCheckRange(true);
+        return RealLongValue;
+    }
+    ReportError("No valid Real Long matrix");
+    return RealMatrix<std::int32_t>(Rows, Cols);
+}
+
+// ---- Writers
+
+bool Wire::SetComplexLong(ComplexMatrix<std::int32_t> value) {
+    if (!IsLong || IsReal) return false;
+    AssignElements(ComplexLongValue, std::move(value));
+    Known = true;
+    return true;
+}
+
+bool Wire::SetComplexDouble(ComplexMatrix<double> value) {
+    if (!IsDouble || IsReal) return false;
+    AssignElements(ComplexDoubleValue, std::move(value));
+    Known = true;
+    return true;
+}
+
+bool Wire::SetRealLong(RealMatrix<std::int32_t> value) {
+    if (!IsReal || IsDouble) return false;
+    AssignElements(RealLongValue, std::move(value));
+    Known = true;
+    return true;
+}
+
+bool Wire::SetRealDouble(RealMatrix<double> value) {
+    if (!IsReal || !IsDouble) return false;
+    AssignElements(RealDoubleValue, std::move(value));
+    Known = true;
+    return true;
+}
+
+// ---- Simulator support
+
+bool Wire::AllocateValue() {
+    if (IsReal && IsDouble)
+        FreshValue(RealDoubleValue, Rows, Cols);
+    else if (IsDouble)
+        FreshValue(ComplexDoubleValue, Rows, Cols);
+    else if (IsReal)
+        FreshValue(RealLongValue, Rows, Cols);
+    else
+        FreshValue(ComplexLongValue, Rows, Cols);
+    return true;
+}
+
+bool Wire::SetStyleFromType() {
+    if (Rows == 1 && Cols == 1)
+        Colour = colours::Aqua;
+    else if ((Rows == 1) != (Cols == 1))
+        Colour = colours::Yellow;
+    else
+        Colour = colours::Blue;
+    if (IsReal && IsDouble)
+        PenStyle = LineStyle::Solid;
+    else if (IsDouble)
+        PenStyle = LineStyle::Dash;
+    else if (IsReal)
+        PenStyle = LineStyle::Dot;
+    else
+        PenStyle = LineStyle::DashDot;
+    for (WireSegment* s : {&TopSegment, &CenterSegment, &BottomSegment}) {
+        s->PenColour = Colour;
+        s->Pen = PenStyle;
+    }
+    return true;
+}
+
+bool Wire::SetRealDoubleElement(std::uint32_t row, std::uint32_t col, double value) {
+    RealDoubleValue.SetElement(row, col, value);
+    return true;
+}
+bool Wire::SetRealLongElement(std::uint32_t row, std::uint32_t col, std::int32_t value) {
+    RealLongValue.SetElement(row, col, value);
+    return true;
+}
+bool Wire::SetComplexDoubleElement(std::uint32_t row, std::uint32_t col, double re, double im) {
+    ComplexDoubleValue.SetElement(row, col, re, im);
+    return true;
+}
+bool Wire::SetComplexLongElement(std::uint32_t row, std::uint32_t col, std::int32_t re,
+                                 std::int32_t im) {
+    ComplexLongValue.SetElement(row, col, re, im);
+    return true;
+}
+
+bool Wire::Dump() const {
+    LogLine("**Wire data**");
+    LogLine("WireName: " + m_name);
+    LogLine(std::to_string(Rows) + " Rows");
+    LogLine(std::to_string(Cols) + " Columns");
+    LogLine(Known ? "Wire is known" : "Wire is not known");
+    return true;
+}
+
+} // namespace tnw

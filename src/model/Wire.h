@@ -1,0 +1,178 @@
+#pragma once
+// One connection from an output pin to an input pin. It carries the value that its source
+// computed in the current run, as a matrix of the type its flags select, and its appearance
+// as plain data for the sheet window.
+
+#include "matrix/ComplexMatrix.h"
+#include "matrix/RealMatrix.h"
+#include "model/Drawing.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+namespace tnw {
+
+class Component;
+
+// One of the three line pieces of a wire on the sheet: its rectangle and its pen.
+struct WireSegment {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    Rgb PenColour = colours::Grey;
+    LineStyle Pen = LineStyle::Solid;
+};
+
+class Wire {
+public:
+    Wire(int rows, int cols, bool isDouble, bool isReal, bool isLong);
+    Wire(const Wire&) = delete;
+    Wire& operator=(const Wire&) = delete;
+
+    bool SetEnds(int x1, int y1, int x2, int y2);
+    void SetWireNumber(int n) { WireNumber = n; }
+    int GetWireNumber() const { return WireNumber; }
+    void SetSourceInstance(int n) { SourceInstance = n; }
+    int GetSourceInstance() const { return SourceInstance; }
+    void SetDestInstance(int n) { DestInstance = n; }
+    int GetDestInstance() const { return DestInstance; }
+    Rgb GetColour() const { return Colour; }
+
+    // The net name. Renaming goes through SetName so that lookups by name stay current.
+    const std::string& GetName() const { return m_name; }
+    void SetName(std::string name);
+    // Counts every rename of any wire; indexes by name compare it to know they are stale.
+    static std::uint64_t RenameCount() { return s_renames; }
+
+    // Typed readers: a copy of the value when the wire holds that type (the long readers first
+    // bound the value's range by Bits and Signed and switch its range check on); otherwise the
+    // reader's message and a zero matrix of the wire's size.
+    ComplexMatrix<std::int32_t> GetComplexLong();
+    ComplexMatrix<double> GetComplexDouble();
+    RealMatrix<std::int32_t> GetRealLong();
+    RealMatrix<double> GetRealDouble();
+
+    // Typed writers: refuse silently when the wire is of another type; otherwise assign the
+    // value (the matrix size rule applies) and mark the wire known.
+    bool SetComplexLong(ComplexMatrix<std::int32_t> value);
+    bool SetComplexDouble(ComplexMatrix<double> value);
+    bool SetRealLong(RealMatrix<std::int32_t> value);
+    bool SetRealDouble(RealMatrix<double> value);
+
+    // The same readers and writers chosen by matrix type, for code written once over the types.
+    template <typename M> M Get();
+    template <typename M> bool Set(M value);
+    // True when the wire's flags select the type of M.
+    template <typename M> bool Holds() const;
+    // The stored matrix of type M, whatever the flags say (no check, no copy).
+    template <typename M> M& ValueOf();
+    template <typename M> const M& ValueOf() const;
+
+    bool AllocateValue();
+    bool SetStyleFromType();
+    bool SetRealDoubleElement(std::uint32_t row, std::uint32_t col, double value);
+    bool SetRealLongElement(std::uint32_t row, std::uint32_t col, std::int32_t value);
+    bool SetComplexDoubleElement(std::uint32_t row, std::uint32_t col, double re, double im);
+    bool SetComplexLongElement(std::uint32_t row, std::uint32_t col, std::int32_t re,
+                               std::int32_t im);
+    bool Dump() const;
+
+    // The bounds of long reads for the wire's bit width and signedness.
+    std::int32_t LongLowerBound() const;
+    std::int32_t LongUpperBound() const;
+
+    // ---- Fields, in declaration order.
+    int Rows;
+    int Cols;
+    std::array<double, 6> Params{0.0, 0.0, 0.0, 0.0, 75.0, 1e-10};
+    bool IsDouble;
+    bool IsLong;
+    bool IsReal;
+    bool Known = false;
+    int Bits = 32;
+    bool Signed = false;
+
+private:
+    std::string m_name = "no name";
+
+public:
+    Component* Source = nullptr;
+    Component* Dest = nullptr;
+    int SourcePin = 1;
+    int DestPin = 1;
+    int X1 = 0;
+    int Y1 = 0;
+    int X2 = 0;
+    int Y2 = 0;
+    // The wire label: a handle that the sheet window owns.
+    void* Label = nullptr;
+    bool Selected = false;
+    WireSegment TopSegment;
+    WireSegment CenterSegment;
+    WireSegment BottomSegment;
+    int WireNumber = 0;
+    int SourceInstance = 0;
+    int DestInstance = 0;
+    Rgb Colour = colours::Grey;
+    LineStyle PenStyle = LineStyle::Solid;
+    ComplexMatrix<std::int32_t> ComplexLongValue;
+    ComplexMatrix<double> ComplexDoubleValue;
+    RealMatrix<std::int32_t> RealLongValue;
+    RealMatrix<double> RealDoubleValue;
+
+private:
+    static inline std::uint64_t s_renames = 0;
+};
+
+template <typename M> M Wire::Get() {
+    if constexpr (std::is_same_v<M, RealMatrix<double>>)
+        return GetRealDouble();
+    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
+        return GetRealLong();
+    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
+        return GetComplexDouble();
+    else
+        return GetComplexLong();
+}
+
+template <typename M> bool Wire::Set(M value) {
+    if constexpr (std::is_same_v<M, RealMatrix<double>>)
+        return SetRealDouble(std::move(value));
+    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
+        return SetRealLong(std::move(value));
+    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
+        return SetComplexDouble(std::move(value));
+    else
+        return SetComplexLong(std::move(value));
+}
+
+template <typename M> bool Wire::Holds() const {
+    if constexpr (std::is_same_v<M, RealMatrix<double>>)
+        return IsReal && IsDouble;
+    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
+        return IsReal && !IsDouble;
+    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
+        return !IsReal && IsDouble;
+    else
+        return !IsReal && !IsDouble;
+}
+
+template <typename M> M& Wire::ValueOf() {
+    if constexpr (std::is_same_v<M, RealMatrix<double>>)
+        return RealDoubleValue;
+    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
+        return RealLongValue;
+    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
+        return ComplexDoubleValue;
+    else
+        return ComplexLongValue;
+}
+
+template <typename M> const M& Wire::ValueOf() const {
+    return const_cast<Wire*>(this)->ValueOf<M>();
+}
+
+} // namespace tnw

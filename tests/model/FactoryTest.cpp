@@ -1,0 +1,85 @@
+#include "model/Factory.h"
+#include "components/basic/Constant.h"
+#include "support/RecordingReporter.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <typeinfo>
+
+using namespace tnw;
+using test::RecordingReporter;
+
+namespace {
+
+// One line per row of the factory: every kind added later adds its line here.
+struct Expected {
+    const char* type;
+    const char* componentName; // "?" for a plain component
+    int inputs;
+    int outputs;
+    int rows; // of output pin 0; 0 when there is none
+    int cols;
+};
+
+const Expected kRows[] = {
+    {"+", "Adder", 2, 1, 2, 2},
+    {"-", "Subtractor", 2, 1, 2, 2},
+    {"*", "Multiplier", 2, 1, 2, 2},
+    {"/", "Divider", 2, 1, 2, 2},
+    {"Constant", "Constant", 0, 1, 2, 2},
+    {"Input", "Input", 0, 1, 2, 2},
+    {"Output", "Output", 1, 0, 0, 0},
+    {"User", "?", 5, 10, 2, 2},
+    {"New", "?", 5, 10, 2, 2},
+    {"Connect", "?", 5, 10, 2, 2},
+    {"ForLoop", "?", 5, 10, 2, 2},
+    {"ForEach", "?", 5, 10, 2, 2},
+    {"WhileLoop", "?", 5, 10, 2, 2},
+};
+
+TEST(Factory, EveryRowBuildsItsKind) {
+    RecordingReporter rec;
+    ASSERT_EQ(FactoryTable().size(), std::size(kRows));
+    for (std::size_t i = 0; i < std::size(kRows); ++i) {
+        const Expected& e = kRows[i];
+        EXPECT_STREQ(FactoryTable()[i].TypeName, e.type);
+        std::unique_ptr<Component> c = MakeComponent(e.type, "X");
+        ASSERT_NE(c, nullptr) << e.type;
+        EXPECT_EQ(c->ComponentName, e.componentName) << e.type;
+        EXPECT_EQ(c->InstanceName, std::string(e.componentName) == "?" ? "X?" : "X") << e.type;
+        EXPECT_EQ(c->GetNumInputs(), e.inputs) << e.type;
+        EXPECT_EQ(c->GetNumOutputs(), e.outputs) << e.type;
+        EXPECT_EQ(c->GetOutPinRows(0), e.rows) << e.type;
+        EXPECT_EQ(c->GetOutPinCols(0), e.cols) << e.type;
+    }
+    EXPECT_TRUE(rec.messages.empty());
+}
+
+TEST(Factory, TypeNamesAreUnique) {
+    std::set<std::string> names;
+    for (const FactoryRow& row : FactoryTable())
+        EXPECT_TRUE(names.insert(row.TypeName).second);
+}
+
+TEST(Factory, UnknownOrMiscasedNamesAreRefused) {
+    RecordingReporter rec;
+    EXPECT_EQ(MakeComponent("constant", "X"), nullptr);
+    EXPECT_EQ(MakeComponent("", "X"), nullptr);
+    EXPECT_EQ(rec.Errors(), std::vector<std::string>(2, "error: This component does not exist."));
+}
+
+TEST(Factory, ConnectIsAPlainComponent) {
+    std::unique_ptr<Component> c = MakeComponent("Connect", "X");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(typeid(*c), typeid(Component));
+}
+
+TEST(Factory, SubDesignTypes) {
+    for (const char* t : {"User", "ForLoop", "WhileLoop", "ForEach", "New"})
+        EXPECT_TRUE(IsSubDesignType(t)) << t;
+    for (const char* t : {"Connect", "user", "+", "Constant", ""})
+        EXPECT_FALSE(IsSubDesignType(t));
+}
+
+} // namespace
