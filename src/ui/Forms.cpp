@@ -6,6 +6,7 @@
 #include "ui/Error.h"
 #include "ui/GuiReporter.h"
 #include "ui/Main.h"
+#include "ui/MatrixView.h"
 #include "ui/Message.h"
 #include "ui/NetListTextView.h"
 #include "ui/OptionsDlg.h"
@@ -31,6 +32,7 @@ void CreateForms() {
     Create(MainForm);
     Create(WarningDlg);
     Create(ErrorDlg);
+    Create(ResultsForm);
     Create(MessageForm);
     Create(PalleteForm);
     Create(NetListTextViewForm);
@@ -56,6 +58,7 @@ void DestroyForms() {
     Destroy(EquationEditForm);
     Destroy(NetListTextViewForm);
     Destroy(PalleteForm);
+    Destroy(ResultsForm);
     Destroy(MainForm);
 }
 

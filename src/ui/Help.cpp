@@ -1,5 +1,8 @@
 #include "ui/Help.h"
 
+#include "core/Report.h"
+#include "model/Factory.h"
+
 #include "ui/AnalogPallete.h"
 #include "ui/ProgramIcon.h"
 
@@ -7,12 +10,36 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <memory>
+
 namespace tnw {
 
+namespace {
+
+// Takes every message of a look-up, so reading the help never shows a dialog.
+class QuietReporter : public Reporter {
+public:
+    ErrorAnswer Error(const std::string&) override { return ErrorAnswer::Continue; }
+    bool Warning(const std::string&, const std::string&) override { return true; }
+    void LogLine(const std::string&) override {}
+    void ConversionFailure(const std::string&) override {}
+};
+
+} // namespace
+
 std::string KindDescription(const std::string& typeName) {
-    // The instance factory answers here once it exists.
-    (void)typeName;
-    return {};
+    // Sub-designs come from the loader, which asks for files: they are listed by name only.
+    if (IsSubDesignType(typeName)) return {};
+    const auto& table = FactoryTable();
+    const bool known = std::any_of(table.begin(), table.end(),
+                                   [&](const FactoryRow& row) { return typeName == row.TypeName; });
+    if (!known) return {};
+    QuietReporter quiet;
+    Reporter* previous = SetReporter(&quiet);
+    std::unique_ptr<Component> kind = MakeComponent(typeName, "X");
+    SetReporter(previous);
+    return kind ? kind->Description : std::string();
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "ui/DigitalPallete.h"
 #include "ui/Help.h"
 #include "ui/Hints.h"
+#include "ui/MatrixView.h"
 #include "ui/Message.h"
 #include "ui/OptionsDlg.h"
 #include "ui/ProgramIcon.h"
@@ -679,7 +680,9 @@ void TMainForm::InfoSpeedButtonClick() {
 }
 
 void TMainForm::ResultsButtonClick() {
-    // Shows the result table once it exists.
+    if (!ResultsForm) return;
+    ResultsForm->show();
+    ResultsForm->raise();
 }
 
 void TMainForm::PlotButtonClick() {

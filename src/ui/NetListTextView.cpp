@@ -1,11 +1,25 @@
 #include "ui/NetListTextView.h"
 
+#include "model/NetList.h"
+
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace tnw {
 
 TNetListTextViewForm* NetListTextViewForm = nullptr;
+
+std::vector<std::string> NetListListing(const NetList& nets) {
+    std::vector<std::string> lines{"Net List instances:"};
+    for (const Component* c : nets.Components)
+        lines.push_back("Instance  " + c->ComponentName + " Named  " + c->InstanceName +
+                        " Numbered  " + std::to_string(c->InstanceNumber));
+    for (const Wire* w : nets.Wires)
+        lines.push_back("Wire  " + w->GetName() + " From  " +
+                        (w->Source ? w->Source->InstanceName : std::string()) + " To  " +
+                        (w->Dest ? w->Dest->InstanceName : std::string()));
+    return lines;
+}
 
 TNetListTextViewForm::TNetListTextViewForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("NetListTextViewForm");
@@ -27,6 +41,19 @@ TNetListTextViewForm::TNetListTextViewForm(QWidget* parent) : QWidget(parent, Qt
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(RichEdit1);
+}
+
+} // namespace tnw
+
+namespace tnw {
+
+bool TNetListTextViewForm::ShowNetList(const NetList& nets) {
+    // Cleared first, so no line of an earlier, longer listing stays below this one.
+    QStringList lines;
+    for (const std::string& line : NetListListing(nets))
+        lines << QString::fromStdString(line);
+    RichEdit1->setPlainText(lines.join('\n'));
+    return true;
 }
 
 } // namespace tnw

@@ -3,9 +3,18 @@
 
 #include <QWidget>
 
+#include <string>
+#include <vector>
+
 class QTextEdit;
 
 namespace tnw {
+
+class NetList;
+
+// The lines of a netlist's listing: a heading, one line per instance and one per wire, each in
+// list order from the head.
+std::vector<std::string> NetListListing(const NetList& nets);
 
 class TNetListTextViewForm : public QWidget {
     Q_OBJECT
@@ -13,6 +22,9 @@ public:
     explicit TNetListTextViewForm(QWidget* parent = nullptr);
 
     QTextEdit* RichEdit1 = nullptr;
+
+    // Replaces the view's text by the listing of the netlist; always true.
+    bool ShowNetList(const NetList& nets);
 };
 
 extern TNetListTextViewForm* NetListTextViewForm;

@@ -6,6 +6,7 @@
 #include "ui/Error.h"
 #include "ui/GuiReporter.h"
 #include "ui/Help.h"
+#include "ui/MatrixView.h"
 #include "ui/Message.h"
 #include "ui/NetListTextView.h"
 #include "ui/OptionsDlg.h"
@@ -13,6 +14,8 @@
 #include "ui/WireNameDlg.h"
 
 #include "core/Report.h"
+#include "model/Factory.h"
+#include "support/RecordingReporter.h"
 
 #include <QAction>
 #include <QTabWidget>
@@ -28,6 +31,7 @@ TEST_F(MainFormTest, StartUpMakesEachFormOnceWithItsCaption) {
         {MainForm, "Tarnwright"},
         {WarningDlg, "Warning"},
         {ErrorDlg, "Error"},
+        {ResultsForm, "Matrix Viewer"},
         {MessageForm, "Message"},
         {PalleteForm, ""},
         {NetListTextViewForm, "NetList"},
@@ -96,11 +100,19 @@ TEST_F(MainFormTest, HelpContentsShowsAPagePerPalette) {
     EXPECT_EQ(count, 1);
 }
 
-TEST(KindDescriptionTest, AnUnknownNameHasNoneAndShowsNothing) {
-    // No reporter call may happen: the default reporter would write to stderr, a recorder
-    // would record; the plain answer is enough here.
-    EXPECT_EQ(KindDescription("Algebra"), "");
-    EXPECT_EQ(KindDescription("Fourquad"), "");
+TEST(KindDescriptionTest, FromTheKindItselfAndQuietly) {
+    RecordingReporter rec;
+    EXPECT_EQ(KindDescription("+"), MakeComponent("+", "X")->Description);
+    EXPECT_FALSE(KindDescription("Constant").empty());
+    for (const char* unknown : {"Algebra", "Fourquad", "cosh", "User", "New", "ForLoop"})
+        EXPECT_EQ(KindDescription(unknown), "") << unknown;
+    EXPECT_TRUE(rec.messages.empty());
+
+    THelpForm help;
+    EXPECT_TRUE(rec.messages.empty()) << "building the pages shows nothing";
+    const QString adder = QString::fromStdString(KindDescription("+"));
+    EXPECT_TRUE(help.PageText("Standard").contains(adder));
+    EXPECT_TRUE(&CurrentReporter() == &rec);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ui/AnalogPallete.h"
 #include "ui/ChildWin.h"
 #include "ui/Error.h"
+#include "ui/MatrixView.h"
 #include "ui/Message.h"
 #include "ui/NetListTextView.h"
 #include "ui/Warning.h"
@@ -476,6 +477,9 @@ TEST_F(MainFormTest, NotesAndMessageButtons) {
     EXPECT_TRUE(MessageForm->isVisible());
     EXPECT_EQ(MessageForm->pos(), QPoint(0, 250));
     EXPECT_EQ(MessageForm->size(), QSize(450, 150));
+
+    MainForm->ResultsButtonClick();
+    EXPECT_TRUE(ResultsForm->isVisible());
 }
 
 TEST_F(MainFormTest, ExitAsksOnlyWithUnsavedWork) {
