@@ -2,6 +2,7 @@
 
 #include "core/Report.h"
 #include "ui/Pallete.h"
+#include "ui/ProgramIcon.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -102,6 +103,7 @@ void TMDIChild::dropEvent(QDropEvent* event) {
 TSheetSubWindow::TSheetSubWindow(TMDIChild* sheet, QWidget* parent)
     : QMdiSubWindow(parent), sheet_(sheet) {
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(ProgramIcon());
     setWidget(sheet);
     setWindowTitle(sheet->windowTitle());
     connect(sheet, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);

@@ -13,6 +13,7 @@
 #include "ui/OptionsDlg.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ScreenCursor.h"
+#include "ui/SpeedIcons.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -29,6 +30,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace tnw {
 
@@ -223,7 +226,9 @@ QToolButton* TMainForm::AddSpeedButton(const QString& name, const QString& text,
     auto* button = new QToolButton(SpeedBar);
     button->setObjectName(name);
     button->setText(text);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setIcon(SpeedButtonIcon(name));
+    button->setIconSize(QSize(20, 20));
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setCheckable(checkable);
     button->setAutoRaise(true);
     SetHint(button, hint);
@@ -299,6 +304,9 @@ TMDIChild* TMainForm::CreateSheet(const QString& caption) {
     MdiArea->addSubWindow(frame);
     connect(frame, &TSheetSubWindow::Closed, this, &TMainForm::SheetClosed);
     frame->show();
+    // As wide as the main window allows from where the area placed it.
+    frame->resize(std::max(frame->minimumSizeHint().width(), width() - frame->x() - 20),
+                  frame->height());
     ActiveSheet = sheet;
     SheetList.prepend(sheet);
     UpdateMenuItems();
