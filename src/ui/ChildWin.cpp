@@ -78,7 +78,6 @@ void TMDIChild::closeEvent(QCloseEvent* event) {
     }
     Timer1->stop();
     event->accept();
-    emit Closing(this);
 }
 
 void TMDIChild::paintEvent(QPaintEvent*) {

@@ -40,11 +40,8 @@ public:
     // tests both come here. Returns true when an instance was made.
     bool DropPaletteEntry(const QString& typeName, const QPoint& windowPoint);
 
-signals:
-    // The sheet has accepted to close (by File > Close, its frame or the program's end).
-    void Closing(tnw::TMDIChild* sheet);
-
 protected:
+    // Refuses while the sheet serves as a sub-design; the frame reports an accepted close.
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -275,6 +275,26 @@ TEST_F(MainFormTest, ClosingASheetByItsFrameRePointsTheActiveSheet) {
     EXPECT_EQ(MainForm->ActiveSheet, nullptr);
 }
 
+TEST_F(MainFormTest, ASheetServingAsSubDesignRefusesToClose) {
+    ScriptedDialogRunner dialogs;
+    MainForm->FileNewItem->trigger();
+    TMDIChild* sheet = MainForm->ActiveSheet;
+    sheet->UsedAsSubcomponent = true;
+    MainForm->Saved = true;
+    dialogs.Click("OKBtn");
+    MainForm->FileCloseItem->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "This window cannot be closed. It is used as a subcomponent.");
+    EXPECT_EQ(MainForm->SheetList.size(), 1);
+    EXPECT_EQ(MainForm->ActiveSheet, sheet);
+    EXPECT_TRUE(MainForm->FrameOf(sheet)->isMinimized());
+    EXPECT_TRUE(MainForm->CurrentSheetItem->isEnabled());
+
+    sheet->UsedAsSubcomponent = false;
+    MainForm->FrameOf(sheet)->close();
+    EXPECT_TRUE(MainForm->SheetList.isEmpty());
+}
+
 TEST_F(MainFormTest, CurrentSheetIsFoundByItsWindowNotItsCaption) {
     MainForm->Saved = true;
     MainForm->FileNewItem->trigger(); // NONAME1
