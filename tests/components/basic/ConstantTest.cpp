@@ -136,3 +136,95 @@ TEST_F(ConstantTest, SetupValueThatIsNotANumberAbandonsTheRead) {
 }
 
 } // namespace
+
+namespace {
+
+class ConstantDataTest : public ConstantTest {};
+
+TEST_F(ConstantDataTest, RealDoubleColumnRoundTrip) {
+    ConstantComp col("X", 3, 1);
+    RealMatrix<double> v(3, 1);
+    v.SetElement(0, 0, 1.5);
+    v.SetElement(1, 0, -2);
+    v.SetElement(2, 0, 0.1);
+    col.SetValueRealDouble(v, 3, 1, 0);
+    const std::string setup = dir.File("d.X1.sup"), data = dir.File("d.X1.dat");
+    col.WriteSetup(setup);
+    EXPECT_EQ(col.WriteData(data), 1);
+    EXPECT_EQ(TempDir::Read(data), "1.5\t\r\n-2\t\r\n0.1\t\r\n");
+
+    // Opening: setup first, then data; the other types hold ones of the same size.
+    ConstantComp opened("X", 2, 2);
+    EXPECT_EQ(opened.ReadSetup(setup), 1);
+    EXPECT_EQ(opened.ReadData(data), 1);
+    EXPECT_EQ(opened.GetOutPinRows(0), 3);
+    EXPECT_EQ(opened.GetOutPinCols(0), 1);
+    auto rd = opened.EvaluateRealDouble(1, nullptr, nullptr, nullptr, nullptr, nullptr, 1);
+    EXPECT_EQ(rd.GetElement(1, 0), -2);
+    EXPECT_EQ(rd.GetElement(2, 0), 0.1);
+    auto cl = opened.Held<ComplexMatrix<std::int32_t>>();
+    EXPECT_EQ(cl.GetRows(), 3u);
+    EXPECT_EQ(cl.GetImag(2, 0), 1);
+    EXPECT_TRUE(rec.messages.empty());
+}
+
+TEST_F(ConstantDataTest, EachTypeRoundTrips) {
+    struct Type {
+        bool isDouble, isReal;
+    };
+    for (Type t : {Type{true, true}, Type{false, true}, Type{true, false}, Type{false, false}}) {
+        ConstantComp a("X", 2, 3);
+        a.IsDouble = t.isDouble;
+        a.IsLong = !t.isDouble;
+        a.IsReal = t.isReal;
+        ComplexMatrix<double> cd(2, 3);
+        cd.SetElement(1, 2, 2.5, -0.25);
+        a.SetValueComplexDouble(cd, 2, 3, 0);
+        ComplexMatrix<std::int32_t> cl(2, 3);
+        cl.SetElement(1, 2, 7, -9);
+        a.SetValueComplexLong(cl, 2, 3, 0);
+        RealMatrix<std::int32_t> rl(2, 3);
+        rl.SetElement(1, 2, -4);
+        a.SetValueRealLong(rl, 2, 3, 0);
+        const std::string setup = dir.File("t.sup"), data = dir.File("t.dat");
+        a.WriteSetup(setup);
+        a.WriteData(data);
+        ConstantComp b("X", 1, 1);
+        b.ReadSetup(setup);
+        b.ReadData(data);
+        if (t.isReal && !t.isDouble) {
+            EXPECT_EQ(b.Held<RealMatrix<std::int32_t>>().GetElement(1, 2), -4);
+        } else if (t.isReal) {
+            EXPECT_EQ(b.Held<RealMatrix<double>>().GetElement(1, 2), 1.0);
+        } else if (t.isDouble) {
+            EXPECT_EQ(b.Held<ComplexMatrix<double>>().GetImag(1, 2), -0.25);
+        } else {
+            EXPECT_EQ(b.Held<ComplexMatrix<std::int32_t>>().GetImag(1, 2), -9);
+        }
+        EXPECT_EQ(b.GetOutPinCols(0), 3);
+    }
+    EXPECT_TRUE(rec.messages.empty());
+}
+
+// A missing data file keeps the held values and the output size, even when the setup file
+// gave another size.
+TEST_F(ConstantDataTest, MissingDataFile) {
+    const std::string setup = dir.File("m.sup");
+    ConstantComp("X", 3, 1).WriteSetup(setup);
+    k.ReadSetup(setup);
+    EXPECT_EQ(k.ReadData(dir.File("m.dat")), 1);
+    EXPECT_EQ(rec.Errors(), std::vector<std::string>{"error: Cannot open data file for read"});
+    EXPECT_EQ(k.GetOutPinRows(0), 2);
+    EXPECT_EQ(k.Held<RealMatrix<double>>().GetRows(), 2u);
+    rec.Clear();
+    EXPECT_EQ(k.WriteData(dir.File("no/dir.dat")), 1);
+    EXPECT_EQ(rec.Errors(), std::vector<std::string>{"error: Cannot open data file for write"});
+}
+
+TEST_F(ConstantDataTest, ShortDataFileAbandonsTheRead) {
+    const std::string data = dir.File("short.dat");
+    TempDir::Write(data, "1\t2\t\r\n");
+    EXPECT_THROW(k.ReadData(data), ConversionError);
+}
+
+} // namespace
