@@ -1,7 +1,9 @@
 #include "ui/Forms.h"
 
+#include "components/basic/forms/PinMapDlg.h"
 #include "ui/About.h"
 #include "ui/AnalogPallete.h"
+#include "ui/ChildWin.h"
 #include "ui/EquationEdit.h"
 #include "ui/Error.h"
 #include "ui/GuiReporter.h"
@@ -10,8 +12,12 @@
 #include "ui/Message.h"
 #include "ui/NetListTextView.h"
 #include "ui/OptionsDlg.h"
+#include "ui/SimOptions.h"
 #include "ui/Warning.h"
 #include "ui/WireNameDlg.h"
+
+TSimOptionsDlg* SimOptionsDlg = nullptr;
+TPinMapForm* PinMapForm = nullptr;
 
 namespace tnw {
 
@@ -39,6 +45,15 @@ void CreateForms() {
     Create(EquationEditForm);
     Create(WireNameDlg);
     Create(AboutBox);
+    if (!SimOptionsDlg) {
+        SimOptionsDlg = new TSimOptionsDlg;
+        // Its setup file name follows the caption of the current sheet window.
+        SimOptionsDlg->SetActiveSheetCaption([] {
+            TSheetSubWindow* current = MainForm ? MainForm->CurrentChild() : nullptr;
+            return current ? current->Sheet()->windowTitle().toStdString() : std::string();
+        });
+    }
+    Create(PinMapForm);
     Create(DSPPalleteForm);
     Create(OptionsDlgForm);
     Create(DigitalPalleteForm1);
@@ -53,6 +68,8 @@ void DestroyForms() {
     Destroy(DigitalPalleteForm1);
     Destroy(OptionsDlgForm);
     Destroy(DSPPalleteForm);
+    Destroy(PinMapForm);
+    Destroy(SimOptionsDlg);
     Destroy(AboutBox);
     Destroy(WireNameDlg);
     Destroy(EquationEditForm);

@@ -6,6 +6,7 @@
 #include "ui/ChildWin.h"
 #include "ui/DialogRunner.h"
 #include "ui/DigitalPallete.h"
+#include "ui/Forms.h"
 #include "ui/Help.h"
 #include "ui/Hints.h"
 #include "ui/MatrixView.h"
@@ -13,6 +14,7 @@
 #include "ui/OptionsDlg.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ScreenCursor.h"
+#include "ui/SimOptions.h"
 #include "ui/SpeedIcons.h"
 
 #include <QAction>
@@ -647,7 +649,7 @@ void TMainForm::CurrentSheetItemClick() {
 }
 
 void TMainForm::RunOptionsItemClick() {
-    // Shows the simulation options dialog once it exists.
+    if (SimOptionsDlg) RunDialog(*SimOptionsDlg);
 }
 
 void TMainForm::VHDLItemClick() {

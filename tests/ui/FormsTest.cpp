@@ -1,5 +1,6 @@
 #include "MainFormFixture.h"
 
+#include "components/basic/forms/PinMapDlg.h"
 #include "ui/About.h"
 #include "ui/AnalogPallete.h"
 #include "ui/EquationEdit.h"
@@ -10,6 +11,7 @@
 #include "ui/Message.h"
 #include "ui/NetListTextView.h"
 #include "ui/OptionsDlg.h"
+#include "ui/SimOptions.h"
 #include "ui/Warning.h"
 #include "ui/WireNameDlg.h"
 
@@ -38,6 +40,8 @@ TEST_F(MainFormTest, StartUpMakesEachFormOnceWithItsCaption) {
         {EquationEditForm, "Equation"},
         {WireNameDlg, "Wire Name"},
         {AboutBox, "About"},
+        {SimOptionsDlg, "Simulate Options"},
+        {PinMapForm, "Set Pin Connection"},
         {DSPPalleteForm, "DSP"},
         {OptionsDlgForm, "Options"},
         {DigitalPalleteForm1, "Digital"},

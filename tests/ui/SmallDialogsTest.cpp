@@ -1,11 +1,14 @@
 #include "MainFormFixture.h"
 
+#include "model/SimOptions.h"
 #include "ui/About.h"
 #include "ui/DialogRunner.h"
 #include "ui/EquationEdit.h"
+#include "ui/Forms.h"
 #include "ui/NetListTextView.h"
 #include "ui/OptionsDlg.h"
 #include "ui/RadioGroup.h"
+#include "ui/SimOptions.h"
 #include "ui/WireNameDlg.h"
 
 #include <QAbstractButton>
@@ -92,6 +95,21 @@ TEST_F(MainFormTest, AboutBoxFromTheHelpMenu) {
     MainForm->AboutItem->trigger();
     EXPECT_TRUE(shown);
     EXPECT_FALSE(AboutBox->isVisible());
+}
+
+TEST_F(MainFormTest, RunOptionsShowsTheSimulationOptions) {
+    ASSERT_NE(SimOptionsDlg, nullptr);
+    MainForm->FileNewItem->trigger();
+    bool shown = false;
+    WhenShown(SimOptionsDlg, [&shown] {
+        shown = true;
+        SimOptionsDlg->CancelBtn->click();
+    });
+    MainForm->RunOptionsItem->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(SimOptionsDlg->isVisible());
+    // Its setup file name follows the current sheet's caption, NONAME1.
+    EXPECT_EQ(SimulationOptions().SetupFileName, "NONAsup");
 }
 
 TEST_F(MainFormTest, NetListViewAndEquationFormExistHidden) {
