@@ -1,16 +1,17 @@
-#include "ui/GuiReporter.h"
+#include "ui/Main.h"
+#include "ui/Forms.h"
+#include "ui/ProgramIcon.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tarnwright 1.9");
-    QMainWindow window;
-    window.setWindowTitle("Tarnwright");
-    tnw::CreateReportingForms();
-    window.show();
-    int status = app.exec();
-    tnw::DestroyReportingForms();
-    return status;
+    QApplication::setApplicationDisplayName("Tarnwright 1.9");
+    QApplication::setWindowIcon(tnw::ProgramIcon());
+    tnw::CreateForms();
+    tnw::MainForm->show();
+    app.exec();
+    tnw::DestroyForms();
+    return 0;
 }

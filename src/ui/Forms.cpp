@@ -1,0 +1,82 @@
+#include "ui/Forms.h"
+
+#include "components/basic/forms/PinMapDlg.h"
+#include "ui/About.h"
+#include "ui/AnalogPallete.h"
+#include "ui/ChildWin.h"
+#include "ui/EquationEdit.h"
+#include "ui/Error.h"
+#include "ui/GuiReporter.h"
+#include "ui/Main.h"
+#include "ui/MatrixView.h"
+#include "ui/Message.h"
+#include "ui/NetListTextView.h"
+#include "ui/OptionsDlg.h"
+#include "ui/SimOptions.h"
+#include "ui/Warning.h"
+#include "ui/WireNameDlg.h"
+
+TSimOptionsDlg* SimOptionsDlg = nullptr;
+TPinMapForm* PinMapForm = nullptr;
+
+namespace tnw {
+
+namespace {
+
+template <typename Form> void Create(Form*& form) {
+    if (!form) form = new Form;
+}
+
+template <typename Form> void Destroy(Form*& form) {
+    delete form;
+    form = nullptr;
+}
+
+} // namespace
+
+void CreateForms() {
+    Create(MainForm);
+    Create(WarningDlg);
+    Create(ErrorDlg);
+    Create(ResultsForm);
+    Create(MessageForm);
+    Create(PalleteForm);
+    Create(NetListTextViewForm);
+    Create(EquationEditForm);
+    Create(WireNameDlg);
+    Create(AboutBox);
+    if (!SimOptionsDlg) {
+        SimOptionsDlg = new TSimOptionsDlg;
+        // Its setup file name follows the caption of the current sheet window.
+        SimOptionsDlg->SetActiveSheetCaption([] {
+            TSheetSubWindow* current = MainForm ? MainForm->CurrentChild() : nullptr;
+            return current ? current->Sheet()->windowTitle().toStdString() : std::string();
+        });
+    }
+    Create(PinMapForm);
+    Create(DSPPalleteForm);
+    Create(OptionsDlgForm);
+    Create(DigitalPalleteForm1);
+    Create(AnalogPalleteForm);
+    // The three reporting forms exist now; this only installs the reporter.
+    CreateReportingForms();
+}
+
+void DestroyForms() {
+    DestroyReportingForms(); // the reporter, the run log, the error and warning dialogs
+    Destroy(AnalogPalleteForm);
+    Destroy(DigitalPalleteForm1);
+    Destroy(OptionsDlgForm);
+    Destroy(DSPPalleteForm);
+    Destroy(PinMapForm);
+    Destroy(SimOptionsDlg);
+    Destroy(AboutBox);
+    Destroy(WireNameDlg);
+    Destroy(EquationEditForm);
+    Destroy(NetListTextViewForm);
+    Destroy(PalleteForm);
+    Destroy(ResultsForm);
+    Destroy(MainForm);
+}
+
+} // namespace tnw

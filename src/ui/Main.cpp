@@ -1,0 +1,715 @@
+#include "ui/Main.h"
+
+#include "core/Report.h"
+#include "ui/About.h"
+#include "ui/AnalogPallete.h"
+#include "ui/ChildWin.h"
+#include "ui/DialogRunner.h"
+#include "ui/DigitalPallete.h"
+#include "ui/Forms.h"
+#include "ui/Help.h"
+#include "ui/Hints.h"
+#include "ui/MatrixView.h"
+#include "ui/Message.h"
+#include "ui/OptionsDlg.h"
+#include "ui/ProgramIcon.h"
+#include "ui/ScreenCursor.h"
+#include "ui/SimOptions.h"
+#include "ui/SpeedIcons.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDir>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace tnw {
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+QAction* AddItem(QMenu* menu, const QString& name, const QString& caption,
+                 const QString& hint = QString()) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    SetHint(item, hint);
+    return item;
+}
+
+QAction* AddCheckItem(QMenu* menu, const QString& name, const QString& caption, bool checked) {
+    QAction* item = AddItem(menu, name, caption);
+    item->setCheckable(true);
+    item->setChecked(checked);
+    return item;
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("MainForm");
+    setWindowTitle("Tarnwright");
+    setWindowIcon(ProgramIcon());
+    StartDirectory = QDir::currentPath().left(255);
+
+    MdiArea = new QMdiArea(this);
+    MdiArea->setObjectName("MdiArea");
+    MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(MdiArea);
+
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName("StatusBar");
+    setStatusBar(StatusBar);
+
+    BuildMenus();
+    BuildSpeedButtons();
+    resize(655, 375 + menuBar()->sizeHint().height());
+
+    SetScreenCursor(Qt::ArrowCursor);
+    SetHintHandler([this](const QString& hint) { DisplayHint(hint); });
+    // Every change of the active window, and of the active sheet inside the area.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMainForm::UpdateMenuItems);
+    connect(MdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::UpdateMenuItems);
+    UpdateMenuItems();
+}
+
+TMainForm::~TMainForm() {
+    // The children go after this body; none of their last signals may reach a half-gone form.
+    qApp->disconnect(this);
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+    SetHintHandler({});
+    delete help_;
+    if (MainForm == this) MainForm = nullptr;
+}
+
+void TMainForm::BuildMenus() {
+    QMenuBar* bar = menuBar();
+
+    FileMenu = bar->addMenu("&File");
+    FileMenu->setObjectName("FileMenu");
+    FileNewItem = AddItem(FileMenu, "FileNewItem", "&New", "Create a new file");
+    FileOpenItem = AddItem(FileMenu, "FileOpenItem", "&Open", "Open an existing file");
+    FileCloseItem = AddItem(FileMenu, "FileCloseItem", "&Close", "Close current file");
+    FileSaveItem = AddItem(FileMenu, "FileSaveItem", "&Save", "Save current file");
+    FileSaveAsItem = AddItem(FileMenu, "FileSaveAsItem", "Save &As...", "Save current file as...");
+    FileMenu->addSeparator();
+    PageSetupItem = AddItem(FileMenu, "PageSetupItem", "Page Setup...");
+    PrintMenu = FileMenu->addMenu("&Print...");
+    PrintMenu->setObjectName("PrintMenu");
+    PrintItem = PrintMenu->menuAction();
+    PrintItem->setObjectName("PrintItem");
+    SetHint(PrintItem, QString());
+    PrintSheetItem = AddItem(PrintMenu, "PrintSheetItem", "Sheet");
+    PrintWindowItem = AddItem(PrintMenu, "PrintWindowItem", "Window");
+    FileMenu->addSeparator();
+    FileExitItem = AddItem(FileMenu, "FileExitItem", "E&xit", "Exit the application");
+
+    EditMenu = bar->addMenu("&Edit");
+    EditMenu->setObjectName("EditMenu");
+    CutItem = AddItem(EditMenu, "CutItem", "Cu&t", "Cut to clipboard");
+    ReplaceItem = AddItem(EditMenu, "ReplaceItem", "&Replace");
+    SelectAllItem = AddItem(EditMenu, "SelectAllItem", "SelectAll");
+    UnSelectAllItem = AddItem(EditMenu, "UnSelectAllItem", "UnSelectAll");
+    EditMenu->addSeparator();
+    OptionsItem = AddItem(EditMenu, "OptionsItem", "Options...");
+
+    WindowMenu = bar->addMenu("&Window");
+    WindowMenu->setObjectName("WindowMenu");
+    WindowCascadeItem =
+        AddItem(WindowMenu, "WindowCascadeItem", "&Cascade", "Arrange windows to overlap");
+    WindowTileItem =
+        AddItem(WindowMenu, "WindowTileItem", "&Tile", "Arrange windows without overlap");
+    WindowArrangeItem = AddItem(WindowMenu, "WindowArrangeItem", "&Arrange Icons",
+                                "Arrange window icons at bottom of main window");
+    WindowMinimizeItem =
+        AddItem(WindowMenu, "WindowMinimizeItem", "&Minimize All", "Minimize all windows");
+    windowListSeparator_ = WindowMenu->addSeparator();
+    windowListSeparator_->setVisible(false);
+    connect(WindowMenu, &QMenu::aboutToShow, this, &TMainForm::UpdateWindowList);
+
+    ViewMenu = bar->addMenu("View");
+    ViewMenu->setObjectName("ViewMenu");
+    MessageItem = AddCheckItem(ViewMenu, "MessageItem", "Message", false);
+    NetListItem = AddCheckItem(ViewMenu, "NetListItem", "NetList", false);
+    ResultsItem = AddCheckItem(ViewMenu, "ResultsItem", "Results", true);
+    PlotItem = AddCheckItem(ViewMenu, "PlotItem", "Plot", false);
+    SubdesignResultsItem =
+        AddCheckItem(ViewMenu, "SubdesignResultsItem", "Subdesign Results", false);
+    ViewMenu->addSeparator();
+    ShowGridItem = AddCheckItem(ViewMenu, "ShowGridItem", "ShowGrid", false);
+    PalleteItem = AddItem(ViewMenu, "PalleteItem", "Pallete");
+
+    ToolsMenu = bar->addMenu("Tools");
+    ToolsMenu->setObjectName("ToolsMenu");
+    StandardItem = AddCheckItem(ToolsMenu, "StandardItem", "Standard", true);
+    DSPItem = AddCheckItem(ToolsMenu, "DSPItem", "DSP", false);
+    AnalogItem = AddCheckItem(ToolsMenu, "AnalogItem", "Analog", false);
+    DigitalItem = AddCheckItem(ToolsMenu, "DigitalItem", "Digital", false);
+    paletteGroup_ = new QActionGroup(this);
+    for (QAction* item : {StandardItem, DSPItem, AnalogItem, DigitalItem})
+        paletteGroup_->addAction(item);
+    ToolsMenu->addSeparator();
+    TextEditItem = AddItem(ToolsMenu, "TextEditItem", "Text Edit");
+
+    RunMenu = bar->addMenu("Run");
+    RunMenu->setObjectName("RunMenu");
+    CurrentSheetItem = AddItem(RunMenu, "CurrentSheetItem", "Current Sheet");
+    RunOptionsItem = AddItem(RunMenu, "RunOptionsItem", "Options...");
+
+    ExportMenu = bar->addMenu("Export");
+    ExportMenu->setObjectName("ExportMenu");
+    VHDLItem = AddItem(ExportMenu, "VHDLItem", "VHDL");
+    VerilogItem = AddItem(ExportMenu, "VerilogItem", "Verilog");
+    SPICEItem = AddItem(ExportMenu, "SPICEItem", "SPICE");
+    CItem = AddItem(ExportMenu, "CItem", "C");
+
+    HelpMenu = bar->addMenu("&Help");
+    HelpMenu->setObjectName("HelpMenu");
+    ContentsItem = AddItem(HelpMenu, "ContentsItem", "Contents");
+    AboutItem = AddItem(HelpMenu, "AboutItem", "&About");
+
+    // Initial states: only what needs no sheet is enabled.
+    for (QAction* item : {FileCloseItem,      FileSaveItem,   FileSaveAsItem,
+                          PageSetupItem,      PrintItem,      CutItem,
+                          ReplaceItem,        SelectAllItem,  UnSelectAllItem,
+                          WindowCascadeItem,  WindowTileItem, WindowArrangeItem,
+                          WindowMinimizeItem, MessageItem,    NetListItem,
+                          ResultsItem,        PlotItem,       SubdesignResultsItem,
+                          ShowGridItem,       PalleteItem,    CurrentSheetItem,
+                          RunOptionsItem,     VHDLItem,       VerilogItem,
+                          SPICEItem,          CItem})
+        item->setEnabled(false);
+
+    connect(FileNewItem, &QAction::triggered, this, &TMainForm::FileNewItemClick);
+    connect(FileOpenItem, &QAction::triggered, this, &TMainForm::FileOpenItemClick);
+    connect(FileCloseItem, &QAction::triggered, this, &TMainForm::FileCloseItemClick);
+    connect(FileSaveItem, &QAction::triggered, this, &TMainForm::FileSaveItemClick);
+    connect(FileSaveAsItem, &QAction::triggered, this, &TMainForm::FileSaveAsItemClick);
+    connect(PageSetupItem, &QAction::triggered, this, &TMainForm::PageSetupItemClick);
+    connect(PrintSheetItem, &QAction::triggered, this, &TMainForm::PrintSheetItemClick);
+    connect(PrintWindowItem, &QAction::triggered, this, &TMainForm::PrintWindowItemClick);
+    connect(FileExitItem, &QAction::triggered, this, &TMainForm::FileExitItemClick);
+    connect(CutItem, &QAction::triggered, this, &TMainForm::CutItemClick);
+    connect(ReplaceItem, &QAction::triggered, this, &TMainForm::ReplaceItemClick);
+    connect(SelectAllItem, &QAction::triggered, this, &TMainForm::SelectAllItemClick);
+    connect(UnSelectAllItem, &QAction::triggered, this, &TMainForm::UnSelectAllItemClick);
+    connect(OptionsItem, &QAction::triggered, this, &TMainForm::OptionsItemClick);
+    connect(WindowCascadeItem, &QAction::triggered, this, &TMainForm::WindowCascadeItemClick);
+    connect(WindowTileItem, &QAction::triggered, this, &TMainForm::WindowTileItemClick);
+    connect(WindowArrangeItem, &QAction::triggered, this, &TMainForm::WindowArrangeItemClick);
+    connect(WindowMinimizeItem, &QAction::triggered, this, &TMainForm::WindowMinimizeItemClick);
+    connect(ShowGridItem, &QAction::triggered, this, &TMainForm::ShowGridItemClick);
+    connect(PalleteItem, &QAction::triggered, this, &TMainForm::ShowCheckedPalette);
+    connect(paletteGroup_, &QActionGroup::triggered, this, &TMainForm::ShowPaletteItemClick);
+    connect(TextEditItem, &QAction::triggered, this, &TMainForm::TextEditItemClick);
+    connect(CurrentSheetItem, &QAction::triggered, this, &TMainForm::CurrentSheetItemClick);
+    connect(RunOptionsItem, &QAction::triggered, this, &TMainForm::RunOptionsItemClick);
+    connect(VHDLItem, &QAction::triggered, this, &TMainForm::VHDLItemClick);
+    connect(ContentsItem, &QAction::triggered, this, &TMainForm::ContentsItemClick);
+    connect(AboutItem, &QAction::triggered, this, &TMainForm::AboutItemClick);
+}
+
+QToolButton* TMainForm::AddSpeedButton(const QString& name, const QString& text,
+                                       const QString& hint, bool checkable) {
+    auto* button = new QToolButton(SpeedBar);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setIcon(SpeedButtonIcon(name));
+    button->setIconSize(QSize(20, 20));
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setCheckable(checkable);
+    button->setAutoRaise(true);
+    SetHint(button, hint);
+    SpeedBar->addWidget(button);
+    return button;
+}
+
+void TMainForm::BuildSpeedButtons() {
+    SpeedBar = new QToolBar(this);
+    SpeedBar->setObjectName("SpeedBar");
+    SpeedBar->setMovable(false);
+    SpeedBar->setFloatable(false);
+    SpeedBar->toggleViewAction()->setVisible(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    addToolBar(Qt::TopToolBarArea, SpeedBar);
+
+    NewBtn = AddSpeedButton("NewBtn", "New", "New", false);
+    OpenBtn = AddSpeedButton("OpenBtn", "Open", "Open|", false);
+    SaveBtn = AddSpeedButton("SaveBtn", "Save", "Save|", false);
+    CutBtn = AddSpeedButton("CutBtn", "Cut", "Cut|", false);
+    SpeedBar->addSeparator();
+    SelectSpeedButton = AddSpeedButton("SelectSpeedButton", "Select", "Select", true);
+    WireSpeedButton = AddSpeedButton("WireSpeedButton", "Wire", "Wire", true);
+    SpeedBar->addSeparator();
+    PropertySpeedButton = AddSpeedButton("PropertySpeedButton", "Property", "Property", true);
+    InfoSpeedButton = AddSpeedButton("InfoSpeedButton", "Info", "Info", true);
+    SpeedBar->addSeparator();
+    RunSpeedButton = AddSpeedButton("RunSpeedButton", "Run", "Run", false);
+    ResultsButton = AddSpeedButton("ResultsButton", "Results", "Results", false);
+    PlotButton = AddSpeedButton("PlotButton", "Plotter", "Plotter", false);
+    SpeedBar->addSeparator();
+    PaletteButton = AddSpeedButton("PaletteButton", "Palette", "Palette", false);
+    MessageButton = AddSpeedButton("MessageButton", "Message", "Message", false);
+    NotesButton = AddSpeedButton("NotesButton", "Notes", "Notes", true);
+
+    selectGroup_ = new QButtonGroup(this);
+    selectGroup_->addButton(SelectSpeedButton);
+    selectGroup_->addButton(WireSpeedButton);
+    propertyGroup_ = new QButtonGroup(this);
+    propertyGroup_->addButton(PropertySpeedButton);
+    propertyGroup_->addButton(InfoSpeedButton);
+    SelectSpeedButton->setChecked(true);
+    PropertySpeedButton->setChecked(true);
+    NotesButton->setChecked(true);
+
+    for (QToolButton* button :
+         {SaveBtn, CutBtn, SelectSpeedButton, WireSpeedButton, PropertySpeedButton, InfoSpeedButton,
+          RunSpeedButton, ResultsButton, PlotButton, NotesButton})
+        button->setEnabled(false);
+
+    connect(NewBtn, &QToolButton::clicked, this, &TMainForm::FileNewItemClick);
+    connect(OpenBtn, &QToolButton::clicked, this, &TMainForm::FileOpenItemClick);
+    connect(SaveBtn, &QToolButton::clicked, this, &TMainForm::FileSaveItemClick);
+    connect(CutBtn, &QToolButton::clicked, this, &TMainForm::CutItemClick);
+    connect(SelectSpeedButton, &QToolButton::clicked, this, &TMainForm::SelectSpeedButtonClick);
+    connect(WireSpeedButton, &QToolButton::clicked, this, &TMainForm::WireSpeedButtonClick);
+    connect(PropertySpeedButton, &QToolButton::clicked, this, &TMainForm::PropertySpeedButtonClick);
+    connect(InfoSpeedButton, &QToolButton::clicked, this, &TMainForm::InfoSpeedButtonClick);
+    connect(RunSpeedButton, &QToolButton::clicked, this, &TMainForm::CurrentSheetItemClick);
+    connect(ResultsButton, &QToolButton::clicked, this, &TMainForm::ResultsButtonClick);
+    connect(PlotButton, &QToolButton::clicked, this, &TMainForm::PlotButtonClick);
+    connect(PaletteButton, &QToolButton::clicked, this, &TMainForm::ShowCheckedPalette);
+    connect(MessageButton, &QToolButton::clicked, this, &TMainForm::MessageButtonClick);
+    connect(NotesButton, &QToolButton::clicked, this, &TMainForm::NotesButtonClick);
+}
+
+// ---- Sheets ----
+
+TMDIChild* TMainForm::CreateSheet(const QString& caption) {
+    auto* sheet = new TMDIChild;
+    sheet->setWindowTitle(caption);
+    auto* frame = new TSheetSubWindow(sheet);
+    MdiArea->addSubWindow(frame);
+    connect(frame, &TSheetSubWindow::Closed, this, &TMainForm::SheetClosed);
+    frame->show();
+    // As wide as the main window allows from where the area placed it.
+    frame->resize(std::max(frame->minimumSizeHint().width(), width() - frame->x() - 20),
+                  frame->height());
+    ActiveSheet = sheet;
+    SheetList.prepend(sheet);
+    UpdateMenuItems();
+    return sheet;
+}
+
+void TMainForm::NewSheet(const QString& caption) {
+    CreateSheet(caption)->Timer1->stop();
+}
+
+TSheetSubWindow* TMainForm::CurrentChild() const {
+    const auto usable = [](QMdiSubWindow* window) -> TSheetSubWindow* {
+        auto* frame = qobject_cast<TSheetSubWindow*>(window);
+        return frame && !frame->IsClosing() ? frame : nullptr;
+    };
+    if (TSheetSubWindow* frame = usable(MdiArea->currentSubWindow())) return frame;
+    // While a sub-window closes the area may not have chosen the next one yet: take the one
+    // it showed last.
+    const QList<QMdiSubWindow*> history = MdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = history.rbegin(); it != history.rend(); ++it)
+        if (TSheetSubWindow* frame = usable(*it)) return frame;
+    return nullptr;
+}
+
+int TMainForm::ChildCount() const {
+    int count = 0;
+    for (QMdiSubWindow* window : MdiArea->subWindowList()) {
+        auto* frame = qobject_cast<TSheetSubWindow*>(window);
+        if (frame && !frame->IsClosing()) ++count;
+    }
+    return count;
+}
+
+TSheetSubWindow* TMainForm::FrameOf(const TMDIChild* sheet) const {
+    for (QMdiSubWindow* window : MdiArea->subWindowList()) {
+        auto* frame = qobject_cast<TSheetSubWindow*>(window);
+        if (frame && frame->Sheet() == sheet) return frame;
+    }
+    return nullptr;
+}
+
+TMDIChild* TMainForm::FindCurrentSheet() {
+    // By the window itself: captions repeat (NONAME2 twice after a close).
+    if (TSheetSubWindow* frame = CurrentChild())
+        if (SheetList.contains(frame->Sheet())) ActiveSheet = frame->Sheet();
+    return ActiveSheet;
+}
+
+void TMainForm::SheetClosed(TSheetSubWindow* frame) {
+    SheetList.removeAll(frame->Sheet());
+    TSheetSubWindow* current = CurrentChild();
+    if (current && MdiArea->currentSubWindow() != current) MdiArea->setActiveSubWindow(current);
+    ActiveSheet = current ? current->Sheet() : nullptr;
+    if (SheetList.isEmpty()) ApplyClosingRule();
+    UpdateMenuItems();
+}
+
+// ---- Palettes ----
+
+TPalleteForm* TMainForm::CheckedPalette() const {
+    if (StandardItem->isChecked()) return PalleteForm;
+    if (DSPItem->isChecked()) return DSPPalleteForm;
+    if (DigitalItem->isChecked()) return DigitalPalleteForm1;
+    if (AnalogItem->isChecked()) return AnalogPalleteForm;
+    return nullptr;
+}
+
+void TMainForm::ShowCheckedPalette() {
+    if (TPalleteForm* palette = CheckedPalette()) {
+        palette->show();
+        palette->raise();
+    }
+}
+
+QString TMainForm::CheckedPaletteSelection() const {
+    TPalleteForm* palette = CheckedPalette();
+    return palette ? palette->SelectedTypeName() : QString();
+}
+
+void TMainForm::ShowPaletteItemClick(QAction* item) {
+    // The group has already checked this item and unchecked the others.
+    TPalleteForm* palette = nullptr;
+    if (item == StandardItem) palette = PalleteForm;
+    if (item == DSPItem) palette = DSPPalleteForm;
+    if (item == AnalogItem) palette = AnalogPalleteForm;
+    if (item == DigitalItem) palette = DigitalPalleteForm1;
+    if (palette) {
+        palette->show();
+        palette->raise();
+    }
+}
+
+// ---- Enabling rules ----
+
+QList<QAction*> TMainForm::SheetItems() const {
+    return {CutItem,       ReplaceItem, SelectAllItem,    UnSelectAllItem,      FileSaveAsItem,
+            PageSetupItem, PrintItem,   MessageItem,      NetListItem,          ResultsItem,
+            ShowGridItem,  PlotItem,    PalleteItem,      SubdesignResultsItem, DSPItem,
+            DigitalItem,   AnalogItem,  CurrentSheetItem, RunOptionsItem,       VHDLItem};
+}
+
+QList<QToolButton*> TMainForm::SheetButtons() const {
+    return {CutBtn,          RunSpeedButton,      NotesButton,    SelectSpeedButton,
+            WireSpeedButton, PropertySpeedButton, InfoSpeedButton};
+}
+
+void TMainForm::SetEnabled(const QList<QAction*>& items, const QList<QToolButton*>& buttons,
+                           bool on) {
+    for (QAction* item : items)
+        item->setEnabled(on);
+    for (QToolButton* button : buttons)
+        button->setEnabled(on);
+}
+
+void TMainForm::UpdateMenuItems() {
+    const bool any = ChildCount() > 0;
+    SetEnabled({FileCloseItem, FileSaveAsItem, CutItem, ReplaceItem, WindowCascadeItem,
+                WindowTileItem, WindowArrangeItem, WindowMinimizeItem},
+               {CutBtn}, any);
+}
+
+void TMainForm::ApplyNewRule() {
+    SetEnabled(SheetItems(), SheetButtons(), true);
+    SetEnabled({FileNewItem, FileOpenItem, FileCloseItem, StandardItem}, {}, true);
+    SetEnabled({FileSaveItem}, {SaveBtn}, false);
+}
+
+void TMainForm::ApplyOpenRule() {
+    SetEnabled(SheetItems(), SheetButtons(), true);
+    SetEnabled({FileSaveItem}, {SaveBtn}, true);
+}
+
+void TMainForm::ApplySaveAsRule() {
+    SetEnabled({FileSaveItem}, {SaveBtn}, true);
+}
+
+void TMainForm::ApplyClosingRule() {
+    SetEnabled({CutItem, ReplaceItem, SelectAllItem, UnSelectAllItem, FileSaveItem, FileSaveAsItem,
+                CurrentSheetItem, RunOptionsItem, MessageItem, NetListItem, ResultsItem,
+                ShowGridItem, PlotItem, AnalogItem, SubdesignResultsItem, PageSetupItem, PrintItem,
+                VHDLItem},
+               {SaveBtn, CutBtn, SelectSpeedButton, WireSpeedButton, PropertySpeedButton,
+                InfoSpeedButton, RunSpeedButton, PlotButton, ResultsButton, NotesButton},
+               false);
+    SetEnabled({PalleteItem, DSPItem, DigitalItem}, {}, true);
+}
+
+void TMainForm::DisplayHint(const QString& hint) {
+    const QString text = GetLongHint(hint);
+    if (text.isEmpty())
+        StatusBar->clearMessage();
+    else
+        StatusBar->showMessage(text);
+}
+
+// ---- File ----
+
+void TMainForm::FileNewItemClick() {
+    NewSheet(QString("NONAME%1").arg(ChildCount() + 1));
+    ApplyNewRule();
+    ActiveSheet->ShowGrid = true;
+    ShowGridItem->setChecked(true);
+    ActiveSheet->PaintSheet();
+    ActiveSheet->SheetNumber = ChildCount();
+    ShowCheckedPalette();
+    Saved = false;
+}
+
+void TMainForm::FileOpenItemClick() {
+    // Reading a design comes with the design files.
+}
+
+void TMainForm::FileSaveItemClick() {
+    // Writing a design comes with the design files.
+}
+
+void TMainForm::FileSaveAsItemClick() {
+    // Writing a design comes with the design files.
+}
+
+void TMainForm::FileCloseItemClick() {
+    if (!CurrentChild()) return;
+    if (!Saved && !ReportWarning("", "Exit without saving?")) return;
+    TMDIChild* sheet = FindCurrentSheet();
+    TSheetSubWindow* frame = FrameOf(sheet);
+    if (!frame) return;
+    // A refused close (a sheet serving as a sub-design) minimises the sheet instead. The frame
+    // re-points the active sheet and applies the closing rule through SheetClosed.
+    frame->close();
+}
+
+void TMainForm::FileExitItemClick() {
+    if (CurrentChild() && !Saved && !ReportWarning("", "Exit without saving?")) return;
+    exitConfirmed_ = true;
+    close();
+    exitConfirmed_ = false;
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    // The frame asks as File > Exit does, so unsaved work is not lost by a click on the frame.
+    if (!exitConfirmed_ && CurrentChild() && !Saved && !ReportWarning("", "Exit without saving?")) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // The program ends here even while tool windows are still shown.
+    QCoreApplication::quit();
+}
+
+void TMainForm::PageSetupItemClick() {
+    // The printer set-up comes with printing.
+}
+
+void TMainForm::PrintSheetItemClick() {
+    PrintSheet = true;
+    PrintWindow = false;
+    // Printing the sheet comes with printing.
+}
+
+void TMainForm::PrintWindowItemClick() {
+    PrintWindow = true;
+    PrintSheet = false;
+    // Printing the window comes with printing.
+}
+
+// ---- Edit ----
+
+void TMainForm::CutItemClick() {
+    if (!ActiveSheet) return;
+    ActiveSheet->DeleteSelected();
+    Saved = false;
+}
+
+void TMainForm::ReplaceItemClick() {
+    if (!ActiveSheet) return;
+    ActiveSheet->ReplaceSelected(CheckedPaletteSelection().toStdString());
+    Saved = false;
+}
+
+void TMainForm::SelectAllItemClick() {
+    if (!ActiveSheet) return;
+    ActiveSheet->SelectAll();
+    Saved = false;
+}
+
+void TMainForm::UnSelectAllItemClick() {
+    if (!ActiveSheet) return;
+    ActiveSheet->UnselectAll();
+    Saved = false;
+}
+
+void TMainForm::OptionsItemClick() {
+    if (OptionsDlgForm) RunDialog(*OptionsDlgForm);
+}
+
+// ---- Window ----
+
+void TMainForm::WindowCascadeItemClick() {
+    MdiArea->cascadeSubWindows();
+}
+
+void TMainForm::WindowTileItemClick() {
+    MdiArea->tileSubWindows();
+}
+
+void TMainForm::WindowArrangeItemClick() {
+    // Minimised sheets in rows along the bottom of the area, left to right.
+    const QRect area = MdiArea->viewport()->rect();
+    int x = 0;
+    int y = -1;
+    for (QMdiSubWindow* window : MdiArea->subWindowList()) {
+        if (!window->isMinimized()) continue;
+        const QSize size = window->size();
+        if (y < 0) y = area.height() - size.height();
+        if (x > 0 && x + size.width() > area.width()) {
+            x = 0;
+            y -= size.height();
+        }
+        window->move(x, y);
+        x += size.width();
+    }
+}
+
+void TMainForm::WindowMinimizeItemClick() {
+    const QList<QMdiSubWindow*> windows = MdiArea->subWindowList();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        (*it)->showMinimized();
+}
+
+void TMainForm::UpdateWindowList() {
+    for (QAction* item : WindowListItems) {
+        WindowMenu->removeAction(item);
+        delete item;
+    }
+    WindowListItems.clear();
+    const QList<QMdiSubWindow*> windows = MdiArea->subWindowList();
+    TSheetSubWindow* current = CurrentChild();
+    int number = 0;
+    for (QMdiSubWindow* window : windows) {
+        auto* frame = qobject_cast<TSheetSubWindow*>(window);
+        if (!frame || frame->IsClosing()) continue;
+        ++number;
+        QString caption = QString("&%1 %2").arg(number).arg(frame->windowTitle());
+        auto* item = new QAction(caption, WindowMenu);
+        item->setCheckable(true);
+        item->setChecked(frame == current);
+        connect(item, &QAction::triggered, this, [this, frame = QPointer<QMdiSubWindow>(frame)] {
+            if (!frame) return;
+            if (frame->isMinimized()) frame->showNormal();
+            MdiArea->setActiveSubWindow(frame);
+        });
+        WindowMenu->addAction(item);
+        WindowListItems << item;
+    }
+    windowListSeparator_->setVisible(!WindowListItems.isEmpty());
+}
+
+// ---- View ----
+
+void TMainForm::ShowGridItemClick() {
+    if (!ActiveSheet) {
+        ShowGridItem->setChecked(!ShowGridItem->isChecked());
+        return;
+    }
+    ActiveSheet->ShowGrid = ShowGridItem->isChecked();
+    ActiveSheet->PaintSheet();
+}
+
+// ---- Tools, Run, Export, Help ----
+
+void TMainForm::TextEditItemClick() {
+    // Shows the text editor once it exists.
+}
+
+void TMainForm::CurrentSheetItemClick() {
+    // The run comes with the sheet model and the simulator.
+    FindCurrentSheet();
+}
+
+void TMainForm::RunOptionsItemClick() {
+    if (SimOptionsDlg) RunDialog(*SimOptionsDlg);
+}
+
+void TMainForm::VHDLItemClick() {
+    // The VHDL export of FindCurrentSheet() comes with the HDL export.
+}
+
+void TMainForm::ContentsItemClick() {
+    if (!help_) help_ = new THelpForm;
+    help_->ShowContents();
+}
+
+void TMainForm::AboutItemClick() {
+    if (AboutBox) RunDialog(*AboutBox);
+}
+
+// ---- Speed buttons ----
+
+void TMainForm::SelectSpeedButtonClick() {
+    SelectMode = true;
+    WireMode = false;
+    SetScreenCursor(Qt::ArrowCursor);
+}
+
+void TMainForm::WireSpeedButtonClick() {
+    SelectMode = false;
+    WireMode = true;
+    SetScreenCursor(Qt::CrossCursor);
+}
+
+void TMainForm::PropertySpeedButtonClick() {
+    PropertyMode = true;
+    InfoMode = false;
+}
+
+void TMainForm::InfoSpeedButtonClick() {
+    PropertyMode = false;
+    InfoMode = true;
+}
+
+void TMainForm::ResultsButtonClick() {
+    if (!ResultsForm) return;
+    ResultsForm->show();
+    ResultsForm->raise();
+}
+
+void TMainForm::PlotButtonClick() {
+    // Shows the plot window once it exists.
+}
+
+void TMainForm::MessageButtonClick() {
+    if (!MessageForm) return;
+    MessageForm->move(0, 250);
+    MessageForm->resize(450, 150);
+    MessageForm->show();
+    MessageForm->raise();
+}
+
+void TMainForm::NotesButtonClick() {
+    if (!ActiveSheet) return;
+    ActiveSheet->NotesRichEdit->setVisible(NotesButton->isChecked());
+}
+
+} // namespace tnw

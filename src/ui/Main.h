@@ -1,0 +1,209 @@
+#pragma once
+// The main window: menus, speed buttons, status bar and the MDI area holding one sub-window per
+// open sheet. It keeps the open sheets, the mode flags the sheets obey and the saved flag.
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+class QAction;
+class QActionGroup;
+class QButtonGroup;
+class QMdiArea;
+class QMenu;
+class QStatusBar;
+class QToolBar;
+class QToolButton;
+
+namespace tnw {
+
+class TMDIChild;
+class TSheetSubWindow;
+class TPalleteForm;
+class THelpForm;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // The sheet the commands act on. It follows the last sheet made and the last look-up of the
+    // current sub-window; closing a sheet re-points it, so it never refers to a closed sheet.
+    QPointer<TMDIChild> ActiveSheet;
+    // The open sheets, newest first; owns nothing.
+    QList<TMDIChild*> SheetList;
+    bool PropertyMode = true;
+    bool InfoMode = false;
+    bool SelectMode = true;
+    bool WireMode = false;
+    // One flag for all sheets: unchanged since the last Open or Save.
+    bool Saved = true;
+    bool PrintWindow = false;
+    bool PrintSheet = false;
+    QString StartDirectory;
+    QString OpenDirectory;
+
+    QString GetStartDirectory() const { return StartDirectory; }
+    QString GetOpenDirectory() const { return OpenDirectory; }
+
+    // Sheets.
+    void NewSheet(const QString& caption);
+    TMDIChild* CreateSheet(const QString& caption);
+    // Makes the sheet of the current sub-window the active sheet and returns the active sheet.
+    TMDIChild* FindCurrentSheet();
+    // The current sub-window of the MDI area; it stays current while a tool window or a dialog
+    // has the focus. Null without sheets.
+    TSheetSubWindow* CurrentChild() const;
+    int ChildCount() const;
+    TSheetSubWindow* FrameOf(const TMDIChild* sheet) const;
+
+    // The palette of the first checked Tools item (Standard, DSP, Digital, Analog), or null.
+    TPalleteForm* CheckedPalette() const;
+    void ShowCheckedPalette();
+    // The type name selected in the checked palette; empty without one.
+    QString CheckedPaletteSelection() const;
+
+    // Enabling rules.
+    void UpdateMenuItems();
+    void ApplyNewRule();
+    void ApplyOpenRule();
+    void ApplySaveAsRule();
+    void ApplyClosingRule();
+
+    // The application's hint handler: the long part of the hint into the status bar.
+    void DisplayHint(const QString& hint);
+
+    QMdiArea* MdiArea = nullptr;
+    QStatusBar* StatusBar = nullptr;
+    QToolBar* SpeedBar = nullptr;
+
+    QToolButton* NewBtn = nullptr;
+    QToolButton* OpenBtn = nullptr;
+    QToolButton* SaveBtn = nullptr;
+    QToolButton* CutBtn = nullptr;
+    QToolButton* SelectSpeedButton = nullptr;
+    QToolButton* WireSpeedButton = nullptr;
+    QToolButton* PropertySpeedButton = nullptr;
+    QToolButton* InfoSpeedButton = nullptr;
+    QToolButton* RunSpeedButton = nullptr;
+    QToolButton* ResultsButton = nullptr;
+    QToolButton* PlotButton = nullptr;
+    QToolButton* PaletteButton = nullptr;
+    QToolButton* MessageButton = nullptr;
+    QToolButton* NotesButton = nullptr;
+
+    QMenu* FileMenu = nullptr;
+    QMenu* PrintMenu = nullptr;
+    QMenu* EditMenu = nullptr;
+    QMenu* WindowMenu = nullptr;
+    QMenu* ViewMenu = nullptr;
+    QMenu* ToolsMenu = nullptr;
+    QMenu* RunMenu = nullptr;
+    QMenu* ExportMenu = nullptr;
+    QMenu* HelpMenu = nullptr;
+
+    QAction* FileNewItem = nullptr;
+    QAction* FileOpenItem = nullptr;
+    QAction* FileCloseItem = nullptr;
+    QAction* FileSaveItem = nullptr;
+    QAction* FileSaveAsItem = nullptr;
+    QAction* PageSetupItem = nullptr;
+    QAction* PrintItem = nullptr; // opens the Print submenu
+    QAction* PrintSheetItem = nullptr;
+    QAction* PrintWindowItem = nullptr;
+    QAction* FileExitItem = nullptr;
+    QAction* CutItem = nullptr;
+    QAction* ReplaceItem = nullptr;
+    QAction* SelectAllItem = nullptr;
+    QAction* UnSelectAllItem = nullptr;
+    QAction* OptionsItem = nullptr;
+    QAction* WindowCascadeItem = nullptr;
+    QAction* WindowTileItem = nullptr;
+    QAction* WindowArrangeItem = nullptr;
+    QAction* WindowMinimizeItem = nullptr;
+    QAction* MessageItem = nullptr;
+    QAction* NetListItem = nullptr;
+    QAction* ResultsItem = nullptr;
+    QAction* PlotItem = nullptr;
+    QAction* SubdesignResultsItem = nullptr;
+    QAction* ShowGridItem = nullptr;
+    QAction* PalleteItem = nullptr;
+    QAction* StandardItem = nullptr;
+    QAction* DSPItem = nullptr;
+    QAction* AnalogItem = nullptr;
+    QAction* DigitalItem = nullptr;
+    QAction* TextEditItem = nullptr;
+    QAction* CurrentSheetItem = nullptr;
+    QAction* RunOptionsItem = nullptr;
+    QAction* VHDLItem = nullptr;
+    QAction* VerilogItem = nullptr;
+    QAction* SPICEItem = nullptr;
+    QAction* CItem = nullptr;
+    QAction* ContentsItem = nullptr;
+    QAction* AboutItem = nullptr;
+    // The entries of the Window menu listing the open sheets, refreshed when the menu opens.
+    QList<QAction*> WindowListItems;
+
+public slots:
+    void FileNewItemClick();
+    void FileOpenItemClick();
+    void FileSaveItemClick();
+    void FileSaveAsItemClick();
+    void FileCloseItemClick();
+    void FileExitItemClick();
+    void PageSetupItemClick();
+    void PrintSheetItemClick();
+    void PrintWindowItemClick();
+    void CutItemClick();
+    void ReplaceItemClick();
+    void SelectAllItemClick();
+    void UnSelectAllItemClick();
+    void OptionsItemClick();
+    void WindowCascadeItemClick();
+    void WindowTileItemClick();
+    void WindowArrangeItemClick();
+    void WindowMinimizeItemClick();
+    void ShowGridItemClick();
+    void ShowPaletteItemClick(QAction* item);
+    void TextEditItemClick();
+    void CurrentSheetItemClick();
+    void RunOptionsItemClick();
+    void VHDLItemClick();
+    void ContentsItemClick();
+    void AboutItemClick();
+    void SelectSpeedButtonClick();
+    void WireSpeedButtonClick();
+    void PropertySpeedButtonClick();
+    void InfoSpeedButtonClick();
+    void ResultsButtonClick();
+    void PlotButtonClick();
+    void MessageButtonClick();
+    void NotesButtonClick();
+    void UpdateWindowList();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildSpeedButtons();
+    QToolButton* AddSpeedButton(const QString& name, const QString& text, const QString& hint,
+                                bool checkable);
+    void SheetClosed(TSheetSubWindow* frame);
+    void SetEnabled(const QList<QAction*>& items, const QList<QToolButton*>& buttons, bool on);
+    QList<QAction*> SheetItems() const;
+    QList<QToolButton*> SheetButtons() const;
+
+    QActionGroup* paletteGroup_ = nullptr;
+    QButtonGroup* selectGroup_ = nullptr;
+    QButtonGroup* propertyGroup_ = nullptr;
+    QAction* windowListSeparator_ = nullptr;
+    THelpForm* help_ = nullptr;
+    bool exitConfirmed_ = false;
+};
+
+extern TMainForm* MainForm;
+
+} // namespace tnw

@@ -1,0 +1,109 @@
+#pragma once
+// The result table: the value of one wire of the last successful run as a grid of numbers. The
+// user picks the wire by name; its value is fetched by that name from the run's simulator.
+
+#include "matrix/ComplexMatrix.h"
+#include "matrix/RealMatrix.h"
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTableView;
+class QToolButton;
+
+namespace tnw {
+
+class NetList;
+class Simulator;
+
+// The texts of the grid, row by row; the table shows them and cannot edit them.
+class ResultGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // New size and texts at once.
+    void SetCells(int rows, int cols, std::vector<QString> texts);
+    QString Cell(int row, int col) const;
+
+private:
+    int rows_ = 0;
+    int cols_ = 0;
+    std::vector<QString> texts_;
+};
+
+// An edit's up and down arrows: steps the number in the edit within a range.
+class TUpDown : public QWidget {
+    Q_OBJECT
+public:
+    TUpDown(QLineEdit* associate, int min, int max, int increment, QWidget* parent = nullptr);
+    int Position() const { return position_; }
+    void Step(int direction);
+
+private:
+    QLineEdit* associate_;
+    int min_;
+    int max_;
+    int increment_;
+    int position_;
+};
+
+class TResultsForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TResultsForm(QWidget* parent = nullptr);
+
+    QTableView* StringGrid1 = nullptr;
+    ResultGridModel* Cells = nullptr;
+    QLabel* NameLabel = nullptr;
+    QComboBox* NameComboBox = nullptr;
+    QLabel* DateLabel = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* WidthEdit = nullptr;
+    TUpDown* UpDown1 = nullptr;
+
+    bool IsReal = true;
+    bool IsDouble = true;
+    bool IsLong = false;
+    // Names, wire types and values all come from the simulator handed over and the netlist it
+    // ran, never from two runs; a netlist handed over on its own is only kept.
+    std::shared_ptr<Simulator> SourceSimulator;
+    std::shared_ptr<NetList> SourceNetList;
+
+    bool SetNetList(std::shared_ptr<NetList> nets);
+    void SetType(bool isReal, bool isDouble, bool isLong);
+    void SetSimulator(std::shared_ptr<Simulator> simulator);
+    void ShowValue(const std::string& wireName);
+    void ShowSelected();
+    bool ShowRealDouble(const RealMatrix<double>& value);
+    bool ShowRealLong(const RealMatrix<std::int32_t>& value);
+    bool ShowComplexDouble(const ComplexMatrix<double>& value);
+    bool ShowComplexLong(const ComplexMatrix<std::int32_t>& value);
+
+    // Handlers.
+    void FormShow();
+    void NameComboBoxChange();
+    void WidthEditChange();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FillNames();
+    template <typename M, typename Text> bool Fill(const M& value, Text text);
+};
+
+extern TResultsForm* ResultsForm;
+
+} // namespace tnw

@@ -1,0 +1,565 @@
+#include "MainFormFixture.h"
+#include "ScriptedDialogRunner.h"
+
+#include "ui/AnalogPallete.h"
+#include "ui/ChildWin.h"
+#include "ui/Error.h"
+#include "ui/MatrixView.h"
+#include "ui/Message.h"
+#include "ui/NetListTextView.h"
+#include "ui/Warning.h"
+
+#include <QAction>
+#include <QEnterEvent>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include <QTreeWidget>
+#include <cstdlib>
+
+namespace tnw::test {
+namespace {
+
+struct ControlState {
+    const char* name;
+    bool enabled;
+    bool checked;
+};
+
+// Every menu item and speed button of the main window, by object name.
+bool EnabledOf(const char* name, bool* checked) {
+    if (auto* item = MainForm->findChild<QAction*>(name)) {
+        *checked = item->isChecked();
+        return item->isEnabled();
+    }
+    if (auto* button = MainForm->findChild<QToolButton*>(name)) {
+        *checked = button->isChecked();
+        return button->isEnabled();
+    }
+    ADD_FAILURE() << "no control " << name;
+    return false;
+}
+
+void ExpectStates(const std::vector<ControlState>& states) {
+    for (const ControlState& s : states) {
+        bool checked = false;
+        bool enabled = EnabledOf(s.name, &checked);
+        EXPECT_EQ(enabled, s.enabled) << s.name << " enabled";
+        EXPECT_EQ(checked, s.checked) << s.name << " checked";
+    }
+}
+
+// The states before any sheet exists; after closing the last sheet only some of them differ.
+const std::vector<ControlState> kStartUp = {
+    {"FileNewItem", true, false},
+    {"FileOpenItem", true, false},
+    {"FileCloseItem", false, false},
+    {"FileSaveItem", false, false},
+    {"FileSaveAsItem", false, false},
+    {"PageSetupItem", false, false},
+    {"PrintItem", false, false},
+    {"PrintSheetItem", true, false},
+    {"PrintWindowItem", true, false},
+    {"FileExitItem", true, false},
+    {"CutItem", false, false},
+    {"ReplaceItem", false, false},
+    {"SelectAllItem", false, false},
+    {"UnSelectAllItem", false, false},
+    {"OptionsItem", true, false},
+    {"WindowCascadeItem", false, false},
+    {"WindowTileItem", false, false},
+    {"WindowArrangeItem", false, false},
+    {"WindowMinimizeItem", false, false},
+    {"MessageItem", false, false},
+    {"NetListItem", false, false},
+    {"ResultsItem", false, true},
+    {"PlotItem", false, false},
+    {"SubdesignResultsItem", false, false},
+    {"ShowGridItem", false, false},
+    {"PalleteItem", false, false},
+    {"StandardItem", true, true},
+    {"DSPItem", true, false},
+    {"AnalogItem", true, false},
+    {"DigitalItem", true, false},
+    {"TextEditItem", true, false},
+    {"CurrentSheetItem", false, false},
+    {"RunOptionsItem", false, false},
+    {"VHDLItem", false, false},
+    {"VerilogItem", false, false},
+    {"SPICEItem", false, false},
+    {"CItem", false, false},
+    {"ContentsItem", true, false},
+    {"AboutItem", true, false},
+    {"NewBtn", true, false},
+    {"OpenBtn", true, false},
+    {"SaveBtn", false, false},
+    {"CutBtn", false, false},
+    {"SelectSpeedButton", false, true},
+    {"WireSpeedButton", false, false},
+    {"PropertySpeedButton", false, true},
+    {"InfoSpeedButton", false, false},
+    {"RunSpeedButton", false, false},
+    {"ResultsButton", false, false},
+    {"PlotButton", false, false},
+    {"PaletteButton", true, false},
+    {"MessageButton", true, false},
+    {"NotesButton", false, true},
+};
+
+TEST_F(MainFormTest, StartUpStateOfEveryItemAndButton) {
+    EXPECT_EQ(MainForm->windowTitle(), "Tarnwright");
+    ExpectStates(kStartUp);
+    EXPECT_TRUE(MainForm->SheetList.isEmpty());
+    EXPECT_EQ(MainForm->ActiveSheet, nullptr);
+    EXPECT_TRUE(MainForm->SelectMode);
+    EXPECT_FALSE(MainForm->WireMode);
+    EXPECT_TRUE(MainForm->PropertyMode);
+    EXPECT_FALSE(MainForm->InfoMode);
+    EXPECT_TRUE(MainForm->Saved);
+    EXPECT_FALSE(MainForm->StartDirectory.isEmpty());
+    EXPECT_FALSE(PalleteForm->isVisible());
+}
+
+TEST_F(MainFormTest, MenusInOrderWithoutShortcuts) {
+    QStringList titles;
+    for (QAction* menu : MainForm->menuBar()->actions())
+        titles << menu->text();
+    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Window", "View", "Tools", "Run", "Export",
+                                   "&Help"}));
+    for (QAction* item : MainForm->findChildren<QAction*>())
+        EXPECT_TRUE(item->shortcut().isEmpty()) << item->objectName().toStdString();
+    QStringList tools;
+    for (QAction* item : MainForm->ToolsMenu->actions())
+        if (!item->isSeparator()) tools << item->text();
+    EXPECT_EQ(tools, QStringList({"Standard", "DSP", "Analog", "Digital", "Text Edit"}));
+}
+
+TEST_F(MainFormTest, NewNumbersSheetsAndEnablesTheSheetCommands) {
+    MainForm->NewBtn->click();
+    ASSERT_EQ(MainForm->SheetList.size(), 1);
+    TMDIChild* first = MainForm->SheetList.front();
+    EXPECT_EQ(first->windowTitle(), "NONAME1");
+    EXPECT_EQ(MainForm->ActiveSheet, first);
+    EXPECT_TRUE(first->ShowGrid);
+    EXPECT_EQ(first->SheetNumber, 1);
+    EXPECT_FALSE(MainForm->Saved);
+    EXPECT_TRUE(PalleteForm->isVisible());
+
+    ExpectStates({
+        {"FileCloseItem", true, false},
+        {"FileSaveItem", false, false},
+        {"FileSaveAsItem", true, false},
+        {"PageSetupItem", true, false},
+        {"PrintItem", true, false},
+        {"CutItem", true, false},
+        {"ReplaceItem", true, false},
+        {"SelectAllItem", true, false},
+        {"UnSelectAllItem", true, false},
+        {"WindowCascadeItem", true, false},
+        {"WindowTileItem", true, false},
+        {"WindowArrangeItem", true, false},
+        {"WindowMinimizeItem", true, false},
+        {"MessageItem", true, false},
+        {"NetListItem", true, false},
+        {"ResultsItem", true, true},
+        {"PlotItem", true, false},
+        {"SubdesignResultsItem", true, false},
+        {"ShowGridItem", true, true},
+        {"PalleteItem", true, false},
+        {"DSPItem", true, false},
+        {"AnalogItem", true, false},
+        {"DigitalItem", true, false},
+        {"CurrentSheetItem", true, false},
+        {"RunOptionsItem", true, false},
+        {"VHDLItem", true, false},
+        {"VerilogItem", false, false},
+        {"SPICEItem", false, false},
+        {"CItem", false, false},
+        {"SaveBtn", false, false},
+        {"CutBtn", true, false},
+        {"SelectSpeedButton", true, true},
+        {"WireSpeedButton", true, false},
+        {"PropertySpeedButton", true, true},
+        {"InfoSpeedButton", true, false},
+        {"RunSpeedButton", true, false},
+        {"ResultsButton", false, false},
+        {"PlotButton", false, false},
+        {"NotesButton", true, true},
+    });
+
+    MainForm->FileNewItem->trigger();
+    ASSERT_EQ(MainForm->SheetList.size(), 2);
+    EXPECT_EQ(MainForm->SheetList.front()->windowTitle(), "NONAME2");
+    EXPECT_EQ(MainForm->SheetList.front()->SheetNumber, 2);
+    EXPECT_EQ(MainForm->ActiveSheet, MainForm->SheetList.front());
+    EXPECT_EQ(MainForm->SheetList.back(), first);
+}
+
+TEST_F(MainFormTest, ClosingTheLastSheetDisablesTheSheetCommands) {
+    ScriptedDialogRunner dialogs;
+    MainForm->FileNewItem->trigger();
+    dialogs.Click("OKBtn");
+    MainForm->FileCloseItem->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, "Warning");
+    EXPECT_EQ(dialogs.shown[0].text, "Exit without saving?");
+    EXPECT_TRUE(MainForm->SheetList.isEmpty());
+    EXPECT_EQ(MainForm->ActiveSheet, nullptr);
+    EXPECT_FALSE(MainForm->Saved) << "Close leaves the flag alone";
+
+    // The start-up states, except what the closing rule enables.
+    std::vector<ControlState> expected = kStartUp;
+    for (ControlState& s : expected) {
+        const std::string name = s.name;
+        if (name == "PalleteItem" || name == "DSPItem" || name == "DigitalItem") s.enabled = true;
+        if (name == "AnalogItem") s.enabled = false;
+        if (name == "ShowGridItem") s.checked = true; // the check mark stays as it was
+    }
+    ExpectStates(expected);
+}
+
+TEST_F(MainFormTest, CloseOfAnUnsavedSheetCanBeCancelled) {
+    ScriptedDialogRunner dialogs;
+    MainForm->FileNewItem->trigger();
+    dialogs.Click("CancelBtn");
+    MainForm->FileCloseItem->trigger();
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(MainForm->SheetList.size(), 1);
+    EXPECT_TRUE(MainForm->FileCloseItem->isEnabled());
+
+    // A saved design closes without a question.
+    MainForm->Saved = true;
+    MainForm->FileCloseItem->trigger();
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(MainForm->SheetList.isEmpty());
+}
+
+TEST_F(MainFormTest, ClosingASheetByItsFrameRePointsTheActiveSheet) {
+    MainForm->FileNewItem->trigger();
+    MainForm->FileNewItem->trigger();
+    MainForm->FileNewItem->trigger();
+    TMDIChild* third = MainForm->SheetList[0];
+    TMDIChild* second = MainForm->SheetList[1];
+    TMDIChild* first = MainForm->SheetList[2];
+    ASSERT_EQ(MainForm->ActiveSheet, third);
+
+    // The frame's close: the sheet leaves the list and the active sheet follows the area.
+    MainForm->FrameOf(third)->close();
+    EXPECT_FALSE(MainForm->SheetList.contains(third));
+    ASSERT_NE(MainForm->ActiveSheet, nullptr);
+    EXPECT_NE(MainForm->ActiveSheet, third);
+    EXPECT_EQ(MainForm->ActiveSheet, MainForm->CurrentChild()->Sheet());
+    EXPECT_EQ(MainForm->MdiArea->currentSubWindow(), MainForm->CurrentChild());
+
+    // Closing a sheet that is not the active one keeps the pointer on a live sheet too.
+    MainForm->MdiArea->setActiveSubWindow(MainForm->FrameOf(first));
+    MainForm->FrameOf(second)->close();
+    EXPECT_EQ(MainForm->ActiveSheet, first);
+    EXPECT_EQ(MainForm->ChildCount(), 1);
+    EXPECT_TRUE(MainForm->CutItem->isEnabled());
+
+    // The last one by its frame applies the closing rule as File > Close does.
+    MainForm->FrameOf(first)->close();
+    EXPECT_EQ(MainForm->ActiveSheet, nullptr);
+    EXPECT_TRUE(MainForm->SheetList.isEmpty());
+    EXPECT_FALSE(MainForm->CurrentSheetItem->isEnabled());
+    EXPECT_FALSE(MainForm->RunSpeedButton->isEnabled());
+    EXPECT_FALSE(MainForm->WindowTileItem->isEnabled());
+    EXPECT_TRUE(MainForm->DSPItem->isEnabled());
+    QApplication::processEvents(); // the frames are deleted now
+    EXPECT_EQ(MainForm->ActiveSheet, nullptr);
+}
+
+TEST_F(MainFormTest, ASheetServingAsSubDesignRefusesToClose) {
+    ScriptedDialogRunner dialogs;
+    MainForm->FileNewItem->trigger();
+    TMDIChild* sheet = MainForm->ActiveSheet;
+    sheet->UsedAsSubcomponent = true;
+    MainForm->Saved = true;
+    dialogs.Click("OKBtn");
+    MainForm->FileCloseItem->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "This window cannot be closed. It is used as a subcomponent.");
+    EXPECT_EQ(MainForm->SheetList.size(), 1);
+    EXPECT_EQ(MainForm->ActiveSheet, sheet);
+    EXPECT_TRUE(MainForm->FrameOf(sheet)->isMinimized());
+    EXPECT_TRUE(MainForm->CurrentSheetItem->isEnabled());
+
+    sheet->UsedAsSubcomponent = false;
+    MainForm->FrameOf(sheet)->close();
+    EXPECT_TRUE(MainForm->SheetList.isEmpty());
+}
+
+TEST_F(MainFormTest, CurrentSheetIsFoundByItsWindowNotItsCaption) {
+    MainForm->Saved = true;
+    MainForm->FileNewItem->trigger(); // NONAME1
+    MainForm->FileNewItem->trigger(); // NONAME2
+    TMDIChild* older = MainForm->SheetList[0];
+    MainForm->MdiArea->setActiveSubWindow(MainForm->FrameOf(MainForm->SheetList[1]));
+    MainForm->Saved = true;
+    MainForm->FileCloseItem->trigger(); // closes NONAME1
+    MainForm->FileNewItem->trigger();   // one open, so NONAME2 again
+    TMDIChild* newer = MainForm->SheetList[0];
+    ASSERT_EQ(newer->windowTitle(), "NONAME2");
+    ASSERT_EQ(older->windowTitle(), "NONAME2");
+
+    MainForm->MdiArea->setActiveSubWindow(MainForm->FrameOf(older));
+    EXPECT_EQ(MainForm->FindCurrentSheet(), older);
+    MainForm->MdiArea->setActiveSubWindow(MainForm->FrameOf(newer));
+    EXPECT_EQ(MainForm->FindCurrentSheet(), newer);
+
+    // Close acts on the window that is current, whatever its caption.
+    MainForm->MdiArea->setActiveSubWindow(MainForm->FrameOf(older));
+    MainForm->Saved = true;
+    MainForm->FileCloseItem->trigger();
+    ASSERT_EQ(MainForm->SheetList.size(), 1);
+    EXPECT_EQ(MainForm->SheetList[0], newer);
+    EXPECT_EQ(MainForm->ActiveSheet, newer);
+}
+
+TEST_F(MainFormTest, ActivatingAnotherSheetLeavesTheActiveSheetUntilALookUp) {
+    MainForm->FileNewItem->trigger();
+    MainForm->FileNewItem->trigger();
+    TMDIChild* second = MainForm->SheetList[0];
+    TMDIChild* first = MainForm->SheetList[1];
+    MainForm->MdiArea->setActiveSubWindow(MainForm->FrameOf(first));
+    EXPECT_EQ(MainForm->ActiveSheet, second) << "edit commands act on the sheet last made";
+    EXPECT_EQ(MainForm->FindCurrentSheet(), first);
+}
+
+TEST_F(MainFormTest, SheetCommandsDoNothingWithoutASheet) {
+    ASSERT_TRUE(MainForm->Saved);
+    MainForm->CutItemClick();
+    MainForm->ReplaceItemClick();
+    MainForm->SelectAllItemClick();
+    MainForm->UnSelectAllItemClick();
+    MainForm->ShowGridItemClick();
+    MainForm->NotesButtonClick();
+    MainForm->CurrentSheetItemClick();
+    MainForm->FileCloseItemClick();
+    EXPECT_TRUE(MainForm->Saved);
+    EXPECT_EQ(MainForm->FindCurrentSheet(), nullptr);
+
+    MainForm->FileNewItem->trigger();
+    MainForm->Saved = true;
+    MainForm->SelectAllItem->trigger();
+    EXPECT_FALSE(MainForm->Saved) << "edit commands on a sheet mark the design changed";
+}
+
+TEST_F(MainFormTest, ModesAndTheScreenCursor) {
+    MainForm->FileNewItem->trigger();
+    MainForm->WireSpeedButton->click();
+    EXPECT_TRUE(MainForm->WireMode);
+    EXPECT_FALSE(MainForm->SelectMode);
+    EXPECT_FALSE(MainForm->SelectSpeedButton->isChecked());
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::CrossCursor);
+
+    MainForm->SelectSpeedButton->click();
+    EXPECT_TRUE(MainForm->SelectMode);
+    EXPECT_FALSE(MainForm->WireMode);
+    EXPECT_FALSE(MainForm->WireSpeedButton->isChecked());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    MainForm->InfoSpeedButton->click();
+    EXPECT_TRUE(MainForm->InfoMode);
+    EXPECT_FALSE(MainForm->PropertyMode);
+    EXPECT_FALSE(MainForm->PropertySpeedButton->isChecked());
+    EXPECT_TRUE(MainForm->SelectMode) << "the two groups are independent";
+    MainForm->PropertySpeedButton->click();
+    EXPECT_TRUE(MainForm->PropertyMode);
+    EXPECT_FALSE(MainForm->InfoMode);
+}
+
+TEST_F(MainFormTest, HintsGoToTheStatusBar) {
+    const auto hover = [](QWidget* widget) {
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QCoreApplication::sendEvent(widget, &enter);
+    };
+    const auto leave = [](QWidget* widget) {
+        QEvent event(QEvent::Leave);
+        QCoreApplication::sendEvent(widget, &event);
+    };
+    QStatusBar* bar = MainForm->StatusBar;
+
+    hover(MainForm->NewBtn);
+    EXPECT_EQ(bar->currentMessage(), "New");
+    hover(MainForm->OpenBtn); // "Open|": an empty long hint clears the bar
+    EXPECT_EQ(bar->currentMessage(), "");
+    hover(MainForm->RunSpeedButton);
+    EXPECT_EQ(bar->currentMessage(), "Run");
+    leave(MainForm->RunSpeedButton);
+    EXPECT_EQ(bar->currentMessage(), "");
+    hover(PalleteForm);
+    EXPECT_EQ(bar->currentMessage(), "Pallete");
+
+    EXPECT_EQ(MainForm->NewBtn->toolTip(), "New");
+    EXPECT_EQ(MainForm->OpenBtn->toolTip(), "Open");
+    EXPECT_EQ(MainForm->SaveBtn->toolTip(), "Save");
+    EXPECT_EQ(MainForm->PlotButton->toolTip(), "Plotter");
+
+    // A menu item sends its status tip when it is hovered.
+    MainForm->FileNewItem->showStatusText(MainForm);
+    EXPECT_EQ(bar->currentMessage(), "Create a new file");
+    MainForm->WindowArrangeItem->showStatusText(MainForm);
+    EXPECT_EQ(bar->currentMessage(), "Arrange window icons at bottom of main window");
+    MainForm->ReplaceItem->showStatusText(MainForm);
+    EXPECT_EQ(bar->currentMessage(), "");
+}
+
+TEST_F(MainFormTest, ToolsItemsCheckOnePaletteAndShowIt) {
+    MainForm->FileNewItem->trigger();
+    ASSERT_TRUE(PalleteForm->isVisible());
+    MainForm->DSPItem->trigger();
+    EXPECT_TRUE(MainForm->DSPItem->isChecked());
+    EXPECT_FALSE(MainForm->StandardItem->isChecked());
+    EXPECT_FALSE(MainForm->AnalogItem->isChecked());
+    EXPECT_FALSE(MainForm->DigitalItem->isChecked());
+    EXPECT_TRUE(DSPPalleteForm->isVisible());
+    EXPECT_TRUE(PalleteForm->isVisible()) << "other palettes stay as they are";
+    EXPECT_EQ(MainForm->CheckedPalette(), DSPPalleteForm);
+
+    // Replace takes its type name from the checked palette's selection.
+    EXPECT_EQ(MainForm->CheckedPaletteSelection(), "");
+    QTreeWidgetItem* fir = DSPPalleteForm->ComponentTreeView->topLevelItem(1)->child(0);
+    DSPPalleteForm->ComponentTreeView->setCurrentItem(fir);
+    EXPECT_EQ(MainForm->CheckedPaletteSelection(), "FIR");
+
+    PalleteForm->hide();
+    DSPPalleteForm->hide();
+    MainForm->PaletteButton->click();
+    EXPECT_TRUE(DSPPalleteForm->isVisible());
+    EXPECT_FALSE(PalleteForm->isVisible());
+    MainForm->AnalogItem->trigger();
+    EXPECT_TRUE(AnalogPalleteForm->isVisible());
+    EXPECT_EQ(MainForm->CheckedPalette(), AnalogPalleteForm);
+}
+
+TEST_F(MainFormTest, WindowMenuListsAndArrangesTheSheets) {
+    for (int i = 0; i < 3; ++i)
+        MainForm->FileNewItem->trigger();
+    MainForm->UpdateWindowList();
+    QStringList entries;
+    for (QAction* item : MainForm->WindowListItems)
+        entries << item->text();
+    EXPECT_EQ(entries, QStringList({"&1 NONAME1", "&2 NONAME2", "&3 NONAME3"}));
+    EXPECT_TRUE(MainForm->WindowListItems[2]->isChecked());
+
+    MainForm->WindowListItems[0]->trigger();
+    EXPECT_EQ(MainForm->CurrentChild()->Sheet()->windowTitle(), "NONAME1");
+
+    MainForm->WindowTileItem->trigger();
+    MainForm->WindowCascadeItem->trigger();
+    MainForm->WindowMinimizeItem->trigger();
+    for (QMdiSubWindow* window : MainForm->MdiArea->subWindowList())
+        EXPECT_TRUE(window->isMinimized());
+    MainForm->WindowArrangeItem->trigger();
+    const int bottom = MainForm->MdiArea->viewport()->height();
+    int x = 0;
+    for (QMdiSubWindow* window : MainForm->MdiArea->subWindowList()) {
+        EXPECT_EQ(window->geometry().bottom() + 1, bottom);
+        EXPECT_EQ(window->x(), x);
+        x += window->width();
+    }
+}
+
+TEST_F(MainFormTest, ViewItemsToggleTheirMarksAndTheGrid) {
+    MainForm->FileNewItem->trigger();
+    MainForm->MessageItem->trigger();
+    EXPECT_TRUE(MainForm->MessageItem->isChecked());
+    MainForm->ResultsItem->trigger();
+    EXPECT_FALSE(MainForm->ResultsItem->isChecked());
+    EXPECT_FALSE(MessageForm->isVisible()) << "the marks take effect at the next run";
+
+    MainForm->ShowGridItem->trigger();
+    EXPECT_FALSE(MainForm->ShowGridItem->isChecked());
+    EXPECT_FALSE(MainForm->ActiveSheet->ShowGrid);
+    MainForm->ShowGridItem->trigger();
+    EXPECT_TRUE(MainForm->ActiveSheet->ShowGrid);
+}
+
+TEST_F(MainFormTest, NotesAndMessageButtons) {
+    MainForm->FileNewItem->trigger();
+    QTextEdit* notes = MainForm->ActiveSheet->NotesRichEdit;
+    EXPECT_TRUE(notes->isVisible());
+    MainForm->NotesButton->click();
+    EXPECT_FALSE(MainForm->NotesButton->isChecked());
+    EXPECT_FALSE(notes->isVisible());
+    MainForm->NotesButton->click();
+    EXPECT_TRUE(notes->isVisible());
+
+    MainForm->MessageButton->click();
+    EXPECT_TRUE(MessageForm->isVisible());
+    EXPECT_EQ(MessageForm->pos(), QPoint(0, 250));
+    EXPECT_EQ(MessageForm->size(), QSize(450, 150));
+
+    MainForm->ResultsButtonClick();
+    EXPECT_TRUE(ResultsForm->isVisible());
+}
+
+TEST_F(MainFormTest, ExitAsksOnlyWithUnsavedWork) {
+    ScriptedDialogRunner dialogs;
+    MainForm->FileNewItem->trigger();
+    dialogs.Click("CancelBtn");
+    MainForm->FileExitItem->trigger();
+    EXPECT_TRUE(MainForm->isVisible());
+
+    dialogs.Click("CancelBtn");
+    MainForm->close(); // the frame asks too
+    EXPECT_TRUE(MainForm->isVisible());
+    EXPECT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].text, "Exit without saving?");
+
+    dialogs.Click("OKBtn");
+    MainForm->FileExitItem->trigger();
+    EXPECT_FALSE(MainForm->isVisible());
+    EXPECT_EQ(dialogs.shown.size(), 3u) << "asked once, not again by the close";
+}
+
+TEST_F(MainFormTest, SavedWorkExitsWithoutAQuestion) {
+    ScriptedDialogRunner dialogs;
+    MainForm->FileNewItem->trigger();
+    MainForm->Saved = true;
+    MainForm->close();
+    EXPECT_FALSE(MainForm->isVisible());
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// Runs the application's own loop, which leaves the process unfit for later modal loops: the
+// child process of a death test does it.
+void CloseFrameWhileToolWindowsAreShown() {
+    ScriptedDialogRunner dialogs;
+    MainForm->FileNewItem->trigger(); // shows the Standard palette
+    MainForm->MessageButton->click();
+    DSPPalleteForm->show();
+    NetListTextViewForm->show(); // an ordinary window, which alone would keep the loop going
+    if (!PalleteForm->isVisible()) std::_Exit(2);
+
+    bool timedOut = false;
+    dialogs.Click("OKBtn");
+    QTimer::singleShot(0, MainForm, [] { MainForm->close(); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        timedOut = true;
+        QCoreApplication::quit();
+    });
+    guard.start(5000);
+    QApplication::exec();
+    if (timedOut) std::_Exit(3);
+    if (dialogs.shown.size() != 1) std::_Exit(4);
+    std::_Exit(0);
+}
+
+TEST_F(MainFormTest, ClosingTheFrameEndsTheProgramWhileToolWindowsAreShown) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(CloseFrameWhileToolWindowsAreShown(), ::testing::ExitedWithCode(0), "");
+}
+
+} // namespace
+} // namespace tnw::test
