@@ -1,3 +1,5 @@
+#include "ui/GuiReporter.h"
+
 #include <QApplication>
 #include <QMainWindow>
 
@@ -6,6 +8,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Tarnwright 1.9");
     QMainWindow window;
     window.setWindowTitle("Tarnwright");
+    tnw::CreateReportingForms();
     window.show();
-    return app.exec();
+    int status = app.exec();
+    tnw::DestroyReportingForms();
+    return status;
 }

@@ -1,0 +1,23 @@
+#pragma once
+// Every modal dialog of the program is shown through one runner, so tests can answer dialogs
+// from a script instead of entering a modal loop.
+
+class QDialog;
+
+namespace tnw {
+
+class DialogRunner {
+public:
+    virtual ~DialogRunner() = default;
+    // Shows the dialog modally and returns its result; the default enters the dialog's own loop.
+    virtual int Run(QDialog& dialog);
+};
+
+// Installs the runner used from now on; nullptr restores the default one. Returns the previous.
+DialogRunner* SetDialogRunner(DialogRunner* runner);
+DialogRunner& CurrentDialogRunner();
+
+// Shows the dialog through the current runner.
+int RunDialog(QDialog& dialog);
+
+} // namespace tnw

@@ -1,0 +1,46 @@
+#include "ui/Message.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+namespace tnw {
+
+TMessageForm* MessageForm = nullptr;
+
+TMessageForm::TMessageForm(QWidget* parent) : QWidget(parent, Qt::Tool) {
+    setObjectName("MessageForm");
+    setWindowTitle("Message");
+    resize(450, 150);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName("Memo1");
+    Memo1->setReadOnly(true);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The log only grows; an undo history of it would double its memory for nothing.
+    Memo1->setUndoRedoEnabled(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Memo1);
+}
+
+void TMessageForm::AddLine(const QString& text) {
+    QString line = text;
+    line.replace("\r\n", "\n");
+    line.replace('\r', '\n');
+
+    // Written at the document's end whatever the user has selected; the first line goes into
+    // the empty block an empty document already has.
+    QTextCursor cursor(Memo1->document());
+    cursor.movePosition(QTextCursor::End);
+    if (lineCount_ > 0) cursor.insertBlock();
+    cursor.insertText(line);
+    lineCount_ += 1 + static_cast<std::int32_t>(line.count('\n'));
+
+    QScrollBar* bar = Memo1->verticalScrollBar();
+    bar->setValue(bar->maximum());
+}
+
+} // namespace tnw
