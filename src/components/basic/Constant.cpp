@@ -2,8 +2,7 @@
 
 #include "core/Report.h"
 #include "model/LineReaders.h"
-
-#include <fstream>
+#include "model/SideFiles.h"
 
 namespace tnw {
 
@@ -82,7 +81,7 @@ bool ConstantComp::SetValueComplexLong(ComplexMatrix<std::int32_t> value, int ro
 // ---- Setup file: sizes and element type
 
 int ConstantComp::WriteSetup(const std::string& fileName) {
-    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
+    SideFileWriter out(fileName);
     if (!out) {
         ReportError("Cannot open setup file for write");
         return 0;
@@ -96,8 +95,9 @@ int ConstantComp::WriteSetup(const std::string& fileName) {
 }
 
 int ConstantComp::ReadSetup(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) {
+    SideFileReader file(fileName);
+    std::istream& in = file.Stream();
+    if (!file) {
         ReportError("Cannot open setup file for read");
         return 0;
     }
