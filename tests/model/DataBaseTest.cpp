@@ -51,7 +51,7 @@ struct DataBaseFixture : ::testing::Test {
 
     // Reads the text as a design file into a new sheet.
     SheetModel& ReadText(const std::string& text, bool* result = nullptr) {
-        const std::string path = dir.Write("read.tnw", text);
+        const std::string path = dir.Put("read.tnw", text);
         SheetModel& sheet = *ws.NewSheet(path);
         const bool ok = DataBase().Read(path, sheet);
         if (result) *result = ok;

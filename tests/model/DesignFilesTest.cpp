@@ -95,10 +95,10 @@ TEST_F(SideFileLoops, SetupFilesFallBackToSetOnlyWhenTheKindSaysSo) {
     ConstantComp* fromSup = AddConstant(1);
     ConstantComp* fromSet = AddConstant(2);
     sheet.CreateInstance(0, 0, "+", 3, ""); // no files at all
-    dir.Write("d.X1.sup", Lines({"Rows", "3", "Columns", "1", "DoubleType", "1", "IntegerType", "0",
-                                 "RealType", "1"}));
-    dir.Write("d.X2.set", Lines({"Rows", "1", "Columns", "4", "DoubleType", "0", "IntegerType", "1",
-                                 "RealType", "0"}));
+    dir.Put("d.X1.sup", Lines({"Rows", "3", "Columns", "1", "DoubleType", "1", "IntegerType", "0",
+                               "RealType", "1"}));
+    dir.Put("d.X2.set", Lines({"Rows", "1", "Columns", "4", "DoubleType", "0", "IntegerType", "1",
+                               "RealType", "0"}));
     EXPECT_TRUE(ReadSetupFiles(design, sheet));
     EXPECT_EQ(fromSup->ValueRows, 3);
     EXPECT_EQ(fromSet->ValueCols, 4);
@@ -120,8 +120,8 @@ TEST_F(SideFileLoops, SetupFilesFallBackToSetOnlyWhenTheKindSaysSo) {
     EXPECT_FALSE(ReadSetupFiles(design, other));
     EXPECT_EQ(kind->asked, std::vector<std::string>{dir.File("d.X9.sup")});
     EXPECT_FALSE(ReadDataFiles(design, other));
-    dir.Write("d.X9.sup", "Value\r\n1\r\n");
-    dir.Write("d.X9.dat", "1\t\r\n");
+    dir.Put("d.X9.sup", "Value\r\n1\r\n");
+    dir.Put("d.X9.dat", "1\t\r\n");
     EXPECT_TRUE(ReadSetupFiles(design, other));
     EXPECT_TRUE(ReadDataFiles(design, other));
 }
@@ -171,11 +171,12 @@ struct OpenDesignFixture : ::testing::Test {
     TempDir dir;
     Workspace ws;
     std::string design =
-        dir.Write("d.tnw", Lines(DesignLines({ConstantText(1, 0, 0), OutputText(2, 0, 100)},
-                                             {{34, 36, 34, 102, "result", 1, 1, 2, 1, 1}})));
+        dir.Put("d.tnw", Lines(DesignLines({ConstantText(1, 0, 0), OutputText(2, 0, 100)},
+                                           {{34, 36, 34, 102, "result", 1, 1, 2, 1, 1}})));
     void WriteSetup(const std::string& rows) {
-        dir.Write("d.X1.sup", Lines({"Rows", rows, "Columns", "1", "DoubleType", "1", "IntegerType",
-                                     "0", "RealType", "1"}));
+        dir.Put("d.X1.sup", Lines({"Rows", rows, "Columns", "1", "DoubleType", "1", "IntegerType",
+                                   "0", "RealType", "1"}));
+        dir.Put("d.X1.dat", "1.5\t\r\n-2\t\r\n4\t\r\n");
     }
 };
 
@@ -192,6 +193,7 @@ TEST_F(OpenDesignFixture, ReadsTheDesignAndItsSideFilesIntoANewSheet) {
     EXPECT_FALSE(opened.Sheet->Modified);
     auto* c = static_cast<ConstantComp*>(opened.Sheet->FindInstanceByNumber(1));
     EXPECT_EQ(c->ValueRows, 3);
+    EXPECT_EQ(c->Value.RealDouble.GetElement(2, 0), 4.0);
     EXPECT_EQ(opened.Sheet->Nets->Wires.Count(), 1);
     EXPECT_TRUE(rec.Errors().empty());
 }
@@ -209,7 +211,7 @@ TEST_F(OpenDesignFixture, SideFilesGoToTheDesignsOwnSheet) {
     InstanceText user = OutputText(3, 0, 200);
     user.type = "User";
     user.bodyFile = "body.tnw";
-    design = dir.Write("d.tnw", Lines(DesignLines({ConstantText(1, 0, 0), user}, {})));
+    design = dir.Put("d.tnw", Lines(DesignLines({ConstantText(1, 0, 0), user}, {})));
     const OpenedDesign opened = OpenDesign(ws, design);
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(ws.ActiveSheet, body);

@@ -1,5 +1,5 @@
 #pragma once
-// A fresh directory for one test, removed with everything in it afterwards.
+// A fresh directory under the system's temporary directory, removed with everything in it.
 
 #include <filesystem>
 #include <fstream>
@@ -13,36 +13,35 @@ class TempDir {
 public:
     TempDir() {
         std::random_device rd;
-        const auto base = std::filesystem::temp_directory_path();
-        do {
-            m_path = base / ("tnw-test-" + std::to_string(rd()));
-        } while (std::filesystem::exists(m_path));
-        std::filesystem::create_directories(m_path);
+        path_ = std::filesystem::temp_directory_path() /
+                ("tnw-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+        std::filesystem::create_directories(path_);
     }
     ~TempDir() {
         std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
+        std::filesystem::remove_all(path_, ec);
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    std::string Path() const { return m_path.string(); }
-    std::string File(const std::string& name) const { return (m_path / name).string(); }
-
-    // Writes the text as it is (no line-end translation).
-    std::string Write(const std::string& name, const std::string& text) const {
-        std::ofstream out(File(name), std::ios::binary | std::ios::trunc);
-        out << text;
+    std::string Path() const { return path_.string(); }
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+    // Writes the text as it is into the named file of the directory; returns its path.
+    std::string Put(const std::string& name, const std::string& text) const {
+        Write(File(name), text);
         return File(name);
     }
 
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
+    static std::string Read(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    static void Write(const std::string& file, const std::string& text) {
+        std::ofstream(file, std::ios::binary) << text;
     }
 
 private:
-    std::filesystem::path m_path;
+    std::filesystem::path path_;
 };
 
 } // namespace tnw::test
