@@ -12,8 +12,8 @@
 #include "model/DesignFiles.h"
 #include "model/MatrixKinds.h"
 #include "model/RunCommand.h"
-#include "model/SimOptions.h"
 #include "model/Sheet.h"
+#include "model/SimOptions.h"
 #include "model/Wire.h"
 #include "model/Workspace.h"
 
@@ -77,10 +77,8 @@ void PrintWire(Wire& w) {
         });
     } else if (w.IsDouble) {
         PrintWire(w, "complex-double", w.ComplexDoubleValue);
-        PrintRows(w.ComplexDoubleValue,
-                  [](MatrixTextFile& f, std::ostream& o, const ComplexDouble& m) {
-                      f.WriteComplexDouble(o, m);
-                  });
+        PrintRows(w.ComplexDoubleValue, [](MatrixTextFile& f, std::ostream& o,
+                                           const ComplexDouble& m) { f.WriteComplexDouble(o, m); });
     } else {
         PrintWire(w, "complex-long", w.ComplexLongValue);
         PrintRows(w.ComplexLongValue, [](MatrixTextFile& f, std::ostream& o, const ComplexLong& m) {

@@ -8,6 +8,8 @@
 #include "model/SideFiles.h"
 #include "model/Workspace.h"
 
+#include <ios>
+
 namespace tnw {
 
 namespace {
@@ -64,7 +66,10 @@ bool SaveDesign(SheetModel& sheet, const std::string& designFile) {
     bool ok = DataBase().Write(*sheet.Nets, designFile);
     ok = WriteSetupFiles(designFile, sheet) && ok;
     ok = WriteDataFiles(designFile, sheet) && ok;
-    if (ok) sheet.Modified = false;
+    if (ok) {
+        sheet.Modified = false;
+        if (Workspace* ws = sheet.GetWorkspace()) ws->Saved = true;
+    }
     return ok;
 }
 
@@ -82,6 +87,11 @@ OpenedDesign OpenDesign(Workspace& workspace, const std::string& designFile) {
     } catch (const ConversionError& error) {
         // The command ends here: what was read stays, and nothing counts as saved.
         ReportConversionError(error);
+        sheet->RedrawWires();
+        return opened;
+    } catch (const std::ios_base::failure& error) {
+        // A file that fails while it is read (a device error) ends the command the same way.
+        ReportError(error.what());
         sheet->RedrawWires();
         return opened;
     }

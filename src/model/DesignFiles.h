@@ -21,7 +21,7 @@ bool ReadSetupFiles(const std::string& designFile, SheetModel& sheet);
 bool ReadDataFiles(const std::string& designFile, SheetModel& sheet);
 
 // File Save's file work for one sheet: the design file, then the setup and data files. True
-// only when all of them were written; the caller marks the designs saved only then.
+// only when all of them were written, and only then are the designs marked saved.
 bool SaveDesign(SheetModel& sheet, const std::string& designFile);
 
 struct OpenedDesign {

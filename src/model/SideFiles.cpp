@@ -2,7 +2,9 @@
 
 #include "core/Report.h"
 
+#include <filesystem>
 #include <locale>
+#include <system_error>
 
 namespace tnw {
 
@@ -79,7 +81,9 @@ bool SideFileWriter::Close() {
 }
 
 SideFileReader::SideFileReader(const std::string& fileName) {
-    m_in.open(fileName, std::ios::binary);
+    // Only plain files: a directory fails its reads, a pipe or a device may never end.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(fileName, ec)) m_in.open(fileName, std::ios::binary);
     m_open = m_in.is_open();
     if (!m_open) SideFileCheck::NoteFailure();
 }

@@ -51,7 +51,8 @@ private:
     bool m_written = true;
 };
 
-// Reads one side file (or design file), binary. A failed open is noted silently.
+// Reads one side file (or design file), binary; only a plain file opens. A failed open is
+// noted silently.
 class SideFileReader {
 public:
     explicit SideFileReader(const std::string& fileName);

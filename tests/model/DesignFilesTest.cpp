@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace tnw;
@@ -159,8 +160,10 @@ TEST_F(SideFileLoops, SavingWritesTheDesignAndEverySideFile) {
     ConstantComp* c = AddConstant(1);
     c->ValueRows = 3;
     sheet.Modified = true;
+    ws.Saved = false;
     EXPECT_TRUE(SaveDesign(sheet, design));
     EXPECT_FALSE(sheet.Modified);
+    EXPECT_TRUE(ws.Saved);
     EXPECT_TRUE(std::filesystem::exists(design));
     EXPECT_TRUE(std::filesystem::exists(dir.File("d.X1.sup")));
     EXPECT_FALSE(SaveDesign(sheet, dir.File("none/d.tnw")));
@@ -236,6 +239,17 @@ TEST_F(OpenDesignFixture, WhatCouldNotBeReadIsToldApart) {
     EXPECT_FALSE(ws.Saved);
     EXPECT_EQ(rec.Errors(),
               std::vector<std::string>{"conversion: 'three' is not a valid whole number"});
+
+    // Side and design files that are no plain files are not opened (a pipe would never end).
+    rec.Clear();
+    WriteSetup("3");
+    std::filesystem::remove(dir.File("d.X1.dat"));
+    std::filesystem::create_directory(dir.File("d.X1.dat"));
+    opened = OpenDesign(ws, design);
+    EXPECT_FALSE(opened.Complete);
+    EXPECT_EQ(rec.Errors(), std::vector<std::string>{"error: Cannot open data file for read"});
+    ASSERT_EQ(mkfifo(dir.File("pipe.tnw").c_str(), 0600), 0);
+    EXPECT_FALSE(DataBase().Read(dir.File("pipe.tnw"), *opened.Sheet));
 
     // No design file: both messages, an empty sheet captioned with the name.
     rec.Clear();
