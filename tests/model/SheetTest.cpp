@@ -247,16 +247,15 @@ TEST_F(SheetFixture, RedrawReanchorsWiresToMovedInstances) {
 }
 
 TEST_F(SheetFixture, AWireIntoASubDesignReachesTheMappedInnerInput) {
-    Component* innerInput = nullptr;
-    ws.MakeSubDesign = [&](SheetModel&, const std::string& type, const std::string& name,
+    // A stand-in loader: every container maps its input pin 2 to one inner Input.
+    std::unique_ptr<Component> inner = MakeComponent("Input", "X1");
+    ws.MakeSubDesign = [&](SheetModel&, const std::string&, const std::string& name,
                            const std::string&) {
         auto c = MakeComponent("+", name);
-        static std::unique_ptr<Component> inner;
-        inner = MakeComponent("Input", "X1");
-        innerInput = inner.get();
-        if (type != "New") c->MapInputPin(innerInput, 1);
+        c->MapInputPin(inner.get(), 1);
         return c;
     };
+    Component* innerInput = inner.get();
     Component* source = sheet.CreateInstance(0, 0, "Constant", 1, "");
     Component* user = sheet.CreateInstance(0, 100, "User", 2, "body.tnw");
     ASSERT_NE(user, nullptr);
@@ -266,6 +265,8 @@ TEST_F(SheetFixture, AWireIntoASubDesignReachesTheMappedInnerInput) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(innerInput->GetExternalInput(0), w);
 
+    // A "New" instance hands nothing to its body.
+    innerInput->SetExternalInput(nullptr, 0);
     Component* blank = sheet.CreateInstance(200, 100, "New", 3, "");
     Component* source2 = sheet.CreateInstance(200, 0, "Constant", 4, "");
     ASSERT_NE(Connect(source2, blank, 1), nullptr);
