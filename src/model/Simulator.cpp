@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <set>
-#include <unordered_map>
 #include <vector>
 
 namespace tnw {
@@ -115,42 +114,53 @@ SimulatorExtension& Simulator::Extension() {
 // Readiness still comes from each wire's Dest and DestPin: a pin counts once a listed wire
 // ending at it has become known.
 struct Simulator::SweepIndex {
+    std::uint64_t stamp;
     std::vector<Component*> order;
     std::vector<DoubleLinkedList<Component>::Node*> nodes;
-    std::vector<std::vector<Wire*>> incoming;
+    std::vector<int> sameComponent; // next position holding the same component, or kEnd
+    std::vector<int> incomingStart; // wires ending at position p: incoming[start[p]..start[p+1])
+    std::vector<Wire*> incoming;
     std::vector<std::uint8_t> needed;    // one bit per input pin
     std::vector<std::uint8_t> satisfied; // pins with a known wire
     std::vector<bool> pending;
-    std::vector<int> sameComponent; // next position holding the same component, or kEnd
-    std::unordered_map<const Component*, int> firstPosition;
-    std::unordered_map<const Wire*, std::vector<int>> watchers; // ConnectTo bound wires
+    std::vector<std::pair<const Wire*, int>> watchers; // ConnectTo positions by bound wire
     std::set<int> ready;
     PendingCounts counts;
 
-    SweepIndex(Simulator& sim, const NetList& nets) : counts(sim.Pending.Count()) {
+    SweepIndex(Simulator& sim, const NetList& nets)
+        : stamp(++s_stamps), counts(sim.Pending.Count()) {
         for (auto* n = sim.Pending.Head; n; n = n->Next) {
             const int pos = static_cast<int>(order.size());
-            order.push_back(n->Item);
+            Component* c = n->Item;
+            order.push_back(c);
             nodes.push_back(n);
             sameComponent.push_back(kEnd);
-            auto [it, fresh] = firstPosition.emplace(n->Item, pos);
-            if (!fresh) {
-                int last = it->second;
+            if (c->m_passStamp == stamp) {
+                int last = c->m_passPosition;
                 while (sameComponent[last] != kEnd)
                     last = sameComponent[last];
                 sameComponent[last] = pos;
+            } else {
+                c->m_passStamp = stamp;
+                c->m_passPosition = pos;
             }
         }
         const int n = static_cast<int>(order.size());
-        incoming.resize(n);
+        incomingStart.assign(n + 1, 0);
+        for (Wire* w : nets.Wires)
+            for (int pos = PositionOf(w->Dest); pos != kEnd; pos = sameComponent[pos])
+                ++incomingStart[pos + 1];
+        for (int pos = 0; pos < n; ++pos)
+            incomingStart[pos + 1] += incomingStart[pos];
+        incoming.resize(incomingStart[n]);
+        std::vector<int> fill(incomingStart.begin(), incomingStart.end() - 1);
+        for (Wire* w : nets.Wires)
+            for (int pos = PositionOf(w->Dest); pos != kEnd; pos = sameComponent[pos])
+                incoming[fill[pos]++] = w;
+
         needed.assign(n, 0);
         satisfied.assign(n, 0);
         pending.assign(n, true);
-        for (Wire* w : nets.Wires) {
-            if (!w) continue;
-            for (int pos = PositionOf(w->Dest); pos != kEnd; pos = sameComponent[pos])
-                incoming[pos].push_back(w);
-        }
         SimulatorExtension& ext = Simulator::Extension();
         for (int pos = 0; pos < n; ++pos) {
             Component& c = *order[pos];
@@ -158,23 +168,23 @@ struct Simulator::SweepIndex {
             needed[pos] = static_cast<std::uint8_t>((1u << inputs) - 1u);
             for (int i = 0; i < inputs; ++i)
                 if (c.InputReady[i]) satisfied[pos] |= static_cast<std::uint8_t>(1u << i);
-            for (Wire* w : incoming[pos])
-                if (w->Known) Satisfy(pos, w->DestPin - 1);
+            for (int i = incomingStart[pos]; i < incomingStart[pos + 1]; ++i)
+                if (incoming[i]->Known) Satisfy(pos, incoming[i]->DestPin - 1);
             if (inputs == 0 && IsConnectTo(c)) {
                 Wire* bound = ext.BoundWire(c);
                 if (bound && bound->Known)
                     ready.insert(pos);
                 else if (bound)
-                    watchers[bound].push_back(pos);
+                    watchers.emplace_back(bound, pos);
             } else if ((satisfied[pos] & needed[pos]) == needed[pos]) {
                 ready.insert(pos);
             }
         }
+        std::sort(watchers.begin(), watchers.end());
     }
 
     int PositionOf(const Component* c) const {
-        auto it = firstPosition.find(c);
-        return it == firstPosition.end() ? kEnd : it->second;
+        return c && c->m_passStamp == stamp ? c->m_passPosition : kEnd;
     }
 
     void Satisfy(int pos, int pin) {
@@ -188,10 +198,10 @@ struct Simulator::SweepIndex {
             Satisfy(pos, w->DestPin - 1);
             if ((satisfied[pos] & needed[pos]) == needed[pos]) ready.insert(pos);
         }
-        auto it = watchers.find(w);
-        if (it != watchers.end())
-            for (int pos : it->second)
-                if (pending[pos]) ready.insert(pos);
+        if (watchers.empty()) return;
+        auto it = std::lower_bound(watchers.begin(), watchers.end(), std::pair{w, 0});
+        for (; it != watchers.end() && it->first == w; ++it)
+            if (pending[it->second]) ready.insert(it->second);
     }
 
     void Done(int pos) {
@@ -208,6 +218,8 @@ struct Simulator::SweepIndex {
     int PendingBetween(int from, int to) const { return counts.Before(to) - counts.Before(from); }
     int NextPending(int after) const { return counts.Select(counts.Before(after + 1) + 1); }
     int FirstPending() const { return counts.Select(1); }
+
+    static inline std::uint64_t s_stamps = 0;
 };
 
 Simulator::Simulator() = default;
@@ -243,12 +255,19 @@ void Simulator::SetAborted(bool value) {
 
 // ---- Pre-simulation pass
 
+namespace {
+std::uint64_t g_listStamps = 0;
+}
+
 void Simulator::ListWires() {
-    m_listedWires.clear();
+    m_listStamp = ++g_listStamps;
     if (!Nets) return;
-    m_listedWires.reserve(static_cast<std::size_t>(Nets->Wires.Count()));
     for (Wire* w : Nets->Wires)
-        m_listedWires.insert(w);
+        w->m_listStamp = m_listStamp;
+}
+
+bool Simulator::IsListed(const Wire* w) const {
+    return w && w->m_listStamp == m_listStamp;
 }
 
 bool Simulator::PreSimulate(std::shared_ptr<NetList> nets, double, double, int passes) {
@@ -339,7 +358,8 @@ Simulator::Outcome Simulator::TryCurrent(SweepIndex& index, int position) {
     Component& c = *index.order[position];
     Current = &c;
     ClearInputs();
-    for (Wire* w : index.incoming[position]) {
+    for (int i = index.incomingStart[position]; i < index.incomingStart[position + 1]; ++i) {
+        Wire* w = index.incoming[i];
         const int pin = w->DestPin - 1;
         if (!w->Known || pin < 0 || pin >= 5) continue;
         c.InputReady[pin] = true;
@@ -441,7 +461,7 @@ bool Simulator::Simulate() {
         }
         if (PendingCount != 0) {
             position = index.FirstPending();
-            Current = index.order[position];
+            Current = position == kEnd ? nullptr : index.order[position];
         }
     }
     Current = nullptr;
@@ -490,7 +510,7 @@ void Simulator::CollectFanout(int p) {
     // Only wires of the netlist that leave this component count.
     for (int j = 0; j < FanoutCount; ++j) {
         Wire* w = pin.Wires[j];
-        if (w && w->Source == Current && m_listedWires.count(w)) slots[j] = w;
+        if (w && w->Source == Current && IsListed(w)) slots[j] = w;
     }
 }
 
@@ -543,26 +563,14 @@ template <typename M> M Simulator::EvaluateCurrent(int p) {
 
 template <typename M> bool Simulator::SolveTyped(int p) {
     if (p < 1 || p > 10) return true;
-    static const M fresh(1, 1);
     for (int j = 0; j < FanoutCount; ++j) {
         Wire* w = Fanout[p - 1][j];
         if (!w) continue;
         w->IsReal = !IsComplexMatrix<M>;
         w->IsDouble = std::is_same_v<typename M::value_type, double>;
         w->IsLong = !w->IsDouble;
-        M result = EvaluateCurrent<M>(p);
         // The result is copied into a matrix of the wire's size, which the wire then stores.
-        // A result of that size with nothing but elements of its own is stored as it is.
-        if (w->Rows >= 1 && w->Cols >= 1 &&
-            result.GetRows() == static_cast<std::uint32_t>(w->Rows) &&
-            result.GetColumns() == static_cast<std::uint32_t>(w->Cols) &&
-            SameMatrixState(result, fresh)) {
-            w->Set<M>(std::move(result));
-        } else {
-            M sized(w->Rows, w->Cols);
-            AssignElements(sized, std::move(result));
-            w->Set<M>(std::move(sized));
-        }
+        w->Set<M>(SizedCopy(w->Rows, w->Cols, EvaluateCurrent<M>(p)));
         if (m_sweep) m_sweep->BecameKnown(w);
     }
     return true;

@@ -16,7 +16,6 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <unordered_set>
 
 namespace tnw {
 
@@ -152,8 +151,10 @@ private:
     std::array<Component*, kMaxLastValues> LastValues{};
     Wire* RelaxWire = nullptr;
 
-    // The wires of the netlist at the start of the pass being run.
-    std::unordered_set<const Wire*> m_listedWires;
+    // Stamps the netlist's wires at the start of a pass, so that a wire is known to be listed
+    // without a search.
+    std::uint64_t m_listStamp = 0;
+    bool IsListed(const Wire* w) const;
     // The index of the simulation pass in progress, told of every wire that becomes known.
     SweepIndex* m_sweep = nullptr;
     bool m_inRun = false;
