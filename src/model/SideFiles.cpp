@@ -25,16 +25,30 @@ std::string SideFileBase(const std::string& designFile) {
     return designFile.substr(0, at) + designFile.substr(at + 4);
 }
 
+namespace {
+
+// An instance name read from a hand-edited design could hold path separators; a side file must
+// still land beside its design, never elsewhere on the disk.
+std::string SideFileName(const std::string& designFile, const std::string& instanceName,
+                         const char* extension) {
+    std::string part = instanceName;
+    for (char& c : part)
+        if (c == '/' || c == '\\' || c == '\0') c = '_';
+    return SideFileBase(designFile) + "." + part + extension;
+}
+
+} // namespace
+
 std::string SetupFileName(const std::string& designFile, const std::string& instanceName) {
-    return SideFileBase(designFile) + "." + instanceName + ".sup";
+    return SideFileName(designFile, instanceName, ".sup");
 }
 
 std::string AltSetupFileName(const std::string& designFile, const std::string& instanceName) {
-    return SideFileBase(designFile) + "." + instanceName + ".set";
+    return SideFileName(designFile, instanceName, ".set");
 }
 
 std::string DataFileName(const std::string& designFile, const std::string& instanceName) {
-    return SideFileBase(designFile) + "." + instanceName + ".dat";
+    return SideFileName(designFile, instanceName, ".dat");
 }
 
 std::string DirectoryOf(const std::string& path) {

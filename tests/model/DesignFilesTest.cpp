@@ -42,6 +42,8 @@ TEST(SideFileNames, BaseNameLosesTheFirstTnwOfTheFileNameOnly) {
         EXPECT_EQ(SetupFileName(c.design, "X3"), c.setup) << c.design;
     EXPECT_EQ(AltSetupFileName("D:\\x\\design.tnw", "X3"), "D:\\x\\design.X3.set");
     EXPECT_EQ(DataFileName("D:\\x\\design.tnw", "X3"), "D:\\x\\design.X3.dat");
+    // A hand-edited instance name never takes a side file out of the design's folder.
+    EXPECT_EQ(DataFileName("/d/design.tnw", "../../etc\\x"), "/d/design..._.._etc_x.dat");
 }
 
 TEST(SideFileNames, BodyPathsSplitAtEitherSeparator) {
