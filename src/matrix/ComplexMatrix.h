@@ -25,7 +25,13 @@ public:
         if (!detail::AllocateElements(Elements, rows, cols, 2, "Complex")) NumRows = NumCols = 0;
     }
     ComplexMatrix(const ComplexMatrix&) = default;
-    ComplexMatrix(ComplexMatrix&&) noexcept = default;
+    // The source is left 0 x 0: a size without elements behind it would let assignment write
+    // past its storage.
+    ComplexMatrix(ComplexMatrix&& other) noexcept
+        : DetRe(other.DetRe), DetIm(other.DetIm), Tolerance(other.Tolerance),
+          NumRows(std::exchange(other.NumRows, 0)), NumCols(std::exchange(other.NumCols, 0)),
+          MinValue(other.MinValue), MaxValue(other.MaxValue), Elements(std::move(other.Elements)),
+          OverflowCount(other.OverflowCount), CheckRangeOn(other.CheckRangeOn) {}
     ~ComplexMatrix() = default;
 
     // Copies the elements only, and only between equal sizes.
@@ -79,9 +85,7 @@ public:
         return true;
     }
     bool GetCheckRange() const noexcept { return CheckRangeOn; }
-    bool SetRange(T min, T max) noexcept
-        requires elem::IsLong<T>
-    {
+    bool SetRange(T min, T max) noexcept requires elem::IsLong<T> {
         MinValue = min;
         MaxValue = max;
         return true;
@@ -108,7 +112,7 @@ public:
     ComplexMatrix operator-(ComplexMatrix right);
     ComplexMatrix operator*(ComplexMatrix right);
     ComplexMatrix operator/(ComplexMatrix right);
-    ComplexMatrix Inverse();
+    ComplexMatrix Inverse() const;
     bool Determinant();
 
     // Unchecked access for the arithmetic and the components' inner loops:
@@ -155,6 +159,9 @@ private:
         return false;
     }
 
+    // Pivot magnitude of the elimination; for 32-bit parts the root is truncated.
+    static T Modulus(T re, T im) noexcept;
+
     template <typename Op>
     ComplexMatrix ElementWise(ComplexMatrix& right, Op op, const char* sizeMessage);
 
@@ -170,4 +177,5 @@ private:
 
 } // namespace tnw
 
+#include "matrix/ComplexMatrixInverse.h"
 #include "matrix/ComplexMatrixOps.h"

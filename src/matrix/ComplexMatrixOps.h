@@ -1,39 +1,14 @@
 #pragma once
 // Arithmetic operators of ComplexMatrix; included at the end of ComplexMatrix.h.
 
+#include "matrix/MatrixProduct.h"
+
 namespace tnw {
-
-namespace celem {
-
-template <typename T> inline void Mul(T a, T b, T c, T d, T& re, T& im) noexcept {
-    re = elem::Sub(elem::Mul(a, c), elem::Mul(b, d));
-    im = elem::Add(elem::Mul(a, d), elem::Mul(b, c));
-}
-
-// g^2 + h^2 as the quotient's divisor; for 32-bit parts it wraps, and a wrapped 0 is a zero divisor.
-template <typename T> inline T Norm(T g, T h) noexcept {
-    return elem::Add(elem::Mul(g, g), elem::Mul(h, h));
-}
-
-template <typename T> inline bool IsZeroDivisor(T g, T h) noexcept {
-    if constexpr (elem::IsLong<T>)
-        return Norm(g, h) == 0;
-    else
-        return elem::IsZeroDivisor(g) && elem::IsZeroDivisor(h);
-}
-
-// (e, f) / (g, h), both parts from the operands; the caller has ruled out a zero divisor.
-template <typename T> inline void Div(T e, T f, T g, T h, T& re, T& im) noexcept {
-    const T d = Norm(g, h);
-    re = elem::Div(elem::Add(elem::Mul(e, g), elem::Mul(f, h)), d);
-    im = elem::Div(elem::Sub(elem::Mul(f, g), elem::Mul(e, h)), d);
-}
-
-} // namespace celem
 
 template <typename T>
 template <typename Op>
-ComplexMatrix<T> ComplexMatrix<T>::ElementWise(ComplexMatrix& right, Op op, const char* sizeMessage) {
+ComplexMatrix<T> ComplexMatrix<T>::ElementWise(ComplexMatrix& right, Op op,
+                                               const char* sizeMessage) {
     const bool leftScalar = NumRows == 1 && NumCols == 1;
     const bool rightScalar = right.NumRows == 1 && right.NumCols == 1;
     const bool same = NumRows == right.NumRows && NumCols == right.NumCols;
@@ -87,36 +62,22 @@ template <typename T> ComplexMatrix<T> ComplexMatrix<T>::operator*(ComplexMatrix
     const bool rightScalar = p == 1 && q == 1;
     const bool rows = m == 1 && n != 1 && p == 1 && q != 1 && n == q;
     const bool cols = m != 1 && n == 1 && p != 1 && q == 1 && m == p;
-    if (leftScalar || rightScalar || rows || cols)
-        return ElementWise(right, celem::Mul<T>, "");
+    if (leftScalar || rightScalar || rows || cols) return ElementWise(right, celem::Mul<T>, "");
     if (n != p) {
         ReportError("Cannot multiply matrices. Columns left not equaul Rows of right");
         return right;
     }
     ComplexMatrix result(m, q);
     if (!result.HasStorage()) return result;
-    T* out = result.Elements.data();
-    const T* l = Elements.data();
-    const T* r = right.Elements.data();
     if (!CheckRangeOn) {
-        // i-k-j order: each element still sums its products for k = 0, 1, ... in turn.
-        for (std::uint32_t i = 0; i < m; ++i) {
-            T* row = out + 2 * static_cast<std::size_t>(i) * q;
-            const T* lrow = l + 2 * static_cast<std::size_t>(i) * n;
-            for (std::uint32_t k = 0; k < n; ++k) {
-                const T a = lrow[2 * k], b = lrow[2 * k + 1];
-                const T* rrow = r + 2 * static_cast<std::size_t>(k) * q;
-                for (std::uint32_t c = 0; c < q; ++c) {
-                    T pr, pi;
-                    celem::Mul(a, b, rrow[2 * c], rrow[2 * c + 1], pr, pi);
-                    row[2 * c] = elem::Add(row[2 * c], pr);
-                    row[2 * c + 1] = elem::Add(row[2 * c + 1], pi);
-                }
-            }
-        }
+        detail::ComplexProduct(Elements.data(), right.Elements.data(), result.Elements.data(), m, n,
+                               q);
         return result;
     }
     // With checking on every running sum is checked, element after element.
+    T* out = result.Elements.data();
+    const T* l = Elements.data();
+    const T* r = right.Elements.data();
     bool ok = true;
     for (std::uint32_t i = 0; i < m; ++i)
         for (std::uint32_t c = 0; c < q; ++c) {

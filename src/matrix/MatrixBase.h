@@ -17,7 +17,8 @@ inline constexpr std::int64_t kMaxElements = std::numeric_limits<std::int32_t>::
 // A requested count as stored: negative counts keep 0.
 inline std::uint32_t StoredCount(std::int64_t n) noexcept {
     if (n < 0) return 0;
-    if (n > std::numeric_limits<std::uint32_t>::max()) return std::numeric_limits<std::uint32_t>::max();
+    if (n > std::numeric_limits<std::uint32_t>::max())
+        return std::numeric_limits<std::uint32_t>::max();
     return static_cast<std::uint32_t>(n);
 }
 

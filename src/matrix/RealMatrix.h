@@ -21,7 +21,13 @@ public:
         if (!detail::AllocateElements(Elements, rows, cols, 1, "Real")) NumRows = NumCols = 0;
     }
     RealMatrix(const RealMatrix&) = default;
-    RealMatrix(RealMatrix&&) noexcept = default;
+    // The source is left 0 x 0: a size without elements behind it would let assignment write
+    // past its storage.
+    RealMatrix(RealMatrix&& other) noexcept
+        : Tolerance(other.Tolerance), NumRows(std::exchange(other.NumRows, 0)),
+          NumCols(std::exchange(other.NumCols, 0)), MinValue(other.MinValue),
+          MaxValue(other.MaxValue), Elements(std::move(other.Elements)),
+          OverflowCount(other.OverflowCount), CheckRangeOn(other.CheckRangeOn) {}
     ~RealMatrix() = default;
 
     // Copies the elements only, and only between equal sizes.
@@ -85,9 +91,7 @@ public:
         return true;
     }
     bool GetCheckRange() const noexcept { return CheckRangeOn; }
-    bool SetRange(T min, T max) noexcept
-        requires elem::IsLong<T>
-    {
+    bool SetRange(T min, T max) noexcept requires elem::IsLong<T> {
         MinValue = min;
         MaxValue = max;
         return true;
@@ -111,8 +115,8 @@ public:
     RealMatrix operator-(RealMatrix right);
     RealMatrix operator*(RealMatrix right);
     RealMatrix operator/(RealMatrix right);
-    RealMatrix Inverse();
-    T Determinant();
+    RealMatrix Inverse() const;
+    T Determinant() const;
 
     // Unchecked access for the arithmetic and the components' inner loops; row-major storage.
     T* Data() noexcept { return Elements.data(); }
@@ -134,7 +138,11 @@ private:
         return false;
     }
 
-    template <typename Op> RealMatrix ElementWise(RealMatrix& right, Op op, const char* sizeMessage);
+    // Pivot magnitude of the elimination.
+    static double Abs(T value) noexcept;
+
+    template <typename Op>
+    RealMatrix ElementWise(RealMatrix& right, Op op, const char* sizeMessage);
 
     double Tolerance = 1e-6;
     std::uint32_t NumRows = 0;
@@ -148,4 +156,5 @@ private:
 
 } // namespace tnw
 
+#include "matrix/RealMatrixInverse.h"
 #include "matrix/RealMatrixOps.h"

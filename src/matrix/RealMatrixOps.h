@@ -1,6 +1,8 @@
 #pragma once
 // Arithmetic operators of RealMatrix; included at the end of RealMatrix.h.
 
+#include "matrix/MatrixProduct.h"
+
 namespace tnw {
 
 // + and - share one frame: a 1 x 1 operand acts as a scalar, otherwise sizes must match.
@@ -22,12 +24,15 @@ RealMatrix<T> RealMatrix<T>::ElementWise(RealMatrix& right, Op op, const char* s
     const T* r = right.Elements.data();
     if (leftScalar) {
         const T s = l[0];
-        for (std::size_t i = 0; i < count; ++i) out[i] = op(s, r[i]);
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = op(s, r[i]);
     } else if (rightScalar) {
         const T s = r[0];
-        for (std::size_t i = 0; i < count; ++i) out[i] = op(l[i], s);
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = op(l[i], s);
     } else {
-        for (std::size_t i = 0; i < count; ++i) out[i] = op(l[i], r[i]);
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = op(l[i], r[i]);
     }
     if (CheckRangeOn) {
         bool ok = true;
@@ -39,11 +44,13 @@ RealMatrix<T> RealMatrix<T>::ElementWise(RealMatrix& right, Op op, const char* s
 }
 
 template <typename T> RealMatrix<T> RealMatrix<T>::operator+(RealMatrix right) {
-    return ElementWise(right, [](T a, T b) { return elem::Add(a, b); }, "Add Real Matrix sizes do not match");
+    return ElementWise(
+        right, [](T a, T b) { return elem::Add(a, b); }, "Add Real Matrix sizes do not match");
 }
 
 template <typename T> RealMatrix<T> RealMatrix<T>::operator-(RealMatrix right) {
-    return ElementWise(right, [](T a, T b) { return elem::Sub(a, b); }, "Subtract Real Matrix sizes do not match");
+    return ElementWise(
+        right, [](T a, T b) { return elem::Sub(a, b); }, "Subtract Real Matrix sizes do not match");
 }
 
 template <typename T> RealMatrix<T> RealMatrix<T>::operator*(RealMatrix right) {
@@ -53,30 +60,23 @@ template <typename T> RealMatrix<T> RealMatrix<T>::operator*(RealMatrix right) {
     const bool rows = m == 1 && n != 1 && p == 1 && q != 1 && n == q;
     const bool cols = m != 1 && n == 1 && p != 1 && q == 1 && m == p;
     if (leftScalar || rightScalar || rows || cols)
-        return ElementWise(right, [](T a, T b) { return elem::Mul(a, b); }, "");
+        return ElementWise(
+            right, [](T a, T b) { return elem::Mul(a, b); }, "");
     if (n != p) {
         ReportError("Cannot multiply matrices. Columns left not equaul Rows of right");
         return right;
     }
     RealMatrix result(m, q);
     if (!result.HasStorage()) return result;
-    T* out = result.Elements.data();
-    const T* l = Elements.data();
-    const T* r = right.Elements.data();
     if (!CheckRangeOn) {
-        // i-k-j order: each element still sums its products for k = 0, 1, ... in turn.
-        for (std::uint32_t i = 0; i < m; ++i) {
-            T* row = out + static_cast<std::size_t>(i) * q;
-            const T* lrow = l + static_cast<std::size_t>(i) * n;
-            for (std::uint32_t k = 0; k < n; ++k) {
-                const T a = lrow[k];
-                const T* rrow = r + static_cast<std::size_t>(k) * q;
-                for (std::uint32_t c = 0; c < q; ++c) row[c] = elem::Add(row[c], elem::Mul(a, rrow[c]));
-            }
-        }
+        detail::RealProduct(Elements.data(), right.Elements.data(), result.Elements.data(), m, n,
+                            q);
         return result;
     }
     // With checking on every running sum is checked, element after element.
+    T* out = result.Elements.data();
+    const T* l = Elements.data();
+    const T* r = right.Elements.data();
     bool ok = true;
     for (std::uint32_t i = 0; i < m; ++i)
         for (std::uint32_t c = 0; c < q; ++c) {
