@@ -92,9 +92,11 @@ template <typename M> M CompoundArithmetic::OperatorForm(const InWires& in) {
         operands.reserve(count);
         for (int i = count - 1; i >= 0; --i) operands.push_back(in[i]->Get<M>());
         M chain = std::move(operands.back());
-        for (int i = count - 2; i >= 0; --i)
-            chain = sums ? Add(std::move(chain), std::move(operands[i]))
-                         : Multiply(std::move(chain), std::move(operands[i]));
+        for (int i = count - 2; i >= 0; --i) {
+            M next = sums ? Add(std::move(chain), std::move(operands[i]))
+                          : Multiply(std::move(chain), std::move(operands[i]));
+            chain.Swap(next);
+        }
         return chain;
     }();
     AssignElements(result, std::move(value));
