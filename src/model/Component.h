@@ -180,6 +180,12 @@ protected:
     const InPin* InPinAt(int i) const;
     OutPin* OutPinAt(int i);
     const OutPin* OutPinAt(int i) const;
+
+private:
+    friend class Simulator;
+    // Where the simulation pass in progress keeps this component; valid for that pass's stamp.
+    std::uint64_t m_passStamp = 0;
+    int m_passPosition = -1;
 };
 
 } // namespace tnw

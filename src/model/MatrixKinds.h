@@ -40,6 +40,18 @@ template <typename M> void AssignElements(M& dst, M&& src) {
     dst = src;
 }
 
+// A new rows x cols matrix assigned src by the assignment rule; src itself when it already is
+// such a matrix and carries nothing of its own but its elements, which gives the same matrix.
+template <typename M> M SizedCopy(std::int64_t rows, std::int64_t cols, M&& src) {
+    static const M fresh(1, 1);
+    if (rows >= 1 && cols >= 1 && src.GetRows() == rows && src.GetColumns() == cols &&
+        SameMatrixState(src, fresh))
+        return std::move(src);
+    M dst(rows, cols);
+    AssignElements(dst, std::move(src));
+    return dst;
+}
+
 // Replaces m whole by a new zero matrix of rows x cols.
 template <typename M> void ReplaceMatrix(M& m, std::int64_t rows, std::int64_t cols) {
     M fresh(rows, cols);

@@ -124,7 +124,10 @@ public:
     RealMatrix<double> RealDoubleValue;
 
 private:
+    friend class Simulator;
     static inline std::uint64_t s_renames = 0;
+    // Set by a simulator to its stamp while the wire is in the netlist it runs.
+    std::uint64_t m_listStamp = 0;
 };
 
 template <typename M> M Wire::Get() {

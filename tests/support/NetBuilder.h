@@ -6,6 +6,7 @@
 #include "model/Factory.h"
 #include "model/NetList.h"
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -20,7 +21,7 @@ public:
         if (!c) return nullptr;
         const int n = ++m_instances;
         c->InstanceNumber = n;
-        c->InstanceName = "X" + std::to_string(n);
+        c->InstanceName = Numbered("X", n);
         c->ModelName = type;
         return Nets->AdoptComponent(std::move(c));
     }
@@ -35,7 +36,7 @@ public:
         const int n = ++m_wires;
         auto w = std::make_unique<Wire>(src->GetOutPinRows(srcPin - 1),
                                         src->GetOutPinCols(srcPin - 1), true, true, false);
-        w->SetName(name.empty() ? "Wire" + std::to_string(n) : name);
+        w->SetName(name.empty() ? Numbered("Wire", n) : name);
         w->WireNumber = n;
         w->Source = src;
         w->Dest = dst;
@@ -53,6 +54,12 @@ public:
     }
 
 private:
+    static std::string Numbered(const char* prefix, int n) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%s%d", prefix, n);
+        return text;
+    }
+
     int m_instances = 0;
     int m_wires = 0;
 };

@@ -1,6 +1,7 @@
 #include "components/basic/Constant.h"
 
 #include "core/Report.h"
+#include "matrix/MatrixTextFile.h"
 #include "model/LineReaders.h"
 
 #include <fstream>
@@ -125,13 +126,47 @@ int ConstantComp::ReadSetup(const std::string& fileName) {
     return 1;
 }
 
-// ---- Data file: the value of the element type (completed with the matrix text files)
+// ---- Data file: the value of the constant's element type as a matrix text file
 
-int ConstantComp::WriteData(const std::string&) {
+int ConstantComp::WriteData(const std::string& fileName) {
+    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        ReportError("Cannot open data file for write");
+        return 1;
+    }
+    MatrixTextFile file;
+    file.SetRows(ValueRows);
+    file.SetCols(ValueCols);
+    if (IsReal && IsDouble) file.WriteRealDouble(out, Value.RealDouble);
+    if (IsReal && IsLong) file.WriteRealLong(out, Value.RealLong);
+    if (!IsReal && IsDouble) file.WriteComplexDouble(out, Value.ComplexDouble);
+    if (!IsReal && IsLong) file.WriteComplexLong(out, Value.ComplexLong);
     return 1;
 }
 
-int ConstantComp::ReadData(const std::string&) {
+template <typename M, typename Read> void ConstantComp::ReadInto(M& held, Read read) {
+    M value(ValueRows, ValueCols);
+    value = read();
+    held.Swap(value);
+}
+
+int ConstantComp::ReadData(const std::string& fileName) {
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in) {
+        ReportError("Cannot open data file for read");
+        return 1;
+    }
+    MatrixTextFile file;
+    file.SetRows(ValueRows);
+    file.SetCols(ValueCols);
+    SetOutPinRows(0, ValueRows);
+    SetOutPinCols(0, ValueCols);
+    FillOnes();
+    if (IsReal && IsDouble) ReadInto(Value.RealDouble, [&] { return file.ReadRealDouble(in); });
+    if (IsReal && IsLong) ReadInto(Value.RealLong, [&] { return file.ReadRealLong(in); });
+    if (!IsReal && IsDouble)
+        ReadInto(Value.ComplexDouble, [&] { return file.ReadComplexDouble(in); });
+    if (!IsReal && IsLong) ReadInto(Value.ComplexLong, [&] { return file.ReadComplexLong(in); });
     return 1;
 }
 

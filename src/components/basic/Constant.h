@@ -68,6 +68,8 @@ public:
 
 private:
     template <typename M> bool Take(M& held, M&& value, int rows, int cols, int pin);
+    // held := a new ValueRows x ValueCols matrix assigned the matrix that read() gives.
+    template <typename M, typename Read> void ReadInto(M& held, Read read);
 };
 
 template <typename M> const M& ConstantComp::Held() const {

@@ -22,8 +22,7 @@ template <typename M> M OutputComp::Evaluate(int outPin, Wire* in1) {
         ReportError("Only one output for Output component");
         return M(in1->Rows, in1->Cols);
     }
-    M result(in1->Rows, in1->Cols);
-    AssignElements(result, in1->Get<M>());
+    M result = SizedCopy(in1->Rows, in1->Cols, in1->Get<M>());
     result.SetCheckRange(false);
     return result;
 }

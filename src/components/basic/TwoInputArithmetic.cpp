@@ -36,7 +36,6 @@ template <typename M> M TwoInputArithmetic::Evaluate(int outPin, Wire* in1, Wire
         SetOutPinRows(0, size.Rows);
         SetOutPinCols(0, size.Cols);
     }
-    M result(size.Rows, size.Cols);
     M right = in2->Get<M>();
     M left = in1->Get<M>();
     M computed = [&] {
@@ -52,7 +51,7 @@ template <typename M> M TwoInputArithmetic::Evaluate(int outPin, Wire* in1, Wire
         }
         return left / std::move(right);
     }();
-    AssignElements(result, std::move(computed));
+    M result = SizedCopy(size.Rows, size.Cols, std::move(computed));
     result.SetCheckRange(false);
     return result;
 }

@@ -1,0 +1,63 @@
+#include "components/basic/forms/PinMapDlg.h"
+
+#include "components/basic/Port.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QListWidget>
+#include <QPushButton>
+
+TPinMapForm::TPinMapForm(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Set Pin Connection");
+    setFixedSize(276, 214);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setFrameShape(QFrame::Box);
+    Bevel1->setFrameShadow(QFrame::Sunken);
+    Bevel1->setGeometry(8, 8, 260, 161);
+
+    ListBox1 = new QListWidget(this);
+    QFont f = ListBox1->font();
+    f.setPixelSize(16);
+    ListBox1->setFont(f);
+    ListBox1->addItems({"1", "2", "3", "4", "5"});
+    ListBox1->setGeometry(96, 24, 84, 129);
+    ListBox1->setEnabled(false);
+
+    OKBtn = new QPushButton("OK", this);
+    OKBtn->setGeometry(57, 180, 75, 25);
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton("Cancel", this);
+    CancelBtn->setGeometry(144, 180, 75, 25);
+    connect(OKBtn, &QPushButton::clicked, this, &TPinMapForm::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool TPinMapForm::SetComponent(tnw::Component* component) {
+    m_component = dynamic_cast<tnw::PortComp*>(component);
+    return true;
+}
+
+void TPinMapForm::FormActivate() {
+    if (!m_component) return;
+    const int index = m_component->GetPinNumber() - 1;
+    if (index >= 0 && index < ListBox1->count()) {
+        ListBox1->setCurrentRow(index);
+    } else {
+        ListBox1->clearSelection();
+        ListBox1->setCurrentRow(-1);
+    }
+}
+
+void TPinMapForm::OKBtnClick() {
+    if (m_component) {
+        const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+        m_component->SetPinNumber(selected.isEmpty() ? 0 : ListBox1->row(selected.front()) + 1);
+    }
+    accept();
+}
+
+void TPinMapForm::showEvent(QShowEvent* event) {
+    FormActivate();
+    QDialog::showEvent(event);
+}

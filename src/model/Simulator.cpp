@@ -1,0 +1,653 @@
+#include "model/Simulator.h"
+
+#include "core/Report.h"
+#include "model/Component.h"
+#include "model/MatrixKinds.h"
+#include "model/NetList.h"
+#include "model/SimOptions.h"
+#include "model/SimulatorHost.h"
+#include "model/Wire.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace tnw {
+
+namespace {
+
+SimulatorExtension g_defaultExtension;
+SimulatorExtension* g_extension = &g_defaultExtension;
+
+SimulatorHost g_nullHost;
+SimulatorHost* g_host = &g_nullHost;
+
+constexpr int kEnd = -1;
+
+// Counts of pending components over their positions at the start of the pass.
+class PendingCounts {
+public:
+    explicit PendingCounts(int n) : m_tree(n + 1, 0), m_size(n) {
+        for (int i = 1; i <= n; ++i) {
+            m_tree[i] += 1;
+            const int parent = i + (i & -i);
+            if (parent <= n) m_tree[parent] += m_tree[i];
+        }
+        for (m_top = 1; m_top * 2 <= n; m_top *= 2) {
+        }
+    }
+    void Remove(int position) {
+        for (int i = position + 1; i <= m_size; i += i & -i)
+            --m_tree[i];
+    }
+    // Pending positions below `position` (kEnd counts them all).
+    int Before(int position) const {
+        int sum = 0;
+        for (int i = position == kEnd ? m_size : position; i > 0; i -= i & -i)
+            sum += m_tree[i];
+        return sum;
+    }
+    // Position of the k-th pending component (1-based), or kEnd.
+    int Select(int k) const {
+        if (k < 1) return kEnd;
+        int at = 0;
+        for (int step = m_size > 0 ? m_top : 0; step > 0; step /= 2) {
+            if (at + step <= m_size && m_tree[at + step] < k) {
+                at += step;
+                k -= m_tree[at];
+            }
+        }
+        return at < m_size ? at : kEnd;
+    }
+
+private:
+    std::vector<int> m_tree;
+    int m_size;
+    int m_top = 1;
+};
+
+template <typename M> M WireValue(const NetList* nets, const std::string& name) {
+    Wire* w = nets ? nets->FindWire(name) : nullptr;
+    if (!w) {
+        ReportError("Cannot get wire value.No such wire");
+        return M(1, 1);
+    }
+    return w->Get<M>();
+}
+
+bool IsConnectTo(const Component& c) {
+    return c.ModelName == "ConnectTo";
+}
+
+int InputCount(const Component& c) {
+    return std::clamp(std::min<int>(c.NumInputs, static_cast<int>(c.InPins.size())), 0, 5);
+}
+
+int OutputCount(const Component& c) {
+    return std::clamp(std::min<int>(c.NumOutputs, static_cast<int>(c.OutPins.size())), 0, 10);
+}
+
+} // namespace
+
+SimulatorHost* SetSimulatorHost(SimulatorHost* host) {
+    SimulatorHost* previous = g_host;
+    g_host = host ? host : &g_nullHost;
+    return previous;
+}
+
+SimulatorHost& CurrentSimulatorHost() {
+    return *g_host;
+}
+
+SimulatorExtension* Simulator::SetExtension(SimulatorExtension* extension) {
+    SimulatorExtension* previous = g_extension;
+    g_extension = extension ? extension : &g_defaultExtension;
+    return previous;
+}
+
+SimulatorExtension& Simulator::Extension() {
+    return *g_extension;
+}
+
+// What a sweep needs to step over components that are not ready without trying each: which
+// pending components are ready, and how many pending ones lie between two positions.
+// Readiness still comes from each wire's Dest and DestPin: a pin counts once a listed wire
+// ending at it has become known.
+struct Simulator::SweepIndex {
+    std::uint64_t stamp;
+    std::vector<Component*> order;
+    std::vector<DoubleLinkedList<Component>::Node*> nodes;
+    std::vector<int> sameComponent; // next position holding the same component, or kEnd
+    std::vector<int> incomingStart; // wires ending at position p: incoming[start[p]..start[p+1])
+    std::vector<Wire*> incoming;
+    std::vector<std::uint8_t> needed;    // one bit per input pin
+    std::vector<std::uint8_t> satisfied; // pins with a known wire
+    std::vector<bool> pending;
+    std::vector<std::pair<const Wire*, int>> watchers; // ConnectTo positions by bound wire
+    std::set<int> ready;
+    PendingCounts counts;
+
+    SweepIndex(Simulator& sim, const NetList& nets)
+        : stamp(++s_stamps), counts(sim.Pending.Count()) {
+        for (auto* n = sim.Pending.Head; n; n = n->Next) {
+            const int pos = static_cast<int>(order.size());
+            Component* c = n->Item;
+            order.push_back(c);
+            nodes.push_back(n);
+            sameComponent.push_back(kEnd);
+            if (c->m_passStamp == stamp) {
+                int last = c->m_passPosition;
+                while (sameComponent[last] != kEnd)
+                    last = sameComponent[last];
+                sameComponent[last] = pos;
+            } else {
+                c->m_passStamp = stamp;
+                c->m_passPosition = pos;
+            }
+        }
+        const int n = static_cast<int>(order.size());
+        incomingStart.assign(n + 1, 0);
+        for (Wire* w : nets.Wires)
+            for (int pos = PositionOf(w->Dest); pos != kEnd; pos = sameComponent[pos])
+                ++incomingStart[pos + 1];
+        for (int pos = 0; pos < n; ++pos)
+            incomingStart[pos + 1] += incomingStart[pos];
+        incoming.resize(incomingStart[n]);
+        std::vector<int> fill(incomingStart.begin(), incomingStart.end() - 1);
+        for (Wire* w : nets.Wires)
+            for (int pos = PositionOf(w->Dest); pos != kEnd; pos = sameComponent[pos])
+                incoming[fill[pos]++] = w;
+
+        needed.assign(n, 0);
+        satisfied.assign(n, 0);
+        pending.assign(n, true);
+        SimulatorExtension& ext = Simulator::Extension();
+        for (int pos = 0; pos < n; ++pos) {
+            Component& c = *order[pos];
+            const int inputs = InputCount(c);
+            needed[pos] = static_cast<std::uint8_t>((1u << inputs) - 1u);
+            for (int i = 0; i < inputs; ++i)
+                if (c.InputReady[i]) satisfied[pos] |= static_cast<std::uint8_t>(1u << i);
+            for (int i = incomingStart[pos]; i < incomingStart[pos + 1]; ++i)
+                if (incoming[i]->Known) Satisfy(pos, incoming[i]->DestPin - 1);
+            if (inputs == 0 && IsConnectTo(c)) {
+                Wire* bound = ext.BoundWire(c);
+                if (bound && bound->Known)
+                    ready.insert(pos);
+                else if (bound)
+                    watchers.emplace_back(bound, pos);
+            } else if ((satisfied[pos] & needed[pos]) == needed[pos]) {
+                ready.insert(pos);
+            }
+        }
+        std::sort(watchers.begin(), watchers.end());
+    }
+
+    int PositionOf(const Component* c) const {
+        return c && c->m_passStamp == stamp ? c->m_passPosition : kEnd;
+    }
+
+    void Satisfy(int pos, int pin) {
+        if (pin < 0 || pin >= 5) return;
+        satisfied[pos] |= static_cast<std::uint8_t>(1u << pin);
+    }
+
+    void BecameKnown(const Wire* w) {
+        for (int pos = PositionOf(w->Dest); pos != kEnd; pos = sameComponent[pos]) {
+            if (!pending[pos] || needed[pos] == 0) continue;
+            Satisfy(pos, w->DestPin - 1);
+            if ((satisfied[pos] & needed[pos]) == needed[pos]) ready.insert(pos);
+        }
+        if (watchers.empty()) return;
+        auto it = std::lower_bound(watchers.begin(), watchers.end(), std::pair{w, 0});
+        for (; it != watchers.end() && it->first == w; ++it)
+            if (pending[it->second]) ready.insert(it->second);
+    }
+
+    void Done(int pos) {
+        pending[pos] = false;
+        ready.erase(pos);
+        counts.Remove(pos);
+    }
+
+    int NextReady(int from) const {
+        auto it = ready.lower_bound(from);
+        return it == ready.end() ? kEnd : *it;
+    }
+    // Pending positions in [from, to), to being kEnd for the end of the list.
+    int PendingBetween(int from, int to) const { return counts.Before(to) - counts.Before(from); }
+    int NextPending(int after) const { return counts.Select(counts.Before(after + 1) + 1); }
+    int FirstPending() const { return counts.Select(1); }
+
+    static inline std::uint64_t s_stamps = 0;
+};
+
+Simulator::Simulator() = default;
+
+Simulator::~Simulator() {
+    LeaveRun();
+}
+
+// ---- The run and its abort flag
+
+void Simulator::JoinRun() {
+    if (m_inRun) return;
+    if (!RunState::InRun()) Aborted = false;
+    RunState::BeginRun();
+    m_inRun = true;
+}
+
+void Simulator::LeaveRun() {
+    if (!m_inRun) return;
+    if (RunState::Aborted()) Aborted = true;
+    RunState::EndRun();
+    m_inRun = false;
+}
+
+bool Simulator::IsAborted() const {
+    return Aborted || (m_inRun && RunState::Aborted());
+}
+
+void Simulator::SetAborted(bool value) {
+    Aborted = value;
+    if (value && m_inRun) RunState::Abort();
+}
+
+// ---- Pre-simulation pass
+
+namespace {
+std::uint64_t g_listStamps = 0;
+}
+
+void Simulator::ListWires() {
+    m_listStamp = ++g_listStamps;
+    if (!Nets) return;
+    for (Wire* w : Nets->Wires)
+        w->m_listStamp = m_listStamp;
+}
+
+bool Simulator::IsListed(const Wire* w) const {
+    return w && w->m_listStamp == m_listStamp;
+}
+
+bool Simulator::PreSimulate(std::shared_ptr<NetList> nets, double, double, int passes) {
+    JoinRun();
+    auto fail = [this](const char* message) {
+        ReportError(message);
+        LeaveRun();
+        return false;
+    };
+    Nets = std::move(nets);
+    PassCount = 0;
+    PendingCount = 0;
+    RelativeAccuracy = SimulationOptions().GetRelativeAccuracy();
+    AbsoluteAccuracy = SimulationOptions().GetAbsoluteAccuracy();
+    Passes = passes;
+    Pending.Reset();
+    m_sweep = nullptr;
+    if (!Nets) return fail("Cannot simulate. No components in netlist");
+    NetList& n = *Nets;
+    n.HasUser = n.HasForLoop = n.HasForEach = n.HasWhileLoop = false;
+    n.HasInputs = n.HasSources = n.HasFeedback = false;
+    if (n.Components.IsEmpty()) return fail("Cannot simulate. No components in netlist");
+
+    for (Component* c : n.Components)
+        Pending.Append(c);
+    PendingCount = Pending.Count();
+    for (Component* c : Pending)
+        c->InputReady.fill(false);
+
+    if (n.Wires.IsEmpty()) return fail("Cannot simulate. No wires in netlist");
+    WireCount = n.Wires.Count();
+    for (Wire* w : n.Wires)
+        w->Known = false;
+    ListWires();
+
+    SimulatorExtension& ext = Extension();
+    for (auto* node = Pending.Head; node;) {
+        auto* next = node->Next;
+        Component& c = *node->Item;
+        ClearInputs();
+        if (c.ModelName == "User") {
+            n.HasUser = true;
+        } else if (c.ModelName == "ForLoop") {
+            n.HasForLoop = true;
+        } else if (c.ModelName == "ForEach") {
+            n.HasForEach = true;
+            ext.ResizeResults(*this, c);
+        } else if (c.ModelName == "WhileLoop") {
+            n.HasWhileLoop = true;
+        }
+        if (c.IsSource) n.HasSources = true;
+        if (c.IsInput) {
+            n.HasInputs = true;
+            if (c.ModelName == "Input" && n.Parent) {
+                // A ForEach runner puts the current element on the Input's own output wire.
+                Inputs[0] = n.Parent->HasForEach
+                                ? (c.HasOutPin(0) ? c.OutPins[0].Wires[0] : nullptr)
+                                : c.GetExternalInput(0);
+                c.PropagateSize(1, Inputs[0], Inputs[1], Inputs[2], Inputs[3], Inputs[4]);
+            }
+        }
+        if (c.ModelName == "FileIn")
+            c.PropagateSize(1, Inputs[0], Inputs[1], Inputs[2], Inputs[3], Inputs[4]);
+        if (c.IsFeedback) {
+            n.HasFeedback = true;
+            ext.PrepareFeedback(*this, c);
+        }
+        if (c.ModelName == "ConnectTo") ext.BindConnectTo(*this, c);
+        if (c.IsSource || c.IsInput || c.IsFeedback) {
+            Current = &c;
+            Solve(1);
+            if (!c.IsFeedback) {
+                Pending.Remove(node);
+                --PendingCount;
+            }
+        }
+        node = next;
+    }
+    ClearInputs();
+    Current = nullptr;
+    if (!n.HasSources && !n.HasInputs) return fail("Cannot simulate. No inputs or constants");
+    return true;
+}
+
+// ---- Simulation pass
+
+Simulator::Outcome Simulator::TryCurrent(SweepIndex& index, int position) {
+    Component& c = *index.order[position];
+    Current = &c;
+    ClearInputs();
+    for (int i = index.incomingStart[position]; i < index.incomingStart[position + 1]; ++i) {
+        Wire* w = index.incoming[i];
+        const int pin = w->DestPin - 1;
+        if (!w->Known || pin < 0 || pin >= 5) continue;
+        c.InputReady[pin] = true;
+        Inputs[pin] = w;
+    }
+    if (!IsReady(c)) return Outcome::NotReady;
+
+    if (c.ModelName == "User") {
+        HostSheet* sheet = FindSubDesignSheet(&c);
+        if (!sheet) {
+            ReportError("Cannot find SubDesign to simulate.");
+            return Outcome::Failed;
+        }
+        SimulateSubDesign(sheet);
+    } else if (c.ModelName == "ForLoop") {
+        SimulateForLoop();
+    } else if (c.ModelName == "ForEach") {
+        SimulateForEach();
+    } else if (c.ModelName == "WhileLoop") {
+        SimulateWhileLoop();
+    } else if (c.ModelName == "FileOut") {
+        WriteFileOut(&c);
+    }
+
+    const bool sized = InputCount(c) > 0 || IsConnectTo(c);
+    for (int p = 1, outputs = OutputCount(c); p <= outputs; ++p) {
+        SetInputSizes();
+        if (sized) c.PropagateSize(p, Inputs[0], Inputs[1], Inputs[2], Inputs[3], Inputs[4]);
+        Solve(p);
+    }
+    Pending.Remove(index.nodes[position]);
+    --PendingCount;
+    index.Done(position);
+    return Outcome::Evaluated;
+}
+
+bool Simulator::IsReady(Component& c) const {
+    const int inputs = InputCount(c);
+    if (inputs == 0) {
+        if (!IsConnectTo(c)) return true;
+        Wire* bound = Extension().BoundWire(c);
+        return bound && bound->Known;
+    }
+    for (int i = 0; i < inputs; ++i)
+        if (!c.InputReady[i]) return false;
+    return true;
+}
+
+bool Simulator::Simulate() {
+    ++m_simulateDepth;
+    JoinRun();
+    struct Leave {
+        Simulator& sim;
+        ~Leave() {
+            if (--sim.m_simulateDepth == 0) sim.LeaveRun();
+        }
+    } leave{*this};
+    SimulatorHost& host = CurrentSimulatorHost();
+
+    if (Pending.IsEmpty() || !Nets) {
+        host.SetBusyCursor(false);
+        ReportError("No components in Net list");
+        return false;
+    }
+    Current = Pending.Head->Item;
+    host.SetBusyCursor(true);
+
+    ListWires();
+    SweepIndex index(*this, *Nets);
+    SweepIndex* outer = m_sweep;
+    m_sweep = &index;
+    struct Restore {
+        SweepIndex*& slot;
+        SweepIndex* value;
+        ~Restore() { slot = value; }
+    } restore{m_sweep, outer};
+
+    int position = index.FirstPending();
+    while (PendingCount != 0 && position != kEnd) {
+        if (IsAborted()) return false;
+        const int reference = PendingCount;
+        // A sweep takes at most as many steps as there are components pending, and a run of
+        // components that are not ready is stepped over at once, each counting as a step.
+        for (int step = 0; step < PendingCount && position != kEnd;) {
+            const int target = index.NextReady(position);
+            const int skipped = index.PendingBetween(position, target);
+            if (skipped >= PendingCount - step) break;
+            step += skipped;
+            position = target;
+            if (position == kEnd) break;
+            const Outcome outcome = TryCurrent(index, position);
+            if (outcome == Outcome::Failed) return false;
+            position = index.NextPending(position);
+            ++step;
+        }
+        if (PendingCount == reference && ++StallCount > kMaxStalls) {
+            ReportError("Simulation cannot converge");
+            return false;
+        }
+        if (PendingCount != 0) {
+            position = index.FirstPending();
+            Current = position == kEnd ? nullptr : index.order[position];
+        }
+    }
+    Current = nullptr;
+    ++PassCount;
+    if (IsAborted()) return false;
+    if (PendingCount == 0 && PassCount <= kMaxPasses) {
+        if (Nets->HasFeedback) RelaxFeedback();
+        // Cancel during the relaxation ends the run here, like anywhere else.
+        if (IsAborted()) return false;
+        host.ResultsSetNetList(Nets);
+        host.ResultsSetType(true, true, false);
+        host.PlotSetNetList(Nets);
+        host.PlotSetPlotType(true, true, false, true, false);
+        return true;
+    }
+    host.SetBusyCursor(false);
+    ReportError("Pass count exceeded");
+    return false;
+}
+
+// ---- Solving one output pin
+
+bool Simulator::Solve(int p) {
+    if (!Current) return true;
+    Component& c = *Current;
+    if (CurrentSimulatorHost().MessageChecked())
+        LogLine("Solving: Instance " + std::to_string(c.InstanceNumber) + " Model: " + c.ModelName);
+    c.SetDataType(Inputs[0]);
+    CollectFanout(p);
+    TypeFanout(p);
+    SizeFanout(p);
+    if (c.IsLong && c.IsReal) SolveRealLong(p);
+    if (c.IsLong && !c.IsReal) SolveComplexLong(p);
+    if (c.IsDouble && c.IsReal) SolveRealDouble(p);
+    if (c.IsDouble && !c.IsReal) SolveComplexDouble(p);
+    return true;
+}
+
+void Simulator::CollectFanout(int p) {
+    FanoutCount = 0;
+    if (!Current || p < 1 || p > 10 || !Current->HasOutPin(p - 1)) return;
+    const Component::OutPin& pin = Current->OutPins[p - 1];
+    FanoutCount = std::clamp(pin.WireCount, 0, 10);
+    auto& slots = Fanout[p - 1];
+    slots.fill(nullptr);
+    // Only wires of the netlist that leave this component count.
+    for (int j = 0; j < FanoutCount; ++j) {
+        Wire* w = pin.Wires[j];
+        if (w && w->Source == Current && IsListed(w)) slots[j] = w;
+    }
+}
+
+void Simulator::TypeFanout(int p) {
+    if (p < 1 || p > 10) return;
+    for (int j = 0; j < FanoutCount; ++j) {
+        if (Wire* w = Fanout[p - 1][j]) {
+            w->IsReal = Current->IsReal;
+            w->IsLong = Current->IsLong;
+            w->IsDouble = Current->IsDouble;
+            w->SetStyleFromType();
+        }
+    }
+}
+
+void Simulator::SizeFanout(int p) {
+    if (p < 1 || p > 10) return;
+    for (int j = 0; j < FanoutCount; ++j) {
+        if (Wire* w = Fanout[p - 1][j]) {
+            w->Rows = Current->GetOutPinRows(p - 1);
+            w->Cols = Current->GetOutPinCols(p - 1);
+            w->AllocateValue();
+            w->SetStyleFromType();
+        }
+    }
+}
+
+void Simulator::SetInputSizes() {
+    if (!Current) return;
+    for (int i = 0, n = InputCount(*Current); i < n; ++i) {
+        if (Wire* w = Inputs[i]) {
+            Current->SetInPinRows(i, w->Rows);
+            Current->SetInPinCols(i, w->Cols);
+        }
+    }
+}
+
+template <typename M> M Simulator::EvaluateCurrent(int p) {
+    Component& c = *Current;
+    Wire* const* in = Inputs.data();
+    if constexpr (std::is_same_v<M, RealMatrix<double>>)
+        return c.EvaluateRealDouble(p, in[0], in[1], in[2], in[3], in[4], 1);
+    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
+        return c.EvaluateRealLong(p, in[0], in[1], in[2], in[3], in[4], 1);
+    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
+        return c.EvaluateComplexDouble(p, in[0], in[1], in[2], in[3], in[4], 1);
+    else
+        return c.EvaluateComplexLong(p, in[0], in[1], in[2], in[3], in[4], 1);
+}
+
+template <typename M> bool Simulator::SolveTyped(int p) {
+    if (p < 1 || p > 10) return true;
+    for (int j = 0; j < FanoutCount; ++j) {
+        Wire* w = Fanout[p - 1][j];
+        if (!w) continue;
+        w->IsReal = !IsComplexMatrix<M>;
+        w->IsDouble = std::is_same_v<typename M::value_type, double>;
+        w->IsLong = !w->IsDouble;
+        // The result is copied into a matrix of the wire's size, which the wire then stores.
+        w->Set<M>(SizedCopy(w->Rows, w->Cols, EvaluateCurrent<M>(p)));
+        if (m_sweep) m_sweep->BecameKnown(w);
+    }
+    return true;
+}
+
+bool Simulator::SolveRealLong(int p) {
+    return SolveTyped<RealMatrix<std::int32_t>>(p);
+}
+bool Simulator::SolveRealDouble(int p) {
+    return SolveTyped<RealMatrix<double>>(p);
+}
+bool Simulator::SolveComplexLong(int p) {
+    return SolveTyped<ComplexMatrix<std::int32_t>>(p);
+}
+bool Simulator::SolveComplexDouble(int p) {
+    return SolveTyped<ComplexMatrix<double>>(p);
+}
+
+Wire* Simulator::GetFanout(int p, int j) const {
+    if (p < 1 || p > 10 || j < 0 || j >= 10) return nullptr;
+    return Fanout[p - 1][j];
+}
+
+// ---- Containers, file output and feedback: the extension's steps
+
+HostSheet* Simulator::FindSubDesignSheet(const Component* component) const {
+    return component ? CurrentSimulatorHost().FindSheet(component->InstanceName) : nullptr;
+}
+
+bool Simulator::SimulateSubDesign(HostSheet* sheet) {
+    return sheet ? Extension().SimulateSubDesign(*this, *sheet) : false;
+}
+bool Simulator::SimulateForLoop() {
+    return Extension().SimulateForLoop(*this);
+}
+bool Simulator::SimulateForEach() {
+    return Extension().SimulateForEach(*this);
+}
+bool Simulator::SimulateWhileLoop() {
+    return Extension().SimulateWhileLoop(*this);
+}
+bool Simulator::WriteFileOut(Component* component) {
+    return component ? Extension().WriteFileOut(*this, *component) : true;
+}
+bool Simulator::RelaxFeedback() {
+    return Extension().RelaxFeedback(*this);
+}
+
+void Simulator::RefillPending() {
+    Pending.Reset();
+    if (!Nets) {
+        PendingCount = 0;
+        return;
+    }
+    for (Component* c : Nets->Components) {
+        if (c->IsSource || c->IsInput) continue;
+        Pending.Append(c);
+        c->InputReady.fill(false);
+    }
+    PendingCount = Pending.Count();
+    for (Wire* w : Nets->Wires)
+        if (w->Source && !w->Source->IsSource && !w->Source->IsInput) w->Known = false;
+}
+
+// ---- Wire values by name
+
+ComplexMatrix<std::int32_t> Simulator::GetWireComplexLong(const std::string& name) {
+    return WireValue<ComplexMatrix<std::int32_t>>(Nets.get(), name);
+}
+ComplexMatrix<double> Simulator::GetWireComplexDouble(const std::string& name) {
+    return WireValue<ComplexMatrix<double>>(Nets.get(), name);
+}
+RealMatrix<std::int32_t> Simulator::GetWireRealLong(const std::string& name) {
+    return WireValue<RealMatrix<std::int32_t>>(Nets.get(), name);
+}
+RealMatrix<double> Simulator::GetWireRealDouble(const std::string& name) {
+    return WireValue<RealMatrix<double>>(Nets.get(), name);
+}
+
+} // namespace tnw

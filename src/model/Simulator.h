@@ -1,0 +1,175 @@
+#pragma once
+// Evaluates one netlist: the pre-simulation pass checks it, builds the list of components still
+// to evaluate and solves the sources and inputs at once; the simulation pass then sweeps over
+// the pending components, evaluating each as soon as every wire feeding it holds a value.
+//
+// A run spans PreSimulate and Simulate. A top-level run clears the abort flag when it begins;
+// runs of nested simulators (sub-designs, loop bodies) join the run in progress and share its
+// flag. The error dialog's Cancel reaches the run through the reporting seam.
+
+#include "matrix/ComplexMatrix.h"
+#include "matrix/RealMatrix.h"
+#include "model/DoubleLinkedList.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+namespace tnw {
+
+class Component;
+class HostSheet;
+class NetList;
+class Simulator;
+class Wire;
+
+// The steps of a run that belong to the control-flow kinds (sub-designs, loops, feedback,
+// named connections, file output). Every step defaults to what a design without those kinds
+// needs; the kinds install their own once per process.
+class SimulatorExtension {
+public:
+    virtual ~SimulatorExtension() = default;
+    // Pre-simulation: a "ForEach" sizes its results to its input wire.
+    virtual void ResizeResults(Simulator&, Component& /*forEach*/) {}
+    // Pre-simulation: a Feedback component starts its first pass and binds its fed-back wire.
+    virtual void PrepareFeedback(Simulator&, Component& /*feedback*/) {}
+    // Pre-simulation: a "ConnectTo" binds the wire it names.
+    virtual void BindConnectTo(Simulator&, Component& /*connectTo*/) {}
+    // The wire a "ConnectTo" waits for; it is never ready while it has none.
+    virtual Wire* BoundWire(const Component& /*connectTo*/) const { return nullptr; }
+    // The container runners; their results are not used by the pass.
+    virtual bool SimulateSubDesign(Simulator&, HostSheet& /*sheet*/) { return false; }
+    virtual bool SimulateForLoop(Simulator&) { return false; }
+    virtual bool SimulateForEach(Simulator&) { return false; }
+    virtual bool SimulateWhileLoop(Simulator&) { return false; }
+    virtual bool WriteFileOut(Simulator&, Component& /*fileOut*/) { return true; }
+    // After a complete pass of a netlist with feedback; true when the outputs have converged.
+    virtual bool RelaxFeedback(Simulator&) { return true; }
+};
+
+class Simulator {
+public:
+    static constexpr int kMaxPasses = 100;
+    static constexpr int kMaxStalls = 100;
+    static constexpr int kMaxLastValues = 20;
+
+    Simulator();
+    ~Simulator();
+    Simulator(const Simulator&) = delete;
+    Simulator& operator=(const Simulator&) = delete;
+
+    // The two accuracy arguments are not used: the accuracies come from SimulationOptions().
+    bool PreSimulate(std::shared_ptr<NetList> nets, double absoluteAccuracy,
+                     double relativeAccuracy, int passes);
+    bool Simulate();
+
+    bool IsAborted() const;
+    // Setting it during a run aborts the run; an abort cannot be withdrawn until the next run.
+    void SetAborted(bool value);
+
+    // The value of the first wire of the netlist bearing the name, read with the reader of
+    // that type; "Cannot get wire value.No such wire" and a 1 x 1 zero matrix when none does.
+    ComplexMatrix<std::int32_t> GetWireComplexLong(const std::string& name);
+    ComplexMatrix<double> GetWireComplexDouble(const std::string& name);
+    RealMatrix<std::int32_t> GetWireRealLong(const std::string& name);
+    RealMatrix<double> GetWireRealDouble(const std::string& name);
+    template <typename M> M GetWire(const std::string& name);
+
+    // Evaluates output pin p (1-based) of the current component onto all its wires.
+    bool Solve(int p);
+    void CollectFanout(int p);
+    void TypeFanout(int p);
+    void SizeFanout(int p);
+    void SetInputSizes();
+    bool SolveRealLong(int p);
+    bool SolveRealDouble(int p);
+    bool SolveComplexLong(int p);
+    bool SolveComplexDouble(int p);
+
+    // The open sheet captioned with the component's instance name, or null.
+    HostSheet* FindSubDesignSheet(const Component* component) const;
+    bool SimulateSubDesign(HostSheet* sheet);
+    bool SimulateForLoop();
+    bool SimulateForEach();
+    bool SimulateWhileLoop();
+    bool WriteFileOut(Component* component);
+    bool RelaxFeedback();
+    // For another pass over the same netlist: every component that is neither a source nor an
+    // input is pending again with its inputs not ready, and the wires it drives are not known.
+    void RefillPending();
+
+    // The extension used by every simulator from now on; nullptr restores the default.
+    static SimulatorExtension* SetExtension(SimulatorExtension* extension);
+    static SimulatorExtension& Extension();
+
+    int GetPasses() const { return Passes; }
+    double GetAbsoluteAccuracy() const { return AbsoluteAccuracy; }
+    double GetRelativeAccuracy() const { return RelativeAccuracy; }
+    int GetPassCount() const { return PassCount; }
+    int GetStallCount() const { return StallCount; }
+    int GetPendingCount() const { return PendingCount; }
+    int GetWireCount() const { return WireCount; }
+    int GetFanoutCount() const { return FanoutCount; }
+    const DoubleLinkedList<Component>& GetPending() const { return Pending; }
+    Component* GetCurrent() const { return Current; }
+    // in1..in5 as 0..4.
+    Wire* GetInput(int i) const { return i >= 0 && i < 5 ? Inputs[i] : nullptr; }
+    // Wire j (0-based) of output pin p (1-based) as last collected.
+    Wire* GetFanout(int p, int j) const;
+    const std::shared_ptr<NetList>& GetNetList() const { return Nets; }
+
+private:
+    struct SweepIndex;
+    enum class Outcome { NotReady, Evaluated, Failed };
+
+    template <typename M> bool SolveTyped(int p);
+    template <typename M> M EvaluateCurrent(int p);
+    Outcome TryCurrent(SweepIndex& index, int position);
+    bool IsReady(Component& c) const;
+    void ClearInputs() { Inputs.fill(nullptr); }
+    void ListWires();
+    void JoinRun();
+    void LeaveRun();
+
+    std::int32_t Passes = 1;
+    double AbsoluteAccuracy = 0.001;
+    double RelativeAccuracy = 0.01;
+    DoubleLinkedList<Component> Pending;
+    Component* Current = nullptr;
+    std::int32_t PendingCount = 0;
+    std::int32_t WireCount = 0;
+    std::array<std::array<Wire*, 10>, 10> Fanout{};
+    std::array<Wire*, 5> Inputs{};
+    std::int32_t FanoutCount = 0;
+    std::int32_t PassCount = 0;
+    std::int32_t StallCount = 0;
+    std::shared_ptr<NetList> Nets;
+    std::array<Wire*, kMaxLastValues> LastValueWires{};
+    bool Aborted = false;
+    std::array<Component*, kMaxLastValues> LastValues{};
+    Wire* RelaxWire = nullptr;
+
+    // Stamps the netlist's wires at the start of a pass, so that a wire is known to be listed
+    // without a search.
+    std::uint64_t m_listStamp = 0;
+    bool IsListed(const Wire* w) const;
+    // The index of the simulation pass in progress, told of every wire that becomes known.
+    SweepIndex* m_sweep = nullptr;
+    bool m_inRun = false;
+    int m_simulateDepth = 0;
+};
+
+template <typename M> M Simulator::GetWire(const std::string& name) {
+    if constexpr (std::is_same_v<M, RealMatrix<double>>)
+        return GetWireRealDouble(name);
+    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
+        return GetWireRealLong(name);
+    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
+        return GetWireComplexDouble(name);
+    else
+        return GetWireComplexLong(name);
+}
+
+} // namespace tnw
