@@ -4,35 +4,27 @@
 
 namespace tnw {
 
-std::string LineReaders::TakeLine(std::istream& in, int limit) {
+std::string LineReaders::TakeLine(std::istream& in) {
     std::string text;
-    while (static_cast<int>(text.size()) < limit) {
-        const int c = in.get();
-        if (c == std::istream::traits_type::eof()) break;
-        if (c == '\n') break;
-        if (c == '\r' && in.peek() == '\n') {
-            in.get();
-            break;
-        }
-        text.push_back(static_cast<char>(c));
-    }
+    if (!std::getline(in, text)) return {};
+    if (!text.empty() && text.back() == '\r') text.pop_back();
     return text;
 }
 
 void LineReaders::SkipLine(std::istream& in) {
-    TakeLine(in, kStringLimit);
+    TakeLine(in);
 }
 
 std::string LineReaders::ReadString(std::istream& in) {
-    return TakeLine(in, kStringLimit);
+    return TakeLine(in);
 }
 
 std::int32_t LineReaders::ReadInt(std::istream& in) {
-    return ParseLong(TakeLine(in, kIntLimit));
+    return ParseLong(TakeLine(in));
 }
 
 double LineReaders::ReadDouble(std::istream& in) {
-    return ParseDouble(TakeLine(in, kDoubleLimit));
+    return ParseDouble(TakeLine(in));
 }
 
 } // namespace tnw

@@ -1,8 +1,7 @@
 #pragma once
 // The readers of label-and-value files (design files and every kind's setup file). Each takes
-// at most its limit of characters from the next line; a line feed, with or without a carriage
-// return before it, ends a line. A line of the limit length or longer leaves its rest, at least
-// its line end, to the next read. At the end of the stream every read gives an empty line.
+// the whole next line, however long; a line feed, with or without a carriage return before it,
+// ends a line. At the end of the stream every read gives an empty line.
 // The design-file class derives from LineReaders, so the readers are also its members.
 
 #include <cstdint>
@@ -12,18 +11,15 @@
 namespace tnw {
 
 struct LineReaders {
-    static constexpr int kStringLimit = 131;
-    static constexpr int kIntLimit = 15;
-    static constexpr int kDoubleLimit = 31;
-
     static void SkipLine(std::istream& in);
     static std::string ReadString(std::istream& in);
-    // Throw ConversionError when the text taken is not a number (an empty line included).
+    // Throw ConversionError unless the whole line is one number (an empty line included); an
+    // integer line must hold a decimal integer within 32 bits.
     static std::int32_t ReadInt(std::istream& in);
     static double ReadDouble(std::istream& in);
 
-    // The text of the next line, at most limit characters.
-    static std::string TakeLine(std::istream& in, int limit);
+    // The text of the next line without its line end.
+    static std::string TakeLine(std::istream& in);
 };
 
 // Written label-and-value files end every line with a carriage return and a line feed.

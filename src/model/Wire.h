@@ -26,6 +26,13 @@ struct WireSegment {
     LineStyle Pen = LineStyle::Solid;
 };
 
+// Where the wire label sits on the sheet and its background colour; its text is the wire name.
+struct WireLabelPlace {
+    int Left = 0;
+    int Top = 0;
+    Rgb Background = colours::Silver;
+};
+
 class Wire {
 public:
     Wire(int rows, int cols, bool isDouble, bool isReal, bool isLong);
@@ -113,6 +120,7 @@ public:
     WireSegment TopSegment;
     WireSegment CenterSegment;
     WireSegment BottomSegment;
+    WireLabelPlace LabelPlace;
     int WireNumber = 0;
     int SourceInstance = 0;
     int DestInstance = 0;

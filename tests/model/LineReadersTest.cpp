@@ -24,36 +24,33 @@ TEST(LineReaders, LabelsAreSkippedUncompared) {
     EXPECT_EQ(LineReaders::ReadInt(in), -3);
 }
 
-TEST(LineReaders, StringLinesTakeAtMost131Characters) {
-    const std::string longLine(140, 'a');
-    std::istringstream in(longLine + "\r\nnext\r\n");
-    EXPECT_EQ(LineReaders::ReadString(in), std::string(131, 'a'));
-    EXPECT_EQ(LineReaders::ReadString(in), std::string(9, 'a'));
-    EXPECT_EQ(LineReaders::ReadString(in), "next");
-    std::istringstream exact(std::string(131, 'b') + "\r\nnext\r\n");
-    EXPECT_EQ(LineReaders::ReadString(exact), std::string(131, 'b'));
-    EXPECT_EQ(LineReaders::ReadString(exact), ""); // the line end left over
-    EXPECT_EQ(LineReaders::ReadString(exact), "next");
-}
-
-// An integer line of 15 or more characters leaves its end to the next read, so the label skip
-// takes it and every later value is read one line late.
-TEST(LineReaders, FourteenDigitsStillFitButFifteenDoNot) {
-    std::istringstream ok("00000000000042\r\nlabel\r\n7\r\n");
-    EXPECT_EQ(LineReaders::ReadInt(ok), 42);
-    LineReaders::SkipLine(ok);
-    EXPECT_EQ(LineReaders::ReadInt(ok), 7);
-
-    std::istringstream shifted("000000000000042\r\nlabel\r\n7\r\n");
-    EXPECT_EQ(LineReaders::ReadInt(shifted), 42);
-    LineReaders::SkipLine(shifted);                               // takes the left-over line end
-    EXPECT_THROW(LineReaders::ReadInt(shifted), ConversionError); // reads "label"
-}
-
-TEST(LineReaders, DoubleLinesTakeAtMost31Characters) {
-    std::istringstream in("1.00000000000000000000000000000\r\n"); // 31 characters
+// Long lines are taken whole, so nothing after them is read out of step.
+TEST(LineReaders, LinesOfAnyLengthAreReadWhole) {
+    const std::string longLine(5000, 'a');
+    std::istringstream in(longLine + "\r\n" + std::string(40, '0') + "42\r\nlabel\r\n" + "1." +
+                          std::string(60, '0') + "\r\nnext\r\n");
+    EXPECT_EQ(LineReaders::ReadString(in), longLine);
+    EXPECT_EQ(LineReaders::ReadInt(in), 42);
+    LineReaders::SkipLine(in);
     EXPECT_DOUBLE_EQ(LineReaders::ReadDouble(in), 1.0);
-    EXPECT_EQ(LineReaders::ReadString(in), "");
+    EXPECT_EQ(LineReaders::ReadString(in), "next");
+}
+
+// A number line converts only when the whole line is one number; integers only within 32 bits.
+TEST(LineReaders, NumberLinesMustBeOneWholeNumber) {
+    for (const char* text : {"3.5", "12abc", "0x10", "2147483648", "-2147483649", "1 2", "1,5"}) {
+        std::istringstream in(std::string(text) + "\r\n");
+        EXPECT_THROW(LineReaders::ReadInt(in), ConversionError) << text;
+    }
+    for (const char* text : {"1.5x", "0x1p3", "1,5", "--1", "e5"}) {
+        std::istringstream in(std::string(text) + "\r\n");
+        EXPECT_THROW(LineReaders::ReadDouble(in), ConversionError) << text;
+    }
+    std::istringstream in("2147483647\r\n-2147483648\n+7\r\n-1.5e-3\r\n");
+    EXPECT_EQ(LineReaders::ReadInt(in), 2147483647);
+    EXPECT_EQ(LineReaders::ReadInt(in), -2147483647 - 1);
+    EXPECT_EQ(LineReaders::ReadInt(in), 7);
+    EXPECT_DOUBLE_EQ(LineReaders::ReadDouble(in), -1.5e-3);
 }
 
 TEST(LineReaders, PastTheEndEveryLineIsEmpty) {

@@ -24,7 +24,13 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
+    std::string Path() const { return path_.string(); }
     std::string File(const std::string& name) const { return (path_ / name).string(); }
+    // Writes the text as it is into the named file of the directory; returns its path.
+    std::string Put(const std::string& name, const std::string& text) const {
+        Write(File(name), text);
+        return File(name);
+    }
 
     static std::string Read(const std::string& file) {
         std::ifstream in(file, std::ios::binary);

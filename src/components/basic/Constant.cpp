@@ -3,8 +3,7 @@
 #include "core/Report.h"
 #include "matrix/MatrixTextFile.h"
 #include "model/LineReaders.h"
-
-#include <fstream>
+#include "model/SideFiles.h"
 
 namespace tnw {
 
@@ -83,7 +82,7 @@ bool ConstantComp::SetValueComplexLong(ComplexMatrix<std::int32_t> value, int ro
 // ---- Setup file: sizes and element type
 
 int ConstantComp::WriteSetup(const std::string& fileName) {
-    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
+    SideFileWriter out(fileName);
     if (!out) {
         ReportError("Cannot open setup file for write");
         return 0;
@@ -97,8 +96,9 @@ int ConstantComp::WriteSetup(const std::string& fileName) {
 }
 
 int ConstantComp::ReadSetup(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) {
+    SideFileReader file(fileName);
+    std::istream& in = file.Stream();
+    if (!file) {
         ReportError("Cannot open setup file for read");
         return 0;
     }
@@ -129,8 +129,9 @@ int ConstantComp::ReadSetup(const std::string& fileName) {
 // ---- Data file: the value of the constant's element type as a matrix text file
 
 int ConstantComp::WriteData(const std::string& fileName) {
-    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-    if (!out) {
+    SideFileWriter writer(fileName);
+    std::ostream& out = writer.Stream();
+    if (!writer) {
         ReportError("Cannot open data file for write");
         return 1;
     }
@@ -151,8 +152,9 @@ template <typename M, typename Read> void ConstantComp::ReadInto(M& held, Read r
 }
 
 int ConstantComp::ReadData(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) {
+    SideFileReader reader(fileName);
+    std::istream& in = reader.Stream();
+    if (!reader) {
         ReportError("Cannot open data file for read");
         return 1;
     }

@@ -2,9 +2,8 @@
 
 #include "core/Report.h"
 #include "model/LineReaders.h"
+#include "model/SideFiles.h"
 #include "model/Wire.h"
-
-#include <fstream>
 
 namespace tnw {
 
@@ -42,7 +41,7 @@ RealMatrix<double> InputComp::EvaluateRealDouble(int, Wire* in1, Wire*, Wire*, W
 }
 
 int InputComp::WriteSetup(const std::string& fileName) {
-    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
+    SideFileWriter out(fileName);
     if (!out) {
         ReportError("Cannot open Input setup file for write");
         return 0;
@@ -52,8 +51,9 @@ int InputComp::WriteSetup(const std::string& fileName) {
 }
 
 int InputComp::ReadSetup(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) {
+    SideFileReader file(fileName);
+    std::istream& in = file.Stream();
+    if (!file) {
         ReportError("Cannot open Input setup file for read");
         return 0;
     }

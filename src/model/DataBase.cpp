@@ -1,0 +1,264 @@
+#include "model/DataBase.h"
+
+#include "core/NumberText.h"
+#include "core/Report.h"
+#include "model/Component.h"
+#include "model/NetList.h"
+#include "model/Sheet.h"
+#include "model/SideFiles.h"
+#include "model/Wire.h"
+#include "model/Workspace.h"
+
+#include <ostream>
+
+namespace tnw {
+
+namespace {
+
+constexpr const char* kNotNearPin = "One end of wire is not near a pin.";
+
+void Line(std::ostream& out, const std::string& text) {
+    out << text << kLineEnd;
+}
+void Line(std::ostream& out, std::int32_t value) {
+    out << FormatLong(value) << kLineEnd;
+}
+
+} // namespace
+
+bool StoresBodyFile(const std::string& modelName) {
+    return modelName == "User" || modelName == "ForLoop" || modelName == "ForEach" ||
+           modelName == "WhileLoop";
+}
+
+// ---- Writing
+
+bool DataBase::Write(const NetList& nets, const std::string& fileName) {
+    SideFileWriter file(fileName);
+    if (!file) {
+        ReportError("Cannot open file for write");
+        return false;
+    }
+    std::ostream& out = file.Stream();
+    Line(out, "Start of NetList");
+    Line(out, "**number instances");
+    Line(out, nets.Components.Count());
+    Line(out, "**number wires");
+    Line(out, nets.Wires.Count());
+    WriteInstances(out, nets);
+    WriteWires(out, nets);
+    Line(out, "End of NetList");
+    return file.Close();
+}
+
+bool DataBase::WriteInstances(std::ostream& out, const NetList& nets) {
+    Line(out, "****INSTANCE LIST****");
+    for (auto* node = nets.Components.Tail; node; node = node->Prev) {
+        const Component* c = node->Item;
+        if (!c) continue;
+        Line(out, kNewInstanceLabel);
+        Line(out, c->ModelName);
+        Line(out, "**screen location, x");
+        Line(out, c->X);
+        Line(out, "**screen location, y");
+        Line(out, c->Y);
+        Line(out, "**instance number");
+        Line(out, c->InstanceNumber);
+        if (StoresBodyFile(c->ModelName)) {
+            Line(out, "**Subdesign or Loop file name");
+            Line(out, c->FileName);
+        }
+        Line(out, "**component name");
+        Line(out, c->ComponentName);
+        Line(out, "**instance name");
+        Line(out, c->InstanceName);
+        Line(out, "**library name");
+        Line(out, c->LibraryName);
+        Line(out, "****Pin Data****");
+        for (int i = 0; i < c->GetNumInputs(); ++i) {
+            Line(out, "**In pin name");
+            Line(out, c->GetInPinName(i));
+            Line(out, "**pin capacitance");
+            Line(out, FormatDouble(c->GetPinCapacitance(i)));
+        }
+        for (int i = 0; i < c->GetNumOutputs(); ++i) {
+            Line(out, "**Out pin name");
+            Line(out, c->GetOutPinName(i));
+            Line(out, "**Rows in output matrix");
+            Line(out, c->GetOutPinRows(i));
+            Line(out, "**Columns in output matrix");
+            Line(out, c->GetOutPinCols(i));
+        }
+    }
+    return true;
+}
+
+bool DataBase::WriteWires(std::ostream& out, const NetList& nets) {
+    Line(out, kWireListLabel);
+    for (auto* node = nets.Wires.Tail; node; node = node->Prev) {
+        const Wire* w = node->Item;
+        if (!w) continue;
+        Line(out, "**--NEW WIRE--start point, x");
+        Line(out, w->X1);
+        Line(out, "**start point, y");
+        Line(out, w->Y1);
+        Line(out, "**end point, x");
+        Line(out, w->X2);
+        Line(out, "**end point, y");
+        Line(out, w->Y2);
+        Line(out, "**net name");
+        Line(out, w->GetName());
+        Line(out, "**wire number");
+        Line(out, w->WireNumber);
+        Line(out, "**start instance number");
+        Line(out, w->SourceInstance);
+        Line(out, "**end instance number");
+        Line(out, w->DestInstance);
+        Line(out, "**Start pin number");
+        Line(out, w->SourcePin);
+        Line(out, "**End pin number");
+        Line(out, w->DestPin);
+    }
+    return true;
+}
+
+// ---- Reading
+
+bool DataBase::Read(const std::string& fileName, SheetModel& sheet) {
+    SideFileReader file(fileName);
+    if (!file) {
+        ReportError("Cannot open Database file for read");
+        return false;
+    }
+    std::istream& in = file.Stream();
+    m_labelTaken = false;
+    m_wireListTaken = false;
+    SkipLine(in);
+    SkipLine(in);
+    const std::int32_t n = ReadInt(in);
+    SkipLine(in);
+    const std::int32_t m = ReadInt(in);
+    SkipLine(in);
+    ReadInstances(in, sheet, n);
+    if (!m_wireListTaken) SkipLine(in);
+    ReadWires(in, sheet, m);
+    LogLine("**Reading database");
+    return true;
+}
+
+void DataBase::SkipRecord(std::istream& in) {
+    while (in) {
+        const std::string line = ReadString(in);
+        if (line == kNewInstanceLabel) {
+            m_labelTaken = true;
+            return;
+        }
+        if (line == kWireListLabel) {
+            m_wireListTaken = true;
+            return;
+        }
+    }
+}
+
+bool DataBase::ReadInstances(std::istream& in, SheetModel& sheet, std::int32_t n) {
+    const std::string openDirectory =
+        sheet.GetWorkspace() ? sheet.GetWorkspace()->GetOpenDirectory() : std::string();
+    for (std::int32_t record = 0; record < n && !m_wireListTaken; ++record) {
+        if (!m_labelTaken) {
+            if (ReadString(in) == kWireListLabel) {
+                m_wireListTaken = true;
+                break;
+            }
+        }
+        m_labelTaken = false;
+        const std::string type = ReadString(in);
+        SkipLine(in);
+        const std::int32_t x = ReadInt(in);
+        SkipLine(in);
+        const std::int32_t y = ReadInt(in);
+        SkipLine(in);
+        const std::int32_t number = ReadInt(in);
+        std::string bodyFile;
+        if (StoresBodyFile(type)) {
+            SkipLine(in);
+            bodyFile = JoinBodyPath(openDirectory, ReadString(in));
+        }
+        Component* c = sheet.CreateInstance(x, y, type, number, bodyFile);
+        if (!c) {
+            // Its pin lines follow from the component it would have been: skip to the next.
+            SkipRecord(in);
+            continue;
+        }
+        SkipLine(in);
+        c->ComponentName = ReadString(in);
+        SkipLine(in);
+        c->InstanceName = ReadString(in);
+        SkipLine(in);
+        c->LibraryName = ReadString(in);
+        SkipLine(in);
+        for (int i = 0; i < c->GetNumInputs(); ++i) {
+            SkipLine(in);
+            c->SetInPinName(i, ReadString(in));
+            SkipLine(in);
+            c->SetPinCapacitance(i, ReadDouble(in));
+        }
+        for (int i = 0; i < c->GetNumOutputs(); ++i) {
+            SkipLine(in);
+            c->SetOutPinName(i, ReadString(in));
+            // The stored sizes are checked as numbers but never applied.
+            SkipLine(in);
+            ReadInt(in);
+            SkipLine(in);
+            ReadInt(in);
+        }
+        c->Dump();
+    }
+    return true;
+}
+
+bool DataBase::ReadWires(std::istream& in, SheetModel& sheet, std::int32_t m) {
+    Wire* last = nullptr;
+    for (std::int32_t record = 0; record < m; ++record) {
+        SkipLine(in);
+        const std::int32_t x1 = ReadInt(in);
+        SkipLine(in);
+        const std::int32_t y1 = ReadInt(in);
+        SkipLine(in);
+        const std::int32_t x2 = ReadInt(in);
+        SkipLine(in);
+        const std::int32_t y2 = ReadInt(in);
+        SkipLine(in);
+        const std::string name = ReadString(in);
+        SkipLine(in);
+        const std::int32_t number = ReadInt(in);
+        SkipLine(in);
+        const std::int32_t startInstance = ReadInt(in);
+        SkipLine(in);
+        const std::int32_t endInstance = ReadInt(in);
+        SkipLine(in);
+        const std::int32_t startPin = ReadInt(in);
+        SkipLine(in);
+        const std::int32_t endPin = ReadInt(in);
+
+        Component* source = sheet.FindInstanceByNumber(startInstance);
+        Component* dest = sheet.FindInstanceByNumber(endInstance);
+        if (!source || !dest) {
+            ReportError(kNotNearPin);
+            continue;
+        }
+        Wire* wire = sheet.CreateWire(x1, y1, x2, y2, source, dest, name, number);
+        if (!wire) continue;
+        // The ends trade places when the stored start lies at an input pin.
+        const bool swapped = wire->Source != source || wire->X1 != x1 || wire->Y1 != y1;
+        const std::int32_t storedSourcePin = swapped ? endPin : startPin;
+        const std::int32_t storedDestPin = swapped ? startPin : endPin;
+        if (storedSourcePin != wire->SourcePin || storedDestPin != wire->DestPin)
+            ReportError("Illegal input number");
+        sheet.DrawWire(wire, wire->X1, wire->Y1, wire->X2, wire->Y2, colours::Silver);
+        last = wire;
+    }
+    if (last) last->Dump();
+    return true;
+}
+
+} // namespace tnw

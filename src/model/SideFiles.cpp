@@ -1,0 +1,87 @@
+#include "model/SideFiles.h"
+
+#include "core/Report.h"
+
+#include <locale>
+
+namespace tnw {
+
+namespace {
+
+// Index of the first character of the file-name part.
+std::size_t NamePartStart(const std::string& path) {
+    const std::size_t sep = path.find_last_of("/\\");
+    return sep == std::string::npos ? 0 : sep + 1;
+}
+
+} // namespace
+
+std::string SideFileBase(const std::string& designFile) {
+    const std::size_t start = NamePartStart(designFile);
+    const std::size_t at = designFile.find(".tnw", start);
+    if (at == std::string::npos) return designFile;
+    return designFile.substr(0, at) + designFile.substr(at + 4);
+}
+
+std::string SetupFileName(const std::string& designFile, const std::string& instanceName) {
+    return SideFileBase(designFile) + "." + instanceName + ".sup";
+}
+
+std::string AltSetupFileName(const std::string& designFile, const std::string& instanceName) {
+    return SideFileBase(designFile) + "." + instanceName + ".set";
+}
+
+std::string DataFileName(const std::string& designFile, const std::string& instanceName) {
+    return SideFileBase(designFile) + "." + instanceName + ".dat";
+}
+
+std::string DirectoryOf(const std::string& path) {
+    const std::size_t start = NamePartStart(path);
+    if (start == 0) return {};
+    // The root keeps its separator.
+    return path.substr(0, start == 1 ? 1 : start - 1);
+}
+
+std::string JoinBodyPath(const std::string& dir, const std::string& storedName) {
+    const std::string name = storedName.substr(NamePartStart(storedName));
+    if (dir.empty()) return name;
+    if (dir.back() == '/' || dir.back() == '\\') return dir + name;
+    return dir + "/" + name;
+}
+
+SideFileWriter::SideFileWriter(const std::string& fileName) : m_name(fileName) {
+    m_out.imbue(std::locale::classic());
+    m_out.open(fileName, std::ios::binary | std::ios::trunc);
+    m_open = m_out.is_open();
+    if (!m_open) {
+        m_closed = true;
+        m_written = false;
+        SideFileCheck::NoteFailure();
+    }
+}
+
+SideFileWriter::~SideFileWriter() {
+    Close();
+}
+
+bool SideFileWriter::Close() {
+    if (m_closed) return m_written;
+    m_closed = true;
+    m_out.flush();
+    m_written = !m_out.fail();
+    m_out.close();
+    m_written = m_written && !m_out.fail();
+    if (!m_written) {
+        SideFileCheck::NoteFailure();
+        ReportError("Cannot write file " + m_name);
+    }
+    return m_written;
+}
+
+SideFileReader::SideFileReader(const std::string& fileName) {
+    m_in.open(fileName, std::ios::binary);
+    m_open = m_in.is_open();
+    if (!m_open) SideFileCheck::NoteFailure();
+}
+
+} // namespace tnw

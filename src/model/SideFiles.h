@@ -1,0 +1,80 @@
+#pragma once
+// Per-instance side files: their names, and the one writer and reader through which every kind
+// opens them. The writer and reader note each failed open or write, whatever the kind's own
+// result says, so that the loops over a sheet can tell whether all files were handled.
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+namespace tnw {
+
+// The design file name with the first ".tnw" of its file-name part removed (directories are
+// left alone); the whole name when that part holds none.
+std::string SideFileBase(const std::string& designFile);
+// base + "." + instance + ".sup" / ".set" / ".dat".
+std::string SetupFileName(const std::string& designFile, const std::string& instanceName);
+std::string AltSetupFileName(const std::string& designFile, const std::string& instanceName);
+std::string DataFileName(const std::string& designFile, const std::string& instanceName);
+
+// The directory part of a path (without its last separator); empty when there is none.
+std::string DirectoryOf(const std::string& path);
+// A stored body file name taken into dir: its part after the last slash or backslash, joined to
+// dir with "/" (the part alone when dir is empty).
+std::string JoinBodyPath(const std::string& dir, const std::string& storedName);
+
+// Writes one side file (or design file): created or truncated, binary, C locale. A failed open
+// is noted silently (the caller shows its own message); a failed write is noted and reported
+// when the file is closed.
+class SideFileWriter {
+public:
+    explicit SideFileWriter(const std::string& fileName);
+    ~SideFileWriter();
+    SideFileWriter(const SideFileWriter&) = delete;
+    SideFileWriter& operator=(const SideFileWriter&) = delete;
+
+    bool IsOpen() const { return m_open; }
+    explicit operator bool() const { return m_open; }
+    std::ostream& Stream() { return m_out; }
+    template <typename T> SideFileWriter& operator<<(const T& value) {
+        m_out << value;
+        return *this;
+    }
+    // Flushes and closes; false (and reported) when anything failed to be written.
+    bool Close();
+
+private:
+    std::string m_name;
+    std::ofstream m_out;
+    bool m_open = false;
+    bool m_closed = false;
+    bool m_written = true;
+};
+
+// Reads one side file (or design file), binary. A failed open is noted silently.
+class SideFileReader {
+public:
+    explicit SideFileReader(const std::string& fileName);
+    bool IsOpen() const { return m_open; }
+    explicit operator bool() const { return m_open; }
+    std::istream& Stream() { return m_in; }
+    operator std::istream&() { return m_in; }
+
+private:
+    std::ifstream m_in;
+    bool m_open = false;
+};
+
+// True when a side file failed to open or to be written while the object lived.
+class SideFileCheck {
+public:
+    SideFileCheck() : m_start(s_failures) {}
+    bool Failed() const { return s_failures != m_start; }
+    static void NoteFailure() { ++s_failures; }
+
+private:
+    std::uint64_t m_start;
+    static inline std::uint64_t s_failures = 0;
+};
+
+} // namespace tnw

@@ -1,0 +1,64 @@
+#pragma once
+// What the main window holds apart from its windows: the open sheets (newest first), the
+// active sheet, the start and open directories, the one saved flag of all designs and the
+// simulator of the current or last run. The main window wraps it and makes a window for every
+// sheet it creates.
+
+#include "model/Sheet.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace tnw {
+
+class Simulator;
+
+class Workspace {
+public:
+    // Builds the container of a sub-design or loop instance, reading its body into a sheet of
+    // its own; installed by the sub-design loader. Without one such types cannot be made.
+    using SubDesignMaker = std::function<std::unique_ptr<Component>(
+        SheetModel& parent, const std::string& type, const std::string& instanceName,
+        const std::string& fileName)>;
+
+    // The start directory is the working directory of the process at construction.
+    Workspace();
+    ~Workspace();
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+
+    // A new sheet with the caption, put at the head of the list and made active. NewSheet is
+    // File New's and File Open's, CreateSheet the sub-design loader's; in the core they agree.
+    SheetModel* NewSheet(const std::string& caption);
+    SheetModel* CreateSheet(const std::string& caption);
+    // Makes the newest sheet with the caption active, or the oldest when none has it, and
+    // returns the active sheet (unchanged when there are no sheets).
+    SheetModel* FindCurrentSheet(const std::string& activeCaption);
+    // The newest sheet with the caption; null when none has it.
+    SheetModel* FindSheet(const std::string& caption) const;
+    // Closes a sheet: refused with a message while it is the body of an instance on another
+    // sheet; otherwise the bodies loaded from it may be closed afterwards, and it leaves the
+    // list (its netlist lives on while a run or a view still holds it).
+    bool CloseSheet(SheetModel* sheet);
+
+    const std::string& GetStartDirectory() const { return StartDirectory; }
+    const std::string& GetOpenDirectory() const { return OpenDirectory; }
+    std::shared_ptr<Simulator> GetSimulator() const { return CurrentSimulator; }
+    void SetCurrentSimulator(std::shared_ptr<Simulator> simulator);
+
+    // Newest first.
+    std::deque<std::shared_ptr<SheetModel>> SheetList;
+    SheetModel* ActiveSheet = nullptr;
+    std::shared_ptr<Simulator> CurrentSimulator;
+    std::string StartDirectory;
+    std::string OpenDirectory;
+    bool Saved = true;
+
+    SubDesignMaker MakeSubDesign;
+    // Told of every sheet created, so that the main window can give it a window.
+    std::function<void(SheetModel&)> SheetCreated;
+};
+
+} // namespace tnw

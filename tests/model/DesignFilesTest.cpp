@@ -1,0 +1,251 @@
+#include "model/DesignFiles.h"
+#include "components/basic/Constant.h"
+#include "core/Report.h"
+#include "model/Component.h"
+#include "model/DataBase.h"
+#include "model/Factory.h"
+#include "model/Sheet.h"
+#include "model/SideFiles.h"
+#include "model/Workspace.h"
+#include "support/DesignText.h"
+#include "support/RecordingReporter.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+using namespace tnw;
+using namespace tnw::test;
+
+namespace {
+
+TEST(SideFileNames, BaseNameLosesTheFirstTnwOfTheFileNameOnly) {
+    struct Case {
+        const char* design;
+        const char* setup;
+    };
+    const Case cases[] = {
+        {"D:\\x\\design.tnw", "D:\\x\\design.X3.sup"},
+        {"D:\\x\\design", "D:\\x\\design.X3.sup"},
+        {"D:\\old.tnw\\a.tnw", "D:\\old.tnw\\a.X3.sup"},
+        {"/d/old.tnw/a.tnw", "/d/old.tnw/a.X3.sup"},
+        {"mydesign.txt", "mydesign.txt.X3.sup"},
+        {"a.tnw.tnw", "a.tnw.X3.sup"},
+        {"a.tnwb", "ab.X3.sup"},
+        {"/d/a.TNW", "/d/a.TNW.X3.sup"},
+        {"/d.tnw/", "/d.tnw/.X3.sup"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SetupFileName(c.design, "X3"), c.setup) << c.design;
+    EXPECT_EQ(AltSetupFileName("D:\\x\\design.tnw", "X3"), "D:\\x\\design.X3.set");
+    EXPECT_EQ(DataFileName("D:\\x\\design.tnw", "X3"), "D:\\x\\design.X3.dat");
+}
+
+TEST(SideFileNames, BodyPathsSplitAtEitherSeparator) {
+    EXPECT_EQ(JoinBodyPath("F:/new", "E:\\old\\body.tnw"), "F:/new/body.tnw");
+    EXPECT_EQ(JoinBodyPath("/new/", "old/dir/body.tnw"), "/new/body.tnw");
+    EXPECT_EQ(JoinBodyPath("/new", "body.tnw"), "/new/body.tnw");
+    EXPECT_EQ(JoinBodyPath("", "E:\\old\\body.tnw"), "body.tnw");
+    EXPECT_EQ(DirectoryOf("/a/b/d.tnw"), "/a/b");
+    EXPECT_EQ(DirectoryOf("C:\\a\\d.tnw"), "C:\\a");
+    EXPECT_EQ(DirectoryOf("/d.tnw"), "/");
+    EXPECT_EQ(DirectoryOf("d.tnw"), "");
+}
+
+// A kind that opens its files through the shared writer and reader but reports success on
+// every path.
+class AlwaysDone : public Component {
+public:
+    std::vector<std::string> asked;
+    int WriteSetup(const std::string& name) override {
+        SideFileWriter out(name);
+        if (out) out << "Value" << kLineEnd << 1 << kLineEnd;
+        return 1;
+    }
+    int ReadSetup(const std::string& name) override {
+        asked.push_back(name);
+        SideFileReader in(name);
+        return 1;
+    }
+    int WriteData(const std::string& name) override {
+        SideFileWriter out(name);
+        return 1;
+    }
+    int ReadData(const std::string& name) override {
+        SideFileReader in(name);
+        return 1;
+    }
+};
+
+struct SideFileLoops : ::testing::Test {
+    RecordingReporter rec;
+    TempDir dir;
+    Workspace ws;
+    SheetModel& sheet = *ws.NewSheet("s");
+    std::string design = dir.File("d.tnw");
+
+    ConstantComp* AddConstant(int n) {
+        return static_cast<ConstantComp*>(sheet.CreateInstance(0, 0, "Constant", n, ""));
+    }
+};
+
+TEST_F(SideFileLoops, SetupFilesFallBackToSetOnlyWhenTheKindSaysSo) {
+    ConstantComp* fromSup = AddConstant(1);
+    ConstantComp* fromSet = AddConstant(2);
+    sheet.CreateInstance(0, 0, "+", 3, ""); // no files at all
+    dir.Put("d.X1.sup", Lines({"Rows", "3", "Columns", "1", "DoubleType", "1", "IntegerType", "0",
+                               "RealType", "1"}));
+    dir.Put("d.X2.set", Lines({"Rows", "1", "Columns", "4", "DoubleType", "0", "IntegerType", "1",
+                               "RealType", "0"}));
+    EXPECT_TRUE(ReadSetupFiles(design, sheet));
+    EXPECT_EQ(fromSup->ValueRows, 3);
+    EXPECT_EQ(fromSet->ValueCols, 4);
+    EXPECT_FALSE(fromSet->IsReal);
+    EXPECT_EQ(rec.Errors(), std::vector<std::string>{"error: Cannot open setup file for read"});
+
+    // Neither name: the loop fails but goes on with every component.
+    rec.Clear();
+    std::filesystem::remove(dir.File("d.X2.set"));
+    AddConstant(4);
+    EXPECT_FALSE(ReadSetupFiles(design, sheet));
+    EXPECT_EQ(rec.Errors(), std::vector<std::string>(4, "error: Cannot open setup file for read"));
+
+    // A kind that reports success on every path is not tried again, but its failure counts.
+    SheetModel& other = *ws.NewSheet("t");
+    auto* kind =
+        static_cast<AlwaysDone*>(other.Nets->AdoptComponent(std::make_unique<AlwaysDone>()));
+    kind->InstanceName = "X9";
+    EXPECT_FALSE(ReadSetupFiles(design, other));
+    EXPECT_EQ(kind->asked, std::vector<std::string>{dir.File("d.X9.sup")});
+    EXPECT_FALSE(ReadDataFiles(design, other));
+    dir.Put("d.X9.sup", "Value\r\n1\r\n");
+    dir.Put("d.X9.dat", "1\t\r\n");
+    EXPECT_TRUE(ReadSetupFiles(design, other));
+    EXPECT_TRUE(ReadDataFiles(design, other));
+}
+
+TEST_F(SideFileLoops, AFailedWriteIsNotedWhateverTheKindSays) {
+    AddConstant(1);
+    auto* kind =
+        static_cast<AlwaysDone*>(sheet.Nets->AdoptComponent(std::make_unique<AlwaysDone>()));
+    kind->InstanceName = "X2";
+    EXPECT_TRUE(WriteSetupFiles(design, sheet));
+    EXPECT_TRUE(WriteDataFiles(design, sheet));
+    EXPECT_EQ(TempDir::Read(dir.File("d.X1.sup")),
+              Lines({"Rows", "2", "Columns", "2", "DoubleType", "1", "IntegerType", "0", "RealType",
+                     "1"}));
+    EXPECT_TRUE(rec.Errors().empty());
+
+    // A full disk for the constant's setup file, no directory for the other kind's data file.
+    std::filesystem::remove(dir.File("d.X1.sup"));
+    std::filesystem::create_symlink("/dev/full", dir.File("d.X1.sup"));
+    std::filesystem::remove(dir.File("d.X2.dat"));
+    std::filesystem::create_directory(dir.File("d.X2.dat"));
+    EXPECT_FALSE(WriteSetupFiles(design, sheet));
+    EXPECT_FALSE(WriteDataFiles(design, sheet));
+    EXPECT_EQ(rec.Errors(),
+              std::vector<std::string>{"error: Cannot write file " + dir.File("d.X1.sup")});
+
+    ws.Saved = false;
+    sheet.Modified = true;
+    EXPECT_FALSE(SaveDesign(sheet, design));
+    EXPECT_TRUE(sheet.Modified);
+    EXPECT_FALSE(ws.Saved);
+}
+
+TEST_F(SideFileLoops, SavingWritesTheDesignAndEverySideFile) {
+    ConstantComp* c = AddConstant(1);
+    c->ValueRows = 3;
+    sheet.Modified = true;
+    EXPECT_TRUE(SaveDesign(sheet, design));
+    EXPECT_FALSE(sheet.Modified);
+    EXPECT_TRUE(std::filesystem::exists(design));
+    EXPECT_TRUE(std::filesystem::exists(dir.File("d.X1.sup")));
+    EXPECT_FALSE(SaveDesign(sheet, dir.File("none/d.tnw")));
+}
+
+struct OpenDesignFixture : ::testing::Test {
+    RecordingReporter rec;
+    TempDir dir;
+    Workspace ws;
+    std::string design =
+        dir.Put("d.tnw", Lines(DesignLines({ConstantText(1, 0, 0), OutputText(2, 0, 100)},
+                                           {{34, 36, 34, 102, "result", 1, 1, 2, 1, 1}})));
+    void WriteSetup(const std::string& rows) {
+        dir.Put("d.X1.sup", Lines({"Rows", rows, "Columns", "1", "DoubleType", "1", "IntegerType",
+                                   "0", "RealType", "1"}));
+        dir.Put("d.X1.dat", "1.5\t\r\n-2\t\r\n4\t\r\n");
+    }
+};
+
+TEST_F(OpenDesignFixture, ReadsTheDesignAndItsSideFilesIntoANewSheet) {
+    WriteSetup("3");
+    ws.Saved = false;
+    const OpenedDesign opened = OpenDesign(ws, design);
+    ASSERT_NE(opened.Sheet, nullptr);
+    EXPECT_TRUE(opened.Complete);
+    EXPECT_EQ(opened.Sheet->Caption, design);
+    EXPECT_EQ(ws.ActiveSheet, opened.Sheet);
+    EXPECT_EQ(ws.GetOpenDirectory(), dir.Path());
+    EXPECT_TRUE(ws.Saved);
+    EXPECT_FALSE(opened.Sheet->Modified);
+    auto* c = static_cast<ConstantComp*>(opened.Sheet->FindInstanceByNumber(1));
+    EXPECT_EQ(c->ValueRows, 3);
+    EXPECT_EQ(c->Value.RealDouble.GetElement(2, 0), 4.0);
+    EXPECT_EQ(opened.Sheet->Nets->Wires.Count(), 1);
+    EXPECT_TRUE(rec.Errors().empty());
+}
+
+TEST_F(OpenDesignFixture, SideFilesGoToTheDesignsOwnSheet) {
+    WriteSetup("3");
+    // A sub-design read on the way makes its body sheet active.
+    SheetModel* body = nullptr;
+    ws.MakeSubDesign = [&](SheetModel&, const std::string&, const std::string& name,
+                           const std::string&) {
+        body = ws.CreateSheet(name);
+        body->CreateInstance(0, 0, "Constant", 1, "");
+        return MakeComponent("Output", name);
+    };
+    InstanceText user = OutputText(3, 0, 200);
+    user.type = "User";
+    user.bodyFile = "body.tnw";
+    design = dir.Put("d.tnw", Lines(DesignLines({ConstantText(1, 0, 0), user}, {})));
+    const OpenedDesign opened = OpenDesign(ws, design);
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(ws.ActiveSheet, body);
+    EXPECT_TRUE(opened.Complete);
+    EXPECT_EQ(static_cast<ConstantComp*>(opened.Sheet->FindInstanceByNumber(1))->ValueRows, 3);
+    EXPECT_EQ(static_cast<ConstantComp*>(body->FindInstanceByNumber(1))->ValueRows, 2);
+}
+
+TEST_F(OpenDesignFixture, WhatCouldNotBeReadIsToldApart) {
+    // No setup file: read in part, but the design opens.
+    OpenedDesign opened = OpenDesign(ws, design);
+    EXPECT_FALSE(opened.Complete);
+    EXPECT_TRUE(ws.Saved);
+    EXPECT_EQ(opened.Sheet->Nets->Components.Count(), 2);
+
+    // A setup number that does not convert abandons the command.
+    rec.Clear();
+    ws.Saved = false;
+    WriteSetup("three");
+    opened = OpenDesign(ws, design);
+    EXPECT_FALSE(opened.Complete);
+    EXPECT_FALSE(ws.Saved);
+    EXPECT_EQ(rec.Errors(),
+              std::vector<std::string>{"conversion: 'three' is not a valid whole number"});
+
+    // No design file: both messages, an empty sheet captioned with the name.
+    rec.Clear();
+    opened = OpenDesign(ws, dir.File("missing.tnw"));
+    ASSERT_NE(opened.Sheet, nullptr);
+    EXPECT_FALSE(opened.Complete);
+    EXPECT_EQ(opened.Sheet->Caption, dir.File("missing.tnw"));
+    EXPECT_TRUE(opened.Sheet->Nets->Components.IsEmpty());
+    EXPECT_EQ(rec.Errors(), (std::vector<std::string>{"error: Cannot open Database file for read",
+                                                      "error: Could not read database file"}));
+}
+
+} // namespace
