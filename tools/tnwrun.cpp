@@ -1,6 +1,146 @@
-#include <cstdio>
+// Headless driver for the end-to-end tests: reads a design with its side files as File Open
+// does, runs it as the Run command does, and prints every message and every wire's value.
+//
+//   tnwrun [--answer continue|cancel] [--relative-accuracy R] DESIGN.tnw
+//
+// Exit status: 0 the run completed, 1 it failed, 2 the design or a side file could not be read
+// (nothing is run then) or the arguments are wrong.
 
-int main() {
-    std::fputs("tnwrun: not built yet\n", stderr);
+#include "core/NumberText.h"
+#include "core/Report.h"
+#include "matrix/MatrixTextFile.h"
+#include "model/DesignFiles.h"
+#include "model/MatrixKinds.h"
+#include "model/RunCommand.h"
+#include "model/SimOptions.h"
+#include "model/Sheet.h"
+#include "model/Wire.h"
+#include "model/Workspace.h"
+
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using namespace tnw;
+
+class PrintingReporter : public Reporter {
+public:
+    explicit PrintingReporter(ErrorAnswer answer) : m_answer(answer) {}
+    ErrorAnswer Error(const std::string& text) override {
+        std::cout << "error: " << text << '\n';
+        return m_answer;
+    }
+    bool Warning(const std::string& title, const std::string& text) override {
+        std::cout << "warning: " << title << ": " << text << '\n';
+        return true;
+    }
+    void LogLine(const std::string& line) override { std::cout << "log: " << line << '\n'; }
+    void ConversionFailure(const std::string& text) override {
+        std::cout << "error: " << text << '\n';
+    }
+
+private:
+    ErrorAnswer m_answer;
+};
+
+// The rows of the matrix text-file form with one TAB between elements and no line ends.
+template <typename M, typename Write> void PrintRows(const M& value, Write write) {
+    std::ostringstream text;
+    MatrixTextFile file;
+    write(file, text, value);
+    std::istringstream lines(text.str());
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.back() == '\t') line.pop_back();
+        std::cout << line << '\n';
+    }
+}
+
+template <typename M> void PrintWire(const Wire& w, const char* type, const M& value) {
+    std::cout << "wire " << w.GetName() << ' ' << value.GetRows() << 'x' << value.GetColumns()
+              << ' ' << type << '\n';
+}
+
+void PrintWire(Wire& w) {
+    if (w.IsReal && w.IsDouble) {
+        PrintWire(w, "real-double", w.RealDoubleValue);
+        PrintRows(w.RealDoubleValue, [](MatrixTextFile& f, std::ostream& o, const RealDouble& m) {
+            f.WriteRealDouble(o, m);
+        });
+    } else if (w.IsReal) {
+        PrintWire(w, "real-long", w.RealLongValue);
+        PrintRows(w.RealLongValue, [](MatrixTextFile& f, std::ostream& o, const RealLong& m) {
+            f.WriteRealLong(o, m);
+        });
+    } else if (w.IsDouble) {
+        PrintWire(w, "complex-double", w.ComplexDoubleValue);
+        PrintRows(w.ComplexDoubleValue,
+                  [](MatrixTextFile& f, std::ostream& o, const ComplexDouble& m) {
+                      f.WriteComplexDouble(o, m);
+                  });
+    } else {
+        PrintWire(w, "complex-long", w.ComplexLongValue);
+        PrintRows(w.ComplexLongValue, [](MatrixTextFile& f, std::ostream& o, const ComplexLong& m) {
+            f.WriteComplexLong(o, m);
+        });
+    }
+}
+
+int Usage(const std::string& problem) {
+    std::cerr << "tnwrun: " << problem << '\n'
+              << "usage: tnwrun [--answer continue|cancel] [--relative-accuracy R] DESIGN.tnw\n";
     return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ErrorAnswer answer = ErrorAnswer::Continue;
+    std::string design;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--answer" && i + 1 < argc) {
+            const std::string value = argv[++i];
+            if (value == "continue")
+                answer = ErrorAnswer::Continue;
+            else if (value == "cancel")
+                answer = ErrorAnswer::Cancel;
+            else
+                return Usage("unknown answer '" + value + "'");
+        } else if (arg == "--relative-accuracy" && i + 1 < argc) {
+            double value = 0;
+            if (!TryParseDouble(argv[++i], value))
+                return Usage(std::string("not a number '") + argv[i] + "'");
+            SimulationOptions().RelativeAccuracy = value;
+        } else if (!arg.empty() && arg[0] == '-') {
+            return Usage("unknown option '" + arg + "'");
+        } else if (design.empty()) {
+            design = arg;
+        } else {
+            return Usage("more than one design");
+        }
+    }
+    if (design.empty()) return Usage("no design");
+
+    PrintingReporter reporter(answer);
+    SetReporter(&reporter);
+    Workspace workspace;
+    WorkspaceHost host(workspace);
+    host.Message = true;
+    SetSimulatorHost(&host);
+
+    const OpenedDesign opened = OpenDesign(workspace, design);
+    int status = 2;
+    if (opened.Sheet && opened.Complete) {
+        status = RunSheet(workspace, *opened.Sheet) ? 0 : 1;
+        for (Wire* w : opened.Sheet->Nets->Wires)
+            if (w) PrintWire(*w);
+    }
+    std::cout.flush();
+    SetSimulatorHost(nullptr);
+    SetReporter(nullptr);
+    return status;
 }

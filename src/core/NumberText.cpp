@@ -31,13 +31,13 @@ std::string FormatDouble(double value) {
     if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
     char buffer[64];
     // No text with fewer digits than the shortest one that reads back can read back, so the
-    // search starts there (one lower, as that text is shortest in characters, not in digits).
+    // search starts at that one's digit count.
     const auto shortest =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     int digits = 0;
     for (const char* p = buffer; p != shortest.ptr && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9') ++digits;
-    for (int precision = std::max(6, digits - 1); precision <= 17; ++precision) {
+    for (int precision = std::max(6, digits); precision <= 17; ++precision) {
         auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
                                     std::chars_format::general, precision);
         std::string text(buffer, result.ptr);

@@ -155,6 +155,8 @@ bool MatrixTextFile::ScanSize(const std::filesystem::path& fileName) {
     return Rows != 0 && Cols != 0;
 }
 
+// Elements are stored and read directly, not through the checked accessors: indices never
+// leave the matrix, and a file is read or written whole even while an aborted run is in progress.
 template <typename M, typename Convert>
 M MatrixTextFile::ReadMatrix(std::istream& in, Convert convert) {
     if (Rows <= 0 || Cols <= 0) {

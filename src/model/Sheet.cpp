@@ -58,6 +58,11 @@ void SetSegment(WireSegment& s, std::int64_t left, std::int64_t top, std::int64_
 
 } // namespace
 
+std::shared_ptr<NetList> SheetRunView::GetNetList() { return m_sheet.Nets; }
+int SheetRunView::WireCount() const { return m_sheet.WireCount; }
+int SheetRunView::InstanceCount() const { return m_sheet.InstanceCount; }
+void SheetRunView::RedrawWires() { m_sheet.RedrawWires(); }
+
 SheetModel::SheetModel(std::string caption, Workspace* owner)
     : Caption(std::move(caption)), m_owner(owner) {}
 

@@ -7,6 +7,7 @@
 
 #include "model/Drawing.h"
 #include "model/NetList.h"
+#include "model/SimulatorHost.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,8 +17,22 @@
 namespace tnw {
 
 class Component;
+class SheetModel;
 class Wire;
 class Workspace;
+
+// A sheet as a run sees it (the body of a sub-design found by its caption).
+class SheetRunView final : public HostSheet {
+public:
+    explicit SheetRunView(SheetModel& sheet) : m_sheet(sheet) {}
+    std::shared_ptr<NetList> GetNetList() override;
+    int WireCount() const override;
+    int InstanceCount() const override;
+    void RedrawWires() override;
+
+private:
+    SheetModel& m_sheet;
+};
 
 class SheetModel {
 public:
@@ -81,6 +96,7 @@ public:
     int GetWireCount() const { return WireCount; }
     int GetInstanceCount() const { return InstanceCount; }
     Workspace* GetWorkspace() const { return m_owner; }
+    HostSheet& RunView() { return m_runView; }
     // Every edit: this sheet is modified and the workspace's designs are not saved.
     void MarkModified();
 
@@ -109,6 +125,7 @@ public:
 
 private:
     Workspace* m_owner;
+    SheetRunView m_runView{*this};
 };
 
 } // namespace tnw

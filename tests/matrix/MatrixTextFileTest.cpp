@@ -35,7 +35,11 @@ public:
         path_ = dir / ("m" + std::to_string(counter++) + ".dat");
         std::ofstream(path_, std::ios::binary) << bytes;
     }
-    ~TempFile() { fs::remove(path_); }
+    ~TempFile() {
+        std::error_code ignored;
+        fs::remove(path_, ignored);
+        fs::remove(path_.parent_path(), ignored); // only once it is empty
+    }
     const fs::path& path() const { return path_; }
 
 private:

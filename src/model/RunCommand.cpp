@@ -1,0 +1,54 @@
+#include "model/RunCommand.h"
+
+#include "core/Report.h"
+#include "model/Sheet.h"
+#include "model/Simulator.h"
+#include "model/Workspace.h"
+
+namespace tnw {
+
+bool RunSheet(Workspace& workspace, SheetModel& sheet) {
+    SimulatorHost& host = CurrentSimulatorHost();
+    auto simulator = std::make_shared<Simulator>();
+    workspace.SetCurrentSimulator(simulator);
+    host.SetCurrentSimulator(simulator);
+
+    RunScope run;
+    LogLine("*******Simulation started**********");
+    const bool prepared = simulator->PreSimulate(sheet.Nets, 0.01, 0.01, 10);
+    host.SetBusyCursor(true);
+    bool completed = false;
+    if (prepared) {
+        LogLine("**Pre-simulation pass complete**");
+        LogLine(std::to_string(sheet.WireCount) + " Wires in design:");
+        LogLine(std::to_string(sheet.InstanceCount) + " Instances in design");
+        completed = simulator->Simulate();
+    } else {
+        LogLine("Pre-Simulation pass failed");
+    }
+    if (completed) {
+        LogLine("Simulation complete");
+        if (workspace.ActiveSheet) workspace.ActiveSheet->RedrawWires();
+        host.ResultsSetSimulator(simulator);
+        host.PlotSetSimulator(simulator);
+    } else {
+        LogLine("Simulation pass failed");
+    }
+    host.SetBusyCursor(false);
+    return completed;
+}
+
+void WorkspaceHost::SetCurrentSimulator(std::shared_ptr<Simulator> simulator) {
+    m_workspace.SetCurrentSimulator(std::move(simulator));
+}
+
+std::shared_ptr<Simulator> WorkspaceHost::GetSimulator() const {
+    return m_workspace.GetSimulator();
+}
+
+HostSheet* WorkspaceHost::FindSheet(const std::string& caption) {
+    SheetModel* sheet = m_workspace.FindSheet(caption);
+    return sheet ? &sheet->RunView() : nullptr;
+}
+
+} // namespace tnw

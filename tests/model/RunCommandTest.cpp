@@ -1,0 +1,120 @@
+#include "model/RunCommand.h"
+#include "components/basic/Constant.h"
+#include "model/Component.h"
+#include "model/Sheet.h"
+#include "model/Simulator.h"
+#include "model/Wire.h"
+#include "model/Workspace.h"
+#include "support/RecordingHost.h"
+#include "support/RecordingReporter.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace tnw;
+using namespace tnw::test;
+
+namespace {
+
+std::vector<std::string> Logs(const RecordingReporter& rec) {
+    std::vector<std::string> out;
+    for (const auto& m : rec.messages)
+        if (m.rfind("log: ", 0) == 0 && m.rfind("log: Solving", 0) != 0) out.push_back(m);
+    return out;
+}
+
+struct RunFixture : ::testing::Test {
+    RecordingReporter rec;
+    RecordingHost host;
+    Workspace ws;
+    SheetModel& sheet = *ws.NewSheet("design.tnw");
+
+    // A constant wired into an output.
+    Wire* Build(int rows = 2, int cols = 2) {
+        auto* c = static_cast<ConstantComp*>(sheet.CreateInstance(0, 0, "Constant", 1, ""));
+        c->ValueRows = rows;
+        c->ValueCols = cols;
+        c->FillOnes();
+        Component* out = sheet.CreateInstance(0, 100, "Output", 2, "");
+        return sheet.CreateWire(34, 36, 34, 102, c, out, "Wire1", 1);
+    }
+};
+
+TEST_F(RunFixture, ASuccessfulRunLogsAndHandsItsSimulatorToTheViews) {
+    Wire* w = Build(1, 3);
+    ASSERT_NE(w, nullptr);
+    host.message = true;
+    EXPECT_TRUE(RunSheet(ws, sheet));
+    EXPECT_EQ(Logs(rec),
+              (std::vector<std::string>{"log: *******Simulation started**********",
+                                        "log: **Pre-simulation pass complete**",
+                                        "log: 1 Wires in design:", "log: 2 Instances in design",
+                                        "log: Simulation complete"}));
+    EXPECT_NE(ws.GetSimulator(), nullptr);
+    EXPECT_EQ(host.resultsSimulator, ws.GetSimulator());
+    EXPECT_EQ(host.plotSimulator, ws.GetSimulator());
+    EXPECT_EQ(host.calls.back(), "cursor arrow");
+    // The wires are laid out again in the colour of their value's shape.
+    EXPECT_EQ(w->TopSegment.PenColour, colours::Yellow);
+
+    // Every run makes a new current simulator; the old one stays alive where it is held.
+    const auto first = ws.GetSimulator();
+    rec.Clear();
+    EXPECT_TRUE(RunSheet(ws, sheet));
+    EXPECT_NE(ws.GetSimulator(), first);
+    EXPECT_EQ(Logs(rec).front(), "log: *******Simulation started**********");
+}
+
+TEST_F(RunFixture, AFailedPreSimulationLogsBothFailureLines) {
+    sheet.CreateInstance(0, 0, "Constant", 1, "");
+    EXPECT_FALSE(RunSheet(ws, sheet));
+    EXPECT_EQ(rec.messages, (std::vector<std::string>{"log: *******Simulation started**********",
+                                                      "error: Cannot simulate. No wires in netlist",
+                                                      "log: Pre-Simulation pass failed",
+                                                      "log: Simulation pass failed"}));
+    EXPECT_NE(ws.GetSimulator(), nullptr);
+    EXPECT_EQ(host.resultsSimulator, nullptr);
+    EXPECT_EQ(host.calls.back(), "cursor arrow");
+}
+
+TEST_F(RunFixture, CancelInTheErrorDialogFailsTheRun) {
+    // Sizes that do not add: 1 x 2 and 2 x 1.
+    auto* a = static_cast<ConstantComp*>(sheet.CreateInstance(0, 0, "Constant", 1, ""));
+    a->ValueRows = 1;
+    a->FillOnes();
+    auto* b = static_cast<ConstantComp*>(sheet.CreateInstance(100, 0, "Constant", 2, ""));
+    b->ValueCols = 1;
+    b->FillOnes();
+    Component* add = sheet.CreateInstance(50, 100, "+", 3, "");
+    ASSERT_NE(sheet.CreateWire(34, 36, 54, 102, a, add, "a", 1), nullptr);
+    ASSERT_NE(sheet.CreateWire(134, 36, 116, 102, b, add, "b", 2), nullptr);
+    Component* out = sheet.CreateInstance(50, 200, "Output", 4, "");
+    ASSERT_NE(sheet.CreateWire(84, 136, 84, 202, add, out, "sum", 3), nullptr);
+    rec.cancelAll = true;
+    EXPECT_FALSE(RunSheet(ws, sheet));
+    EXPECT_EQ(rec.messages.back(), "log: Simulation pass failed");
+    EXPECT_EQ(rec.errorCount, 1);
+}
+
+TEST(WorkspaceHost, FindsBodySheetsAndKeepsTheCurrentSimulator) {
+    Workspace ws;
+    WorkspaceHost host(ws);
+    SheetModel* body = ws.CreateSheet("X4");
+    body->CreateInstance(0, 0, "Constant", 1, "");
+    ws.CreateSheet("other");
+    HostSheet* found = host.FindSheet("X4");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->GetNetList(), body->Nets);
+    EXPECT_EQ(found->InstanceCount(), 1);
+    EXPECT_EQ(found->WireCount(), 0);
+    EXPECT_EQ(host.FindSheet("X5"), nullptr);
+    auto sim = std::make_shared<Simulator>();
+    host.SetCurrentSimulator(sim);
+    EXPECT_EQ(ws.GetSimulator(), sim);
+    EXPECT_EQ(host.GetSimulator(), sim);
+    EXPECT_FALSE(host.MessageChecked());
+    EXPECT_TRUE(host.ResultsChecked());
+}
+
+} // namespace
