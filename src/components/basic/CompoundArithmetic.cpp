@@ -70,10 +70,12 @@ template <typename M> M CompoundArithmetic::OperatorForm(const InWires& in) {
                 m_expression == Expression::ProdSum || m_expression == Expression::DivSums;
             M d = in[3]->Get<M>();
             M c = in[2]->Get<M>();
-            M right = sumPairs ? Add(std::move(c), std::move(d)) : Multiply(std::move(c), std::move(d));
+            M right =
+                sumPairs ? Add(std::move(c), std::move(d)) : Multiply(std::move(c), std::move(d));
             M b = in[1]->Get<M>();
             M a = in[0]->Get<M>();
-            M left = sumPairs ? Add(std::move(a), std::move(b)) : Multiply(std::move(a), std::move(b));
+            M left =
+                sumPairs ? Add(std::move(a), std::move(b)) : Multiply(std::move(a), std::move(b));
             if (m_expression == Expression::SumProd) return Add(std::move(left), std::move(right));
             if (m_expression == Expression::ProdSum)
                 return Multiply(std::move(left), std::move(right));
@@ -86,11 +88,13 @@ template <typename M> M CompoundArithmetic::OperatorForm(const InWires& in) {
             break;
         }
         // Chains read from the last pin to the first, then combine from the left.
-        const bool sums = m_expression == Expression::SumFour || m_expression == Expression::SumThree;
+        const bool sums =
+            m_expression == Expression::SumFour || m_expression == Expression::SumThree;
         const int count = HasThreeOperands(m_expression) ? 3 : 4;
         std::vector<M> operands;
         operands.reserve(count);
-        for (int i = count - 1; i >= 0; --i) operands.push_back(in[i]->Get<M>());
+        for (int i = count - 1; i >= 0; --i)
+            operands.push_back(in[i]->Get<M>());
         M chain = std::move(operands.back());
         for (int i = count - 2; i >= 0; --i) {
             M next = sums ? Add(std::move(chain), std::move(operands[i]))

@@ -26,8 +26,7 @@ public:
 protected:
     // Three input pins "A", "B", "C" for the three-operand expressions, else four, the last two
     // named "c" and "d" for the quotients.
-    CompoundArithmetic(Expression expression, const std::string& instanceName, int rows,
-                       int cols);
+    CompoundArithmetic(Expression expression, const std::string& instanceName, int rows, int cols);
 
 private:
     friend class TypedKind<CompoundArithmetic>;

@@ -37,8 +37,7 @@ template <typename M> M CopyComp::Compute(int, const InWires& in) {
     // Counters and target positions in 64 bits, so an end of 2147483647 ends the loop; an
     // aborted run ends both loops at once.
     for (std::int64_t r = SourceStartRow; r <= SourceEndRow && !RunState::Aborted(); ++r)
-        for (std::int64_t c = SourceStartColumn; c <= SourceEndColumn && !RunState::Aborted();
-             ++c)
+        for (std::int64_t c = SourceStartColumn; c <= SourceEndColumn && !RunState::Aborted(); ++c)
             SetAt(result, Position(TargetStartRow + r), Position(TargetStartColumn + c),
                   GetAt(source, Position(r), Position(c)));
     return result;
@@ -63,7 +62,8 @@ template <typename C> auto CopyFields(C& c) {
 
 int CopyComp::WriteSetup(const std::string& fileName) {
     SetupLines lines;
-    for (const auto& [label, member] : CopyFields(*this)) lines.emplace_back(label, FormatLong(*member));
+    for (const auto& [label, member] : CopyFields(*this))
+        lines.emplace_back(label, FormatLong(*member));
     return WriteSetupLines(fileName, lines) ? 1 : 0;
 }
 

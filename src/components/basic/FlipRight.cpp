@@ -12,9 +12,10 @@ FlipRightComp::FlipRightComp(const std::string& instanceName, int rows, int cols
     InstanceName = instanceName;
     ModelName = "FlipRight";
     LibraryName = "Math";
-    Description = std::string("This component will interchange the left and right columns of the input"
-                              " matrix, A. column 2 is exchanged with the column n-1, ect."
-                              " Types allowed:Real, Complex.");
+    Description =
+        std::string("This component will interchange the left and right columns of the input"
+                    " matrix, A. column 2 is exchanged with the column n-1, ect."
+                    " Types allowed:Real, Complex.");
 }
 
 bool FlipRightComp::Propagate(int outPin, const InWires& in) {

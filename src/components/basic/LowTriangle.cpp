@@ -12,9 +12,10 @@ LowTriangleComp::LowTriangleComp(const std::string& instanceName, int rows, int 
     InstanceName = instanceName;
     ModelName = "LowTriangle";
     LibraryName = "Math";
-    Description = std::string("This component will compute the lower triangular part of the input matrix A."
-                              " All elements above the main diagonal will be zero"
-                              " Types allowed:Real, Complex.");
+    Description =
+        std::string("This component will compute the lower triangular part of the input matrix A."
+                    " All elements above the main diagonal will be zero"
+                    " Types allowed:Real, Complex.");
 }
 
 bool LowTriangleComp::Propagate(int outPin, const InWires& in) {

@@ -58,8 +58,8 @@ bool ScaleComp::Propagate(int outPin, const InWires& in) {
 }
 
 int ScaleComp::WriteSetup(const std::string& fileName) {
-    return WriteSetupLines(fileName, {{"k", FormatDouble(ScaleFactor)},
-                                      {"b", FormatDouble(Offset)}})
+    return WriteSetupLines(fileName,
+                           {{"k", FormatDouble(ScaleFactor)}, {"b", FormatDouble(Offset)}})
                ? 1
                : 0;
 }

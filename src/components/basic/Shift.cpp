@@ -14,14 +14,15 @@ ShiftComp::ShiftComp(const std::string& instanceName, int rows, int cols) {
     InstanceName = instanceName;
     ModelName = "Shift";
     LibraryName = "Default";
-    Description = std::string("This component allows the input matrix to be shifted."
-                              " The data in each column is shifted down or up by"
-                              " a factor n, defined by input In1."
-                              " If n=1 each element is shifted down one element."
-                              " The direction of shift is given by the sign of input In1."
-                              " Zero is used for the first element if n=1, the first two"
-                              " for n=2, ect. If shifting up and n=1 the last element is set to"
-                              " zero. The last two elements if n= 2, ect. Data is applied to input In2");
+    Description =
+        std::string("This component allows the input matrix to be shifted."
+                    " The data in each column is shifted down or up by"
+                    " a factor n, defined by input In1."
+                    " If n=1 each element is shifted down one element."
+                    " The direction of shift is given by the sign of input In1."
+                    " Zero is used for the first element if n=1, the first two"
+                    " for n=2, ect. If shifting up and n=1 the last element is set to"
+                    " zero. The last two elements if n= 2, ect. Data is applied to input In2");
 }
 
 bool ShiftComp::Propagate(int outPin, const InWires& in) {

@@ -6,8 +6,8 @@
 
 namespace tnw {
 
-// Type "Shift": every column of Data (In2) moved down by n (In1) rows, up when n is negative, with zeros
-// coming in.
+// Type "Shift": every column of Data (In2) moved down by n (In1) rows, up when n is negative, with
+// zeros coming in.
 class ShiftComp : public TypedKind<ShiftComp> {
 public:
     ShiftComp(const std::string& instanceName, int rows, int cols);

@@ -13,13 +13,13 @@ SubMatrixComp::SubMatrixComp(const std::string& instanceName, int rows, int cols
     InstanceName = instanceName;
     ModelName = "SubMatrix";
     LibraryName = "Math";
-    Description =
-        std::string("This component gets the submatrix starting at row I1, column J1"
-                    " and ending at row I2, column J2. A 2X2 matrix is used"
-                    " at the left pin to define these constants. [I1 J1] is the"
-                    " first row and [I2 J2] is the second row. The right pin is the target matrix"
-                    " Types allowed:Real, Complex. Only the real part of complex is used for"
-                    " I1,J1,I2,J2. Use I1=J1=I2=J2 to get one element. Matrix index starts at zero");
+    Description = std::string(
+        "This component gets the submatrix starting at row I1, column J1"
+        " and ending at row I2, column J2. A 2X2 matrix is used"
+        " at the left pin to define these constants. [I1 J1] is the"
+        " first row and [I2 J2] is the second row. The right pin is the target matrix"
+        " Types allowed:Real, Complex. Only the real part of complex is used for"
+        " I1,J1,I2,J2. Use I1=J1=I2=J2 to get one element. Matrix index starts at zero");
     OutRows = GetOutPinRows(0);
     OutCols = GetOutPinCols(0);
 }
@@ -35,8 +35,7 @@ bool SubMatrixComp::Propagate(int outPin, const InWires& in) {
     // In 64 bits: inverted corners give no block, and no block may outgrow Data.
     const std::int64_t rows = std::int64_t{I2} - I1 + 1;
     const std::int64_t cols = std::int64_t{J2} - J1 + 1;
-    if (I1 >= m || J1 >= n || I2 >= m || J2 >= n || rows < 1 || cols < 1 || rows > m ||
-        cols > n) {
+    if (I1 >= m || J1 >= n || I2 >= m || J2 >= n || rows < 1 || cols < 1 || rows > m || cols > n) {
         ReportError("submatrix is larger than target matrix");
         return false;
     }

@@ -24,10 +24,9 @@ public:
                                         Wire* in5, int flag) override;
     RealLong EvaluateRealLong(int outPin, Wire* in1, Wire* in2, Wire* in3, Wire* in4, Wire* in5,
                               int flag) override;
-    RealDouble EvaluateRealDouble(int outPin, Wire* in1, Wire* in2, Wire* in3, Wire* in4,
-                                  Wire* in5, int flag) override;
-    bool PropagateSize(int outPin, Wire* in1, Wire* in2, Wire* in3, Wire* in4,
-                       Wire* in5) override;
+    RealDouble EvaluateRealDouble(int outPin, Wire* in1, Wire* in2, Wire* in3, Wire* in4, Wire* in5,
+                                  int flag) override;
+    bool PropagateSize(int outPin, Wire* in1, Wire* in2, Wire* in3, Wire* in4, Wire* in5) override;
 
 private:
     bool AllInputsWired(const InWires& in) const;

@@ -18,8 +18,7 @@ template <typename Kind>
 template <typename M>
 M TypedKind<Kind>::Forward(int outPin, const InWires& in) {
     // A pin without a wire has nothing to read: zeros of the output's size.
-    if (!AllInputsWired(in))
-        return M(std::max(1, GetOutPinRows(0)), std::max(1, GetOutPinCols(0)));
+    if (!AllInputsWired(in)) return M(std::max(1, GetOutPinRows(0)), std::max(1, GetOutPinCols(0)));
     return static_cast<Kind&>(*this).template Compute<M>(outPin, in);
 }
 
@@ -36,8 +35,8 @@ ComplexDouble TypedKind<Kind>::EvaluateComplexDouble(int outPin, Wire* in1, Wire
 }
 
 template <typename Kind>
-RealLong TypedKind<Kind>::EvaluateRealLong(int outPin, Wire* in1, Wire* in2, Wire* in3,
-                                           Wire* in4, Wire* in5, int) {
+RealLong TypedKind<Kind>::EvaluateRealLong(int outPin, Wire* in1, Wire* in2, Wire* in3, Wire* in4,
+                                           Wire* in5, int) {
     return Forward<RealLong>(outPin, {in1, in2, in3, in4, in5});
 }
 
@@ -51,7 +50,7 @@ template <typename Kind>
 bool TypedKind<Kind>::PropagateSize(int outPin, Wire* in1, Wire* in2, Wire* in3, Wire* in4,
                                     Wire* in5) {
     const InWires in{in1, in2, in3, in4, in5};
-    if constexpr (requires(Kind& k) { k.Propagate(outPin, in); }) {
+    if constexpr (requires(Kind & k) { k.Propagate(outPin, in); }) {
         if (!AllInputsWired(in)) return true;
         return static_cast<Kind&>(*this).Propagate(outPin, in);
     } else {

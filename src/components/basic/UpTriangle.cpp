@@ -12,9 +12,10 @@ UpTriangleComp::UpTriangleComp(const std::string& instanceName, int rows, int co
     InstanceName = instanceName;
     ModelName = "UpTriangle";
     LibraryName = "Math";
-    Description = std::string("This component will compute the upper triangular part of the input matrix A."
-                              " All elements below the main diagonal will be zero"
-                              " Types allowed:Real, Complex.");
+    Description =
+        std::string("This component will compute the upper triangular part of the input matrix A."
+                    " All elements below the main diagonal will be zero"
+                    " Types allowed:Real, Complex.");
 }
 
 bool UpTriangleComp::Propagate(int outPin, const InWires& in) {

@@ -120,7 +120,8 @@ TYPED_TEST(Compound, InputsAreReadFromTheLastPinToTheFirst) {
     using M = TypeParam;
     const std::string add = IsComplexMatrix<M> ? "error: Add Complex Matrix sizes do not match"
                                                : "error: Add Real Matrix sizes do not match";
-    const std::string reader = "error: No valid " + std::string(IsComplexMatrix<M> ? "Complex" : "Real") +
+    const std::string reader = "error: No valid " +
+                               std::string(IsComplexMatrix<M> ? "Complex" : "Real") +
                                (IsLongMatrix<M> ? " Long" : " Double") + " matrix";
     // A wire of another type than the evaluation's.
     Wire* stranger = [&] {
@@ -154,8 +155,7 @@ TYPED_TEST(Compound, QuotientSizePropagation) {
     Wire* one = this->Add(1, 1, {1});
     divProds.PropagateSize(1, row, col, one, one, nullptr);
     EXPECT_EQ(OutSize(divProds), "1x1");
-    divProds.PropagateSize(1, this->Add(2, 3, {1, 2, 3, 4, 5, 6}), col, one, one,
-                            nullptr);
+    divProds.PropagateSize(1, this->Add(2, 3, {1, 2, 3, 4, 5, 6}), col, one, one, nullptr);
     EXPECT_EQ(OutSize(divProds), "2x3");
     divSums.PropagateSize(1, row, row, one, one, nullptr);
     EXPECT_EQ(OutSize(divSums), "1x3");
@@ -197,8 +197,8 @@ TEST(QuotientValues, ZeroScalarDivisorGivesMaxIntegerPerElement) {
     Wire* d = wires.Add(Mat<RealDouble>(1, 1, {-2}));
     EXPECT_EQ(Text(Solve<RealDouble>(divSums, {a, a, c, d})),
               "[4294967295 4294967295; 4294967295 4294967295]");
-    EXPECT_EQ(rec.Errors(),
-              std::vector<std::string>(4, "error: Attempt to divide by zero. Value set to max integer"));
+    EXPECT_EQ(rec.Errors(), std::vector<std::string>(
+                                4, "error: Attempt to divide by zero. Value set to max integer"));
 
     rec.Clear();
     DivProdsComp divProds("X", 2, 2);

@@ -55,8 +55,9 @@ TYPED_TEST(ElementAccess, SetElementOutsideTheMatrixLeavesItUnchanged) {
     for (const Case& c : cases) {
         this->rec.Clear();
         Wire* a = this->A3x3();
-        EXPECT_EQ(Text(Solve<M>(set, {this->Scalar(c.row), this->Scalar(c.col), this->Scalar(0), a})),
-                  Expect<M>(3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9}));
+        EXPECT_EQ(
+            Text(Solve<M>(set, {this->Scalar(c.row), this->Scalar(c.col), this->Scalar(0), a})),
+            Expect<M>(3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9}));
         EXPECT_EQ(this->rec.Errors(), Errors({c.message.c_str()})) << c.row << " " << c.col;
     }
 }
@@ -83,8 +84,8 @@ TYPED_TEST(ElementAccess, GetElementOutsideTheMatrixGivesZero) {
         {2, 0, {"error: Either row or column of GetElement is too large."}},
         {0, 3, {"error: Either row or column of GetElement is too large."}},
         {-1, 0,
-         std::vector<std::string>(parts, "error: Cannot get Illegal " + this->Word() +
-                                             " Matrix element")},
+         std::vector<std::string>(parts,
+                                  "error: Cannot get Illegal " + this->Word() + " Matrix element")},
         {0, -5,
          std::vector<std::string>(parts, "error: Attempt to access an element not in the range")},
     };

@@ -22,16 +22,16 @@ TYPED_TEST(InvertDeterminate, InvertRecordsTheInputSizeAndInverts) {
     if constexpr (IsComplexMatrix<M>)
         // (1 + 10i)^-1 on the diagonal; the integer parts truncate to 0.
         EXPECT_EQ(Text(out), IsLongMatrix<M> ? "[0+0i 0+0i 0+0i; 0+0i 0+0i 0+0i; 0+0i 0+0i 0+0i]"
-                                              : Text(Cx<M>(3, 3,
-                                                           {{1.0 / 101, -10.0 / 101},
-                                                            {0, 0},
-                                                            {0, 0},
-                                                            {0, 0},
-                                                            {1.0 / 101, -10.0 / 101},
-                                                            {0, 0},
-                                                            {0, 0},
-                                                            {0, 0},
-                                                            {1.0 / 101, -10.0 / 101}})));
+                                             : Text(Cx<M>(3, 3,
+                                                          {{1.0 / 101, -10.0 / 101},
+                                                           {0, 0},
+                                                           {0, 0},
+                                                           {0, 0},
+                                                           {1.0 / 101, -10.0 / 101},
+                                                           {0, 0},
+                                                           {0, 0},
+                                                           {0, 0},
+                                                           {1.0 / 101, -10.0 / 101}})));
     else
         EXPECT_EQ(Text(out), Expect<M>(3, 3, {1, 0, 0, 0, 1, 0, 0, 0, 1}));
     EXPECT_TRUE(this->rec.Errors().empty());

@@ -94,7 +94,8 @@ TEST(KindData, DescriptionsJoinTheirPiecesAsWritten) {
                  "matrix(pin In2) The property dialog defines the from and to rows and columns. "
                  "Real or complex data types."},
     };
-    for (const Case& c : cases) EXPECT_EQ(MakeComponent(c.type, "X")->Description, c.text);
+    for (const Case& c : cases)
+        EXPECT_EQ(MakeComponent(c.type, "X")->Description, c.text);
 }
 
 } // namespace

@@ -97,8 +97,8 @@ public:
     template <typename M> Wire* Add(M value) {
         const bool isLong = IsLongMatrix<M>;
         std::unique_ptr<Wire> w = std::make_unique<Wire>(static_cast<int>(value.GetRows()),
-                                        static_cast<int>(value.GetColumns()), !isLong,
-                                        !IsComplexMatrix<M>, isLong);
+                                                         static_cast<int>(value.GetColumns()),
+                                                         !isLong, !IsComplexMatrix<M>, isLong);
         w->Signed = true;
         w->Set<M>(std::move(value));
         m_wires.push_back(std::move(w));
@@ -128,7 +128,8 @@ template <typename M> M Solve(Component& c, const InWires& in) {
 
 inline std::vector<std::string> Errors(std::initializer_list<const char*> texts) {
     std::vector<std::string> out;
-    for (const char* t : texts) out.push_back(std::string("error: ") + t);
+    for (const char* t : texts)
+        out.push_back(std::string("error: ") + t);
     return out;
 }
 

@@ -105,7 +105,8 @@ TEST(ScaleValues, SizePropagationCopiesNoBitWidth) {
 class ScaleSetup : public ::testing::Test {
 protected:
     void TearDown() override {
-        for (const auto& p : paths) std::remove(p.c_str());
+        for (const auto& p : paths)
+            std::remove(p.c_str());
     }
     std::string Path(const std::string& name) {
         paths.push_back(TempPath(name));

@@ -74,8 +74,9 @@ TYPED_TEST(SetGetCopy, GetReturnsOneElement) {
     const int parts = IsComplexMatrix<M> ? 2 : 1;
     get.Row = 3;
     EXPECT_EQ(Text(Solve<M>(get, {this->In1()})), Expect<M>(1, 1, {0}));
-    EXPECT_EQ(this->rec.Errors(),
-              std::vector<std::string>(parts, "error: Attempt to access an element not in the range"));
+    EXPECT_EQ(
+        this->rec.Errors(),
+        std::vector<std::string>(parts, "error: Attempt to access an element not in the range"));
     this->rec.Clear();
     get.Row = -1;
     EXPECT_EQ(Text(Solve<M>(get, {this->In1()})), Expect<M>(1, 1, {0}));
@@ -179,7 +180,8 @@ std::string ReadAll(const std::string& path) {
 class SetupFiles : public ::testing::Test {
 protected:
     void TearDown() override {
-        for (const auto& p : paths) std::remove(p.c_str());
+        for (const auto& p : paths)
+            std::remove(p.c_str());
     }
     std::string Path(const std::string& name) {
         paths.push_back(
@@ -273,7 +275,8 @@ TEST_F(SetupFiles, FailedWriteReturnsZero) {
     if (std::filesystem::exists("/dev/full")) {
         EXPECT_EQ(copy.WriteSetup("/dev/full"), 0);
     }
-    for (const std::string& e : rec.Errors()) EXPECT_EQ(e, "error: Cannot open setup file for write");
+    for (const std::string& e : rec.Errors())
+        EXPECT_EQ(e, "error: Cannot open setup file for write");
     EXPECT_GE(rec.Errors().size(), 3u);
 }
 

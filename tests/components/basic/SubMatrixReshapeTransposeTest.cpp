@@ -47,12 +47,12 @@ TYPED_TEST(Rearrange, SubMatrixRefusesBlocksThatDoNotFitAndKeepsItsSize) {
     Solve<M>(sub, {this->wires.Add(Mat<M>(2, 2, {1, 1, 2, 2})), data});
     ASSERT_EQ(OutSize(sub), "2x2");
     const std::initializer_list<double> refused[] = {
-        {0, 0, 3, 2},  // I2 is the row count
-        {0, 0, 2, 3},  // J2 is the column count
-        {2, 0, 1, 2},  // inverted rows
-        {0, 2, 2, 0},  // inverted columns
+        {0, 0, 3, 2},             // I2 is the row count
+        {0, 0, 2, 3},             // J2 is the column count
+        {2, 0, 1, 2},             // inverted rows
+        {0, 2, 2, 0},             // inverted columns
         {-2147483648.0, 0, 0, 0}, // more rows than Data
-        {0, -5, 0, 0}, // more columns than Data
+        {0, -5, 0, 0},            // more columns than Data
     };
     for (const auto& corners : refused) {
         this->rec.Clear();

@@ -63,8 +63,8 @@ TCopyDataForm::TCopyDataForm(QWidget* parent)
         SSRowUpDown);
     row(16, 92, "SouSColumnLabel", "Start Column", "SSColumnEdit", "SSColumnUpDown",
         SouSColumnLabel, SSColumnEdit, SSColumnUpDown);
-    row(16, 132, "SouERowsLabel", "End Rows", "SERowEdit", "SERowsUpDown", SouERowsLabel,
-        SERowEdit, SERowsUpDown);
+    row(16, 132, "SouERowsLabel", "End Rows", "SERowEdit", "SERowsUpDown", SouERowsLabel, SERowEdit,
+        SERowsUpDown);
     row(16, 172, "SouEColumnsLabel", "End Columns", "SEColumnEdit", "SEColumnUpDown",
         SouEColumnsLabel, SEColumnEdit, SEColumnUpDown);
     row(196, 52, "TarSRowLabel", "Start Row", "TSRowEdit", "TSRowUpDown", TarSRowLabel, TSRowEdit,

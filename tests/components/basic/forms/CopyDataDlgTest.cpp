@@ -43,12 +43,12 @@ TEST(CopyDataForm, Layout) {
     EXPECT_GT(form.SourceLabel->font().pixelSize(), form.SouSRowLabel->font().pixelSize());
     const std::vector<QLabel*> labels = {
         form.SouSRowLabel, form.SouSColumnLabel, form.SouERowsLabel, form.SouEColumnsLabel,
-        form.TarSRowLabel, form.TarSColumnLabel, form.TarERowLabel, form.TarEColumnLabel};
+        form.TarSRowLabel, form.TarSColumnLabel, form.TarERowLabel,  form.TarEColumnLabel};
     const std::vector<QString> texts = {"Start Row", "Start Column", "End Rows", "End Columns",
                                         "Start Row", "Start Column", "End Row",  "End Column"};
     const std::vector<UpDown*> upDowns = {
         form.SSRowUpDown, form.SSColumnUpDown, form.SERowsUpDown, form.SEColumnUpDown,
-        form.TSRowUpDown, form.TSColumnUpDown, form.TERowUpDown, form.TEColumnUpDown};
+        form.TSRowUpDown, form.TSColumnUpDown, form.TERowUpDown,  form.TEColumnUpDown};
     for (std::size_t i = 0; i < 8; ++i) {
         EXPECT_EQ(labels[i]->text(), texts[i]);
         EXPECT_EQ(Edits(form)[i]->text(), "0");
@@ -67,10 +67,12 @@ TEST(CopyDataForm, ShowsAndStoresTheEightPositionsInOrder) {
     for (std::size_t i = 0; i < 8; ++i)
         EXPECT_EQ(Edits(form)[i]->text(), QString::number(i + 1));
     const std::vector<QString> typed = {"-1", "5000", "0", "2147483647", "10", "11", "12", "13"};
-    for (std::size_t i = 0; i < 8; ++i) Edits(form)[i]->setText(typed[i]);
+    for (std::size_t i = 0; i < 8; ++i)
+        Edits(form)[i]->setText(typed[i]);
     form.OKBtn->click();
     EXPECT_EQ(form.result(), QDialog::Accepted);
-    EXPECT_EQ(Positions(copy), (std::vector<std::int32_t>{-1, 5000, 0, 2147483647, 10, 11, 12, 13}));
+    EXPECT_EQ(Positions(copy),
+              (std::vector<std::int32_t>{-1, 5000, 0, 2147483647, 10, 11, 12, 13}));
     EXPECT_TRUE(rec.messages.empty());
 }
 
@@ -81,7 +83,8 @@ TEST(CopyDataForm, MalformedFieldStopsTheConversionThere) {
     SetPositions(copy, {1, 2, 3, 4, 5, 6, 7, 8});
     form.SetComponent(&copy);
     form.show();
-    for (QLineEdit* e : Edits(form)) e->setText("9");
+    for (QLineEdit* e : Edits(form))
+        e->setText("9");
     form.TSRowEdit->setText("nine");
     form.OKBtn->click();
     EXPECT_FALSE(form.isVisible());
