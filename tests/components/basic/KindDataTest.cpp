@@ -1,4 +1,5 @@
 #include "model/Factory.h"
+#include "model/MatrixKinds.h"
 #include "support/RecordingReporter.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,23 @@ TEST(KindData, ConstructorsSetNamesPinsAndFlags) {
         EXPECT_EQ(c->GetOutPinPosition(0).Y, 36);
         EXPECT_TRUE(c->IsReal && c->IsDouble && !c->IsLong) << k.type;
         EXPECT_FALSE(c->IsSource || c->IsInput || c->IsFeedback) << k.type;
+    }
+    EXPECT_TRUE(rec.messages.empty());
+}
+
+// The simulator hands every wired pin its wire; a pin without one must still be safe.
+TEST(KindData, MissingInputWiresGiveZerosOfTheOutputSize) {
+    RecordingReporter rec;
+    for (const KindData& k : kKinds) {
+        std::unique_ptr<Component> c = MakeComponent(k.type, "X");
+        EXPECT_TRUE(c->PropagateSize(1, nullptr, nullptr, nullptr, nullptr, nullptr)) << k.type;
+        const RealDouble r =
+            c->EvaluateRealDouble(1, nullptr, nullptr, nullptr, nullptr, nullptr, 1);
+        EXPECT_EQ(r.GetRows(), static_cast<std::uint32_t>(c->GetOutPinRows(0))) << k.type;
+        EXPECT_EQ(r.GetColumns(), static_cast<std::uint32_t>(c->GetOutPinCols(0))) << k.type;
+        const ComplexLong z =
+            c->EvaluateComplexLong(1, nullptr, nullptr, nullptr, nullptr, nullptr, 1);
+        EXPECT_EQ(z.GetRows(), static_cast<std::uint32_t>(c->GetOutPinRows(0))) << k.type;
     }
     EXPECT_TRUE(rec.messages.empty());
 }
