@@ -59,6 +59,14 @@ const Case kRuns[] = {
     {"unknown_type", "", "unknown_type", 0},
     {"long_lines", "", "long_lines", 0},
     {"far_coordinates", "", "far_coordinates", 0},
+    // Structure kinds with Scale, Invert and Determinate in real double.
+    {"structure_real", "", "structure_real", 0},
+    // Element access, shift, diagonal, Set and Get in real long; a real double row index
+    // makes its GetElement evaluate in real double.
+    {"element_long", "", "element_long", 0},
+    {"compound_complex", "", "compound_complex", 0},
+    // A Copy block ending at 2147483647 stops at the first Cancel.
+    {"copy_abort", "--answer cancel", "copy_abort.cancel", 1},
 };
 
 // Designs and side files that cannot be read: a message, nothing run.

@@ -1,0 +1,82 @@
+#include "components/basic/Copy.h"
+
+#include "components/basic/ElementAccess.h"
+#include "components/basic/SetupFile.h"
+#include "components/basic/TypedKindImpl.h"
+#include "core/NumberText.h"
+#include "core/Report.h"
+#include "model/LineReaders.h"
+#include "model/Wire.h"
+
+#include <array>
+
+namespace tnw {
+
+CopyComp::CopyComp(const std::string& instanceName, int rows, int cols) {
+    LayOutStandardPins({"In1", "In2"}, 1, rows, cols);
+    ComponentName = "Copy";
+    InstanceName = instanceName;
+    ModelName = "Copy";
+    LibraryName = "Default";
+    Description = std::string("This component copys part(or all) of the source matrix(pin In1)"
+                              " into the taget matrix(pin In2)"
+                              " The property dialog defines the from and to rows"
+                              " and columns. Real or complex data types.");
+}
+
+bool CopyComp::Propagate(int outPin, const InWires& in) {
+    SetOutPinRows(outPin - 1, in[1]->Rows);
+    SetOutPinCols(outPin - 1, in[1]->Cols);
+    return true;
+}
+
+template <typename M> M CopyComp::Compute(int, const InWires& in) {
+    M result(in[1]->Rows, in[1]->Cols);
+    AssignElements(result, in[1]->Get<M>());
+    const M source = in[0]->Get<M>();
+    // Counters and target positions in 64 bits, so an end of 2147483647 ends the loop; an
+    // aborted run ends both loops at once.
+    for (std::int64_t r = SourceStartRow; r <= SourceEndRow && !RunState::Aborted(); ++r)
+        for (std::int64_t c = SourceStartColumn; c <= SourceEndColumn && !RunState::Aborted(); ++c)
+            SetAt(result, Position(TargetStartRow + r), Position(TargetStartColumn + c),
+                  GetAt(source, Position(r), Position(c)));
+    return result;
+}
+
+namespace {
+
+// The members in file order, with their labels.
+template <typename C> auto CopyFields(C& c) {
+    using Field = std::pair<const char*, decltype(&c.SourceStartRow)>;
+    return std::array<Field, 8>{{{"Source start row", &c.SourceStartRow},
+                                 {"Source start column", &c.SourceStartColumn},
+                                 {"Source end row", &c.SourceEndRow},
+                                 {"Source end column", &c.SourceEndColumn},
+                                 {"Target start row", &c.TargetStartRow},
+                                 {"Target start column", &c.TargetStartColumn},
+                                 {"Target end row", &c.TargetEndRow},
+                                 {"Target end column", &c.TargetEndColumn}}};
+}
+
+} // namespace
+
+int CopyComp::WriteSetup(const std::string& fileName) {
+    SetupLines lines;
+    for (const auto& [label, member] : CopyFields(*this))
+        lines.emplace_back(label, FormatLong(*member));
+    return WriteSetupLines(fileName, lines) ? 1 : 0;
+}
+
+int CopyComp::ReadSetup(const std::string& fileName) {
+    std::ifstream in = OpenSetupForRead(fileName);
+    if (!in) return 1;
+    for (const auto& [label, member] : CopyFields(*this)) {
+        LineReaders::SkipLine(in);
+        *member = LineReaders::ReadInt(in);
+    }
+    return 1;
+}
+
+template class TypedKind<CopyComp>;
+
+} // namespace tnw

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "components/basic/TypedKind.h"
+
+#include <string>
+
+namespace tnw {
+
+// Type "Determinate": the determinant of In1 as a 1 x 1 matrix.
+class DeterminateComp : public TypedKind<DeterminateComp> {
+public:
+    DeterminateComp(const std::string& instanceName, int rows, int cols);
+
+private:
+    friend class TypedKind<DeterminateComp>;
+    template <typename M> M Compute(int outPin, const InWires& in);
+    bool Propagate(int outPin, const InWires& in);
+};
+
+} // namespace tnw

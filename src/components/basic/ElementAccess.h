@@ -1,0 +1,67 @@
+#pragma once
+// Element access that reads the same for real and complex matrices, and the conversion of
+// matrix elements into indices and counts. Every access here goes through the matrices'
+// checked element operations, so a position outside a matrix is reported, never followed.
+
+#include "core/Int32.h"
+#include "model/MatrixKinds.h"
+#include "model/Wire.h"
+
+#include <cstdint>
+
+namespace tnw {
+
+template <typename M> using ElementType = typename M::value_type;
+
+// One element of either matrix kind; a real matrix uses Re only.
+template <typename T> struct Element {
+    T Re{};
+    T Im{};
+};
+
+// Element (row, col): reported and 0 outside the matrix (complex: each part on its own).
+template <typename M>
+Element<ElementType<M>> GetAt(const M& m, std::uint32_t row, std::uint32_t col) {
+    if constexpr (IsComplexMatrix<M>)
+        return {m.GetReal(row, col), m.GetImag(row, col)};
+    else
+        return {m.GetElement(row, col), {}};
+}
+
+// Stores at (row, col), or reports and stores nothing outside the matrix.
+template <typename M>
+bool SetAt(M& m, std::uint32_t row, std::uint32_t col, const Element<ElementType<M>>& e) {
+    if constexpr (IsComplexMatrix<M>)
+        return m.SetElement(row, col, e.Re, e.Im);
+    else
+        return m.SetElement(row, col, e.Re);
+}
+
+// An element value as an index or count: doubles by the 32-bit rule, integers as they are.
+template <typename T> std::int32_t ToIndex(T value) {
+    if constexpr (std::is_same_v<T, std::int32_t>)
+        return value;
+    else
+        return DoubleToLong(value);
+}
+
+// Element (row, col) as an index; of a complex element only the real part is read.
+template <typename M> std::int32_t IndexAt(const M& m, std::uint32_t row, std::uint32_t col) {
+    if constexpr (IsComplexMatrix<M>)
+        return ToIndex(m.GetReal(row, col));
+    else
+        return ToIndex(m.GetElement(row, col));
+}
+
+// Element (row, col) of the wire's value as an index, read in the wire's own element type.
+std::int32_t WireIndexAt(const Wire& wire, std::uint32_t row, std::uint32_t col);
+
+// A signed position as the element operations take it: -1 stays their illegal index, every
+// other position that no matrix has becomes one beyond any matrix's end.
+inline std::uint32_t Position(std::int64_t i) {
+    if (i == -1) return 0xFFFFFFFFu;
+    if (i < 0 || i > 0xFFFFFFFEll) return 0xFFFFFFFEu;
+    return static_cast<std::uint32_t>(i);
+}
+
+} // namespace tnw

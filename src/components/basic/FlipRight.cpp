@@ -1,0 +1,40 @@
+#include "components/basic/FlipRight.h"
+
+#include "components/basic/ElementAccess.h"
+#include "components/basic/TypedKindImpl.h"
+#include "model/Wire.h"
+
+namespace tnw {
+
+FlipRightComp::FlipRightComp(const std::string& instanceName, int rows, int cols) {
+    LayOutStandardPins({"A"}, 1, rows, cols);
+    ComponentName = "FlipRight";
+    InstanceName = instanceName;
+    ModelName = "FlipRight";
+    LibraryName = "Math";
+    Description =
+        std::string("This component will interchange the left and right columns of the input"
+                    " matrix, A. column 2 is exchanged with the column n-1, ect."
+                    " Types allowed:Real, Complex.");
+}
+
+bool FlipRightComp::Propagate(int outPin, const InWires& in) {
+    SetOutPinRows(outPin - 1, in[0]->Rows);
+    SetOutPinCols(outPin - 1, in[0]->Cols);
+    return true;
+}
+
+template <typename M> M FlipRightComp::Compute(int, const InWires& in) {
+    const int m = in[0]->Rows;
+    const int n = in[0]->Cols;
+    M result(m, n);
+    const M a = in[0]->Get<M>();
+    for (int r = 0; r < m; ++r)
+        for (int c = 0; c < n; ++c)
+            SetAt(result, r, c, GetAt(a, r, n - 1 - c));
+    return result;
+}
+
+template class TypedKind<FlipRightComp>;
+
+} // namespace tnw

@@ -1,0 +1,55 @@
+#include "components/basic/Get.h"
+
+#include "components/basic/ElementAccess.h"
+#include "components/basic/SetupFile.h"
+#include "components/basic/TypedKindImpl.h"
+#include "core/NumberText.h"
+#include "model/LineReaders.h"
+#include "model/Wire.h"
+
+namespace tnw {
+
+GetComp::GetComp(const std::string& instanceName, int rows, int cols) {
+    LayOutStandardPins({"In1"}, 1, rows, cols);
+    // Get instances carry the component name of Set.
+    ComponentName = "Set";
+    InstanceName = instanceName;
+    ModelName = "Set";
+    LibraryName = "Default";
+    Description = std::string("This component returns one element of a matrix. The row and"
+                              " column to get are defined in the property dialog."
+                              " The output is a scalar. The input can be real"
+                              " or complex, any size.");
+}
+
+bool GetComp::Propagate(int outPin, const InWires&) {
+    SetOutPinRows(outPin - 1, 1);
+    SetOutPinCols(outPin - 1, 1);
+    return true;
+}
+
+template <typename M> M GetComp::Compute(int, const InWires& in) {
+    M result(1, 1);
+    SetAt(result, 0, 0, GetAt(in[0]->Get<M>(), Position(Row), Position(Column)));
+    return result;
+}
+
+int GetComp::WriteSetup(const std::string& fileName) {
+    return WriteSetupLines(fileName, {{"Row", FormatLong(Row)}, {"Column", FormatLong(Column)}})
+               ? 1
+               : 0;
+}
+
+int GetComp::ReadSetup(const std::string& fileName) {
+    std::ifstream in = OpenSetupForRead(fileName);
+    if (!in) return 1;
+    LineReaders::SkipLine(in);
+    Row = LineReaders::ReadInt(in);
+    LineReaders::SkipLine(in);
+    Column = LineReaders::ReadInt(in);
+    return 1;
+}
+
+template class TypedKind<GetComp>;
+
+} // namespace tnw

@@ -1,0 +1,79 @@
+#include "components/basic/Scale.h"
+
+#include "components/basic/ElementAccess.h"
+#include "components/basic/SetupFile.h"
+#include "components/basic/TypedKindImpl.h"
+#include "core/NumberText.h"
+#include "model/LineReaders.h"
+#include "model/Wire.h"
+
+namespace tnw {
+
+ScaleComp::ScaleComp(const std::string& instanceName, int rows, int cols) {
+    LayOutStandardPins({"In1"}, 1, rows, cols);
+    ComponentName = "Scale";
+    InstanceName = instanceName;
+    ModelName = "kA-b";
+    LibraryName = "Default";
+    Description = std::string("This component allows a scale factor to be applied."
+                              " The input matrix is multiplied term-by-term by k."
+                              " A factor b may be subtracted term-by-term from the input matrix"
+                              " The property dialog defines k and b"
+                              " k and b must be scalars. The input can be a"
+                              " matrix, vector or scalar.");
+    IsReal = true;
+    IsDouble = true;
+    IsLong = false;
+}
+
+namespace {
+
+// k times one part; integer parts are truncated toward zero.
+template <typename T> T ScalePart(double k, T x) {
+    return elem::FromDouble<T>(k * static_cast<double>(x));
+}
+
+// k x - b: the offset is subtracted from the real part only.
+template <typename T> Element<T> ScaleElement(double k, double b, const Element<T>& x) {
+    return {elem::Sub(ScalePart(k, x.Re), elem::FromDouble<T>(b)), ScalePart(k, x.Im)};
+}
+
+} // namespace
+
+template <typename M> M ScaleComp::Compute(int, const InWires& in) {
+    const int rows = in[0]->Rows;
+    const int cols = in[0]->Cols;
+    M result(rows, cols);
+    const M value = in[0]->Get<M>();
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < cols; ++j)
+            SetAt(result, i, j, ScaleElement(ScaleFactor, Offset, GetAt(value, i, j)));
+    return result;
+}
+
+bool ScaleComp::Propagate(int outPin, const InWires& in) {
+    SetOutPinRows(outPin - 1, in[0]->Rows);
+    SetOutPinCols(outPin - 1, in[0]->Cols);
+    return true;
+}
+
+int ScaleComp::WriteSetup(const std::string& fileName) {
+    return WriteSetupLines(fileName,
+                           {{"k", FormatDouble(ScaleFactor)}, {"b", FormatDouble(Offset)}})
+               ? 1
+               : 0;
+}
+
+int ScaleComp::ReadSetup(const std::string& fileName) {
+    std::ifstream in = OpenSetupForRead(fileName);
+    if (!in) return 0;
+    LineReaders::SkipLine(in);
+    ScaleFactor = LineReaders::ReadDouble(in);
+    LineReaders::SkipLine(in);
+    Offset = LineReaders::ReadDouble(in);
+    return 1;
+}
+
+template class TypedKind<ScaleComp>;
+
+} // namespace tnw

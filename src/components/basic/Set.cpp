@@ -1,0 +1,57 @@
+#include "components/basic/Set.h"
+
+#include "components/basic/ElementAccess.h"
+#include "components/basic/SetupFile.h"
+#include "components/basic/TypedKindImpl.h"
+#include "core/NumberText.h"
+#include "model/LineReaders.h"
+#include "model/Wire.h"
+
+namespace tnw {
+
+SetComp::SetComp(const std::string& instanceName, int rows, int cols) {
+    LayOutStandardPins({"In1", "In2"}, 1, rows, cols);
+    ComponentName = "Set";
+    InstanceName = instanceName;
+    ModelName = "Set";
+    LibraryName = "Default";
+    Description = std::string("This component allows one element of a matrix to be set"
+                              " to the value from pin In1. The matrix"
+                              " to modify is pin In2. In1 must be a scalar."
+                              " In2 can be a real or complex of any size."
+                              " The row and column are given in the property dialog.");
+}
+
+bool SetComp::Propagate(int outPin, const InWires& in) {
+    SetOutPinRows(outPin - 1, in[1]->Rows);
+    SetOutPinCols(outPin - 1, in[1]->Cols);
+    return true;
+}
+
+template <typename M> M SetComp::Compute(int, const InWires& in) {
+    M result(in[1]->Rows, in[1]->Cols);
+    AssignElements(result, in[1]->Get<M>());
+    const auto value = GetAt(in[0]->Get<M>(), 0, 0);
+    SetAt(result, Position(Row), Position(Column), value);
+    return result;
+}
+
+int SetComp::WriteSetup(const std::string& fileName) {
+    return WriteSetupLines(fileName, {{"Row", FormatLong(Row)}, {"Column", FormatLong(Column)}})
+               ? 1
+               : 0;
+}
+
+int SetComp::ReadSetup(const std::string& fileName) {
+    std::ifstream in = OpenSetupForRead(fileName);
+    if (!in) return 1;
+    LineReaders::SkipLine(in);
+    Row = LineReaders::ReadInt(in);
+    LineReaders::SkipLine(in);
+    Column = LineReaders::ReadInt(in);
+    return 1;
+}
+
+template class TypedKind<SetComp>;
+
+} // namespace tnw

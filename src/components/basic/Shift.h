@@ -1,0 +1,21 @@
+#pragma once
+
+#include "components/basic/TypedKind.h"
+
+#include <string>
+
+namespace tnw {
+
+// Type "Shift": every column of Data (In2) moved down by n (In1) rows, up when n is negative, with
+// zeros coming in.
+class ShiftComp : public TypedKind<ShiftComp> {
+public:
+    ShiftComp(const std::string& instanceName, int rows, int cols);
+
+private:
+    friend class TypedKind<ShiftComp>;
+    template <typename M> M Compute(int outPin, const InWires& in);
+    bool Propagate(int outPin, const InWires& in);
+};
+
+} // namespace tnw

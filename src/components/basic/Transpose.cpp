@@ -1,0 +1,40 @@
+#include "components/basic/Transpose.h"
+
+#include "components/basic/ElementAccess.h"
+#include "components/basic/TypedKindImpl.h"
+#include "model/Wire.h"
+
+namespace tnw {
+
+TransposeComp::TransposeComp(const std::string& instanceName, int rows, int cols) {
+    LayOutStandardPins({"In1"}, 1, rows, cols);
+    ComponentName = "Transpose";
+    InstanceName = instanceName;
+    ModelName = "Transpose";
+    LibraryName = "Math";
+    Description = std::string(
+        "This component computes the Transpose of a matrix, vector, or scalar variables."
+        " Types allowed: Real,Imaginary. Angle must be in radians"
+        " A matrix or vector is computed term-by-term");
+}
+
+bool TransposeComp::Propagate(int outPin, const InWires& in) {
+    SetOutPinRows(outPin - 1, in[0]->Cols);
+    SetOutPinCols(outPin - 1, in[0]->Rows);
+    return true;
+}
+
+template <typename M> M TransposeComp::Compute(int, const InWires& in) {
+    const int m = in[0]->Rows;
+    const int n = in[0]->Cols;
+    M result(n, m);
+    const M value = in[0]->Get<M>();
+    for (int i = 0; i < m; ++i)
+        for (int j = 0; j < n; ++j)
+            SetAt(result, j, i, GetAt(value, i, j));
+    return result;
+}
+
+template class TypedKind<TransposeComp>;
+
+} // namespace tnw

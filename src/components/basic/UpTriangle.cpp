@@ -1,0 +1,41 @@
+#include "components/basic/UpTriangle.h"
+
+#include "components/basic/ElementAccess.h"
+#include "components/basic/TypedKindImpl.h"
+#include "model/Wire.h"
+
+namespace tnw {
+
+UpTriangleComp::UpTriangleComp(const std::string& instanceName, int rows, int cols) {
+    LayOutStandardPins({"In1"}, 1, rows, cols);
+    ComponentName = "UpTriangle";
+    InstanceName = instanceName;
+    ModelName = "UpTriangle";
+    LibraryName = "Math";
+    Description =
+        std::string("This component will compute the upper triangular part of the input matrix A."
+                    " All elements below the main diagonal will be zero"
+                    " Types allowed:Real, Complex.");
+}
+
+bool UpTriangleComp::Propagate(int outPin, const InWires& in) {
+    SetOutPinRows(outPin - 1, in[0]->Rows);
+    SetOutPinCols(outPin - 1, in[0]->Cols);
+    return true;
+}
+
+template <typename M> M UpTriangleComp::Compute(int, const InWires& in) {
+    const int m = in[0]->Rows;
+    const int n = in[0]->Cols;
+    M result(m, n);
+    const M a = in[0]->Get<M>();
+    // Elements below the diagonal stay the new matrix's zeros.
+    for (int r = 0; r < m; ++r)
+        for (int c = r; c < n; ++c)
+            SetAt(result, r, c, GetAt(a, r, c));
+    return result;
+}
+
+template class TypedKind<UpTriangleComp>;
+
+} // namespace tnw

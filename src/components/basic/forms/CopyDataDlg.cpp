@@ -1,0 +1,126 @@
+#include "components/basic/forms/CopyDataDlg.h"
+
+#include "components/basic/Copy.h"
+#include "components/basic/forms/FormSupport.h"
+#include "components/basic/forms/UpDown.h"
+#include "core/NumberText.h"
+#include "core/Report.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+std::array<std::int32_t*, 8> Positions(tnw::CopyComp& c) {
+    return {&c.SourceStartRow, &c.SourceStartColumn, &c.SourceEndRow, &c.SourceEndColumn,
+            &c.TargetStartRow, &c.TargetStartColumn, &c.TargetEndRow, &c.TargetEndColumn};
+}
+
+} // namespace
+
+TCopyDataForm::TCopyDataForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName("CopyDataForm");
+    setWindowTitle("Copy Data");
+    setFixedSize(377, 254);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName("Bevel1");
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(8, 8, 361, 201);
+
+    const auto heading = [this](const char* name, const char* text, int x) {
+        auto* label = new QLabel(text, this);
+        label->setObjectName(name);
+        QFont font = label->font();
+        font.setPixelSize(16);
+        font.setBold(true);
+        label->setFont(font);
+        label->setGeometry(x, 16, 120, 24);
+        return label;
+    };
+    SourceLabel = heading("SourceLabel", "Source", 60);
+    TargetLabel = heading("TargetLabel", "Target", 240);
+
+    const auto row = [this](int x, int y, const char* labelName, const char* text,
+                            const char* editName, const char* upDownName, QLabel*& label,
+                            QLineEdit*& edit, tnw::UpDown*& upDown) {
+        label = new QLabel(text, this);
+        label->setObjectName(labelName);
+        label->setGeometry(x, y, 80, 21);
+        edit = new QLineEdit("0", this);
+        edit->setObjectName(editName);
+        edit->setGeometry(x + 84, y, 57, 21);
+        upDown = new tnw::UpDown(this);
+        upDown->setObjectName(upDownName);
+        upDown->setGeometry(x + 141, y, 16, 21);
+        upDown->Associate(edit);
+    };
+    row(16, 52, "SouSRowLabel", "Start Row", "SSRowEdit", "SSRowUpDown", SouSRowLabel, SSRowEdit,
+        SSRowUpDown);
+    row(16, 92, "SouSColumnLabel", "Start Column", "SSColumnEdit", "SSColumnUpDown",
+        SouSColumnLabel, SSColumnEdit, SSColumnUpDown);
+    row(16, 132, "SouERowsLabel", "End Rows", "SERowEdit", "SERowsUpDown", SouERowsLabel, SERowEdit,
+        SERowsUpDown);
+    row(16, 172, "SouEColumnsLabel", "End Columns", "SEColumnEdit", "SEColumnUpDown",
+        SouEColumnsLabel, SEColumnEdit, SEColumnUpDown);
+    row(196, 52, "TarSRowLabel", "Start Row", "TSRowEdit", "TSRowUpDown", TarSRowLabel, TSRowEdit,
+        TSRowUpDown);
+    row(196, 92, "TarSColumnLabel", "Start Column", "TSColumnEdit", "TSColumnUpDown",
+        TarSColumnLabel, TSColumnEdit, TSColumnUpDown);
+    row(196, 132, "TarERowLabel", "End Row", "TERowEdit", "TERowUpDown", TarERowLabel, TERowEdit,
+        TERowUpDown);
+    row(196, 172, "TarEColumnLabel", "End Column", "TEColumnEdit", "TEColumnUpDown",
+        TarEColumnLabel, TEColumnEdit, TEColumnUpDown);
+
+    OKBtn = new QPushButton("OK", this);
+    OKBtn->setObjectName("OKBtn");
+    OKBtn->setGeometry(107, 220, 75, 25);
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton("Cancel", this);
+    CancelBtn->setObjectName("CancelBtn");
+    CancelBtn->setGeometry(195, 220, 75, 25);
+    connect(OKBtn, &QPushButton::clicked, this, &TCopyDataForm::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+std::array<QLineEdit*, 8> TCopyDataForm::Edits() const {
+    return {SSRowEdit, SSColumnEdit, SERowEdit, SEColumnEdit,
+            TSRowEdit, TSColumnEdit, TERowEdit, TEColumnEdit};
+}
+
+bool TCopyDataForm::SetComponent(tnw::Component* component) {
+    EditedComponent = dynamic_cast<tnw::CopyComp*>(component);
+    return true;
+}
+
+void TCopyDataForm::FormShow() {
+    if (!EditedComponent) return;
+    const auto positions = Positions(*EditedComponent);
+    const auto edits = Edits();
+    for (std::size_t i = 0; i < edits.size(); ++i)
+        edits[i]->setText(QString::fromStdString(tnw::FormatLong(*positions[i])));
+}
+
+void TCopyDataForm::OKBtnClick() {
+    if (EditedComponent) {
+        const auto positions = Positions(*EditedComponent);
+        const auto edits = Edits();
+        try {
+            for (std::size_t i = 0; i < edits.size(); ++i)
+                *positions[i] = tnw::ParseLong(edits[i]->text().toStdString());
+        } catch (const tnw::ConversionError& error) {
+            tnw::ReportConversionError(error);
+        }
+    }
+    accept();
+}
+
+void TCopyDataForm::showEvent(QShowEvent* event) {
+    FormShow();
+    QDialog::showEvent(event);
+    tnw::CentreOnScreen(*this);
+}

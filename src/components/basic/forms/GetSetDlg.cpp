@@ -1,0 +1,92 @@
+#include "components/basic/forms/GetSetDlg.h"
+
+#include "components/basic/Get.h"
+#include "components/basic/Set.h"
+#include "components/basic/forms/FormSupport.h"
+#include "components/basic/forms/UpDown.h"
+#include "core/NumberText.h"
+#include "core/Report.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TGetSetForm::TGetSetForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName("GetSetForm");
+    setWindowTitle("Element to Reference");
+    setFixedSize(273, 214);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName("Bevel1");
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(8, 8, 257, 161);
+
+    const auto row = [this](const char* labelName, const char* text, const char* editName,
+                            const char* upDownName, int y, QLabel*& label, QLineEdit*& edit,
+                            tnw::UpDown*& upDown) {
+        label = new QLabel(text, this);
+        label->setObjectName(labelName);
+        label->setGeometry(40, y, 60, 21);
+        edit = new QLineEdit("0", this);
+        edit->setObjectName(editName);
+        edit->setGeometry(112, y, 89, 21);
+        upDown = new tnw::UpDown(this);
+        upDown->setObjectName(upDownName);
+        upDown->setGeometry(201, y, 16, 21);
+        upDown->Associate(edit);
+    };
+    row("RowLabel", "Row", "RowEdit", "UpDown1", 48, RowLabel, RowEdit, UpDown1);
+    row("ColumnLabel", "Column", "ColumnEdit", "UpDown2", 104, ColumnLabel, ColumnEdit, UpDown2);
+
+    OKBtn = new QPushButton("OK", this);
+    OKBtn->setObjectName("OKBtn");
+    OKBtn->setGeometry(55, 180, 75, 25);
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton("Cancel", this);
+    CancelBtn->setObjectName("CancelBtn");
+    CancelBtn->setGeometry(143, 180, 75, 25);
+    connect(OKBtn, &QPushButton::clicked, this, &TGetSetForm::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool TGetSetForm::SetComponent(tnw::Component* component) {
+    EditedGetComp = nullptr;
+    EditedSetComp = nullptr;
+    if (!component) return true;
+    if (component->ModelName == "Set") EditedSetComp = dynamic_cast<tnw::SetComp*>(component);
+    if (component->ModelName == "Get") EditedGetComp = dynamic_cast<tnw::GetComp*>(component);
+    return true;
+}
+
+void TGetSetForm::FormShow() {
+    const auto show = [this](std::int32_t row, std::int32_t column) {
+        RowEdit->setText(QString::fromStdString(tnw::FormatLong(row)));
+        ColumnEdit->setText(QString::fromStdString(tnw::FormatLong(column)));
+    };
+    if (EditedSetComp) show(EditedSetComp->Row, EditedSetComp->Column);
+    if (EditedGetComp) show(EditedGetComp->Row, EditedGetComp->Column);
+}
+
+void TGetSetForm::OKBtnClick() {
+    try {
+        if (EditedSetComp) {
+            EditedSetComp->Row = tnw::ParseLong(RowEdit->text().toStdString());
+            EditedSetComp->Column = tnw::ParseLong(ColumnEdit->text().toStdString());
+        }
+        if (EditedGetComp) {
+            EditedGetComp->Row = tnw::ParseLong(RowEdit->text().toStdString());
+            EditedGetComp->Column = tnw::ParseLong(ColumnEdit->text().toStdString());
+        }
+    } catch (const tnw::ConversionError& error) {
+        tnw::ReportConversionError(error);
+    }
+    accept();
+}
+
+void TGetSetForm::showEvent(QShowEvent* event) {
+    FormShow();
+    QDialog::showEvent(event);
+    tnw::CentreOnScreen(*this);
+}

@@ -1,0 +1,76 @@
+#include "components/basic/forms/ScaleAdjust.h"
+
+#include "components/basic/Scale.h"
+#include "components/basic/forms/FormSupport.h"
+#include "core/NumberText.h"
+#include "core/Report.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TScaleDlg::TScaleDlg(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName("ScaleDlg");
+    setWindowTitle("Enter adjustment factors");
+    setFixedSize(273, 214);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName("Bevel1");
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(8, 8, 257, 161);
+
+    Label1 = new QLabel("Scale factor k", this);
+    Label1->setObjectName("Label1");
+    Label1->setGeometry(24, 40, 100, 21);
+    kEdit = new QLineEdit("1.0", this);
+    kEdit->setObjectName("kEdit");
+    kEdit->setGeometry(128, 40, 121, 21);
+
+    Label2 = new QLabel("offset factor b", this);
+    Label2->setObjectName("Label2");
+    Label2->setGeometry(24, 104, 100, 21);
+    bEdit = new QLineEdit("0.0", this);
+    bEdit->setObjectName("bEdit");
+    bEdit->setGeometry(128, 104, 121, 21);
+
+    OKBtn = new QPushButton("OK", this);
+    OKBtn->setObjectName("OKBtn");
+    OKBtn->setGeometry(55, 180, 75, 25);
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton("Cancel", this);
+    CancelBtn->setObjectName("CancelBtn");
+    CancelBtn->setGeometry(143, 180, 75, 25);
+    connect(OKBtn, &QPushButton::clicked, this, &TScaleDlg::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool TScaleDlg::SetComponent(tnw::Component* component) {
+    m_component = dynamic_cast<tnw::ScaleComp*>(component);
+    return true;
+}
+
+void TScaleDlg::FormShow() {
+    if (!m_component) return;
+    kEdit->setText(tnw::DialogNumber(m_component->ScaleFactor));
+    bEdit->setText(tnw::DialogNumber(m_component->Offset));
+}
+
+void TScaleDlg::OKBtnClick() {
+    if (m_component) {
+        try {
+            m_component->ScaleFactor = tnw::ParseDouble(kEdit->text().toStdString());
+            m_component->Offset = tnw::ParseDouble(bEdit->text().toStdString());
+        } catch (const tnw::ConversionError& error) {
+            tnw::ReportConversionError(error);
+        }
+    }
+    accept();
+}
+
+void TScaleDlg::showEvent(QShowEvent* event) {
+    FormShow();
+    QDialog::showEvent(event);
+    tnw::CentreOnScreen(*this);
+}
