@@ -1,0 +1,274 @@
+#include "ui/Plotter.h"
+
+#include "model/NetList.h"
+#include "model/Simulator.h"
+#include "ui/ChartFX.h"
+#include "ui/DialogRunner.h"
+
+#include <QContextMenuEvent>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QShowEvent>
+
+#include <cmath>
+#include <vector>
+
+namespace tnw {
+
+TPlotForm1* PlotForm1 = nullptr;
+
+namespace {
+
+constexpr double kTiny = 1e-12;
+
+QFileDialog* MakeChartFileDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode) {
+    auto* dialog = new QFileDialog(parent);
+    dialog->setObjectName(name);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setNameFilter("Chart Files(*.chf)");
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                        : QFileDialog::AnyFile);
+    return dialog;
+}
+
+// The chosen file of an accepted dialog; empty when cancelled.
+QString ChosenFile(QFileDialog& dialog) {
+    if (RunDialog(dialog) != QDialog::Accepted) return {};
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : files.front();
+}
+
+} // namespace
+
+TPlotForm1::TPlotForm1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName("PlotForm1");
+    setWindowTitle("Plot");
+    setFixedSize(680, 420);
+
+    DateLabel = new QLabel("date:", this);
+    DateLabel->setObjectName("DateLabel");
+    DateLabel->setGeometry(8, 4, 400, 16);
+
+    ChartFX1 = new TChartFX(this);
+    ChartFX1->setObjectName("ChartFX1");
+    ChartFX1->setGeometry(8, 24, 569, 385);
+
+    NameLabel = new QLabel("Name", this);
+    NameLabel->setObjectName("NameLabel");
+    NameLabel->setGeometry(584, 8, 88, 16);
+    NameListBox = new QListWidget(this);
+    NameListBox->setObjectName("NameListBox");
+    NameListBox->setGeometry(584, 24, 88, 385);
+    NameListBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    NameListBox->addItems({"A", "B", "C", "D", "E", "F"});
+    NameLabel->setBuddy(NameListBox);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    File1 = PopupMenu1->addMenu("&File");
+    File1->setObjectName("File1");
+    Open1 = File1->addAction("&Open...");
+    Open1->setObjectName("Open1");
+    SaveAs1 = File1->addAction("Save &As...");
+    SaveAs1->setObjectName("SaveAs1");
+    Print1 = File1->addAction("&Print...");
+    Print1->setObjectName("Print1");
+    PrintSetup1 = File1->addAction("P&rint Setup...");
+    PrintSetup1->setObjectName("PrintSetup1");
+
+    OpenDialog = MakeChartFileDialog(this, "OpenDialog", QFileDialog::AcceptOpen);
+    SaveDialog = MakeChartFileDialog(this, "SaveDialog", QFileDialog::AcceptSave);
+
+    // Only a click plots; refilling or clearing the list never does.
+    connect(NameListBox, &QListWidget::itemClicked, this, [this] { NameListBoxClick(); });
+    connect(Open1, &QAction::triggered, this, &TPlotForm1::Open1Click);
+    connect(SaveAs1, &QAction::triggered, this, &TPlotForm1::SaveAs1Click);
+
+    FormCreate();
+}
+
+void TPlotForm1::FormCreate() {
+    SetPlotType(true, true, false, true, false);
+    SeriesCount = 0;
+}
+
+bool TPlotForm1::SetNetList(std::shared_ptr<NetList> nets) {
+    SourceNetList = std::move(nets);
+    // The names wait for the simulator of the same run, so they always match the values.
+    if (SourceSimulator && SourceSimulator->GetNetList() == SourceNetList) FillNames();
+    return true;
+}
+
+void TPlotForm1::SetPlotType(bool isReal, bool isDouble, bool isLong, bool byColumns, bool byRows) {
+    IsReal = isReal;
+    IsDouble = isDouble;
+    IsLong = isLong;
+    ByColumns = byColumns;
+    ByRows = byRows;
+}
+
+void TPlotForm1::SetSimulator(std::shared_ptr<Simulator> simulator) {
+    SourceSimulator = std::move(simulator);
+    SourceNetList = SourceSimulator ? SourceSimulator->GetNetList() : nullptr;
+    FillNames();
+}
+
+void TPlotForm1::FillNames() {
+    const QSignalBlocker quiet(NameListBox);
+    NameListBox->clear();
+    if (!SourceSimulator || !SourceSimulator->GetNetList()) return;
+    for (const Wire* wire : SourceSimulator->GetNetList()->Wires)
+        NameListBox->addItem(QString::fromStdString(wire->GetName()));
+}
+
+void TPlotForm1::NameListBoxClick() {
+    // An entry for series 0 with no points removes every series.
+    ChartFX1->BeginDataEntry(ChartEntry::Values, 0, 0);
+    ChartFX1->EndDataEntry(ChartEntry::Values);
+    ChartFX1->hide();
+    ChartFX1->SetChartType(ChartData::kXYChart);
+    ChartFX1->show();
+
+    // The placeholder names before the first run have no wires behind them.
+    if (!SourceSimulator || !SourceSimulator->GetNetList()) return;
+    for (int row = 0; row < NameListBox->count(); ++row) {
+        const QListWidgetItem* item = NameListBox->item(row);
+        if (!item->isSelected()) continue;
+        const std::string name = item->text().toStdString();
+        const Wire* wire = SourceSimulator->GetNetList()->FindWire(name);
+        if (!wire) continue;
+        SetPlotType(wire->IsReal, wire->IsDouble, wire->IsLong, true, false);
+        PlotWire(name);
+    }
+}
+
+void TPlotForm1::PlotWire(const std::string& wireName) {
+    if (!SourceSimulator) return;
+    if (IsReal && IsDouble && !IsLong)
+        PlotRealDouble(SourceSimulator->GetWireRealDouble(wireName));
+    else if (!IsReal && IsDouble && !IsLong)
+        PlotComplexDouble(SourceSimulator->GetWireComplexDouble(wireName));
+    else if (IsReal && !IsDouble && IsLong)
+        PlotRealLong(SourceSimulator->GetWireRealLong(wireName));
+    else if (!IsReal && !IsDouble && IsLong)
+        PlotComplexLong(SourceSimulator->GetWireComplexLong(wireName));
+}
+
+template <typename M> bool TPlotForm1::PlotReal(const M& value) {
+    SeriesCount = 0;
+    if (!value.HasStorage()) return true;
+    const std::uint32_t rows = value.GetRows();
+    std::vector<double> column(rows);
+    for (std::uint32_t c = 0; c < value.GetColumns(); ++c) {
+        for (std::uint32_t r = 0; r < rows; ++r) {
+            const double v = static_cast<double>(value.At(r, c));
+            column[r] = std::abs(v) <= kTiny ? 0.0 : v;
+        }
+        AddSeries(SeriesCount, column);
+        ++SeriesCount;
+    }
+    return true;
+}
+
+template <typename M> bool TPlotForm1::PlotComplex(const M& value) {
+    SeriesCount = 0;
+    if (!value.HasStorage()) return true;
+    const std::uint32_t rows = value.GetRows();
+    std::vector<double> magnitude(rows), phase(rows);
+    for (std::uint32_t c = 0; c < value.GetColumns(); ++c) {
+        for (std::uint32_t r = 0; r < rows; ++r) {
+            double re = static_cast<double>(value.Re(r, c));
+            double im = static_cast<double>(value.Im(r, c));
+            if (std::abs(re) <= kTiny) re = 0;
+            // Never 0, so the phase below is never 0 / 0.
+            if (std::abs(im) <= kTiny) im = kTiny;
+            magnitude[r] = std::sqrt(re * re + im * im);
+            phase[r] = std::atan(im / re);
+        }
+        AddSeries(SeriesCount, magnitude);
+        ++SeriesCount;
+        AddSeries(SeriesCount, phase);
+        ++SeriesCount;
+    }
+    return true;
+}
+
+bool TPlotForm1::PlotRealDouble(const RealMatrix<double>& value) {
+    return PlotReal(value);
+}
+
+bool TPlotForm1::PlotRealLong(const RealMatrix<std::int32_t>& value) {
+    return PlotReal(value);
+}
+
+bool TPlotForm1::PlotComplexDouble(const ComplexMatrix<double>& value) {
+    return PlotComplex(value);
+}
+
+bool TPlotForm1::PlotComplexLong(const ComplexMatrix<std::int32_t>& value) {
+    return PlotComplex(value);
+}
+
+void TPlotForm1::AddSeries(std::int64_t s, std::span<const double> values) {
+    const auto n = static_cast<std::int64_t>(values.size());
+    ChartFX1->BeginDataEntry(ChartEntry::Values, s, n);
+    ChartFX1->BeginDataEntry(ChartEntry::XValues, s, n);
+    ChartFX1->SetThisSerie(s);
+    for (std::int64_t i = 0; i < n; ++i) {
+        ChartFX1->SetPointValue(i, values[static_cast<std::size_t>(i)]);
+        ChartFX1->SetPointXValue(i, static_cast<double>(i));
+    }
+    ChartFX1->EndDataEntry(ChartEntry::Values);
+    ChartFX1->EndDataEntry(ChartEntry::XValues);
+}
+
+void TPlotForm1::Open1Click() {
+    const QString file = ChosenFile(*OpenDialog);
+    if (!file.isEmpty()) ChartFX1->LoadChartFile(file);
+}
+
+void TPlotForm1::SaveAs1Click() {
+    const QString file = ChosenFile(*SaveDialog);
+    if (!file.isEmpty()) ChartFX1->SaveChartFile(file);
+}
+
+void TPlotForm1::FormShow() {
+    const QLocale locale = QLocale::system();
+    const QDateTime now = QDateTime::currentDateTime();
+    DateLabel->setText(locale.toString(now.date(), QLocale::ShortFormat) + " " +
+                       locale.toString(now.time(), QLocale::LongFormat));
+}
+
+void TPlotForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TPlotForm1::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()))
+        event->accept();
+    else
+        QWidget::mousePressEvent(event);
+}
+
+void TPlotForm1::mouseReleaseEvent(QMouseEvent* event) {
+    // A click on the window's own background counts as a click on the list.
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && rect().contains(at) && !childAt(at))
+        NameListBoxClick();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void TPlotForm1::contextMenuEvent(QContextMenuEvent* event) {
+    PopupMenu1->popup(event->globalPos());
+    event->accept();
+}
+
+} // namespace tnw

@@ -1,0 +1,94 @@
+#pragma once
+// The plot window: the values of wires of the last successful run, drawn as chart series, one
+// per matrix column (magnitude and phase per column of a complex value). The user selects
+// wire names; a click fetches each selected wire by name from the run's simulator.
+//
+// The main window hands over a run with SetSimulator (names, wire types and values all come
+// from that simulator and the netlist it ran) and shows the window; nothing is plotted until
+// the user clicks.
+
+#include "matrix/ComplexMatrix.h"
+#include "matrix/RealMatrix.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+class QAction;
+class QFileDialog;
+class QLabel;
+class QListWidget;
+class QMenu;
+
+namespace tnw {
+
+class NetList;
+class Simulator;
+class TChartFX;
+
+class TPlotForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPlotForm1(QWidget* parent = nullptr);
+
+    TChartFX* ChartFX1 = nullptr;
+    QListWidget* NameListBox = nullptr;
+    QLabel* NameLabel = nullptr;
+    QLabel* DateLabel = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QMenu* File1 = nullptr;
+    QAction* Open1 = nullptr;
+    QAction* SaveAs1 = nullptr;
+    QAction* Print1 = nullptr;
+    QAction* PrintSetup1 = nullptr;
+    QFileDialog* OpenDialog = nullptr;
+    QFileDialog* SaveDialog = nullptr;
+
+    bool IsReal = true;
+    bool IsDouble = true;
+    bool IsLong = false;
+    bool ByColumns = true;
+    bool ByRows = false;
+    std::int64_t SeriesCount = 0;
+    std::shared_ptr<Simulator> SourceSimulator;
+    // Kept as handed over; the names listed and the wires looked up are always those of the
+    // netlist that SourceSimulator ran.
+    std::shared_ptr<NetList> SourceNetList;
+
+    bool SetNetList(std::shared_ptr<NetList> nets);
+    void SetPlotType(bool isReal, bool isDouble, bool isLong, bool byColumns, bool byRows);
+    // Takes the run's simulator and lists the wire names of its netlist; fetches nothing.
+    void SetSimulator(std::shared_ptr<Simulator> simulator);
+    void PlotWire(const std::string& wireName);
+    bool PlotRealDouble(const RealMatrix<double>& value);
+    bool PlotRealLong(const RealMatrix<std::int32_t>& value);
+    bool PlotComplexDouble(const ComplexMatrix<double>& value);
+    bool PlotComplexLong(const ComplexMatrix<std::int32_t>& value);
+    // Series s holds the values as its points, point i at x = i.
+    void AddSeries(std::int64_t s, std::span<const double> values);
+
+    // Handlers.
+    void FormCreate();
+    void FormShow();
+    void NameListBoxClick();
+    void Open1Click();
+    void SaveAs1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void FillNames();
+    template <typename M> bool PlotReal(const M& value);
+    template <typename M> bool PlotComplex(const M& value);
+};
+
+extern TPlotForm1* PlotForm1;
+
+} // namespace tnw
