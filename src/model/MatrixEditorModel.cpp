@@ -388,6 +388,7 @@ template <typename M> void MatrixEditorModel::GiveResized(M value, int rows, int
 
 bool MatrixEditorModel::SetComponent(Component* instance) {
     EditedComponent = instance;
+    m_workingCurrent = false;
     if (!instance) return true;
     InstanceName = instance->InstanceName;
     NumRows = instance->GetOutPinRows(0);
@@ -504,13 +505,17 @@ template <typename M> void MatrixEditorModel::ShowWorking(int keepRows, int keep
 }
 
 void MatrixEditorModel::MatrixToGrid() {
-    if (!EditedComponent || !SizeAllowed(NumRows, NumCols)) return;
+    if (!EditedComponent || !SizeAllowed(NumRows, NumCols)) {
+        m_workingCurrent = false;
+        return;
+    }
     SetGridSize(NumRows, NumCols);
     WithType(InstanceType(), [&](auto tag) {
         using M = typename decltype(tag)::Type;
         Take(Working<M>(), Fitted(FetchValue<M>(), NumRows, NumCols));
         ShowWorking<M>(0, 0);
     });
+    m_workingCurrent = true;
 }
 
 bool MatrixEditorModel::GridToMatrix() {
@@ -530,6 +535,7 @@ bool MatrixEditorModel::GridToMatrix() {
             ReportConversionError(error);
             return false;
         }
+        m_workingCurrent = true;
         return true;
     });
 }
@@ -573,11 +579,12 @@ bool MatrixEditorModel::RowColumnEnter(std::string_view rowsText, std::string_vi
     ForEachType([&](auto tag) {
         using M = typename decltype(tag)::Type;
         // The chosen type keeps what the editor holds; the others what the instance holds.
-        if (TypeInfo<M>::Type == chosen || !EditedComponent)
+        if ((TypeInfo<M>::Type == chosen && m_workingCurrent) || !EditedComponent)
             Take(Working<M>(), Resized(Working<M>(), rows, cols));
         else
             Take(Working<M>(), Resized(FetchValue<M>(), rows, cols));
     });
+    m_workingCurrent = true;
     WithType(chosen, [&](auto tag) {
         ShowWorking<typename decltype(tag)::Type>(oldGridRows, oldGridCols);
     });
@@ -794,6 +801,7 @@ bool MatrixEditorModel::LoadFile(const std::string& path) {
     if (!read) return false;
     NumRows = rows;
     NumCols = cols;
+    m_workingCurrent = true;
     // The loaded matrix to the grid.
     SetGridSize(rows, cols);
     UpdateTypeFlags();

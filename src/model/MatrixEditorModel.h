@@ -153,6 +153,9 @@ private:
     std::vector<std::string> m_cells;
     bool m_floatTicked = true;
     bool m_realTicked = true;
+    // The chosen type's working matrix is the one the grid stands for (not one left from an
+    // earlier instance or from an opening whose size was refused).
+    bool m_workingCurrent = false;
 };
 
 } // namespace tnw

@@ -223,6 +223,20 @@ TEST_F(MatrixEditorModelTest, AbsurdSizesAreRefusedAndChangeNothing) {
     EXPECT_TRUE(rec.messages.empty());
 }
 
+TEST_F(MatrixEditorModelTest, AnInstanceOfARefusedSizeOpensEmptyAndKeepsItsValue) {
+    k.SetOutPinRows(0, 0);
+    Open(k);
+    EXPECT_EQ(rec.messages,
+              std::vector<std::string>{std::string("error: ") + MatrixEditorModel::kSizeMessage});
+    EXPECT_EQ(m.GridRows(), 0);
+    EXPECT_FALSE(m.OKBtnClick("0", "3"));
+    EXPECT_FALSE(m.ZerosItemClick());
+    EXPECT_EQ(HeldText<RealMatrix<double>>(), "1, 2, 3; 4, 5, 6");
+    // A size the user enters makes it editable again.
+    EXPECT_TRUE(m.RowColumnEnter("2", "3"));
+    EXPECT_EQ(Grid(m), "1, 2, 3; 4, 5, 6");
+}
+
 TEST_F(MatrixEditorModelTest, TickingComplexChangesTheInstanceAtOnceAndShowsItsValue) {
     Open(k);
     EXPECT_TRUE(m.ComplexItemClick());
