@@ -1,0 +1,860 @@
+#include "model/MatrixEditorModel.h"
+
+#include "components/basic/Constant.h"
+#include "core/Int32.h"
+#include "core/NumberText.h"
+#include "core/Report.h"
+#include "matrix/MatrixTextFile.h"
+#include "model/Component.h"
+#include "model/MatrixKinds.h"
+#include "model/MatrixParameter.h"
+#include "model/Wire.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <type_traits>
+
+namespace tnw {
+
+// ---- Random numbers: the linear congruential generator of the C standard's example
+
+int RandomNumbers::Next() {
+    m_state = m_state * 1103515245u + 12345u;
+    return static_cast<int>((m_state / 65536u) % 32768u);
+}
+
+namespace {
+
+// One sequence for the life of the process, so each run of the program repeats it.
+RandomNumbers& EditorRandom() {
+    static RandomNumbers numbers;
+    return numbers;
+}
+
+ConversionError NotANumber(std::string_view text) {
+    return ConversionError("'" + std::string(text) + "' is not a valid number");
+}
+
+bool IsUnitLetter(char c) {
+    return c == 'i' || c == 'j' || c == 'I' || c == 'J';
+}
+
+// The real part, and the imaginary part as sign and magnitude in one text. The unit letter is
+// the last one that directly follows a sign, so a magnitude such as inf keeps its own 'i'.
+void SplitComplexCell(std::string_view text, std::string_view& real, std::string& imag) {
+    for (std::size_t k = text.size(); k-- > 2;) {
+        if (IsUnitLetter(text[k]) && (text[k - 1] == '+' || text[k - 1] == '-')) {
+            real = text.substr(0, k - 1);
+            imag.assign(1, text[k - 1]);
+            imag.append(text.substr(k + 1));
+            return;
+        }
+    }
+    throw NotANumber(text);
+}
+
+// The real part, the sign of the imaginary part and the unit letter; zero counts as positive.
+std::string RealAndSign(std::string realText, bool negative) {
+    realText += negative ? "-i" : "+i";
+    return realText;
+}
+
+// ---- The four types, written once
+
+template <typename M> struct TypeInfo;
+template <> struct TypeInfo<RealMatrix<double>> {
+    static constexpr MatrixType Type = MatrixType::RealDouble;
+    static constexpr bool Real = true;
+    static constexpr bool Double = true;
+};
+template <> struct TypeInfo<RealMatrix<std::int32_t>> {
+    static constexpr MatrixType Type = MatrixType::RealLong;
+    static constexpr bool Real = true;
+    static constexpr bool Double = false;
+};
+template <> struct TypeInfo<ComplexMatrix<double>> {
+    static constexpr MatrixType Type = MatrixType::ComplexDouble;
+    static constexpr bool Real = false;
+    static constexpr bool Double = true;
+};
+template <> struct TypeInfo<ComplexMatrix<std::int32_t>> {
+    static constexpr MatrixType Type = MatrixType::ComplexLong;
+    static constexpr bool Real = false;
+    static constexpr bool Double = false;
+};
+
+template <typename M> struct Tag { using Type = M; };
+
+template <typename F> decltype(auto) WithType(MatrixType type, F&& f) {
+    switch (type) {
+    case MatrixType::RealLong:
+        return f(Tag<RealMatrix<std::int32_t>>{});
+    case MatrixType::ComplexDouble:
+        return f(Tag<ComplexMatrix<double>>{});
+    case MatrixType::ComplexLong:
+        return f(Tag<ComplexMatrix<std::int32_t>>{});
+    case MatrixType::RealDouble:
+        break;
+    }
+    return f(Tag<RealMatrix<double>>{});
+}
+
+// Calls f for the four types in the order real double, real long, complex double, complex long.
+template <typename F> void ForEachType(F&& f) {
+    f(Tag<RealMatrix<double>>{});
+    f(Tag<RealMatrix<std::int32_t>>{});
+    f(Tag<ComplexMatrix<double>>{});
+    f(Tag<ComplexMatrix<std::int32_t>>{});
+}
+
+// The cell text of an element of the type with these parts (a real type ignores im).
+template <typename M> std::string TextOf(typename M::value_type re, typename M::value_type im) {
+    if constexpr (IsComplexMatrix<M>)
+        return CellText(re, im);
+    else
+        return CellText(re);
+}
+
+template <typename M> std::string ElementText(const M& m, std::uint32_t r, std::uint32_t c) {
+    if constexpr (IsComplexMatrix<M>)
+        return CellText(m.Re(r, c), m.Im(r, c));
+    else
+        return CellText(m.At(r, c));
+}
+
+template <typename M>
+void ReadElement(M& m, std::uint32_t r, std::uint32_t c, std::string_view text) {
+    if constexpr (std::is_same_v<M, RealMatrix<double>>)
+        m.At(r, c) = ReadRealDoubleCell(text);
+    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
+        m.At(r, c) = ReadRealLongCell(text);
+    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
+        ReadComplexDoubleCell(text, m.Re(r, c), m.Im(r, c));
+    else
+        ReadComplexLongCell(text, m.Re(r, c), m.Im(r, c));
+}
+
+// A new rows x cols matrix holding src's elements where the two sizes overlap, zeros elsewhere.
+template <typename M> M Resized(const M& src, int rows, int cols) {
+    M out(rows, cols);
+    if (!out.HasStorage() || !src.HasStorage()) return out;
+    const std::uint32_t r = std::min<std::uint32_t>(src.GetRows(), out.GetRows());
+    const std::uint32_t c = std::min<std::uint32_t>(src.GetColumns(), out.GetColumns());
+    for (std::uint32_t i = 0; i < r; ++i) {
+        for (std::uint32_t j = 0; j < c; ++j) {
+            if constexpr (IsComplexMatrix<M>) {
+                out.Re(i, j) = src.Re(i, j);
+                out.Im(i, j) = src.Im(i, j);
+            } else {
+                out.At(i, j) = src.At(i, j);
+            }
+        }
+    }
+    return out;
+}
+
+// dst becomes src whole, whatever the two sizes (assignment copies only between equal sizes).
+template <typename M> void Take(M& dst, M src) {
+    dst.Swap(src);
+}
+
+// m itself when it already has that size, else its elements at that size.
+template <typename M> M Fitted(M m, int rows, int cols) {
+    if (m.HasStorage() && m.GetRows() == static_cast<std::uint32_t>(rows) &&
+        m.GetColumns() == static_cast<std::uint32_t>(cols))
+        return m;
+    return Resized(m, rows, cols);
+}
+
+template <typename M> M Evaluate(Component& c, Wire* w) {
+    if constexpr (std::is_same_v<M, RealMatrix<double>>)
+        return c.EvaluateRealDouble(1, w, w, w, w, w, 0);
+    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
+        return c.EvaluateRealLong(1, w, w, w, w, w, 0);
+    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
+        return c.EvaluateComplexDouble(1, w, w, w, w, w, 0);
+    else
+        return c.EvaluateComplexLong(1, w, w, w, w, w, 0);
+}
+
+template <typename M> M GetValue(const Component& c) {
+    if constexpr (std::is_same_v<M, RealMatrix<double>>)
+        return c.GetValueRealDouble(0);
+    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
+        return c.GetValueRealLong(0);
+    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
+        return c.GetValueComplexDouble(0);
+    else
+        return c.GetValueComplexLong(0);
+}
+
+template <typename M> M GetInitial(const InitialValueKind& k) {
+    if constexpr (std::is_same_v<M, RealMatrix<double>>)
+        return k.GetInitialRealDouble();
+    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
+        return k.GetInitialRealLong();
+    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
+        return k.GetInitialComplexDouble();
+    else
+        return k.GetInitialComplexLong();
+}
+
+template <typename M> void SetValue(Component& c, M value, int rows, int cols) {
+    if constexpr (std::is_same_v<M, RealMatrix<double>>)
+        c.SetValueRealDouble(std::move(value), rows, cols, 0);
+    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
+        c.SetValueRealLong(std::move(value), rows, cols, 0);
+    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
+        c.SetValueComplexDouble(std::move(value), rows, cols, 0);
+    else
+        c.SetValueComplexLong(std::move(value), rows, cols, 0);
+}
+
+template <typename M> void SetInitial(InitialValueKind& k, M value, int rows, int cols) {
+    if constexpr (std::is_same_v<M, RealMatrix<double>>)
+        k.SetInitialRealDouble(std::move(value), rows, cols);
+    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
+        k.SetInitialRealLong(std::move(value), rows, cols);
+    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
+        k.SetInitialComplexDouble(std::move(value), rows, cols);
+    else
+        k.SetInitialComplexLong(std::move(value), rows, cols);
+}
+
+template <typename M> M ReadFile(MatrixTextFile& file, std::istream& in) {
+    if constexpr (std::is_same_v<M, RealMatrix<double>>)
+        return file.ReadRealDouble(in);
+    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
+        return file.ReadRealLong(in);
+    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
+        return file.ReadComplexDouble(in);
+    else
+        return file.ReadComplexLong(in);
+}
+
+template <typename M> bool WriteFile(MatrixTextFile& file, std::ostream& out, const M& m) {
+    if constexpr (std::is_same_v<M, RealMatrix<double>>)
+        return file.WriteRealDouble(out, m);
+    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
+        return file.WriteRealLong(out, m);
+    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
+        return file.WriteComplexDouble(out, m);
+    else
+        return file.WriteComplexLong(out, m);
+}
+
+// A size edit's text as a whole number; bad text is reported.
+bool ParseCount(std::string_view text, std::int32_t& value) {
+    try {
+        value = ParseLong(text);
+        return true;
+    } catch (const ConversionError& error) {
+        ReportConversionError(error);
+        return false;
+    }
+}
+
+const std::string kEmptyCell;
+
+} // namespace
+
+// ---- Cell texts
+
+std::string CellText(double value) {
+    return FormatDouble(value);
+}
+
+std::string CellText(std::int32_t value) {
+    return FormatLong(value);
+}
+
+std::string CellText(double re, double im) {
+    return RealAndSign(FormatDouble(re), im < 0) + FormatDouble(std::fabs(im));
+}
+
+std::string CellText(std::int32_t re, std::int32_t im) {
+    // The magnitude of -2147483648 is 2147483648.
+    return RealAndSign(FormatLong(re), im < 0) +
+           std::to_string(std::abs(static_cast<std::int64_t>(im)));
+}
+
+double ReadRealDoubleCell(std::string_view text) {
+    return ParseDouble(text);
+}
+
+std::int32_t ReadRealLongCell(std::string_view text) {
+    return ParseLong(text);
+}
+
+void ReadComplexDoubleCell(std::string_view text, double& re, double& im) {
+    std::string_view real;
+    std::string imag;
+    SplitComplexCell(text, real, imag);
+    const double r = ParseDouble(real);
+    im = ParseDouble(imag);
+    re = r;
+}
+
+void ReadComplexLongCell(std::string_view text, std::int32_t& re, std::int32_t& im) {
+    std::string_view real;
+    std::string imag;
+    SplitComplexCell(text, real, imag);
+    const std::int32_t r = ParseLong(real);
+    im = ParseLong(imag);
+    re = r;
+}
+
+// ---- The model
+
+const char* const MatrixEditorModel::kSizeMessage =
+    "Rows and Columns must be at least 1, with at most 1048576 elements";
+
+MatrixEditorModel::MatrixEditorModel() : m_cells(static_cast<std::size_t>(10 * 10)) {}
+
+template <typename M> M& MatrixEditorModel::Working() {
+    if constexpr (std::is_same_v<M, RealMatrix<double>>)
+        return ValueRealDouble;
+    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
+        return ValueRealLong;
+    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
+        return ValueComplexDouble;
+    else
+        return ValueComplexLong;
+}
+template RealMatrix<double>& MatrixEditorModel::Working<RealMatrix<double>>();
+template RealMatrix<std::int32_t>& MatrixEditorModel::Working<RealMatrix<std::int32_t>>();
+template ComplexMatrix<double>& MatrixEditorModel::Working<ComplexMatrix<double>>();
+template ComplexMatrix<std::int32_t>& MatrixEditorModel::Working<ComplexMatrix<std::int32_t>>();
+
+bool MatrixEditorModel::CheckSize() const {
+    if (SizeAllowed(NumRows, NumCols)) return true;
+    ReportError(kSizeMessage);
+    return false;
+}
+
+bool MatrixEditorModel::IsParameterKind() const {
+    const std::string& type = EditedComponent->ModelName;
+    return (type == "FIR" || type == "IIR" || type == "Feedback") &&
+           dynamic_cast<const MatrixParameterKind*>(EditedComponent) != nullptr;
+}
+
+bool MatrixEditorModel::IsFeedbackKind() const {
+    return EditedComponent->IsFeedback &&
+           dynamic_cast<const InitialValueKind*>(EditedComponent) != nullptr;
+}
+
+void MatrixEditorModel::InstanceValueSize(int& rows, int& cols) const {
+    const Component& c = *EditedComponent;
+    if (!c.IsSource && IsParameterKind()) {
+        const auto& kind = dynamic_cast<const MatrixParameterKind&>(c);
+        rows = kind.GetValueRows();
+        cols = kind.GetValueCols();
+        return;
+    }
+    rows = c.GetOutPinRows(0);
+    cols = c.GetOutPinCols(0);
+}
+
+MatrixType MatrixEditorModel::InstanceType() const {
+    const Component& c = *EditedComponent;
+    const bool isDouble = c.IsDouble ? true : c.IsLong ? false : m_floatTicked;
+    if (c.IsReal) return isDouble ? MatrixType::RealDouble : MatrixType::RealLong;
+    return isDouble ? MatrixType::ComplexDouble : MatrixType::ComplexLong;
+}
+
+template <typename M> M MatrixEditorModel::FetchValue() const {
+    Component& c = *EditedComponent;
+    if (c.IsSource) {
+        Wire input(NumRows, NumCols, TypeInfo<M>::Double, TypeInfo<M>::Real, !TypeInfo<M>::Double);
+        return Evaluate<M>(c, &input);
+    }
+    if (IsFeedbackKind()) return GetInitial<M>(dynamic_cast<const InitialValueKind&>(c));
+    return GetValue<M>(c);
+}
+
+template <typename M> void MatrixEditorModel::GiveValue(M value, int rows, int cols) {
+    SetValue(*EditedComponent, std::move(value), rows, cols);
+}
+
+template <typename M> void MatrixEditorModel::GiveResized(M value, int rows, int cols) {
+    if (IsFeedbackKind())
+        SetInitial(dynamic_cast<InitialValueKind&>(*EditedComponent), std::move(value), rows, cols);
+    else
+        GiveValue(std::move(value), rows, cols);
+}
+
+// ---- Opening
+
+bool MatrixEditorModel::SetComponent(Component* instance) {
+    EditedComponent = instance;
+    m_workingCurrent = false;
+    if (!instance) return true;
+    InstanceName = instance->InstanceName;
+    NumRows = instance->GetOutPinRows(0);
+    NumCols = instance->GetOutPinCols(0);
+    return true;
+}
+
+void MatrixEditorModel::FormActivate() {
+    if (EditedComponent) {
+        const Component& c = *EditedComponent;
+        m_realTicked = c.IsReal;
+        if (c.IsDouble)
+            m_floatTicked = true;
+        else if (c.IsLong)
+            m_floatTicked = false;
+    }
+    // Only now, so that the flags name the instance's type and not the last instance's.
+    UpdateTypeFlags();
+    if (!EditedComponent) return;
+    InstanceValueSize(NumRows, NumCols);
+    if (!CheckSize()) {
+        SetGridSize(0, 0);
+        return;
+    }
+    SetGridSize(NumRows, NumCols);
+    MatrixToGrid();
+}
+
+// ---- Type
+
+void MatrixEditorModel::UpdateTypeFlags() {
+    IsRealDouble = m_realTicked && m_floatTicked;
+    IsRealLong = m_realTicked && !m_floatTicked;
+    IsComplexDouble = !m_realTicked && m_floatTicked;
+    IsComplexLong = !m_realTicked && !m_floatTicked;
+}
+
+MatrixType MatrixEditorModel::ChosenType() const {
+    if (IsRealDouble) return MatrixType::RealDouble;
+    if (IsRealLong) return MatrixType::RealLong;
+    if (IsComplexDouble) return MatrixType::ComplexDouble;
+    return MatrixType::ComplexLong;
+}
+
+bool MatrixEditorModel::SetFloat(bool isFloat) {
+    if (m_floatTicked == isFloat) return false;
+    m_floatTicked = isFloat;
+    UpdateTypeFlags();
+    if (EditedComponent) {
+        EditedComponent->IsDouble = isFloat;
+        EditedComponent->IsLong = !isFloat;
+    }
+    MatrixToGrid();
+    return true;
+}
+
+bool MatrixEditorModel::SetReal(bool isReal) {
+    if (m_realTicked == isReal) return false;
+    m_realTicked = isReal;
+    UpdateTypeFlags();
+    if (EditedComponent) EditedComponent->IsReal = isReal;
+    MatrixToGrid();
+    return true;
+}
+
+bool MatrixEditorModel::FloatItemClick() {
+    return SetFloat(true);
+}
+bool MatrixEditorModel::IntegerItemClick() {
+    return SetFloat(false);
+}
+bool MatrixEditorModel::RealItemClick() {
+    return SetReal(true);
+}
+bool MatrixEditorModel::ComplexItemClick() {
+    return SetReal(false);
+}
+
+// ---- Grid
+
+const std::string& MatrixEditorModel::Cell(int col, int row) const {
+    if (col < 0 || row < 0 || col >= m_gridCols || row >= m_gridRows) return kEmptyCell;
+    return m_cells[static_cast<std::size_t>(row) * m_gridCols + col];
+}
+
+void MatrixEditorModel::SetCell(int col, int row, std::string text) {
+    if (col < 0 || row < 0 || col >= m_gridCols || row >= m_gridRows) return;
+    m_cells[static_cast<std::size_t>(row) * m_gridCols + col] = std::move(text);
+}
+
+void MatrixEditorModel::SetGridSize(int rows, int cols) {
+    rows = std::max(rows, 0);
+    cols = std::max(cols, 0);
+    if (rows == m_gridRows && cols == m_gridCols) return;
+    std::vector<std::string> cells(static_cast<std::size_t>(rows) * cols);
+    const int keepRows = std::min(rows, m_gridRows);
+    const int keepCols = std::min(cols, m_gridCols);
+    for (int r = 0; r < keepRows; ++r)
+        for (int c = 0; c < keepCols; ++c)
+            cells[static_cast<std::size_t>(r) * cols + c] =
+                std::move(m_cells[static_cast<std::size_t>(r) * m_gridCols + c]);
+    m_cells.swap(cells);
+    m_gridRows = rows;
+    m_gridCols = cols;
+}
+
+template <typename M> void MatrixEditorModel::ShowWorking(int keepRows, int keepCols) {
+    const M& m = Working<M>();
+    const int rows = std::min<std::int64_t>(m_gridRows, m.GetRows());
+    const int cols = std::min<std::int64_t>(m_gridCols, m.GetColumns());
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            if (r >= keepRows || c >= keepCols) SetCell(c, r, ElementText(m, r, c));
+}
+
+void MatrixEditorModel::MatrixToGrid() {
+    if (!EditedComponent || !SizeAllowed(NumRows, NumCols)) {
+        m_workingCurrent = false;
+        return;
+    }
+    SetGridSize(NumRows, NumCols);
+    WithType(InstanceType(), [&](auto tag) {
+        using M = typename decltype(tag)::Type;
+        Take(Working<M>(), Fitted(FetchValue<M>(), NumRows, NumCols));
+        ShowWorking<M>(0, 0);
+    });
+    m_workingCurrent = true;
+}
+
+bool MatrixEditorModel::GridToMatrix() {
+    UpdateTypeFlags();
+    if (!CheckSize()) return false;
+    return WithType(ChosenType(), [&](auto tag) {
+        using M = typename decltype(tag)::Type;
+        M& m = Working<M>();
+        if (!m.HasStorage() || m.GetRows() != static_cast<std::uint32_t>(NumRows) ||
+            m.GetColumns() != static_cast<std::uint32_t>(NumCols))
+            Take(m, Resized(m, NumRows, NumCols));
+        try {
+            for (int c = 0; c < NumCols; ++c)
+                for (int r = 0; r < NumRows; ++r)
+                    ReadElement(m, r, c, Cell(c, r));
+        } catch (const ConversionError& error) {
+            ReportConversionError(error);
+            return false;
+        }
+        m_workingCurrent = true;
+        return true;
+    });
+}
+
+void MatrixEditorModel::StoreMatrix() {
+    if (!EditedComponent) return;
+    int oldRows = 0;
+    int oldCols = 0;
+    InstanceValueSize(oldRows, oldCols);
+    const MatrixType chosen = ChosenType();
+    WithType(chosen, [&](auto tag) {
+        using M = typename decltype(tag)::Type;
+        GiveValue(Working<M>(), NumRows, NumCols);
+    });
+    if (oldRows == NumRows && oldCols == NumCols) return;
+    // A new size reaches the other three types too, so that every value the instance holds
+    // has the size it now reports.
+    ForEachType([&](auto tag) {
+        using M = typename decltype(tag)::Type;
+        if (TypeInfo<M>::Type == chosen) return;
+        GiveResized(Fitted(FetchValue<M>(), NumRows, NumCols), NumRows, NumCols);
+    });
+}
+
+// ---- Size and OK
+
+bool MatrixEditorModel::RowColumnEnter(std::string_view rowsText, std::string_view colsText) {
+    std::int32_t rows = 0;
+    std::int32_t cols = 0;
+    if (!ParseCount(rowsText, rows) || !ParseCount(colsText, cols)) return false;
+    if (!SizeAllowed(rows, cols)) {
+        ReportError(kSizeMessage);
+        return false;
+    }
+    const int oldGridRows = m_gridRows;
+    const int oldGridCols = m_gridCols;
+    NumRows = rows;
+    NumCols = cols;
+    SetGridSize(rows, cols);
+    const MatrixType chosen = ChosenType();
+    ForEachType([&](auto tag) {
+        using M = typename decltype(tag)::Type;
+        // The chosen type keeps what the editor holds; the others what the instance holds.
+        if ((TypeInfo<M>::Type == chosen && m_workingCurrent) || !EditedComponent)
+            Take(Working<M>(), Resized(Working<M>(), rows, cols));
+        else
+            Take(Working<M>(), Resized(FetchValue<M>(), rows, cols));
+    });
+    m_workingCurrent = true;
+    WithType(chosen, [&](auto tag) {
+        ShowWorking<typename decltype(tag)::Type>(oldGridRows, oldGridCols);
+    });
+    if (EditedComponent) {
+        ForEachType([&](auto tag) {
+            using M = typename decltype(tag)::Type;
+            GiveResized(Working<M>(), rows, cols);
+        });
+    }
+    return true;
+}
+
+bool MatrixEditorModel::OKBtnClick(std::string_view rowsText, std::string_view colsText) {
+    std::int32_t rows = 0;
+    std::int32_t cols = 0;
+    if (!ParseCount(rowsText, rows) || !ParseCount(colsText, cols)) return false;
+    if (rows != NumRows || cols != NumCols || rows != m_gridRows || cols != m_gridCols) {
+        if (!RowColumnEnter(rowsText, colsText)) return false;
+    }
+    if (!GridToMatrix()) return false;
+    StoreMatrix();
+    if (!EditedComponent) return true;
+    Component& c = *EditedComponent;
+    if (c.IsSource || IsParameterKind()) {
+        c.SetOutPinRows(0, NumRows);
+        c.SetOutPinCols(0, NumCols);
+    }
+    if (c.ModelName == "Feedback" && IsFeedbackKind()) {
+        WithType(ChosenType(), [&](auto tag) {
+            using M = typename decltype(tag)::Type;
+            SetInitial(dynamic_cast<InitialValueKind&>(c), Working<M>(), NumRows, NumCols);
+        });
+    }
+    RestyleWires();
+    return true;
+}
+
+void MatrixEditorModel::RestyleWires() {
+    Component& c = *EditedComponent;
+    for (int pin = 0; pin < c.GetNumOutputs(); ++pin) {
+        for (int k = 1; k <= c.GetOutWireCount(pin); ++k) {
+            Wire* wire = c.GetOutWire(pin, k);
+            if (!wire) continue;
+            // The colour follows the shape of the pin's new value.
+            wire->Rows = c.GetOutPinRows(pin);
+            wire->Cols = c.GetOutPinCols(pin);
+            wire->SetStyleFromType();
+        }
+    }
+}
+
+// ---- Generators
+
+template <typename Text> bool MatrixEditorModel::Generate(Text text) {
+    if (!CheckSize()) return false;
+    SetGridSize(NumRows, NumCols);
+    for (int c = 0; c < NumCols; ++c)
+        for (int r = 0; r < NumRows; ++r)
+            SetCell(c, r, text(c, r));
+    if (!GridToMatrix()) return false;
+    StoreMatrix();
+    return true;
+}
+
+bool MatrixEditorModel::ZerosItemClick() {
+    return WithType(ChosenType(), [&](auto tag) {
+        using M = typename decltype(tag)::Type;
+        const std::string zero = TextOf<M>(0, 0);
+        return Generate([&](int, int) { return zero; });
+    });
+}
+
+bool MatrixEditorModel::OnesItemClick() {
+    return WithType(ChosenType(), [&](auto tag) {
+        using M = typename decltype(tag)::Type;
+        const std::string one = TextOf<M>(1, 0);
+        return Generate([&](int, int) { return one; });
+    });
+}
+
+bool MatrixEditorModel::IdentityItemClick() {
+    return WithType(ChosenType(), [&](auto tag) {
+        using M = typename decltype(tag)::Type;
+        const std::string zero = TextOf<M>(0, 0);
+        const std::string one = TextOf<M>(1, 0);
+        return Generate([&](int c, int r) { return c == r ? one : zero; });
+    });
+}
+
+bool MatrixEditorModel::RandomItemClick() {
+    return WithType(ChosenType(), [&](auto tag) {
+        using M = typename decltype(tag)::Type;
+        using T = typename M::value_type;
+        return Generate([&](int, int) {
+            const T re = static_cast<T>(EditorRandom().Next());
+            const T im = IsComplexMatrix<M> ? static_cast<T>(EditorRandom().Next()) : T{};
+            return TextOf<M>(re, im);
+        });
+    });
+}
+
+bool MatrixEditorModel::IncrementalItemClick(std::string_view startText,
+                                             std::string_view incrementText) {
+    if (!CheckSize()) return false;
+    const MatrixType chosen = ChosenType();
+    try {
+        return WithType(chosen, [&](auto tag) {
+            using M = typename decltype(tag)::Type;
+            using T = typename M::value_type;
+            T s{};
+            T d{};
+            if constexpr (std::is_same_v<T, double>) {
+                s = ParseDouble(startText);
+                d = ParseDouble(incrementText);
+            } else if constexpr (IsComplexMatrix<M>) {
+                s = DoubleToLong(ParseDouble(startText));
+                d = ParseLong(incrementText);
+            } else {
+                s = ParseLong(startText);
+                d = ParseLong(incrementText);
+            }
+            const auto add = [](T a, T b) {
+                if constexpr (std::is_same_v<T, double>)
+                    return a + b;
+                else
+                    return WrapAdd(a, b);
+            };
+            const auto times = [](std::int32_t k, T b) {
+                if constexpr (std::is_same_v<T, double>)
+                    return static_cast<double>(k) * b;
+                else
+                    return WrapMul(k, b);
+            };
+            const std::string asTyped(startText);
+            if (NumRows == 1 && NumCols == 1) {
+                // A real 1 x 1 keeps the start text as typed; a complex one needs both parts.
+                return Generate(
+                    [&](int, int) { return IsComplexMatrix<M> ? TextOf<M>(s, s) : asTyped; });
+            }
+            if (NumRows > 1 && NumCols > 1) {
+                T v = s;
+                bool first = true;
+                return Generate([&](int, int) {
+                    if (!first) v = add(v, d);
+                    first = false;
+                    return TextOf<M>(v, v);
+                });
+            }
+            return Generate([&](int c, int r) {
+                const T v = add(s, times(std::max(c, r), d));
+                return TextOf<M>(v, v);
+            });
+        });
+    } catch (const ConversionError& error) {
+        ReportConversionError(error);
+        return false;
+    }
+}
+
+bool MatrixEditorModel::DiagonalItemClick() {
+    if (!SizeAllowed(NumRows, NumRows)) {
+        ReportError(kSizeMessage);
+        return false;
+    }
+    NumCols = NumRows;
+    SetGridSize(NumRows, NumCols);
+    for (int i = 1; i < NumRows; ++i)
+        SetCell(i, i, Cell(0, i));
+    return WithType(ChosenType(), [&](auto tag) {
+        using M = typename decltype(tag)::Type;
+        const std::string zero = TextOf<M>(0, 0);
+        for (int c = 0; c < NumCols; ++c)
+            for (int r = 0; r < NumRows; ++r)
+                if (c != r) SetCell(c, r, zero);
+        Take(Working<M>(), M(NumRows, NumCols));
+        if (!GridToMatrix()) return false;
+        StoreMatrix();
+        return true;
+    });
+}
+
+// ---- Files
+
+bool MatrixEditorModel::LoadFile(const std::string& path) {
+    MatrixTextFile file;
+    if (!file.ScanSize(path)) {
+        ReportError("Data file empty");
+        return false;
+    }
+    const int rows = file.GetRows();
+    const int cols = file.GetCols();
+    if (!SizeAllowed(rows, cols)) {
+        ReportError(kSizeMessage);
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        ReportError("Cannot open data file for read");
+        return false;
+    }
+    // The Format menu's type; read whole before anything changes.
+    UpdateTypeFlags();
+    const bool read = WithType(ChosenType(), [&](auto tag) {
+        using M = typename decltype(tag)::Type;
+        try {
+            M loaded = ReadFile<M>(file, in);
+            Working<M>().Swap(loaded);
+        } catch (const ConversionError& error) {
+            ReportConversionError(error);
+            return false;
+        }
+        return true;
+    });
+    if (!read) return false;
+    NumRows = rows;
+    NumCols = cols;
+    m_workingCurrent = true;
+    // The loaded matrix to the grid.
+    SetGridSize(rows, cols);
+    UpdateTypeFlags();
+    WithType(ChosenType(), [&](auto tag) { ShowWorking<typename decltype(tag)::Type>(0, 0); });
+    return true;
+}
+
+bool MatrixEditorModel::SaveFile(const std::string& path) {
+    if (!GridToMatrix()) return false;
+    StoreMatrix();
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        ReportError("Cannot open data file for write");
+        return false;
+    }
+    MatrixTextFile file;
+    file.SetRows(NumRows);
+    file.SetCols(NumCols);
+    bool written = WithType(ChosenType(), [&](auto tag) {
+        using M = typename decltype(tag)::Type;
+        return WriteFile(file, out, Working<M>());
+    });
+    out.close();
+    if (!written || out.fail()) {
+        ReportError("Cannot write file " + path);
+        return false;
+    }
+    return true;
+}
+
+// ---- Bits and Signed
+
+bool MatrixEditorModel::BitsEditExit(std::string_view bitsText) {
+    std::int32_t bits = 0;
+    if (!ParseCount(bitsText, bits)) return false;
+    if (!EditedComponent) return true;
+    if (EditedComponent->IsSource) {
+        if (auto* constant = dynamic_cast<ConstantComp*>(EditedComponent)) constant->SetBits(bits);
+    } else if (EditedComponent->ModelName == "FIR" || EditedComponent->ModelName == "IIR") {
+        if (auto* kind = dynamic_cast<MatrixParameterKind*>(EditedComponent)) kind->SetBits(bits);
+    }
+    return true;
+}
+
+void MatrixEditorModel::SignedCheckBoxClick(bool ticked) {
+    if (!EditedComponent) return;
+    if (EditedComponent->IsSource) {
+        if (auto* constant = dynamic_cast<ConstantComp*>(EditedComponent))
+            constant->SetSigned(ticked);
+    } else if (EditedComponent->ModelName == "FIR" || EditedComponent->ModelName == "IIR") {
+        if (auto* kind = dynamic_cast<MatrixParameterKind*>(EditedComponent))
+            kind->SetSigned(ticked);
+    }
+}
+
+} // namespace tnw

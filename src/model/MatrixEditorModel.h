@@ -1,0 +1,161 @@
+#pragma once
+// The matrix editor apart from its window: the cell texts of the grid, the element type chosen
+// in the Format menu, the four working matrices, the generators, loading and saving, and the
+// moments at which the edited instance receives a value. The dialog only shows this state and
+// forwards what the user does.
+
+#include "matrix/ComplexMatrix.h"
+#include "matrix/RealMatrix.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tnw {
+
+class Component;
+
+enum class MatrixType { RealDouble, RealLong, ComplexDouble, ComplexLong };
+
+// Pseudo-random whole numbers from 0 to 32767. A fresh object always gives the same sequence.
+class RandomNumbers {
+public:
+    explicit RandomNumbers(std::uint32_t seed = 1) : m_state(seed) {}
+    int Next();
+
+private:
+    std::uint32_t m_state;
+};
+
+// Cell texts, the element form of the matrix text files: 1.5, 7, 1.5+i2, 3-i0.25.
+std::string CellText(double value);
+std::string CellText(std::int32_t value);
+std::string CellText(double re, double im);
+std::string CellText(std::int32_t re, std::int32_t im);
+
+// Cell reading. A complex cell is split at its last unit letter (i, j, I or J) that follows a
+// sign: the real part before the sign, the imaginary part the sign and the magnitude. Text that
+// is not an element of the type throws ConversionError.
+double ReadRealDoubleCell(std::string_view text);
+std::int32_t ReadRealLongCell(std::string_view text);
+void ReadComplexDoubleCell(std::string_view text, double& re, double& im);
+void ReadComplexLongCell(std::string_view text, std::int32_t& re, std::int32_t& im);
+
+class MatrixEditorModel {
+public:
+    // Largest matrix the editor holds, in elements; larger or empty sizes are refused.
+    static constexpr std::int64_t kMaxElements = 1048576;
+    static const char* const kSizeMessage;
+    static bool SizeAllowed(std::int64_t rows, std::int64_t cols) {
+        return rows >= 1 && cols >= 1 && rows * cols <= kMaxElements;
+    }
+
+    MatrixEditorModel();
+
+    // ---- Opening
+    // Remembers the instance, its name and the size of its output pin 0.
+    bool SetComponent(Component* instance);
+    // The Format menu follows the instance, then the type flags, the size and the grid.
+    void FormActivate();
+
+    // ---- The Format menu. Each returns false when the item was already ticked; otherwise the
+    // instance takes the type at once and the grid shows its value in that type.
+    bool FloatItemClick();
+    bool IntegerItemClick();
+    bool RealItemClick();
+    bool ComplexItemClick();
+    bool FloatTicked() const { return m_floatTicked; }
+    bool RealTicked() const { return m_realTicked; }
+    void UpdateTypeFlags();
+    // The first true of the four type flags.
+    MatrixType ChosenType() const;
+
+    // ---- Size and OK. Texts are those of the Rows and Columns edits. A size that is not a
+    // whole number, or that SizeAllowed refuses, is reported and changes nothing.
+    // Keeps the elements where the old and the new size overlap, zeros elsewhere, in all four
+    // types, and gives all four to the instance.
+    bool RowColumnEnter(std::string_view rowsText, std::string_view colsText);
+    // Applies a changed size first; false (the dialog stays open) when anything failed.
+    bool OKBtnClick(std::string_view rowsText, std::string_view colsText);
+
+    // ---- The grid, addressed (column, row) like the string grid it stands for.
+    int GridRows() const { return m_gridRows; }
+    int GridCols() const { return m_gridCols; }
+    const std::string& Cell(int col, int row) const;
+    void SetCell(int col, int row, std::string text);
+    // Changes the grid's size; cells inside both sizes keep their texts, new cells are empty.
+    void SetGridSize(int rows, int cols);
+    void MatrixToGrid();
+    // Reads the grid into the chosen type's working matrix; a cell that does not convert is
+    // reported and ends the reading (elements read before it stay read).
+    bool GridToMatrix();
+    // Gives the chosen type's working matrix to the instance.
+    void StoreMatrix();
+
+    // ---- Generators: each writes the cells, reads them and gives the matrix to the instance.
+    void Generate2Click() { UpdateTypeFlags(); }
+    bool IncrementalItemClick(std::string_view startText, std::string_view incrementText);
+    bool IdentityItemClick();
+    bool ZerosItemClick();
+    bool OnesItemClick();
+    bool DiagonalItemClick();
+    bool RandomItemClick();
+
+    // ---- Files (the path chosen in the file dialog)
+    // Replaces the ticked type's working matrix and the grid; the instance is not changed.
+    bool LoadFile(const std::string& path);
+    // Reads the grid, gives it to the instance and writes it.
+    bool SaveFile(const std::string& path);
+
+    // ---- Bits and Signed reach the instance at once.
+    bool BitsEditExit(std::string_view bitsText);
+    void SignedCheckBoxClick(bool ticked);
+
+    // ---- State
+    Component* EditedComponent = nullptr;
+    std::string InstanceName = "A";
+    int NumRows = 1;
+    int NumCols = 1;
+    RealMatrix<double> ValueRealDouble{1, 1};
+    RealMatrix<std::int32_t> ValueRealLong{1, 1};
+    ComplexMatrix<double> ValueComplexDouble{1, 1};
+    ComplexMatrix<std::int32_t> ValueComplexLong{1, 1};
+    bool IsRealDouble = true;
+    bool IsRealLong = false;
+    bool IsComplexDouble = false;
+    bool IsComplexLong = false;
+
+    template <typename M> M& Working();
+
+private:
+    bool SetFloat(bool isFloat);
+    bool SetReal(bool isReal);
+    // Reports the size message when NumRows x NumCols is refused.
+    bool CheckSize() const;
+    // The instance's element type by its own flags.
+    MatrixType InstanceType() const;
+    // The size of the value the instance holds now.
+    void InstanceValueSize(int& rows, int& cols) const;
+    bool IsParameterKind() const;
+    bool IsFeedbackKind() const;
+    // Writes every cell from what text(col, row) gives, then reads and gives the matrix.
+    template <typename Text> bool Generate(Text text);
+    template <typename M> M FetchValue() const;
+    template <typename M> void GiveValue(M value, int rows, int cols);
+    template <typename M> void GiveResized(M value, int rows, int cols);
+    template <typename M> void ShowWorking(int fromRow, int fromCol);
+    void RestyleWires();
+
+    int m_gridRows = 10;
+    int m_gridCols = 10;
+    // Row by row.
+    std::vector<std::string> m_cells;
+    bool m_floatTicked = true;
+    bool m_realTicked = true;
+    // The chosen type's working matrix is the one the grid stands for (not one left from an
+    // earlier instance or from an opening whose size was refused).
+    bool m_workingCurrent = false;
+};
+
+} // namespace tnw

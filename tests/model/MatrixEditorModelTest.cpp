@@ -1,0 +1,623 @@
+#include "model/MatrixEditorModel.h"
+
+#include "components/basic/Constant.h"
+#include "core/Report.h"
+#include "model/MatrixParameter.h"
+#include "model/Wire.h"
+#include "support/RecordingReporter.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <set>
+
+using namespace tnw;
+using namespace tnw::test;
+
+namespace {
+
+// The grid as text: cells joined by ", ", rows by "; ".
+std::string Grid(const MatrixEditorModel& m) {
+    std::string out;
+    for (int r = 0; r < m.GridRows(); ++r) {
+        if (r) out += "; ";
+        for (int c = 0; c < m.GridCols(); ++c) {
+            if (c) out += ", ";
+            out += m.Cell(c, r);
+        }
+    }
+    return out;
+}
+
+template <typename M> std::string Elements(const M& v) {
+    std::string out;
+    for (std::uint32_t r = 0; r < v.GetRows(); ++r) {
+        if (r) out += "; ";
+        for (std::uint32_t c = 0; c < v.GetColumns(); ++c) {
+            if (c) out += ", ";
+            if constexpr (std::is_same_v<M, RealMatrix<double>> ||
+                          std::is_same_v<M, RealMatrix<std::int32_t>>)
+                out += CellText(v.At(r, c));
+            else
+                out += CellText(v.Re(r, c), v.Im(r, c));
+        }
+    }
+    return out;
+}
+
+RealMatrix<double> RealDoubleOf(int rows, int cols, std::vector<double> values) {
+    RealMatrix<double> m(rows, cols);
+    for (int i = 0; i < rows * cols; ++i)
+        m.At(i / cols, i % cols) = values[i];
+    return m;
+}
+
+// ---- Cell texts
+
+TEST(MatrixEditorCells, TextsInTheElementForm) {
+    EXPECT_EQ(CellText(0.1), "0.1");
+    EXPECT_EQ(CellText(-2.25), "-2.25");
+    EXPECT_EQ(CellText(std::int32_t{-7}), "-7");
+    EXPECT_EQ(CellText(1.5, -2.25), "1.5-i2.25");
+    EXPECT_EQ(CellText(1.5, 2.0), "1.5+i2");
+    EXPECT_EQ(CellText(3.0, -0.25), "3-i0.25");
+    EXPECT_EQ(CellText(0.0, 0.0), "0+i0");
+    EXPECT_EQ(CellText(std::int32_t{7}, std::int32_t{-2}), "7-i2");
+    EXPECT_EQ(CellText(std::int32_t{7}, std::numeric_limits<std::int32_t>::min()), "7-i2147483648");
+}
+
+TEST(MatrixEditorCells, ComplexCellsReadAtTheirUnitLetter) {
+    struct Case {
+        const char* text;
+        double re;
+        double im;
+    };
+    for (const Case& c : std::vector<Case>{{"1.5+j2", 1.5, 2},
+                                           {"-3-I0.5", -3, -0.5},
+                                           {"1.5-i2.25", 1.5, -2.25},
+                                           {"0+J0", 0, 0},
+                                           {" 2+i3 ", 2, 3},
+                                           {"-inf+i1", -INFINITY, 1},
+                                           {"1+iinf", 1, INFINITY}}) {
+        double re = 99;
+        double im = 99;
+        ReadComplexDoubleCell(c.text, re, im);
+        EXPECT_EQ(re, c.re) << c.text;
+        EXPECT_EQ(im, c.im) << c.text;
+    }
+    std::int32_t re = 0;
+    std::int32_t im = 0;
+    ReadComplexLongCell("7-i2147483648", re, im);
+    EXPECT_EQ(re, 7);
+    EXPECT_EQ(im, std::numeric_limits<std::int32_t>::min());
+}
+
+TEST(MatrixEditorCells, TextThatIsNoElementOfTheTypeDoesNotConvert) {
+    double d = 0;
+    std::int32_t l = 0;
+    for (const char* text : {"", "12", "i2", "+i2", "12i3", "1+i", "1+i-2", "a+i2", "1.5+x2"}) {
+        EXPECT_THROW(ReadComplexDoubleCell(text, d, d), ConversionError) << text;
+        EXPECT_THROW(ReadComplexLongCell(text, l, l), ConversionError) << text;
+    }
+    EXPECT_THROW(ReadComplexLongCell("1.5+i2", l, l), ConversionError);
+    EXPECT_THROW(ReadRealLongCell("2.5"), ConversionError);
+    EXPECT_THROW(ReadRealDoubleCell(""), ConversionError);
+}
+
+TEST(MatrixEditorCells, ShownValuesReadBackExactly) {
+    for (double v : {0.1 + 0.2, 1.0 / 3.0, -1e-300, 123456789.125}) {
+        EXPECT_EQ(ReadRealDoubleCell(CellText(v)), v);
+        double re = 0;
+        double im = 0;
+        ReadComplexDoubleCell(CellText(v, -v), re, im);
+        EXPECT_EQ(re, v);
+        EXPECT_EQ(im, -v);
+    }
+}
+
+TEST(MatrixEditorRandom, RepeatsItsSequenceWithinZeroTo32767) {
+    RandomNumbers a;
+    RandomNumbers b;
+    std::set<int> seen;
+    for (int i = 0; i < 10000; ++i) {
+        const int x = a.Next();
+        EXPECT_EQ(x, b.Next());
+        ASSERT_GE(x, 0);
+        ASSERT_LE(x, 32767);
+        seen.insert(x);
+    }
+    EXPECT_GT(seen.size(), 5000u);
+    EXPECT_EQ(RandomNumbers().Next(), 16838);
+}
+
+// ---- The model over a constant
+
+class MatrixEditorModelTest : public ::testing::Test {
+protected:
+    void SetUp() override { k.SetValueRealDouble(RealDoubleOf(2, 3, {1, 2, 3, 4, 5, 6}), 2, 3, 0); }
+    void Open(Component& c) {
+        m.SetComponent(&c);
+        m.FormActivate();
+    }
+    template <typename M> std::string HeldText() const { return Elements(k.Held<M>()); }
+
+    RecordingReporter rec;
+    TempDir dir;
+    ConstantComp k{"X1", 2, 3};
+    MatrixEditorModel m;
+};
+
+TEST_F(MatrixEditorModelTest, OpeningShowsTheConstantAtItsSize) {
+    Open(k);
+    EXPECT_EQ(m.InstanceName, "X1");
+    EXPECT_EQ(m.NumRows, 2);
+    EXPECT_EQ(m.NumCols, 3);
+    EXPECT_EQ(Grid(m), "1, 2, 3; 4, 5, 6");
+    EXPECT_TRUE(m.IsRealDouble);
+    EXPECT_TRUE(rec.messages.empty());
+}
+
+TEST_F(MatrixEditorModelTest, OpeningFollowsTheInstancesTypeBeforeItsFlagsAreComputed) {
+    ConstantComp other("X2", 1, 2);
+    other.IsReal = false;
+    other.IsDouble = false;
+    other.IsLong = true;
+    Open(k);
+    Open(other);
+    EXPECT_FALSE(m.FloatTicked());
+    EXPECT_FALSE(m.RealTicked());
+    EXPECT_TRUE(m.IsComplexLong);
+    EXPECT_FALSE(m.IsRealDouble);
+    EXPECT_EQ(Grid(m), "1+i1, 1+i1");
+    // Leaving the size edits unchanged and cancelling keeps the value of the instance's type.
+    ASSERT_TRUE(m.RowColumnEnter("1", "2"));
+    EXPECT_EQ(Elements(other.Held<ComplexMatrix<std::int32_t>>()), "1+i1, 1+i1");
+}
+
+TEST_F(MatrixEditorModelTest, ResizeKeepsTheOverlapAndZerosElsewhereInEveryType) {
+    Open(k);
+    m.SetCell(0, 0, "typed");
+    ASSERT_TRUE(m.RowColumnEnter("3", "2"));
+    EXPECT_EQ(m.NumRows, 3);
+    EXPECT_EQ(m.NumCols, 2);
+    // Cells keep their texts; new cells show zeros.
+    EXPECT_EQ(Grid(m), "typed, 2; 4, 5; 0, 0");
+    EXPECT_EQ(HeldText<RealMatrix<double>>(), "1, 2; 4, 5; 0, 0");
+    EXPECT_EQ(HeldText<RealMatrix<std::int32_t>>(), "1, 1; 1, 1; 0, 0");
+    EXPECT_EQ(HeldText<ComplexMatrix<double>>(), "1+i1, 1+i1; 1+i1, 1+i1; 0+i0, 0+i0");
+    EXPECT_EQ(k.GetOutPinRows(0), 3);
+    EXPECT_EQ(k.GetOutPinCols(0), 2);
+    EXPECT_TRUE(rec.messages.empty());
+}
+
+TEST_F(MatrixEditorModelTest, AbsurdSizesAreRefusedAndChangeNothing) {
+    Open(k);
+    struct Case {
+        const char* rows;
+        const char* cols;
+        const char* message;
+    };
+    const std::string size = std::string("error: ") + MatrixEditorModel::kSizeMessage;
+    for (const Case& c : std::vector<Case>{
+             {"0", "3", size.c_str()},
+             {"2", "-1", size.c_str()},
+             {"65536", "65536", size.c_str()}, // 2^32 elements: 0 in 32 bits
+             {"2147483647", "2", size.c_str()},
+             {"1048577", "1", size.c_str()},
+             {"abc", "3", "conversion: 'abc' is not a valid whole number"},
+             {"2", "99999999999", "conversion: '99999999999' is not a valid whole number"}}) {
+        rec.Clear();
+        EXPECT_FALSE(m.RowColumnEnter(c.rows, c.cols)) << c.rows << " x " << c.cols;
+        EXPECT_EQ(rec.messages, std::vector<std::string>{c.message}) << c.rows << " x " << c.cols;
+        EXPECT_EQ(m.NumRows, 2);
+        EXPECT_EQ(m.NumCols, 3);
+        EXPECT_EQ(Grid(m), "1, 2, 3; 4, 5, 6");
+        EXPECT_EQ(HeldText<RealMatrix<double>>(), "1, 2, 3; 4, 5, 6");
+    }
+    // The largest allowed size is taken.
+    rec.Clear();
+    EXPECT_TRUE(m.RowColumnEnter("1048576", "1"));
+    EXPECT_EQ(k.GetOutPinRows(0), 1048576);
+    EXPECT_TRUE(rec.messages.empty());
+}
+
+TEST_F(MatrixEditorModelTest, AnInstanceOfARefusedSizeOpensEmptyAndKeepsItsValue) {
+    k.SetOutPinRows(0, 0);
+    Open(k);
+    EXPECT_EQ(rec.messages,
+              std::vector<std::string>{std::string("error: ") + MatrixEditorModel::kSizeMessage});
+    EXPECT_EQ(m.GridRows(), 0);
+    EXPECT_FALSE(m.OKBtnClick("0", "3"));
+    EXPECT_FALSE(m.ZerosItemClick());
+    EXPECT_EQ(HeldText<RealMatrix<double>>(), "1, 2, 3; 4, 5, 6");
+    // A size the user enters makes it editable again.
+    EXPECT_TRUE(m.RowColumnEnter("2", "3"));
+    EXPECT_EQ(Grid(m), "1, 2, 3; 4, 5, 6");
+}
+
+TEST_F(MatrixEditorModelTest, TickingComplexChangesTheInstanceAtOnceAndShowsItsValue) {
+    Open(k);
+    EXPECT_TRUE(m.ComplexItemClick());
+    EXPECT_FALSE(k.IsReal);
+    EXPECT_TRUE(m.IsComplexDouble);
+    EXPECT_EQ(Grid(m), "1+i1, 1+i1, 1+i1; 1+i1, 1+i1, 1+i1");
+    EXPECT_FALSE(m.ComplexItemClick());
+    EXPECT_TRUE(m.IntegerItemClick());
+    EXPECT_TRUE(k.IsLong);
+    EXPECT_FALSE(k.IsDouble);
+    EXPECT_TRUE(m.IsComplexLong);
+    // The real double value was not touched.
+    EXPECT_EQ(HeldText<RealMatrix<double>>(), "1, 2, 3; 4, 5, 6");
+}
+
+TEST_F(MatrixEditorModelTest, OkReadsTheGridIntoTheInstance) {
+    Open(k);
+    m.SetCell(2, 1, "-0.5");
+    ASSERT_TRUE(m.OKBtnClick("2", "3"));
+    EXPECT_EQ(HeldText<RealMatrix<double>>(), "1, 2, 3; 4, 5, -0.5");
+    m.ComplexItemClick();
+    m.SetCell(0, 0, "1.5+j2");
+    m.SetCell(1, 0, "-3-I0.5");
+    ASSERT_TRUE(m.OKBtnClick("2", "3"));
+    EXPECT_EQ(Elements(k.Held<ComplexMatrix<double>>()).substr(0, 19), "1.5+i2, -3-i0.5, 1+");
+}
+
+TEST_F(MatrixEditorModelTest, OkWithSizeEditsNotYetAppliedResizesFirst) {
+    Open(k);
+    ASSERT_TRUE(m.OKBtnClick("1", "2"));
+    EXPECT_EQ(HeldText<RealMatrix<double>>(), "1, 2");
+    EXPECT_EQ(k.GetOutPinRows(0), 1);
+    EXPECT_EQ(k.GetOutPinCols(0), 2);
+}
+
+TEST_F(MatrixEditorModelTest, ACellThatDoesNotConvertStopsOkAndKeepsTheInstance) {
+    Open(k);
+    m.SetCell(1, 0, "x");
+    EXPECT_FALSE(m.OKBtnClick("2", "3"));
+    EXPECT_EQ(rec.messages, std::vector<std::string>{"conversion: 'x' is not a valid number"});
+    EXPECT_EQ(HeldText<RealMatrix<double>>(), "1, 2, 3; 4, 5, 6");
+}
+
+TEST_F(MatrixEditorModelTest, OkRestylesTheWiresByTheNewShape) {
+    Wire w(2, 3, true, true, false);
+    k.SetOutWire(0, &w, 1);
+    k.SetOutWireCount(0, 1);
+    Open(k);
+    ASSERT_TRUE(m.OKBtnClick("1", "5"));
+    EXPECT_EQ(w.Rows, 1);
+    EXPECT_EQ(w.Cols, 5);
+    EXPECT_EQ(w.GetColour(), colours::Yellow);
+}
+
+struct GeneratorCase {
+    const char* name;
+    bool complex;
+    bool integer;
+    int rows;
+    int cols;
+    std::string start;
+    std::string increment;
+    bool (*run)(MatrixEditorModel&, const GeneratorCase&);
+    const char* grid;
+};
+
+bool RunZeros(MatrixEditorModel& m, const GeneratorCase&) {
+    return m.ZerosItemClick();
+}
+bool RunOnes(MatrixEditorModel& m, const GeneratorCase&) {
+    return m.OnesItemClick();
+}
+bool RunIdentity(MatrixEditorModel& m, const GeneratorCase&) {
+    return m.IdentityItemClick();
+}
+bool RunIncremental(MatrixEditorModel& m, const GeneratorCase& c) {
+    return m.IncrementalItemClick(c.start, c.increment);
+}
+
+TEST_F(MatrixEditorModelTest, GeneratorsWriteTheCellsAndGiveTheValue) {
+    const std::vector<GeneratorCase> cases = {
+        {"zeros", false, false, 2, 2, "", "", RunZeros, "0, 0; 0, 0"},
+        {"zeros complex", true, false, 1, 2, "", "", RunZeros, "0+i0, 0+i0"},
+        {"ones long", false, true, 2, 1, "", "", RunOnes, "1; 1"},
+        {"ones complex long", true, true, 1, 2, "", "", RunOnes, "1+i0, 1+i0"},
+        {"identity", false, false, 2, 3, "", "", RunIdentity, "1, 0, 0; 0, 1, 0"},
+        {"identity complex", true, false, 2, 2, "", "", RunIdentity, "1+i0, 0+i0; 0+i0, 1+i0"},
+        {"incremental", false, false, 2, 3, "1", "1", RunIncremental, "1, 3, 5; 2, 4, 6"},
+        {"incremental 1x1", false, false, 1, 1, "7.50", "1", RunIncremental, "7.50"},
+        {"incremental column", false, false, 3, 1, "1", "0.5", RunIncremental, "1; 1.5; 2"},
+        {"incremental row long", false, true, 1, 3, "-2", "3", RunIncremental, "-2, 1, 4"},
+        {"incremental complex", true, false, 1, 3, "-1", "1", RunIncremental, "-1-i1, 0+i0, 1+i1"},
+        {"incremental complex long", true, true, 2, 2, "2.7", "-1", RunIncremental,
+         "2+i2, 0+i0; 1+i1, -1-i1"},
+        {"incremental complex 1x1", true, false, 1, 1, "2", "1", RunIncremental, "2+i2"},
+    };
+    for (const GeneratorCase& c : cases) {
+        ConstantComp x("X5", c.rows, c.cols);
+        x.IsReal = !c.complex;
+        x.IsDouble = !c.integer;
+        x.IsLong = c.integer;
+        Open(x);
+        rec.Clear();
+        EXPECT_TRUE(c.run(m, c)) << c.name;
+        EXPECT_EQ(Grid(m), c.grid) << c.name;
+        EXPECT_TRUE(rec.messages.empty()) << c.name;
+        // The instance received what the grid shows.
+        std::string held;
+        if (!c.complex && !c.integer) held = Elements(x.Held<RealMatrix<double>>());
+        if (!c.complex && c.integer) held = Elements(x.Held<RealMatrix<std::int32_t>>());
+        if (c.complex && !c.integer) held = Elements(x.Held<ComplexMatrix<double>>());
+        if (c.complex && c.integer) held = Elements(x.Held<ComplexMatrix<std::int32_t>>());
+        EXPECT_EQ(held, std::string(c.grid) == "7.50" ? "7.5" : c.grid) << c.name;
+    }
+}
+
+TEST_F(MatrixEditorModelTest, IncrementalOnAMatrixIsARunningSumColumnByColumn) {
+    Open(k);
+    ASSERT_TRUE(m.IncrementalItemClick("0", "0.1"));
+    // 0.1 added five times, not 5 x 0.1.
+    double v = 0;
+    for (int i = 0; i < 5; ++i)
+        v += 0.1;
+    EXPECT_EQ(m.Cell(2, 1), CellText(v));
+    EXPECT_EQ(k.Held<RealMatrix<double>>().At(1, 2), v);
+}
+
+TEST_F(MatrixEditorModelTest, IncrementalWithTextThatIsNotANumberChangesNothing) {
+    Open(k);
+    EXPECT_FALSE(m.IncrementalItemClick("1", "one"));
+    EXPECT_EQ(rec.messages, std::vector<std::string>{"conversion: 'one' is not a valid number"});
+    EXPECT_EQ(Grid(m), "1, 2, 3; 4, 5, 6");
+    m.IntegerItemClick();
+    rec.Clear();
+    EXPECT_FALSE(m.IncrementalItemClick("1.5", "1"));
+    EXPECT_EQ(rec.messages,
+              std::vector<std::string>{"conversion: '1.5' is not a valid whole number"});
+}
+
+TEST_F(MatrixEditorModelTest, DiagonalTakesTheFirstColumnAndSquaresEveryType) {
+    k.SetValueRealDouble(RealDoubleOf(3, 1, {4, 5, 6}), 3, 1, 0);
+    Open(k);
+    ASSERT_TRUE(m.DiagonalItemClick());
+    EXPECT_EQ(m.NumCols, 3);
+    EXPECT_EQ(Grid(m), "4, 0, 0; 0, 5, 0; 0, 0, 6");
+    EXPECT_EQ(HeldText<RealMatrix<double>>(), "4, 0, 0; 0, 5, 0; 0, 0, 6");
+    EXPECT_EQ(k.GetOutPinCols(0), 3);
+    // The other types follow the new size, so switching type shows a value of that size.
+    EXPECT_EQ(k.Held<ComplexMatrix<double>>().GetColumns(), 3u);
+    m.ComplexItemClick();
+    EXPECT_EQ(Grid(m), "1+i1, 1+i1, 1+i1; 1+i1, 1+i1, 1+i1; 0+i0, 0+i0, 0+i0");
+    EXPECT_TRUE(rec.messages.empty());
+}
+
+TEST_F(MatrixEditorModelTest, DiagonalOfAnAbsurdSquareIsRefused) {
+    ConstantComp tall("X3", 1048576, 1);
+    Open(tall);
+    EXPECT_FALSE(m.DiagonalItemClick());
+    EXPECT_EQ(rec.messages,
+              std::vector<std::string>{std::string("error: ") + MatrixEditorModel::kSizeMessage});
+    EXPECT_EQ(m.NumCols, 1);
+}
+
+TEST_F(MatrixEditorModelTest, RandomDrawsWholeNumbersUpTo32767) {
+    ConstantComp x("X4", 1, 2);
+    x.IsDouble = false;
+    x.IsLong = true;
+    Open(x);
+    ASSERT_TRUE(m.RandomItemClick());
+    for (int c = 0; c < 2; ++c) {
+        const std::int32_t v = ReadRealLongCell(m.Cell(c, 0));
+        EXPECT_GE(v, 0);
+        EXPECT_LE(v, 32767);
+        EXPECT_EQ(x.Held<RealMatrix<std::int32_t>>().At(0, c), v);
+    }
+    m.ComplexItemClick();
+    ASSERT_TRUE(m.RandomItemClick());
+    std::int32_t re = -1;
+    std::int32_t im = -1;
+    ReadComplexLongCell(m.Cell(1, 0), re, im);
+    EXPECT_GE(re, 0);
+    EXPECT_GE(im, 0);
+    EXPECT_LE(im, 32767);
+}
+
+TEST_F(MatrixEditorModelTest, BitsAndSignedReachTheConstantAtOnce) {
+    Open(k);
+    EXPECT_TRUE(m.BitsEditExit("40"));
+    EXPECT_EQ(k.GetBits(), 40);
+    m.SignedCheckBoxClick(true);
+    EXPECT_TRUE(k.GetSigned());
+    EXPECT_FALSE(m.BitsEditExit("eight"));
+    EXPECT_EQ(k.GetBits(), 40);
+    EXPECT_EQ(rec.messages.size(), 1u);
+}
+
+// ---- Files
+
+TEST_F(MatrixEditorModelTest, SaveGivesTheGridToTheInstanceAndWritesIt) {
+    Open(k);
+    m.SetCell(0, 0, "0.5");
+    const std::string file = dir.File("m.dat");
+    ASSERT_TRUE(m.SaveFile(file));
+    EXPECT_EQ(TempDir::Read(file), "0.5\t2\t3\t\r\n4\t5\t6\t\r\n");
+    EXPECT_EQ(HeldText<RealMatrix<double>>(), "0.5, 2, 3; 4, 5, 6");
+}
+
+TEST_F(MatrixEditorModelTest, SaveToAFileThatCannotBeOpenedReports) {
+    Open(k);
+    m.SetCell(0, 0, "9");
+    EXPECT_FALSE(m.SaveFile(dir.File("missing/m.dat")));
+    EXPECT_EQ(rec.messages, std::vector<std::string>{"error: Cannot open data file for write"});
+    // The instance has received the grid's value already.
+    EXPECT_EQ(k.Held<RealMatrix<double>>().At(0, 0), 9);
+}
+
+TEST_F(MatrixEditorModelTest, LoadReplacesTheGridButNotTheInstance) {
+    const std::string file = dir.File("c.dat");
+    TempDir::Write(file, "1.5-i2.25\t2+i0\t\r\n3+i1\t-4-i4\t\r\n0+i0\t1+i1\t\r\n");
+    Open(k);
+    m.ComplexItemClick();
+    ASSERT_TRUE(m.LoadFile(file));
+    EXPECT_EQ(m.NumRows, 3);
+    EXPECT_EQ(m.NumCols, 2);
+    EXPECT_EQ(Grid(m), "1.5-i2.25, 2+i0; 3+i1, -4-i4; 0+i0, 1+i1");
+    EXPECT_EQ(k.GetOutPinRows(0), 2);
+    EXPECT_EQ(k.Held<ComplexMatrix<double>>().GetRows(), 2u);
+    // A later OK gives it, at the loaded size in every type.
+    ASSERT_TRUE(m.OKBtnClick("3", "2"));
+    EXPECT_EQ(Elements(k.Held<ComplexMatrix<double>>()),
+              "1.5-i2.25, 2+i0; 3+i1, -4-i4; 0+i0, 1+i1");
+    EXPECT_EQ(HeldText<RealMatrix<double>>(), "1, 2; 4, 5; 0, 0");
+    EXPECT_TRUE(rec.messages.empty());
+}
+
+TEST_F(MatrixEditorModelTest, SavedFileLoadsBackInEachType) {
+    struct Case {
+        bool complex;
+        bool integer;
+        std::vector<std::string> cells;
+    };
+    for (const Case& c :
+         std::vector<Case>{{false, false, {"0.1", "-1e-05", "1234567", "3"}},
+                           {false, true, {"-2147483648", "7", "0", "-1"}},
+                           {true, false, {"1.5-i2.25", "0+i0", "-1+i1e+20", "2+i3"}},
+                           {true, true, {"7-i2147483648", "1+i1", "0-i1", "5+i0"}}}) {
+        ConstantComp x("X6", 2, 2);
+        x.IsReal = !c.complex;
+        x.IsDouble = !c.integer;
+        x.IsLong = c.integer;
+        Open(x);
+        for (int i = 0; i < 4; ++i)
+            m.SetCell(i % 2, i / 2, c.cells[i]);
+        const std::string file = dir.File("t.dat");
+        ASSERT_TRUE(m.SaveFile(file));
+        m.ZerosItemClick();
+        ASSERT_TRUE(m.LoadFile(file));
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(m.Cell(i % 2, i / 2), c.cells[i]);
+    }
+    EXPECT_TRUE(rec.messages.empty());
+}
+
+TEST_F(MatrixEditorModelTest, FilesThatCannotBeLoadedChangeNothing) {
+    Open(k);
+    const std::string empty = dir.File("empty.dat");
+    TempDir::Write(empty, "");
+    const std::string bad = dir.File("bad.dat");
+    TempDir::Write(bad, "1\t2\t\r\n3\tx\t\r\n");
+    const std::string wide = dir.File("wide.dat");
+    TempDir::Write(wide, std::string(1048577, '\t') + "\r\n");
+    struct Case {
+        std::string file;
+        std::string message;
+    };
+    for (const Case& c :
+         std::vector<Case>{{empty, "error: Data file empty"},
+                           {dir.File("none.dat"), "error: Data file empty"},
+                           {bad, "conversion: 'x' is not a valid number"},
+                           {wide, std::string("error: ") + MatrixEditorModel::kSizeMessage}}) {
+        rec.Clear();
+        EXPECT_FALSE(m.LoadFile(c.file)) << c.file;
+        EXPECT_EQ(rec.messages, std::vector<std::string>{c.message}) << c.file;
+        EXPECT_EQ(m.NumRows, 2);
+        EXPECT_EQ(m.NumCols, 3);
+        EXPECT_EQ(Grid(m), "1, 2, 3; 4, 5, 6");
+    }
+}
+
+// ---- Kinds that keep a matrix parameter of their own
+
+class FakeFilter : public Component, public MatrixParameterKind {
+public:
+    FakeFilter() {
+        ModelName = "FIR";
+        SetPinCounts(1, 1);
+    }
+    int GetValueRows() const override { return 1; }
+    int GetValueCols() const override { return 4; }
+    bool SetBits(int bits) override {
+        Bits = bits;
+        return true;
+    }
+    bool SetSigned(bool flag) override {
+        Signed = flag;
+        return true;
+    }
+    RealMatrix<double> GetValueRealDouble(int) const override {
+        return RealDoubleOf(1, 4, {0.25, 0.5, 0.5, 0.25});
+    }
+    bool SetValueRealDouble(RealMatrix<double> value, int rows, int cols, int) override {
+        Coefficients.Swap(value);
+        Rows = rows;
+        Cols = cols;
+        return true;
+    }
+    RealMatrix<double> Coefficients{1, 1};
+    int Rows = 0;
+    int Cols = 0;
+    int Bits = 0;
+    bool Signed = false;
+};
+
+TEST_F(MatrixEditorModelTest, AFilterOpensWithItsCoefficientSize) {
+    FakeFilter f;
+    Open(f);
+    EXPECT_EQ(m.NumRows, 1);
+    EXPECT_EQ(m.NumCols, 4);
+    EXPECT_EQ(Grid(m), "0.25, 0.5, 0.5, 0.25");
+    ASSERT_TRUE(m.BitsEditExit("12"));
+    m.SignedCheckBoxClick(true);
+    EXPECT_EQ(f.Bits, 12);
+    EXPECT_TRUE(f.Signed);
+    ASSERT_TRUE(m.OKBtnClick("1", "4"));
+    EXPECT_EQ(Elements(f.Coefficients), "0.25, 0.5, 0.5, 0.25");
+    EXPECT_EQ(f.GetOutPinCols(0), 4);
+}
+
+class FakeFeedback : public Component, public MatrixParameterKind, public InitialValueKind {
+public:
+    FakeFeedback() {
+        ModelName = "Feedback";
+        IsFeedback = true;
+    }
+    int GetValueRows() const override { return Initial.GetRows(); }
+    int GetValueCols() const override { return Initial.GetColumns(); }
+    RealMatrix<double> GetInitialRealDouble() const override { return Initial; }
+    RealMatrix<std::int32_t> GetInitialRealLong() const override { return {1, 1}; }
+    ComplexMatrix<double> GetInitialComplexDouble() const override { return {1, 1}; }
+    ComplexMatrix<std::int32_t> GetInitialComplexLong() const override { return {1, 1}; }
+    bool SetInitialRealDouble(RealMatrix<double> value, int, int) override {
+        Initial.Swap(value);
+        ++InitialGiven;
+        return true;
+    }
+    bool SetInitialRealLong(RealMatrix<std::int32_t>, int, int) override {
+        ++InitialGiven;
+        return true;
+    }
+    bool SetInitialComplexDouble(ComplexMatrix<double>, int, int) override {
+        ++InitialGiven;
+        return true;
+    }
+    bool SetInitialComplexLong(ComplexMatrix<std::int32_t>, int, int) override {
+        ++InitialGiven;
+        return true;
+    }
+    RealMatrix<double> Initial = RealDoubleOf(1, 2, {3, 4});
+    int InitialGiven = 0;
+};
+
+TEST_F(MatrixEditorModelTest, AFeedbackShowsAndReceivesItsInitialValue) {
+    FakeFeedback f;
+    Open(f);
+    EXPECT_EQ(Grid(m), "3, 4");
+    ASSERT_TRUE(m.RowColumnEnter("1", "3"));
+    EXPECT_EQ(f.InitialGiven, 4);
+    EXPECT_EQ(Elements(f.Initial), "3, 4, 0");
+    m.SetCell(2, 0, "5");
+    ASSERT_TRUE(m.OKBtnClick("1", "3"));
+    EXPECT_EQ(Elements(f.Initial), "3, 4, 5");
+}
+
+} // namespace
