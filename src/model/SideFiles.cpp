@@ -80,7 +80,7 @@ SideFileWriter::~SideFileWriter() {
     Close();
 }
 
-bool SideFileWriter::Close() {
+bool SideFileWriter::Close(const char* failureMessage) {
     if (m_closed) return m_written;
     m_closed = true;
     m_out.flush();
@@ -89,7 +89,7 @@ bool SideFileWriter::Close() {
     m_written = m_written && !m_out.fail();
     if (!m_written) {
         SideFileCheck::NoteFailure();
-        ReportError("Cannot write file " + m_name);
+        ReportError(failureMessage ? std::string(failureMessage) : "Cannot write file " + m_name);
     }
     return m_written;
 }

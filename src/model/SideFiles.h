@@ -40,8 +40,9 @@ public:
         m_out << value;
         return *this;
     }
-    // Flushes and closes; false (and reported) when anything failed to be written.
-    bool Close();
+    // Flushes and closes; false (and reported, with failureMessage when given) when anything
+    // failed to be written.
+    bool Close(const char* failureMessage = nullptr);
 
 private:
     std::string m_name;

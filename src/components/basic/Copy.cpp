@@ -68,7 +68,7 @@ int CopyComp::WriteSetup(const std::string& fileName) {
 }
 
 int CopyComp::ReadSetup(const std::string& fileName) {
-    std::ifstream in = OpenSetupForRead(fileName);
+    SideFileReader in = OpenSetupForRead(fileName);
     if (!in) return 1;
     for (const auto& [label, member] : CopyFields(*this)) {
         LineReaders::SkipLine(in);

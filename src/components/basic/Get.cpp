@@ -41,7 +41,7 @@ int GetComp::WriteSetup(const std::string& fileName) {
 }
 
 int GetComp::ReadSetup(const std::string& fileName) {
-    std::ifstream in = OpenSetupForRead(fileName);
+    SideFileReader in = OpenSetupForRead(fileName);
     if (!in) return 1;
     LineReaders::SkipLine(in);
     Row = LineReaders::ReadInt(in);

@@ -65,7 +65,7 @@ int ScaleComp::WriteSetup(const std::string& fileName) {
 }
 
 int ScaleComp::ReadSetup(const std::string& fileName) {
-    std::ifstream in = OpenSetupForRead(fileName);
+    SideFileReader in = OpenSetupForRead(fileName);
     if (!in) return 0;
     LineReaders::SkipLine(in);
     ScaleFactor = LineReaders::ReadDouble(in);

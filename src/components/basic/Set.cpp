@@ -43,7 +43,7 @@ int SetComp::WriteSetup(const std::string& fileName) {
 }
 
 int SetComp::ReadSetup(const std::string& fileName) {
-    std::ifstream in = OpenSetupForRead(fileName);
+    SideFileReader in = OpenSetupForRead(fileName);
     if (!in) return 1;
     LineReaders::SkipLine(in);
     Row = LineReaders::ReadInt(in);

@@ -6,21 +6,19 @@
 namespace tnw {
 
 bool WriteSetupLines(const std::string& fileName, const SetupLines& lines) {
-    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-    if (out) {
-        for (const auto& [label, value] : lines)
-            out << label << kLineEnd << value << kLineEnd;
-        out.close();
-    }
+    static const char* const kMessage = "Cannot open setup file for write";
+    SideFileWriter out(fileName);
     if (!out) {
-        ReportError("Cannot open setup file for write");
+        ReportError(kMessage);
         return false;
     }
-    return true;
+    for (const auto& [label, value] : lines)
+        out << label << kLineEnd << value << kLineEnd;
+    return out.Close(kMessage);
 }
 
-std::ifstream OpenSetupForRead(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
+SideFileReader OpenSetupForRead(const std::string& fileName) {
+    SideFileReader in(fileName);
     if (!in) ReportError("Cannot open setup file for read");
     return in;
 }

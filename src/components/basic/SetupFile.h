@@ -1,7 +1,8 @@
 #pragma once
 // Setup files of the basic kinds: label line and value line pairs.
 
-#include <fstream>
+#include "model/SideFiles.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +17,7 @@ using SetupLines = std::vector<std::pair<std::string, std::string>>;
 bool WriteSetupLines(const std::string& fileName, const SetupLines& lines);
 
 // Opens the file for reading, or reports "Cannot open setup file for read" and gives a closed
-// stream.
-std::ifstream OpenSetupForRead(const std::string& fileName);
+// reader.
+SideFileReader OpenSetupForRead(const std::string& fileName);
 
 } // namespace tnw
