@@ -100,7 +100,8 @@ void PaintInstancePicture(QPainter& painter, const Component& instance, const QP
 }
 
 TMDIChild::TMDIChild(std::shared_ptr<SheetModel> model, QWidget* parent)
-    : QAbstractScrollArea(parent), model_(model ? std::move(model) : std::make_shared<SheetModel>()),
+    : QAbstractScrollArea(parent),
+      model_(model ? std::move(model) : std::make_shared<SheetModel>()),
       UsedAsSubcomponent(model_->UsedAsSubcomponent) {
     setObjectName("MDIChild");
     setWindowTitle(QString::fromStdString(model_->Caption));
@@ -277,8 +278,7 @@ void TMDIChild::LabelDblClick(Component* instance) {
 
 void TMDIChild::ImageMouseDown(Qt::MouseButton button, Component* instance, const QPoint& point) {
     const bool firstEndChosen = model_->WireStartChosen;
-    model_->ImageMouseDown(instance, point.x(), point.y(), button == Qt::LeftButton,
-                           WireModeOn());
+    model_->ImageMouseDown(instance, point.x(), point.y(), button == Qt::LeftButton, WireModeOn());
     // The second end was chosen.
     if (firstEndChosen && !model_->WireStartChosen) viewport()->setCursor(Qt::CrossCursor);
     viewport()->update();
@@ -483,8 +483,10 @@ void TMDIChild::paintEvent(QPaintEvent*) {
     for (Wire* w : nets.Wires) {
         if (!w) continue;
         const QRect r = WireLabelRect(*w);
-        painter.fillRect(r, ToColor(w->LabelPlace.Background));
-        painter.setPen(Qt::black);
+        const QColor background = ToColor(w->LabelPlace.Background);
+        painter.fillRect(r, background);
+        // Dark wire colours (blue, red) would swallow black text.
+        painter.setPen(qGray(background.rgb()) < 120 ? Qt::white : Qt::black);
         painter.drawText(r.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                          QString::fromStdString(w->GetName()));
     }
