@@ -114,6 +114,7 @@ TMDIChild::TMDIChild(std::shared_ptr<SheetModel> model, QWidget* parent)
     sheetFont.setPixelSize(12);
     sheetFont.setBold(true);
     setFont(sheetFont);
+    labelFont_ = LabelFont(*this);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
@@ -163,7 +164,7 @@ QPoint TMDIChild::LabelOrigin(const Component& instance) const {
 }
 
 QRect TMDIChild::WireLabelRect(const Wire& wire) const {
-    const QFontMetrics metrics(LabelFont(*this));
+    const QFontMetrics metrics(labelFont_);
     const QString text = QString::fromStdString(wire.GetName());
     return QRect(SheetToClient(QPoint(wire.LabelPlace.Left, wire.LabelPlace.Top)),
                  QSize(metrics.horizontalAdvance(text) + 2, metrics.height()));
@@ -479,7 +480,7 @@ void TMDIChild::paintEvent(QPaintEvent*) {
             painter.fillRect(QRect(s->Left, s->Top, s->Width, s->Height).translated(-scroll),
                              ToColor(s->PenColour));
     }
-    painter.setFont(LabelFont(*this));
+    painter.setFont(labelFont_);
     for (Wire* w : nets.Wires) {
         if (!w) continue;
         const QRect r = WireLabelRect(*w);

@@ -5,6 +5,7 @@
 // user's mouse to it. The model holds sheet coordinates; the window adds its scroll positions.
 
 #include <QAbstractScrollArea>
+#include <QFont>
 #include <QMdiSubWindow>
 #include <QPoint>
 #include <QRect>
@@ -139,6 +140,8 @@ private:
     bool captured_ = false;
     // The press can still become a click of the empty sheet.
     bool clickPending_ = false;
+    // Instance and wire labels: the sheet's font at 8 points.
+    QFont labelFont_;
 };
 
 // The MDI frame of a sheet. It tells the main window once the area has let the sheet go, so the
