@@ -134,8 +134,8 @@ private:
     bool StillThere(const Hit& hit) const;
     QPoint LabelOrigin(const Component& instance) const;
 
-    // The control that took the last press: it gets the moves and the release, as the
-    // original's captured controls did.
+    // The control that took the last press: it keeps the mouse, getting the moves and the
+    // release, until the buttons are up.
     Hit capture_;
     bool captured_ = false;
     // The press can still become a click of the empty sheet.
