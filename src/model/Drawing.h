@@ -28,4 +28,12 @@ struct SheetPoint {
     friend bool operator==(const SheetPoint&, const SheetPoint&) = default;
 };
 
+struct SheetRect {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    friend bool operator==(const SheetRect&, const SheetRect&) = default;
+};
+
 } // namespace tnw

@@ -108,6 +108,12 @@ std::unique_ptr<Component> MakeComponent(const std::string& typeName,
     return nullptr;
 }
 
+bool FactoryMakes(const std::string& typeName) {
+    for (const FactoryRow& row : FactoryTable())
+        if (typeName == row.TypeName) return true;
+    return false;
+}
+
 bool IsSubDesignType(const std::string& typeName) {
     for (const char* name : {"User", "ForLoop", "WhileLoop", "ForEach", "New"})
         if (typeName == name) return true;

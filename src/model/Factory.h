@@ -24,6 +24,9 @@ const std::vector<FactoryRow>& FactoryTable();
 std::unique_ptr<Component> MakeComponent(const std::string& typeName,
                                          const std::string& instanceName);
 
+// True when the table has a row for the type name; asks nothing and reports nothing.
+bool FactoryMakes(const std::string& typeName);
+
 // True for the types that the sub-design loader builds: "User", "ForLoop", "WhileLoop",
 // "ForEach" and "New".
 bool IsSubDesignType(const std::string& typeName);

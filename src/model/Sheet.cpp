@@ -7,6 +7,7 @@
 #include "model/Workspace.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <set>
 #include <utility>
@@ -56,7 +57,70 @@ void SetSegment(WireSegment& s, std::int64_t left, std::int64_t top, std::int64_
     s.PenColour = colour;
 }
 
+template <std::size_t N>
+int IndexIn(const std::string& name, const std::array<const char*, N>& names) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (name == names[i]) return static_cast<int>(i);
+    return -1;
+}
+
 } // namespace
+
+// ---- Pictures and control places
+
+int PictureIndex(int inputs, int outputs) {
+    return outputs > 0 ? inputs : inputs - 1;
+}
+
+InstancePicture ChoosePicture(const Component& instance) {
+    static constexpr std::array<const char*, 6> kDSP{"FIR", "IIR",  "Delayn",
+                                                     "FFT", "IFFT", "PowerSpectrum"};
+    static constexpr std::array<const char*, 3> kDigital{"Mux", "Demux", "Register"};
+    static constexpr std::array<const char*, 6> kAnalog{"OpAmp",  "Comparitor",     "Integrator",
+                                                        "Switch", "Differentiator", "FourQuad"};
+    InstancePicture picture;
+    const std::string& library = instance.LibraryName;
+    const auto tall = [&](InstancePicture::List list, int index) {
+        if (index < 0) return;
+        picture.Source = list;
+        picture.Index = index;
+        picture.Height = 80;
+    };
+    if (library == "DSP") {
+        tall(InstancePicture::List::DSP, IndexIn(instance.ModelName, kDSP));
+    } else if (library == "Digital") {
+        tall(InstancePicture::List::Digital, IndexIn(instance.ModelName, kDigital));
+    } else if (library == "Analog") {
+        tall(InstancePicture::List::Analog, IndexIn(instance.ModelName, kAnalog));
+    } else if (instance.GetNumOutputs() <= 5) {
+        picture.Source = InstancePicture::List::Generic;
+        picture.Outputs = instance.GetNumOutputs();
+        picture.Index = PictureIndex(instance.GetNumInputs(), instance.GetNumOutputs());
+    }
+    return picture;
+}
+
+SheetRect PictureBounds(const Component& instance) {
+    const InstancePicture picture = ChoosePicture(instance);
+    return {instance.X, instance.Y, picture.Width, picture.Height};
+}
+
+SheetRect LabelBounds(const Component& instance) {
+    return {Clamp32(std::int64_t{instance.X} + SheetModel::kLabelOffsetX),
+            Clamp32(std::int64_t{instance.Y} + SheetModel::kLabelOffsetY), SheetModel::kLabelWidth,
+            SheetModel::kLabelHeight};
+}
+
+SheetRect FrameBounds(const Component& instance) {
+    const SheetRect p = PictureBounds(instance);
+    constexpr int m = SheetModel::kFrameMargin;
+    return {Clamp32(std::int64_t{p.Left} - m), Clamp32(std::int64_t{p.Top} - m), p.Width + 2 * m,
+            p.Height + 2 * m};
+}
+
+std::string LabelCaption(const Component& instance) {
+    return IsSubDesignType(instance.ModelName) ? instance.DisplayName : instance.ModelName;
+}
 
 std::shared_ptr<NetList> SheetRunView::GetNetList() {
     return m_sheet.Nets;
@@ -169,6 +233,8 @@ Wire* SheetModel::ImageMouseDown(Component* instance, int x, int y, bool leftBut
 void SheetModel::FormClick() {
     WireStartChosen = false;
     WireEndChosen = false;
+    LabelDragActive = false;
+    UnselectAll();
 }
 
 bool SheetModel::HitPin(int x, int y) {
@@ -338,6 +404,331 @@ bool SheetModel::RedrawWires() {
         }
     }
     return true;
+}
+
+} // namespace tnw
+
+namespace tnw {
+
+int SheetModel::Redraw() {
+    RedrawWires();
+    return 1;
+}
+
+// ---- Label drag
+
+bool SheetModel::LabelMouseDown(Component* instance, bool leftButton, bool selectMode) {
+    CurrentInstance = instance;
+    if (!instance || !selectMode || !leftButton) return false;
+    LabelDragActive = true;
+    DragAnchor = {instance->X, instance->Y};
+    return true;
+}
+
+bool SheetModel::DragInstance(int x, int y, bool selectMode) {
+    Component* c = CurrentInstance;
+    if (!LabelDragActive || !selectMode || !c) return false;
+    const std::int64_t dx = std::int64_t{x} - DragAnchor.X;
+    const std::int64_t dy = std::int64_t{y} - DragAnchor.Y;
+    bool moved = false;
+    // A jump longer than one step is ignored: the first step after the press compares the
+    // label point with the instance's sheet position.
+    if (x != 0 && y != 0 && Abs64(dx) <= kMaxDragX && Abs64(dy) <= kMaxDragY) {
+        c->X = Clamp32(c->X + dx);
+        c->Y = Clamp32(c->Y + dy);
+        moved = true;
+    }
+    DragAnchor = kDragAnchor;
+    return moved;
+}
+
+bool SheetModel::LabelMouseMove(int x, int y, bool selectMode) {
+    const bool moved = DragInstance(x, y, selectMode);
+    MarkModified();
+    return moved;
+}
+
+bool SheetModel::LabelMouseUp(bool leftButton, bool selectMode) {
+    if (!selectMode || !leftButton) return false;
+    LabelDragActive = false;
+    Redraw();
+    return true;
+}
+
+void SheetModel::LabelDblClick(Component* instance, bool selectMode) {
+    CurrentInstance = instance;
+    if (instance && selectMode) instance->Selected = !instance->Selected;
+}
+
+// ---- Rubber band
+
+bool SheetModel::FormMouseDown(int x, int y, bool selectMode) {
+    if (!selectMode) return false;
+    RubberBand.Left = x;
+    RubberBand.Top = y;
+    RubberBand.Width = 1;
+    RubberBand.Height = 1;
+    RubberBand.Visible = true;
+    RubberActive = true;
+    // The band grows from here even when no hover move came first.
+    PrevMousePoint = {x, y};
+    return true;
+}
+
+void SheetModel::FormMouseMove(int x, int y) {
+    if (x != 0 && y != 0 && RubberActive) {
+        RubberBand.Width = Clamp32(std::int64_t{RubberBand.Width} + x - PrevMousePoint.X);
+        RubberBand.Height = Clamp32(std::int64_t{RubberBand.Height} + y - PrevMousePoint.Y);
+    }
+    PrevMousePoint = {x, y};
+}
+
+void SheetModel::FormMouseUp(int sx, int sy) {
+    const bool wasActive = RubberActive;
+    RubberActive = false;
+    RubberBand.Visible = false;
+    // Only a band drawn now selects; a release without one leaves the selection alone.
+    if (wasActive) SelectInRectangle(sx, sy);
+    Redraw();
+}
+
+void SheetModel::Timer1Timer() {
+    DashPhase = !DashPhase;
+    RubberBand.Pen = DashPhase ? LineStyle::DashDot : LineStyle::Dash;
+}
+
+void SheetModel::SelectInRectangle(int sx, int sy) {
+    const std::int64_t left = std::int64_t{RubberBand.Left} + sx;
+    const std::int64_t top = std::int64_t{RubberBand.Top} + sy;
+    const std::int64_t right = left + RubberBand.Width;
+    const std::int64_t bottom = top + RubberBand.Height;
+    const auto inside = [&](std::int64_t x, std::int64_t y) {
+        return left < x && x < right && top < y && y < bottom;
+    };
+    for (Component* c : Nets->Components)
+        if (c && inside(c->X, c->Y)) c->Selected = true;
+    for (Wire* w : Nets->Wires)
+        if (w && (inside(w->X1, w->Y1) || inside(w->X2, w->Y2))) w->Selected = true;
+}
+
+bool SheetModel::FormDblClick(bool wireMode) {
+    if (!WireStartChosen || !wireMode) return false;
+    WireStartChosen = false;
+    WireEndChosen = false;
+    LabelDragActive = false;
+    MarkModified();
+    UnselectAll();
+    return true;
+}
+
+// ---- Selection
+
+bool SheetModel::SelectAll() {
+    for (Component* c : Nets->Components)
+        if (c) c->Selected = true;
+    for (Wire* w : Nets->Wires)
+        if (w) w->Selected = true;
+    Redraw();
+    return true;
+}
+
+bool SheetModel::UnselectAll() {
+    for (Component* c : Nets->Components)
+        if (c) c->Selected = false;
+    for (Wire* w : Nets->Wires)
+        if (w) w->Selected = false;
+    Redraw();
+    return true;
+}
+
+void SheetModel::SelectWire(Wire* wire) {
+    if (!wire) return;
+    wire->Selected = true;
+    DrawWire(wire, wire->X1, wire->Y1, wire->X2, wire->Y2, colours::Red);
+}
+
+void SheetModel::RenameWire(Wire* wire, const std::string& name) {
+    if (!wire) return;
+    wire->SetName(name);
+    // A renamed wire is saved under its new name, whichever control renamed it.
+    MarkModified();
+}
+
+// ---- Replace and delete
+
+bool SheetModel::CanMake(const std::string& type) const {
+    if (IsSubDesignType(type)) {
+        if (m_owner && m_owner->MakeSubDesign) return true;
+        ReportError("Instance cannot be created.");
+        return false;
+    }
+    if (FactoryMakes(type)) return true;
+    ReportError("This component does not exist.");
+    return false;
+}
+
+void SheetModel::MoveWires(Component* old, Component* made) {
+    for (int j = 0; j < old->GetNumInputs(); ++j) {
+        Wire* w = old->GetInWire(j);
+        if (!w) continue;
+        w->Dest = made;
+        w->DestInstance = made->InstanceNumber;
+        made->SetInWire(j, w);
+        // The new instance keeps the pin places of its own kind; the redraw re-anchors.
+        const SheetPoint p = made->GetInPinPosition(j);
+        made->SetInPinData(w->GetName(), j, p.X, p.Y, 1e-12, 1e-6, 0.0, 3.3);
+        made->SetInPinUsed(j, true);
+        old->SetInWire(j, nullptr);
+        old->SetInPinUsed(j, false);
+        if (Component* inner = old->GetInputMap(j); inner && inner->GetExternalInput(0) == w)
+            inner->SetExternalInput(nullptr, 0);
+        if (HandsInputToBody(made->ModelName))
+            if (Component* inner = made->GetInputMap(j)) inner->SetExternalInput(w, 0);
+    }
+    for (int k = 0; k < old->GetNumOutputs(); ++k) {
+        Component::OutPin& from = old->OutPins[k];
+        const SheetPoint p = made->GetOutPinPosition(k);
+        int count = 0;
+        for (int l = 0; l < std::min(from.WireCount, Component::kMaxWiresPerPin); ++l) {
+            Wire* w = from.Wires[l];
+            if (!w) continue;
+            w->Source = made;
+            w->SourceInstance = made->InstanceNumber;
+            made->SetOutWire(k, w, ++count);
+            made->SetOutPinData(w->GetName(), k, p.X, p.Y, 1.0, 1.0, 0.0, 3.3, 0.1, 0.01);
+            from.Wires[l] = nullptr;
+        }
+        from.WireCount = 0;
+        made->SetOutPinUsed(k, true);
+        made->SetOutWireCount(k, count);
+    }
+}
+
+bool SheetModel::ReplaceSelected(const std::string& type) {
+    std::vector<Component*> selected;
+    for (Component* c : Nets->Components)
+        if (c && c->Selected) selected.push_back(c);
+    if (!selected.empty() && CanMake(type)) {
+        Deleted deleted;
+        for (Component* old : selected) {
+            Component* made = CreateInstance(old->X, old->Y, type, NextInstanceNumber(), "");
+            if (!made) continue;
+            if (made->GetNumInputs() != old->GetNumInputs() ||
+                made->GetNumOutputs() != old->GetNumOutputs()) {
+                ReportError("Can not replace. Number of inputs and outputs do not match.");
+                old->Selected = false;
+                --InstanceCount;
+                Nets->RemoveComponent(made);
+                NewInstance = nullptr;
+                continue;
+            }
+            MoveWires(old, made);
+            DeleteInstance(old, deleted);
+        }
+        ForgetDeleted(deleted);
+    }
+    Redraw();
+    MarkModified();
+    return true;
+}
+
+bool SheetModel::DeleteSelected() {
+    Deleted deleted;
+    std::vector<Wire*> wires;
+    for (Wire* w : Nets->Wires)
+        if (w && w->Selected) wires.push_back(w);
+    for (Wire* w : wires)
+        DeleteWire(w, deleted);
+    std::vector<Component*> instances;
+    for (Component* c : Nets->Components)
+        if (c && c->Selected) instances.push_back(c);
+    for (Component* c : instances)
+        DeleteInstance(c, deleted);
+    ForgetDeleted(deleted);
+    Redraw();
+    MarkModified();
+    return true;
+}
+
+void SheetModel::DeleteWire(Wire* wire, Deleted& deleted) {
+    if (!wire || !deleted.Wires.insert(wire).second) return;
+    if (Component* s = wire->Source; s && s->HasOutPin(wire->SourcePin - 1)) {
+        // The gap closes: later wires of the pin move down one place.
+        Component::OutPin& pin = s->OutPins[wire->SourcePin - 1];
+        const int count = std::min(pin.WireCount, Component::kMaxWiresPerPin);
+        for (int k = 0; k < count; ++k) {
+            if (pin.Wires[k] != wire) continue;
+            for (int m = k; m + 1 < count; ++m)
+                pin.Wires[m] = pin.Wires[m + 1];
+            pin.Wires[count - 1] = nullptr;
+            s->RemoveOutWire(wire->SourcePin);
+            break;
+        }
+    }
+    if (Component* d = wire->Dest) {
+        const int j = wire->DestPin - 1;
+        if (d->GetInWire(j) == wire) {
+            d->SetInWire(j, nullptr);
+            d->SetInPinUsed(j, false);
+        }
+        if (Component* inner = d->GetInputMap(j); inner && inner->GetExternalInput(0) == wire)
+            inner->SetExternalInput(nullptr, 0);
+    }
+    wire->Selected = false;
+    wire->Source = nullptr;
+    wire->Dest = nullptr;
+    --WireCount;
+    Nets->RemoveWire(wire);
+}
+
+void SheetModel::DeleteInstance(Component* instance, Deleted& deleted) {
+    if (!instance || !deleted.Instances.insert(instance).second) return;
+    // Its wires go with it: none is left with a deleted end.
+    std::vector<Wire*> wires;
+    for (Wire* w : Nets->Wires)
+        if (w && (w->Source == instance || w->Dest == instance)) wires.push_back(w);
+    for (Wire* w : wires)
+        DeleteWire(w, deleted);
+    instance->Selected = false;
+    --InstanceCount;
+    Nets->RemoveComponent(instance);
+}
+
+void SheetModel::ForgetDeleted(const Deleted& deleted) {
+    if (deleted.Instances.empty() && deleted.Wires.empty()) return;
+    std::unordered_set<SheetModel*> sheets{this};
+    if (m_owner)
+        for (const auto& open : m_owner->SheetList)
+            sheets.insert(open.get());
+    for (SheetModel* sub : SubSheets)
+        if (sub) sheets.insert(sub);
+    const auto gone = [&](const Component* c) { return c && deleted.Instances.count(c) > 0; };
+    const auto cut = [&](const Wire* w) { return w && deleted.Wires.count(w) > 0; };
+    for (SheetModel* sheet : sheets) {
+        for (Component* c : sheet->Nets->Components) {
+            if (!c) continue;
+            for (int i = 0; i < Component::kMaxInputs; ++i) {
+                if (gone(c->GetInputMap(i))) c->MapInputPin(nullptr, i);
+                if (cut(c->GetExternalInput(i))) c->SetExternalInput(nullptr, i);
+            }
+            for (int i = 0; i < Component::kMaxOutputs; ++i)
+                if (gone(c->GetOutputMap(i))) c->MapOutputPin(nullptr, i);
+        }
+        if (gone(sheet->Nets->ForEachInput)) sheet->Nets->ForEachInput = nullptr;
+        if (gone(sheet->Nets->ForEachOutput)) sheet->Nets->ForEachOutput = nullptr;
+    }
+    if (gone(CurrentInstance)) {
+        CurrentInstance = nullptr;
+        LabelDragActive = false;
+    }
+    if (gone(NewInstance)) NewInstance = nullptr;
+    if (cut(NewWire)) NewWire = nullptr;
+    // A wire begun at a deleted instance is abandoned.
+    if (gone(WireStartInstance)) {
+        WireStartInstance = nullptr;
+        WireStartChosen = false;
+        WireEndChosen = false;
+    }
 }
 
 } // namespace tnw

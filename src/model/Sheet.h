@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace tnw {
@@ -34,11 +35,59 @@ private:
     SheetModel& m_sheet;
 };
 
+// The picture an instance shows: a generic one chosen by its pin counts (one image list per
+// number of outputs), or one of the 72 x 80 pictures of the DSP, Digital and Analog libraries.
+struct InstancePicture {
+    enum class List { None, Generic, DSP, Digital, Analog };
+    List Source = List::None;
+    // The generic image list: the number of outputs, 0 to 5.
+    int Outputs = 0;
+    // -1 for a kind with neither inputs nor outputs: it shows a plain box.
+    int Index = -1;
+    int Width = 72;
+    int Height = 40;
+};
+
+// The index of a generic picture: one per number of inputs, counted from 1 when there are no
+// outputs.
+int PictureIndex(int inputs, int outputs);
+InstancePicture ChoosePicture(const Component& instance);
+
+// Where an instance's controls lie on the sheet (sheet coordinates): its picture, the label
+// that names it and the red frame shown while it is selected.
+SheetRect PictureBounds(const Component& instance);
+SheetRect LabelBounds(const Component& instance);
+SheetRect FrameBounds(const Component& instance);
+// The text of the instance label: the type name, or the body's name for a sub-design.
+std::string LabelCaption(const Component& instance);
+
+// The dashed rectangle of a selection by dragging on the empty sheet, in window coordinates. It
+// only grows or shrinks from its pressed corner.
+struct RubberBandShape {
+    int Left = 0;
+    int Top = 0;
+    int Width = 1;
+    int Height = 1;
+    bool Visible = false;
+    LineStyle Pen = LineStyle::Dash;
+    friend bool operator==(const RubberBandShape&, const RubberBandShape&) = default;
+};
+
 class SheetModel {
 public:
     // A point hits a pin when both differences are at most this many pixels.
     static constexpr int kPinTolerance = 8;
     static constexpr const char* kDefaultDesignFileName = "C:/ProgramFiles/Tarnwright/NewNetList";
+    // One drag step moves an instance at most this far; a longer jump is ignored.
+    static constexpr int kMaxDragX = 32;
+    static constexpr int kMaxDragY = 16;
+    // After the first drag step the label point under the mouse stays here.
+    static constexpr SheetPoint kDragAnchor{30, 5};
+    static constexpr int kLabelOffsetX = 5;
+    static constexpr int kLabelOffsetY = 12;
+    static constexpr int kLabelWidth = 60;
+    static constexpr int kLabelHeight = 14;
+    static constexpr int kFrameMargin = 2;
 
     // owner may be null for a sheet outside any workspace (it then loads no sub-designs).
     explicit SheetModel(std::string caption = "New Sheet", Workspace* owner = nullptr);
@@ -90,6 +139,47 @@ public:
     // Re-anchors every wire to the pins of its instances after instances moved and lays it
     // out again, red when selected, else in its own colour.
     bool RedrawWires();
+    // Everything that follows instances: the wires (the selection frames follow the flags).
+    int Redraw();
+
+    // ---- Selecting, moving and editing. Window points are the window's own; the scroll
+    // positions (sx, sy) turn them into sheet points.
+    // A press on an instance label makes the instance current; the left button in select mode
+    // starts dragging it. True when a drag began.
+    bool LabelMouseDown(Component* instance, bool leftButton, bool selectMode);
+    // One drag step at (x, y) in label coordinates; true when the instance moved.
+    bool DragInstance(int x, int y, bool selectMode);
+    // Every mouse move over a label, dragging or not: a drag step, and the design is changed.
+    bool LabelMouseMove(int x, int y, bool selectMode);
+    // The left release in select mode ends the drag; true when it did.
+    bool LabelMouseUp(bool leftButton, bool selectMode);
+    // A double click on a label inverts the instance's selection in select mode.
+    void LabelDblClick(Component* instance, bool selectMode);
+    // The rubber band: a press on the empty sheet in select mode shows it at the point (true
+    // when it did, so the window runs its dash timer), moves grow it, the release selects
+    // what lies inside.
+    bool FormMouseDown(int x, int y, bool selectMode);
+    void FormMouseMove(int x, int y);
+    void FormMouseUp(int sx, int sy);
+    // The dash timer's tick: the band alternates dash-dot and dash.
+    void Timer1Timer();
+    // Selects every instance whose position, and every wire with an end, lies strictly inside
+    // the band; nothing is unselected.
+    void SelectInRectangle(int sx, int sy);
+    // A double click on the empty sheet in wire mode abandons a started wire and the
+    // selection; true when it did.
+    bool FormDblClick(bool wireMode);
+    bool SelectAll();
+    bool UnselectAll();
+    // A left click on a wire piece in select mode: the wire is selected and drawn red.
+    void SelectWire(Wire* wire);
+    // A new name typed for the wire.
+    void RenameWire(Wire* wire, const std::string& name);
+    // Replaces each selected instance by a new one of the type at its place, moving its wires
+    // to the new instance; a type that cannot be made is reported once and replaces nothing.
+    bool ReplaceSelected(const std::string& type);
+    // Deletes the selected wires, then the selected instances with every wire they hold.
+    bool DeleteSelected();
 
     // ---- Sheet state
     std::shared_ptr<NetList> GetNetList() const { return Nets; }
@@ -118,12 +208,37 @@ public:
     bool WireEndChosen = false;
     Component* WireStartInstance = nullptr;
 
+    // Label drag and rubber band.
+    bool LabelDragActive = false;
+    SheetPoint DragAnchor;
+    SheetPoint PrevMousePoint;
+    RubberBandShape RubberBand;
+    bool RubberActive = false;
+    bool DashPhase = true;
+
     // Sheets of the sub-designs loaded from this sheet, and whether this sheet is the body of
     // an instance on another sheet (it may not be closed then).
     std::vector<SheetModel*> SubSheets;
     bool UsedAsSubcomponent = false;
 
 private:
+    // What one command deleted, so that every reference to it is cleared at the end.
+    struct Deleted {
+        std::unordered_set<const Component*> Instances;
+        std::unordered_set<const Wire*> Wires;
+    };
+    // The pin at each end gives the wire up; it leaves the netlist.
+    void DeleteWire(Wire* wire, Deleted& deleted);
+    // Its wires go first, through the wire path; then it leaves the netlist.
+    void DeleteInstance(Component* instance, Deleted& deleted);
+    // Clears the pin maps, the external inputs and this sheet's working pointers that refer to
+    // anything deleted, on every open sheet.
+    void ForgetDeleted(const Deleted& deleted);
+    // A type that CreateInstance can make; otherwise its message, once.
+    bool CanMake(const std::string& type) const;
+    // Moves the wires of old onto the new instance of the same pin counts.
+    void MoveWires(Component* old, Component* made);
+
     Workspace* m_owner;
     SheetRunView m_runView{*this};
 };

@@ -1,31 +1,129 @@
 #include "ui/ChildWin.h"
 
 #include "core/Report.h"
+#include "model/Component.h"
+#include "model/NetList.h"
+#include "model/Sheet.h"
+#include "model/Wire.h"
+#include "model/Workspace.h"
+#include "ui/DialogRunner.h"
+#include "ui/Main.h"
+#include "ui/OptionsDlg.h"
 #include "ui/Pallete.h"
 #include "ui/ProgramIcon.h"
+#include "ui/RadioGroup.h"
+#include "ui/WireNameDlg.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
+#include <vector>
+
 namespace tnw {
 
-TMDIChild::TMDIChild(QWidget* parent) : QWidget(parent) {
+namespace {
+
+QColor ToColor(const Rgb& c) {
+    return QColor(c.Red, c.Green, c.Blue);
+}
+
+QRect ToRect(const SheetRect& r) {
+    return QRect(r.Left, r.Top, r.Width, r.Height);
+}
+
+bool SelectModeOn() {
+    return MainForm ? MainForm->SelectMode : true;
+}
+
+bool WireModeOn() {
+    return MainForm ? MainForm->WireMode : false;
+}
+
+// "Continuous" redraws the wires after every drag step, "End" only at the release.
+bool ContinuousDrag() {
+    return OptionsDlgForm && OptionsDlgForm->DragRadioGroup->ItemIndex() == 0;
+}
+
+// The font of instance and wire labels: the sheet's, at 8 points.
+QFont LabelFont(const QWidget& sheet) {
+    QFont font = sheet.font();
+    font.setPointSize(8);
+    return font;
+}
+
+// Instances in the order their controls lie, bottom first (the oldest label ends on top).
+std::vector<Component*> InstancesBottomUp(const NetList& nets) {
+    std::vector<Component*> out;
+    for (Component* c : nets.Components)
+        if (c) out.push_back(c);
+    return out;
+}
+
+} // namespace
+
+void PaintInstancePicture(QPainter& painter, const Component& instance, const QPoint& topLeft) {
+    const InstancePicture picture = ChoosePicture(instance);
+    if (picture.Source == InstancePicture::List::None) return;
+    const QRect box(topLeft, QSize(picture.Width, picture.Height));
+    painter.save();
+    // A flat grey box with a thin darker rim and a lighter top-left edge.
+    painter.fillRect(box, QColor(192, 192, 192));
+    painter.setPen(QColor(224, 224, 224));
+    painter.drawLine(box.topLeft(), box.topRight());
+    painter.drawLine(box.topLeft(), box.bottomLeft());
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawLine(box.bottomLeft(), box.bottomRight());
+    painter.drawLine(box.topRight(), box.bottomRight());
+    if (picture.Index >= 0) {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(QColor(128, 0, 0), 1));
+        painter.setBrush(QColor(255, 0, 0));
+        const auto pin = [&](const SheetPoint& p) {
+            painter.drawEllipse(QPointF(topLeft.x() + p.X + 0.5, topLeft.y() + p.Y + 0.5), 2.5,
+                                2.5);
+        };
+        for (int i = 0; i < instance.GetNumInputs(); ++i)
+            pin(instance.GetInPinPosition(i));
+        for (int i = 0; i < instance.GetNumOutputs(); ++i)
+            pin(instance.GetOutPinPosition(i));
+    }
+    painter.restore();
+}
+
+TMDIChild::TMDIChild(std::shared_ptr<SheetModel> model, QWidget* parent)
+    : QAbstractScrollArea(parent),
+      model_(model ? std::move(model) : std::make_shared<SheetModel>()),
+      UsedAsSubcomponent(model_->UsedAsSubcomponent) {
     setObjectName("MDIChild");
-    setWindowTitle("New Sheet");
+    setWindowTitle(QString::fromStdString(model_->Caption));
+    setFrameShape(QFrame::NoFrame);
     setAcceptDrops(true);
-    setAutoFillBackground(false);
+    viewport()->setAcceptDrops(true);
+    viewport()->setMouseTracking(true);
+    viewport()->setAutoFillBackground(false);
     QFont sheetFont("Bookman Old Style");
     sheetFont.setPixelSize(12);
     sheetFont.setBold(true);
     setFont(sheetFont);
+    labelFont_ = LabelFont(*this);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        bar->setSingleStep(kScrollIncrement);
+        bar->setTracking(true);
+    }
     resize(508, 438);
 
-    NotesRichEdit = new QTextEdit(this);
+    NotesRichEdit = new QTextEdit(viewport());
     NotesRichEdit->setObjectName("NotesRichEdit");
     NotesRichEdit->setGeometry(0, 0, 300, 50);
     NotesRichEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -33,57 +131,413 @@ TMDIChild::TMDIChild(QWidget* parent) : QWidget(parent) {
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(200);
+    connect(Timer1, &QTimer::timeout, this, &TMDIChild::Timer1Timer);
+    UpdateScrollRanges();
 }
 
+TMDIChild::~TMDIChild() = default;
+
+// ---- Coordinates and places
+
+QPoint TMDIChild::ScrollPosition() const {
+    return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+QPoint TMDIChild::ClientToSheet(const QPoint& point) const {
+    return point + ScrollPosition();
+}
+
+QPoint TMDIChild::SheetToClient(const QPoint& point) const {
+    return point - ScrollPosition();
+}
+
+QRect TMDIChild::PictureRect(const Component& instance) const {
+    return ToRect(PictureBounds(instance)).translated(-ScrollPosition());
+}
+
+QRect TMDIChild::LabelRect(const Component& instance) const {
+    return ToRect(LabelBounds(instance)).translated(-ScrollPosition());
+}
+
+QPoint TMDIChild::LabelOrigin(const Component& instance) const {
+    return LabelRect(instance).topLeft();
+}
+
+QRect TMDIChild::WireLabelRect(const Wire& wire) const {
+    const QFontMetrics metrics(labelFont_);
+    const QString text = QString::fromStdString(wire.GetName());
+    return QRect(SheetToClient(QPoint(wire.LabelPlace.Left, wire.LabelPlace.Top)),
+                 QSize(metrics.horizontalAdvance(text) + 2, metrics.height()));
+}
+
+QRect TMDIChild::RubberBandRect() const {
+    const RubberBandShape& band = model_->RubberBand;
+    return QRect(band.Left, band.Top, band.Width, band.Height);
+}
+
+TMDIChild::Hit TMDIChild::HitTest(const QPoint& p) const {
+    const NetList& nets = *model_->Nets;
+    const std::vector<Component*> instances = InstancesBottomUp(nets);
+    for (auto it = instances.rbegin(); it != instances.rend(); ++it)
+        if (LabelRect(**it).contains(p)) return {Hit::Kind::InstanceLabel, *it, nullptr};
+    for (auto it = instances.rbegin(); it != instances.rend(); ++it)
+        if (PictureRect(**it).contains(p)) return {Hit::Kind::Picture, *it, nullptr};
+    for (Wire* w : nets.Wires)
+        if (w && WireLabelRect(*w).contains(p)) return {Hit::Kind::WireLabel, nullptr, w};
+    // The pieces are two pixels thin: a click beside one still takes it.
+    for (Wire* w : nets.Wires) {
+        if (!w) continue;
+        for (const WireSegment* s : {&w->TopSegment, &w->CenterSegment, &w->BottomSegment}) {
+            const QRect piece =
+                QRect(SheetToClient(QPoint(s->Left, s->Top)), QSize(s->Width, s->Height));
+            if (piece.adjusted(-2, -2, 2, 2).contains(p)) return {Hit::Kind::WirePiece, nullptr, w};
+        }
+    }
+    return {};
+}
+
+bool TMDIChild::StillThere(const Hit& hit) const {
+    if (hit.Instance && !model_->Nets->Components.Find(hit.Instance)) return false;
+    if (hit.TheWire && !model_->Nets->Wires.Find(hit.TheWire)) return false;
+    return true;
+}
+
+// ---- Commands
+
 bool TMDIChild::SelectAll() {
-    // The selection lives in the sheet model; nothing to select yet.
+    model_->SelectAll();
     PaintSheet();
     return true;
 }
 
 bool TMDIChild::UnselectAll() {
+    model_->UnselectAll();
     PaintSheet();
     return true;
 }
 
 bool TMDIChild::DeleteSelected() {
+    model_->DeleteSelected();
+    captured_ = false;
     PaintSheet();
     return true;
 }
 
-bool TMDIChild::ReplaceSelected(const std::string&) {
+bool TMDIChild::ReplaceSelected(const std::string& typeName) {
+    model_->ReplaceSelected(typeName);
+    captured_ = false;
     PaintSheet();
     return true;
 }
 
 bool TMDIChild::PaintSheet() {
-    update();
+    const int grid = OptionsDlgForm ? OptionsDlgForm->GridRadioGroup->ItemIndex() : 2;
+    GridGreen = grid == 0;
+    GridBlueDash = grid == 1;
+    GridDots = grid == 2;
+    viewport()->update();
     return true;
 }
 
-bool TMDIChild::DropPaletteEntry(const QString& typeName, const QPoint& windowPoint) {
-    // The sheet model makes the instance (CreateInstance with the next free number) once it
-    // exists; until then a drop makes nothing.
-    Q_UNUSED(typeName);
-    Q_UNUSED(windowPoint);
-    return false;
+int TMDIChild::Redraw() {
+    model_->Redraw();
+    viewport()->update();
+    return 1;
 }
 
-void TMDIChild::closeEvent(QCloseEvent* event) {
-    if (UsedAsSubcomponent) {
-        ReportError("This window cannot be closed. It is used as a subcomponent.");
-        event->ignore();
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->showMinimized();
-        return;
+bool TMDIChild::DropPaletteEntry(const QString& typeName, const QPoint& windowPoint) {
+    const QPoint at = ClientToSheet(windowPoint);
+    Component* made = model_->DropInstance(at.x(), at.y(), typeName.toStdString());
+    Redraw();
+    return made != nullptr;
+}
+
+// ---- Control handlers
+
+void TMDIChild::LabelMouseDown(Qt::MouseButton button, Component* instance, const QPoint&) {
+    if (model_->LabelMouseDown(instance, button == Qt::LeftButton, SelectModeOn()))
+        viewport()->setCursor(Qt::DragMoveCursor);
+    // The right button's properties dialog comes through the properties dispatch.
+}
+
+void TMDIChild::LabelMouseMove(Component*, const QPoint& point) {
+    const bool moved = model_->LabelMouseMove(point.x(), point.y(), SelectModeOn());
+    if (moved && ContinuousDrag()) model_->Redraw();
+    if (moved) viewport()->update();
+}
+
+void TMDIChild::LabelMouseUp(Qt::MouseButton button, Component*) {
+    if (!model_->LabelMouseUp(button == Qt::LeftButton, SelectModeOn())) return;
+    viewport()->unsetCursor();
+    PaintSheet();
+}
+
+void TMDIChild::LabelDblClick(Component* instance) {
+    model_->LabelDblClick(instance, SelectModeOn());
+    viewport()->update();
+}
+
+void TMDIChild::ImageMouseDown(Qt::MouseButton button, Component* instance, const QPoint& point) {
+    const bool firstEndChosen = model_->WireStartChosen;
+    model_->ImageMouseDown(instance, point.x(), point.y(), button == Qt::LeftButton, WireModeOn());
+    // The second end was chosen.
+    if (firstEndChosen && !model_->WireStartChosen) viewport()->setCursor(Qt::CrossCursor);
+    viewport()->update();
+}
+
+void TMDIChild::WireMouseUp(Qt::MouseButton button, Wire* wire) {
+    if (!SelectModeOn()) return;
+    if (button == Qt::LeftButton) {
+        model_->SelectWire(wire);
+        viewport()->update();
+    } else if (button == Qt::RightButton) {
+        AskWireName(wire);
     }
+}
+
+void TMDIChild::WireLabelMouseDown(Wire* wire) {
+    AskWireName(wire);
+}
+
+void TMDIChild::AskWireName(Wire* wire) {
+    if (!WireNameDlg || !wire) return;
+    if (RunDialog(*WireNameDlg) != QDialog::Accepted) return;
+    // The dialog ran its own events: the wire may be gone by now.
+    if (!model_->Nets->Wires.Find(wire)) return;
+    model_->RenameWire(wire, WireNameDlg->WireNameEdit->text().toStdString());
+    viewport()->update();
+}
+
+void TMDIChild::FormMouseDown(Qt::MouseButton, const QPoint& point) {
+    if (model_->FormMouseDown(point.x(), point.y(), SelectModeOn())) {
+        Timer1->start();
+        viewport()->update();
+    }
+}
+
+void TMDIChild::FormMouseMove(const QPoint& point) {
+    model_->FormMouseMove(point.x(), point.y());
+    if (model_->RubberActive) viewport()->update();
+}
+
+void TMDIChild::FormMouseUp(Qt::MouseButton, const QPoint&) {
     Timer1->stop();
-    event->accept();
+    const QPoint scroll = ScrollPosition();
+    model_->FormMouseUp(scroll.x(), scroll.y());
+    PaintSheet();
+}
+
+void TMDIChild::FormClick() {
+    model_->FormClick();
+    viewport()->unsetCursor();
+    PaintSheet();
+}
+
+void TMDIChild::FormDblClick() {
+    if (model_->FormDblClick(WireModeOn())) viewport()->unsetCursor();
+    PaintSheet();
+}
+
+void TMDIChild::Timer1Timer() {
+    model_->Timer1Timer();
+    if (model_->RubberBand.Visible) viewport()->update();
+}
+
+// ---- Mouse: the control under the press takes the moves and the release
+
+void TMDIChild::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    const Qt::MouseButton button = event->button();
+    capture_ = HitTest(p);
+    captured_ = true;
+    clickPending_ = button == Qt::LeftButton;
+    switch (capture_.What) {
+    case Hit::Kind::InstanceLabel:
+        LabelMouseDown(button, capture_.Instance, p - LabelOrigin(*capture_.Instance));
+        break;
+    case Hit::Kind::Picture:
+        ImageMouseDown(button, capture_.Instance, p - PictureRect(*capture_.Instance).topLeft());
+        break;
+    case Hit::Kind::WireLabel:
+        WireLabelMouseDown(capture_.TheWire);
+        break;
+    case Hit::Kind::WirePiece:
+        break;
+    case Hit::Kind::Form:
+        FormMouseDown(button, p);
+        break;
+    }
+}
+
+void TMDIChild::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The double click comes first, then the press it also is; no click follows it.
+    const QPoint p = event->position().toPoint();
+    const Qt::MouseButton button = event->button();
+    capture_ = HitTest(p);
+    captured_ = true;
+    clickPending_ = false;
+    switch (capture_.What) {
+    case Hit::Kind::InstanceLabel:
+        if (button == Qt::LeftButton) LabelDblClick(capture_.Instance);
+        LabelMouseDown(button, capture_.Instance, p - LabelOrigin(*capture_.Instance));
+        break;
+    case Hit::Kind::Picture:
+        ImageMouseDown(button, capture_.Instance, p - PictureRect(*capture_.Instance).topLeft());
+        break;
+    case Hit::Kind::WireLabel:
+        WireLabelMouseDown(capture_.TheWire);
+        break;
+    case Hit::Kind::WirePiece:
+        break;
+    case Hit::Kind::Form:
+        if (button == Qt::LeftButton) FormDblClick();
+        FormMouseDown(button, p);
+        break;
+    }
+}
+
+void TMDIChild::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    const bool held = event->buttons() != Qt::NoButton && captured_;
+    const Hit target = held ? capture_ : HitTest(p);
+    if (!StillThere(target)) return;
+    switch (target.What) {
+    case Hit::Kind::InstanceLabel:
+        LabelMouseMove(target.Instance, p - LabelOrigin(*target.Instance));
+        break;
+    case Hit::Kind::Form:
+        FormMouseMove(p);
+        break;
+    default:
+        break;
+    }
+}
+
+void TMDIChild::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    const Qt::MouseButton button = event->button();
+    const Hit target = captured_ ? capture_ : HitTest(p);
+    const bool click = clickPending_ && button == Qt::LeftButton;
+    if (event->buttons() == Qt::NoButton) captured_ = false;
+    clickPending_ = false;
+    if (!StillThere(target)) return;
+    switch (target.What) {
+    case Hit::Kind::InstanceLabel:
+        LabelMouseUp(button, target.Instance);
+        break;
+    case Hit::Kind::WirePiece:
+        WireMouseUp(button, target.TheWire);
+        break;
+    case Hit::Kind::Form:
+        // The click of the empty sheet runs before the release ends the band.
+        if (click && viewport()->rect().contains(p)) FormClick();
+        FormMouseUp(button, p);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Painting
+
+void TMDIChild::PaintGrid(QPainter& painter) const {
+    const QRect area = viewport()->rect();
+    painter.fillRect(area, Qt::white);
+    if (!ShowGrid) return;
+    const int w = area.width();
+    const int h = area.height();
+    if (GridBlueDash) {
+        painter.setPen(QPen(QColor(0, 0, 255), 1, Qt::DotLine));
+        for (int x = 0; x < w; x += 20)
+            painter.drawLine(x, 0, x, h);
+        for (int y = 0; y < h; y += 20)
+            painter.drawLine(0, y, w, y);
+    } else if (GridGreen) {
+        for (const auto& [width, pitch] : {std::pair{2, 100}, std::pair{1, 10}}) {
+            painter.setPen(QPen(QColor(0, 128, 0), width));
+            for (int x = 0; x < w; x += pitch)
+                painter.drawLine(x, 0, x, h);
+            for (int y = 0; y < h; y += pitch)
+                painter.drawLine(0, y, w, y);
+        }
+    } else if (GridDots) {
+        for (int x = 0; x < w; x += 20)
+            for (int y = 0; y < h; y += 20)
+                painter.fillRect(x, y, 2, 2, Qt::black);
+    }
 }
 
 void TMDIChild::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    QPainter painter(viewport());
+    PaintGrid(painter);
+    const NetList& nets = *model_->Nets;
+    const QPoint scroll = ScrollPosition();
+
+    // Wires: three pieces each, then their labels.
+    for (Wire* w : nets.Wires) {
+        if (!w) continue;
+        for (const WireSegment* s : {&w->TopSegment, &w->CenterSegment, &w->BottomSegment})
+            painter.fillRect(QRect(s->Left, s->Top, s->Width, s->Height).translated(-scroll),
+                             ToColor(s->PenColour));
+    }
+    painter.setFont(labelFont_);
+    for (Wire* w : nets.Wires) {
+        if (!w) continue;
+        const QRect r = WireLabelRect(*w);
+        const QColor background = ToColor(w->LabelPlace.Background);
+        painter.fillRect(r, background);
+        // Dark wire colours (blue, red) would swallow black text.
+        painter.setPen(qGray(background.rgb()) < 120 ? Qt::white : Qt::black);
+        painter.drawText(r.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         QString::fromStdString(w->GetName()));
+    }
+
+    // Instances: pictures, selection frames, labels on top.
+    const std::vector<Component*> instances = InstancesBottomUp(nets);
+    for (Component* c : instances)
+        PaintInstancePicture(painter, *c, PictureRect(*c).topLeft());
+    for (Component* c : instances) {
+        if (!c->Selected) continue;
+        painter.setPen(QPen(QColor(255, 0, 0), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(ToRect(FrameBounds(*c)).translated(-scroll).adjusted(1, 1, -1, -1));
+    }
+    painter.setPen(Qt::black);
+    for (Component* c : instances)
+        painter.drawText(LabelRect(*c), Qt::AlignHCenter | Qt::AlignVCenter,
+                         QString::fromStdString(LabelCaption(*c)));
+
+    const RubberBandShape& band = model_->RubberBand;
+    if (band.Visible && band.Width > 0 && band.Height > 0) {
+        painter.setPen(
+            QPen(Qt::black, 1, band.Pen == LineStyle::DashDot ? Qt::DashDotLine : Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(RubberBandRect().adjusted(0, 0, -1, -1));
+    }
 }
+
+void TMDIChild::UpdateScrollRanges() {
+    const QSize size = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, kScrollRange - size.width()));
+    horizontalScrollBar()->setPageStep(std::max(1, size.width()));
+    verticalScrollBar()->setRange(0, std::max(0, kScrollRange - size.height()));
+    verticalScrollBar()->setPageStep(std::max(1, size.height()));
+}
+
+void TMDIChild::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollRanges();
+    Redraw();
+    PaintSheet();
+}
+
+void TMDIChild::scrollContentsBy(int, int) {
+    // The notes control lies on the sheet and scrolls with it.
+    NotesRichEdit->move(-ScrollPosition());
+    viewport()->update();
+}
+
+// ---- Drops, caption and closing
 
 void TMDIChild::dragEnterEvent(QDragEnterEvent* event) {
     if (IsPaletteDrag(event->mimeData(), event->source())) event->acceptProposedAction();
@@ -97,6 +551,33 @@ void TMDIChild::dropEvent(QDropEvent* event) {
     if (!IsPaletteDrag(event->mimeData(), event->source())) return;
     event->acceptProposedAction();
     DropPaletteEntry(PaletteTypeName(event->mimeData()), event->position().toPoint());
+}
+
+void TMDIChild::changeEvent(QEvent* event) {
+    QAbstractScrollArea::changeEvent(event);
+    // Runs find body sheets by the model's caption: it follows the window's.
+    if (event->type() == QEvent::WindowTitleChange) model_->Caption = windowTitle().toStdString();
+}
+
+void TMDIChild::closeEvent(QCloseEvent* event) {
+    Workspace* workspace = model_->GetWorkspace();
+    const bool listed =
+        workspace && std::any_of(workspace->SheetList.begin(), workspace->SheetList.end(),
+                                 [this](const auto& s) { return s == model_; });
+    bool closes = true;
+    if (listed) {
+        closes = workspace->CloseSheet(model_.get());
+    } else if (UsedAsSubcomponent) {
+        ReportError("This window cannot be closed. It is used as a subcomponent.");
+        closes = false;
+    }
+    if (!closes) {
+        event->ignore();
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->showMinimized();
+        return;
+    }
+    Timer1->stop();
+    event->accept();
 }
 
 TSheetSubWindow::TSheetSubWindow(TMDIChild* sheet, QWidget* parent)

@@ -1,52 +1,147 @@
 #pragma once
 // The sheet window: one per open design, shown as a sub-window of the main window's MDI area.
-// For now it holds the notes control and the state the main window's commands touch; the
-// drawing of instances and wires and the sheet model behind it come with the sheet window proper.
+// It wraps the sheet model, draws only what the model holds (instance pictures, labels and
+// selection frames, wires as three pieces and a label, the rubber band) and forwards the
+// user's mouse to it. The model holds sheet coordinates; the window adds its scroll positions.
 
+#include <QAbstractScrollArea>
+#include <QFont>
 #include <QMdiSubWindow>
+#include <QPoint>
+#include <QRect>
 #include <QString>
-#include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+class QPainter;
 class QTextEdit;
 class QTimer;
 
 namespace tnw {
 
-class TMDIChild : public QWidget {
+class Component;
+class SheetModel;
+class Wire;
+
+// The picture of an instance, drawn in code: a grey box with a red circle at every pin the
+// kind declares. Nothing for an instance without a picture.
+void PaintInstancePicture(QPainter& painter, const Component& instance, const QPoint& topLeft);
+
+class TMDIChild : public QAbstractScrollArea {
     Q_OBJECT
+    // First, so that the model's flag below can be bound to it.
+    std::shared_ptr<SheetModel> model_;
+
 public:
-    explicit TMDIChild(QWidget* parent = nullptr);
+    // Both scroll ranges, and the scroll bars' step.
+    static constexpr int kScrollRange = 4388;
+    static constexpr int kScrollIncrement = 16;
+
+    // The window of a sheet model; without one it makes a sheet of its own, in no workspace.
+    explicit TMDIChild(std::shared_ptr<SheetModel> model = nullptr, QWidget* parent = nullptr);
+    ~TMDIChild() override;
+
+    SheetModel& Model() const { return *model_; }
+    const std::shared_ptr<SheetModel>& ModelPtr() const { return model_; }
 
     QTextEdit* NotesRichEdit = nullptr;
-    QTimer* Timer1 = nullptr; // rubber-band animation
+    QTimer* Timer1 = nullptr; // rubber-band dashes
 
     bool ShowGrid = false;
     std::int32_t SheetNumber = 0;
-    // Shows a sub-design of an instance on another sheet; such a sheet refuses to close.
-    bool UsedAsSubcomponent = false;
+    // The grid style last read from the options dialog.
+    bool GridBlueDash = false;
+    bool GridGreen = false;
+    bool GridDots = true;
+    // Shows a sub-design of an instance on another sheet; such a sheet refuses to close. The
+    // model's flag, which the workspace's close checks.
+    bool& UsedAsSubcomponent;
+
+    // Window (client area) and sheet coordinates.
+    QPoint ClientToSheet(const QPoint& point) const;
+    QPoint SheetToClient(const QPoint& point) const;
+    QPoint ScrollPosition() const;
 
     // Edit commands of the main window on this sheet.
     bool SelectAll();
     bool UnselectAll();
     bool DeleteSelected();
     bool ReplaceSelected(const std::string& typeName);
-    // Background and grid.
+    // Background and grid: takes the grid choice of the options dialog and repaints.
     bool PaintSheet();
+    // Re-anchors the wires and repaints.
+    int Redraw();
 
     // A palette entry dropped at a point of the sheet's client area. The mouse drop and the
     // tests both come here. Returns true when an instance was made.
     bool DropPaletteEntry(const QString& typeName, const QPoint& windowPoint);
 
+    // What lies under a window point, topmost first: instance labels, pictures, wire labels,
+    // wire pieces, else the empty sheet.
+    struct Hit {
+        enum class Kind { Form, InstanceLabel, Picture, WireLabel, WirePiece };
+        Kind What = Kind::Form;
+        Component* Instance = nullptr;
+        Wire* TheWire = nullptr;
+    };
+    Hit HitTest(const QPoint& windowPoint) const;
+    // Window places of the controls of an instance and of a wire label.
+    QRect PictureRect(const Component& instance) const;
+    QRect LabelRect(const Component& instance) const;
+    QRect WireLabelRect(const Wire& wire) const;
+    QRect RubberBandRect() const;
+
+    // The handlers of the sheet's controls and of the sheet itself. Points are in the
+    // coordinates of the control (label, picture) or of the window.
+    void LabelMouseDown(Qt::MouseButton button, Component* instance, const QPoint& point);
+    void LabelMouseMove(Component* instance, const QPoint& point);
+    void LabelMouseUp(Qt::MouseButton button, Component* instance);
+    void LabelDblClick(Component* instance);
+    void ImageMouseDown(Qt::MouseButton button, Component* instance, const QPoint& point);
+    void WireMouseUp(Qt::MouseButton button, Wire* wire);
+    void WireLabelMouseDown(Wire* wire);
+    void FormMouseDown(Qt::MouseButton button, const QPoint& point);
+    void FormMouseMove(const QPoint& point);
+    void FormMouseUp(Qt::MouseButton button, const QPoint& point);
+    void FormClick();
+    void FormDblClick();
+    void Timer1Timer();
+
 protected:
-    // Refuses while the sheet serves as a sub-design; the frame reports an accepted close.
+    // Refuses while the sheet serves as a sub-design (it is minimised instead); otherwise the
+    // sheet leaves the workspace and the frame reports an accepted close.
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+
+private:
+    void PaintGrid(QPainter& painter) const;
+    void UpdateScrollRanges();
+    // The wire name dialog; OK renames the wire.
+    void AskWireName(Wire* wire);
+    // A control target still on the sheet (a dialog may have changed it meanwhile).
+    bool StillThere(const Hit& hit) const;
+    QPoint LabelOrigin(const Component& instance) const;
+
+    // The control that took the last press: it keeps the mouse, getting the moves and the
+    // release, until the buttons are up.
+    Hit capture_;
+    bool captured_ = false;
+    // The press can still become a click of the empty sheet.
+    bool clickPending_ = false;
+    // Instance and wire labels: the sheet's font at 8 points.
+    QFont labelFont_;
 };
 
 // The MDI frame of a sheet. It tells the main window once the area has let the sheet go, so the

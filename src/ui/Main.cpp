@@ -1,16 +1,20 @@
 #include "ui/Main.h"
 
 #include "core/Report.h"
+#include "model/RunCommand.h"
+#include "model/Sheet.h"
 #include "ui/About.h"
 #include "ui/AnalogPallete.h"
 #include "ui/ChildWin.h"
 #include "ui/DialogRunner.h"
 #include "ui/DigitalPallete.h"
 #include "ui/Forms.h"
+#include "ui/GuiSimulatorHost.h"
 #include "ui/Help.h"
 #include "ui/Hints.h"
 #include "ui/MatrixView.h"
 #include "ui/Message.h"
+#include "ui/NetListTextView.h"
 #include "ui/OptionsDlg.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ScreenCursor.h"
@@ -26,6 +30,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QTimer>
@@ -80,6 +85,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 
     SetScreenCursor(Qt::ArrowCursor);
     SetHintHandler([this](const QString& hint) { DisplayHint(hint); });
+    Designs.SheetCreated = [this](SheetModel& model) { SheetMade(model); };
+    runHost_ = std::make_unique<GuiSimulatorHost>(*this, Designs);
+    previousHost_ = SetSimulatorHost(runHost_.get());
     // Every change of the active window, and of the active sheet inside the area.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMainForm::UpdateMenuItems);
     connect(MdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::UpdateMenuItems);
@@ -92,6 +100,11 @@ TMainForm::~TMainForm() {
     for (QObject* child : findChildren<QObject*>())
         child->disconnect(this);
     SetHintHandler({});
+    SetSimulatorHost(previousHost_);
+    Designs.SheetCreated = {};
+    // The sheet windows hold models of the workspace: they go before it does.
+    for (QMdiSubWindow* window : MdiArea->subWindowList())
+        delete window;
     delete help_;
     if (MainForm == this) MainForm = nullptr;
 }
@@ -300,8 +313,17 @@ void TMainForm::BuildSpeedButtons() {
 // ---- Sheets ----
 
 TMDIChild* TMainForm::CreateSheet(const QString& caption) {
-    auto* sheet = new TMDIChild;
-    sheet->setWindowTitle(caption);
+    lastMade_ = nullptr;
+    Designs.CreateSheet(caption.toStdString());
+    return lastMade_;
+}
+
+void TMainForm::SheetMade(SheetModel& model) {
+    std::shared_ptr<SheetModel> owned;
+    for (const auto& open : Designs.SheetList)
+        if (open.get() == &model) owned = open;
+    if (!owned) return;
+    auto* sheet = new TMDIChild(owned);
     auto* frame = new TSheetSubWindow(sheet);
     MdiArea->addSubWindow(frame);
     connect(frame, &TSheetSubWindow::Closed, this, &TMainForm::SheetClosed);
@@ -310,9 +332,23 @@ TMDIChild* TMainForm::CreateSheet(const QString& caption) {
     frame->resize(std::max(frame->minimumSizeHint().width(), width() - frame->x() - 20),
                   frame->height());
     ActiveSheet = sheet;
-    SheetList.prepend(sheet);
+    SyncSheetList();
     UpdateMenuItems();
-    return sheet;
+    lastMade_ = sheet;
+}
+
+void TMainForm::SyncSheetList() {
+    SheetList.clear();
+    const QList<QMdiSubWindow*> windows = MdiArea->subWindowList();
+    for (const auto& model : Designs.SheetList) {
+        for (QMdiSubWindow* window : windows) {
+            auto* frame = qobject_cast<TSheetSubWindow*>(window);
+            if (frame && frame->Sheet()->ModelPtr() == model) {
+                SheetList.append(frame->Sheet());
+                break;
+            }
+        }
+    }
 }
 
 void TMainForm::NewSheet(const QString& caption) {
@@ -354,14 +390,17 @@ TMDIChild* TMainForm::FindCurrentSheet() {
     // By the window itself: captions repeat (NONAME2 twice after a close).
     if (TSheetSubWindow* frame = CurrentChild())
         if (SheetList.contains(frame->Sheet())) ActiveSheet = frame->Sheet();
+    Designs.ActiveSheet = ActiveSheet ? &ActiveSheet->Model() : nullptr;
     return ActiveSheet;
 }
 
-void TMainForm::SheetClosed(TSheetSubWindow* frame) {
-    SheetList.removeAll(frame->Sheet());
+void TMainForm::SheetClosed(TSheetSubWindow*) {
+    // The sheet has left the workspace already.
+    SyncSheetList();
     TSheetSubWindow* current = CurrentChild();
     if (current && MdiArea->currentSubWindow() != current) MdiArea->setActiveSubWindow(current);
     ActiveSheet = current ? current->Sheet() : nullptr;
+    Designs.ActiveSheet = ActiveSheet ? &ActiveSheet->Model() : nullptr;
     if (SheetList.isEmpty()) ApplyClosingRule();
     UpdateMenuItems();
 }
@@ -644,8 +683,40 @@ void TMainForm::TextEditItemClick() {
 }
 
 void TMainForm::CurrentSheetItemClick() {
-    // The run comes with the sheet model and the simulator.
-    FindCurrentSheet();
+    TMDIChild* sheet = FindCurrentSheet();
+    if (!sheet) return;
+    SheetModel& model = sheet->Model();
+    if (NetListTextViewForm) {
+        NetListTextViewForm->setVisible(NetListItem->isChecked());
+        NetListTextViewForm->ShowNetList(*model.Nets);
+    }
+    if (MessageForm) {
+        MessageForm->move(0, 250);
+        MessageForm->resize(450, 150);
+        MessageForm->setVisible(MessageItem->isChecked());
+        QPalette black = MessageForm->Memo1->palette();
+        black.setColor(QPalette::Text, Qt::black);
+        MessageForm->Memo1->setPalette(black);
+    }
+    // The run itself: a new simulator, the passes, the log lines, the hand-over to the views.
+    if (RunSheet(Designs, model)) {
+        PlotButton->setEnabled(true);
+        ResultsButton->setEnabled(true);
+        if (ResultsForm) {
+            if (ResultsItem->isChecked()) {
+                ResultsForm->setWindowTitle("Simulation Tables");
+                ResultsForm->show();
+                ResultsForm->repaint();
+            } else {
+                ResultsForm->hide();
+            }
+        }
+        // The plot window, once it exists: captioned "Simulation Plots" and shown when Plot
+        // is checked, hidden otherwise (the host has handed it the simulator).
+    }
+    // Wire colours follow the values now held.
+    for (TMDIChild* open : SheetList)
+        open->viewport()->update();
 }
 
 void TMainForm::RunOptionsItemClick() {

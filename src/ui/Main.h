@@ -2,10 +2,14 @@
 // The main window: menus, speed buttons, status bar and the MDI area holding one sub-window per
 // open sheet. It keeps the open sheets, the mode flags the sheets obey and the saved flag.
 
+#include "model/Workspace.h"
+
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+
+#include <memory>
 
 class QAction;
 class QActionGroup;
@@ -18,6 +22,8 @@ class QToolButton;
 
 namespace tnw {
 
+class GuiSimulatorHost;
+class SimulatorHost;
 class TMDIChild;
 class TSheetSubWindow;
 class TPalleteForm;
@@ -29,23 +35,31 @@ public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
 
+    // The open sheets' models, the active one, the saved flag and the simulator of the last
+    // run. Every sheet is made here; each gets its window through the workspace's
+    // SheetCreated, whoever asked for it (File New, a design being read, a sub-design).
+    Workspace Designs;
+
     // The sheet the commands act on. It follows the last sheet made and the last look-up of the
     // current sub-window; closing a sheet re-points it, so it never refers to a closed sheet.
     QPointer<TMDIChild> ActiveSheet;
-    // The open sheets, newest first; owns nothing.
+    // The windows of the workspace's sheets, newest first as there; owns nothing.
     QList<TMDIChild*> SheetList;
     bool PropertyMode = true;
     bool InfoMode = false;
     bool SelectMode = true;
     bool WireMode = false;
-    // One flag for all sheets: unchanged since the last Open or Save.
-    bool Saved = true;
+    // One flag for all sheets: unchanged since the last Open or Save. The workspace's, which
+    // every sheet edit clears.
+    bool& Saved = Designs.Saved;
     bool PrintWindow = false;
     bool PrintSheet = false;
     QString StartDirectory;
     QString OpenDirectory;
 
     QString GetStartDirectory() const { return StartDirectory; }
+    // The simulator of the current or last run; null before the first.
+    std::shared_ptr<Simulator> GetSimulator() const { return Designs.GetSimulator(); }
     QString GetOpenDirectory() const { return OpenDirectory; }
 
     // Sheets.
@@ -192,6 +206,10 @@ private:
     QToolButton* AddSpeedButton(const QString& name, const QString& text, const QString& hint,
                                 bool checkable);
     void SheetClosed(TSheetSubWindow* frame);
+    // Gives a sheet model made by the workspace its window.
+    void SheetMade(SheetModel& model);
+    // SheetList from the workspace's list.
+    void SyncSheetList();
     void SetEnabled(const QList<QAction*>& items, const QList<QToolButton*>& buttons, bool on);
     QList<QAction*> SheetItems() const;
     QList<QToolButton*> SheetButtons() const;
@@ -202,6 +220,9 @@ private:
     QAction* windowListSeparator_ = nullptr;
     THelpForm* help_ = nullptr;
     bool exitConfirmed_ = false;
+    TMDIChild* lastMade_ = nullptr;
+    std::unique_ptr<GuiSimulatorHost> runHost_;
+    SimulatorHost* previousHost_ = nullptr;
 };
 
 extern TMainForm* MainForm;

@@ -1,0 +1,38 @@
+#pragma once
+// What a run tells the windows of the application: the View items are the main window's check
+// marks, the cursor is the screen cursor, the result table and the plot window take the
+// netlist, the value type and the simulator. Body sheets are found among the open sheets.
+
+#include "model/RunCommand.h"
+
+namespace tnw {
+
+class TMainForm;
+
+class GuiSimulatorHost : public WorkspaceHost {
+public:
+    GuiSimulatorHost(TMainForm& mainForm, Workspace& workspace);
+
+    bool MessageChecked() const override;
+    bool NetListChecked() const override;
+    bool ResultsChecked() const override;
+    bool PlotChecked() const override;
+    bool SubdesignResultsChecked() const override;
+
+    void SetBusyCursor(bool busy) override;
+
+    void ResultsSetNetList(std::shared_ptr<NetList> nets) override;
+    void ResultsSetType(bool isReal, bool isDouble, bool isLong) override;
+    void ResultsSetSimulator(std::shared_ptr<Simulator> simulator) override;
+    // The plot window takes these once it exists (TPlotForm1::SetNetList, SetPlotType and
+    // SetSimulator); until then they go nowhere.
+    void PlotSetNetList(std::shared_ptr<NetList> nets) override;
+    void PlotSetPlotType(bool isReal, bool isDouble, bool isLong, bool byColumns,
+                         bool byRows) override;
+    void PlotSetSimulator(std::shared_ptr<Simulator> simulator) override;
+
+private:
+    TMainForm& m_main;
+};
+
+} // namespace tnw

@@ -1,0 +1,441 @@
+#include "ScriptedDialogRunner.h"
+#include "SheetWindowFixture.h"
+
+#include "model/NetList.h"
+#include "model/Workspace.h"
+#include "ui/OptionsDlg.h"
+#include "ui/Pallete.h"
+#include "ui/RadioGroup.h"
+#include "ui/WireNameDlg.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace tnw::test {
+namespace {
+
+const QColor kGrey(192, 192, 192);
+const QColor kRed(255, 0, 0);
+const QColor kSilver(192, 192, 192);
+const QColor kWhite(255, 255, 255);
+
+// Answers the wire name dialog with a typed name and OK, or Cancel.
+ScriptedDialogRunner::Step NameWire(const QString& name, bool ok = true) {
+    return [name, ok](QDialog& d) {
+        auto& dialog = static_cast<TWireNameDlg&>(d);
+        dialog.WireNameEdit->setText(name);
+        (ok ? dialog.OKBtn : dialog.CancelBtn)->click();
+        return d.result();
+    };
+}
+
+// Selects the palette entry with this text in the Standard palette.
+void SelectPaletteEntry(const QString& text) {
+    QTreeWidget* tree = PalleteForm->ComponentTreeView;
+    const QList<QTreeWidgetItem*> found =
+        tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(found.isEmpty()) << text.toStdString();
+    tree->setCurrentItem(found.front());
+}
+
+TEST_F(SheetWindowTest, EverySheetWindowWrapsAModelOfTheWorkspace) {
+    EXPECT_EQ(&sheet->Model(), MainForm->Designs.ActiveSheet);
+    EXPECT_EQ(Model().Caption, "NONAME1");
+    // A sheet made by the workspace itself, as reading a design makes its sheets, gets a window.
+    SheetModel* made = MainForm->Designs.CreateSheet("X3");
+    ASSERT_EQ(MainForm->SheetList.size(), 2);
+    EXPECT_EQ(MainForm->SheetList.front()->ModelPtr().get(), made);
+    EXPECT_EQ(MainForm->SheetList.front()->windowTitle(), "X3");
+    EXPECT_EQ(MainForm->ActiveSheet, MainForm->SheetList.front());
+    EXPECT_EQ(MainForm->SheetList.back(), sheet);
+    // The caption follows the window's, so runs find body sheets by it.
+    MainForm->SheetList.front()->setWindowTitle("X4");
+    EXPECT_EQ(made->Caption, "X4");
+    EXPECT_EQ(MainForm->Designs.FindSheet("X4"), made);
+
+    MainForm->Saved = true;
+    MainForm->FileCloseItem->trigger();
+    ASSERT_EQ(MainForm->SheetList.size(), 1);
+    ASSERT_EQ(MainForm->Designs.SheetList.size(), 1u);
+    EXPECT_EQ(MainForm->Designs.SheetList.front().get(), &sheet->Model());
+    EXPECT_EQ(MainForm->Designs.ActiveSheet, &sheet->Model());
+}
+
+TEST_F(SheetWindowTest, ADropMakesAnInstanceWhereItFallsOnAScrolledSheet) {
+    ScriptedDialogRunner dialogs;
+    sheet->horizontalScrollBar()->setValue(200);
+    sheet->verticalScrollBar()->setValue(50);
+    EXPECT_EQ(sheet->horizontalScrollBar()->maximum(), TMDIChild::kScrollRange - Client()->width());
+    EXPECT_EQ(sheet->horizontalScrollBar()->singleStep(), 16);
+    MainForm->Saved = true;
+    Component* c = Drop("Constant", QPoint(100, 100));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->InstanceName, "X1");
+    EXPECT_EQ((SheetPoint{c->X, c->Y}), (SheetPoint{300, 150}));
+    EXPECT_EQ(sheet->PictureRect(*c), QRect(100, 100, 72, 40));
+    EXPECT_EQ(sheet->LabelRect(*c), QRect(105, 112, 60, 14));
+    EXPECT_FALSE(MainForm->Saved);
+    EXPECT_EQ(Model().InstanceCount, 1);
+    // Drawn: a grey box with a red circle on its output pin.
+    EXPECT_EQ(PixelAt(QPoint(103, 104)), kGrey);
+    EXPECT_EQ(PixelAt(QPoint(134, 136)), kRed);
+
+    // A category of the palette is no type.
+    dialogs.Answer(QDialog::Accepted).Answer(QDialog::Accepted);
+    EXPECT_EQ(Drop("Algebra", QPoint(200, 200)), nullptr);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].text, "This component does not exist.");
+    EXPECT_EQ(dialogs.shown[1].text, "New Instance cannot be created.");
+    EXPECT_EQ(Model().InstanceCount, 1);
+
+    // A drop on the client area that does not come from a palette tree is left alone.
+    QMimeData data;
+    data.setData(kPaletteMimeType, "Constant");
+    QDropEvent drop(QPointF(250, 250), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    drop.setAccepted(false);
+    QCoreApplication::sendEvent(Client(), &drop);
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_EQ(Model().InstanceCount, 1);
+}
+
+TEST_F(SheetWindowTest, TwoPinClicksInWireModeDrawAWire) {
+    ScriptedDialogRunner dialogs;
+    Component* k = Drop("Constant", QPoint(100, 100));
+    Component* out = Drop("Output", QPoint(100, 250));
+    ASSERT_TRUE(k && out);
+
+    // In select mode a pin click draws nothing.
+    Click(OutPin(k));
+    Click(InPin(out));
+    EXPECT_EQ(Model().WireCount, 0);
+
+    MainForm->WireSpeedButton->click();
+    Click(InPin(out)); // the input first: the wire still runs from the output
+    EXPECT_TRUE(Model().WireStartChosen);
+    Click(OutPin(k));
+    ASSERT_EQ(Model().WireCount, 1);
+    Wire* w = Model().NewWire;
+    EXPECT_EQ(w->GetName(), "Wire1");
+    EXPECT_EQ(w->Source, k);
+    EXPECT_EQ(w->Dest, out);
+    EXPECT_EQ(Client()->cursor().shape(), Qt::CrossCursor);
+    // Three silver pieces down from the source pin into the destination pin, and the label.
+    EXPECT_EQ(w->TopSegment.PenColour, colours::Silver);
+    EXPECT_EQ(PixelAt(QPoint(134, 160)), kSilver);
+    EXPECT_EQ(PixelAt(QPoint(135, 230)), kSilver);
+    EXPECT_EQ(sheet->WireLabelRect(*w).topLeft(), QPoint(136, 194));
+    EXPECT_EQ(sheet->HitTest(sheet->WireLabelRect(*w).center()).TheWire, w);
+
+    // A click on the empty sheet abandons a started wire.
+    Click(OutPin(k));
+    Click(QPoint(400, 350));
+    Click(InPin(out));
+    EXPECT_TRUE(Model().WireStartChosen) << "a new wire starts instead";
+    Click(QPoint(400, 350));
+
+    // Two input pins: refused.
+    Component* out2 = Drop("Output", QPoint(250, 250));
+    dialogs.Answer(QDialog::Accepted);
+    Click(InPin(out2));
+    Click(InPin(out));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "One end of wire is not near a pin.");
+    EXPECT_EQ(Model().WireCount, 1);
+}
+
+TEST_F(SheetWindowTest, AWireIsRenamedThroughItsLabelOrItsPieces) {
+    ScriptedDialogRunner dialogs;
+    Component* k = Drop("Constant", QPoint(100, 100));
+    Component* out = Drop("Output", QPoint(100, 250));
+    Wire* w = WireByClicks(k, 0, out, 0);
+    ASSERT_NE(w, nullptr);
+
+    // The label, in any mode.
+    MainForm->WireSpeedButton->click();
+    MainForm->Saved = true;
+    dialogs.Then(NameWire("Sum"));
+    Click(sheet->WireLabelRect(*w).center());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, "Wire Name");
+    EXPECT_EQ(w->GetName(), "Sum");
+    EXPECT_EQ(Model().Nets->FindWire("Sum"), w);
+    EXPECT_FALSE(MainForm->Saved);
+
+    // A piece: the right button in select mode only; Cancel keeps the name.
+    Click(QPoint(135, 160), Qt::RightButton);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    MainForm->SelectSpeedButton->click();
+    dialogs.Then(NameWire("Other", false));
+    Click(QPoint(135, 160), Qt::RightButton);
+    EXPECT_EQ(w->GetName(), "Sum");
+    MainForm->Saved = true;
+    dialogs.Then(NameWire("Total"));
+    Click(QPoint(135, 160), Qt::RightButton);
+    EXPECT_EQ(w->GetName(), "Total");
+    EXPECT_FALSE(MainForm->Saved) << "a renamed wire is an unsaved change";
+    EXPECT_EQ(dialogs.shown.size(), 3u);
+
+    // The left button selects the wire and draws it red.
+    Click(QPoint(135, 160));
+    EXPECT_TRUE(w->Selected);
+    EXPECT_EQ(PixelAt(QPoint(134, 160)), kRed);
+}
+
+TEST_F(SheetWindowTest, SelectionByDoubleClickAndByTheBand) {
+    Component* a = Drop("Constant", QPoint(100, 100));
+    Component* b = Drop("Constant", QPoint(300, 100));
+    DoubleClick(LabelPoint(b));
+    EXPECT_TRUE(b->Selected);
+    EXPECT_FALSE(a->Selected);
+    // The red frame two pixels outside the picture.
+    EXPECT_EQ(PixelAt(QPoint(298, 120)), kRed);
+    EXPECT_NE(PixelAt(QPoint(98, 120)), kRed);
+
+    // A left-button band: the click on the empty sheet clears the selection before the
+    // release selects what the band holds.
+    Move(QPoint(80, 80));
+    Press(QPoint(80, 80));
+    EXPECT_TRUE(sheet->Timer1->isActive());
+    EXPECT_EQ(sheet->Timer1->interval(), 200);
+    Move(QPoint(150, 130), Qt::LeftButton);
+    Move(QPoint(200, 160), Qt::LeftButton);
+    EXPECT_EQ(sheet->RubberBandRect(), QRect(80, 80, 121, 81));
+    Release(QPoint(200, 160));
+    EXPECT_FALSE(sheet->Timer1->isActive());
+    EXPECT_FALSE(Model().RubberBand.Visible);
+    EXPECT_TRUE(a->Selected);
+    EXPECT_FALSE(b->Selected);
+
+    // A right-button band adds to the selection.
+    Press(QPoint(280, 80), Qt::RightButton);
+    Move(QPoint(420, 170), Qt::RightButton);
+    Release(QPoint(420, 170), Qt::RightButton);
+    EXPECT_TRUE(a->Selected);
+    EXPECT_TRUE(b->Selected);
+
+    // The dashes alternate every 200 ms while the band is out.
+    Press(QPoint(450, 300));
+    const bool phase = Model().DashPhase;
+    QTest::qWait(260);
+    EXPECT_NE(Model().DashPhase, phase);
+    Release(QPoint(450, 300));
+
+    // Select all and clear from the Edit menu.
+    MainForm->SelectAllItem->trigger();
+    EXPECT_TRUE(a->Selected && b->Selected);
+    MainForm->UnSelectAllItem->trigger();
+    EXPECT_FALSE(a->Selected || b->Selected);
+}
+
+TEST_F(SheetWindowTest, DraggingALabelMovesTheInstanceAndItsWires) {
+    Component* k = Drop("Constant", QPoint(100, 100));
+    Component* out = Drop("Output", QPoint(100, 250));
+    Wire* w = WireByClicks(k, 0, out, 0);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(OptionsDlgForm->DragRadioGroup->ItemIndex(), 1) << "\"End\"";
+
+    // Hovering over a label marks the design changed.
+    MainForm->Saved = true;
+    Move(LabelPoint(k, QPoint(10, 3)));
+    EXPECT_FALSE(MainForm->Saved);
+
+    const QPoint start = LabelPoint(k);
+    Press(start);
+    EXPECT_TRUE(Model().LabelDragActive);
+    EXPECT_EQ(Client()->cursor().shape(), Qt::DragMoveCursor);
+    Move(start, Qt::LeftButton); // compares with the sheet position: no move yet
+    EXPECT_EQ((SheetPoint{k->X, k->Y}), (SheetPoint{100, 100}));
+    Move(start + QPoint(20, 10), Qt::LeftButton);
+    Move(start + QPoint(40, 20), Qt::LeftButton);
+    EXPECT_EQ((SheetPoint{k->X, k->Y}), (SheetPoint{140, 120}));
+    EXPECT_EQ(sheet->PictureRect(*k).topLeft(), QPoint(140, 120));
+    EXPECT_EQ((SheetPoint{w->X1, w->Y1}), (SheetPoint{134, 136})) << "\"End\": wires wait";
+    // A jump of more than 32 pixels is ignored.
+    Move(start + QPoint(40 + 33, 20), Qt::LeftButton);
+    EXPECT_EQ((SheetPoint{k->X, k->Y}), (SheetPoint{140, 120}));
+    Release(start + QPoint(40 + 33, 20));
+    EXPECT_FALSE(Model().LabelDragActive);
+    EXPECT_EQ((SheetPoint{w->X1, w->Y1}), (SheetPoint{174, 156}));
+
+    // "Continuous": the wires follow every step.
+    OptionsDlgForm->DragRadioGroup->SetItemIndex(0);
+    const QPoint again = LabelPoint(k);
+    Press(again);
+    Move(again, Qt::LeftButton);
+    Move(again + QPoint(-28, 16), Qt::LeftButton);
+    EXPECT_EQ((SheetPoint{k->X, k->Y}), (SheetPoint{112, 136}));
+    EXPECT_EQ((SheetPoint{w->X1, w->Y1}), (SheetPoint{146, 172}));
+    Release(again + QPoint(-28, 16));
+    OptionsDlgForm->DragRadioGroup->SetItemIndex(1);
+
+    // Wire mode drags nothing.
+    MainForm->WireSpeedButton->click();
+    const QPoint there = LabelPoint(k);
+    Press(there);
+    Move(there, Qt::LeftButton);
+    Move(there + QPoint(10, 10), Qt::LeftButton);
+    Release(there + QPoint(10, 10));
+    EXPECT_EQ((SheetPoint{k->X, k->Y}), (SheetPoint{112, 136}));
+}
+
+TEST_F(SheetWindowTest, ReplaceTakesTheTypeFromThePaletteAndKeepsTheWires) {
+    ScriptedDialogRunner dialogs;
+    Component* k1 = Drop("Constant", QPoint(40, 100));
+    Component* k2 = Drop("Constant", QPoint(240, 100));
+    Component* add = Drop("+", QPoint(140, 200));
+    Component* out = Drop("Output", QPoint(140, 300));
+    ASSERT_NE(WireByClicks(k1, 0, add, 0), nullptr);
+    ASSERT_NE(WireByClicks(k2, 0, add, 1), nullptr);
+    Wire* sum = WireByClicks(add, 0, out, 0);
+    ASSERT_NE(sum, nullptr);
+    DoubleClick(LabelPoint(add));
+    ASSERT_TRUE(add->Selected);
+
+    // A category is no type: its message once, nothing replaced.
+    SelectPaletteEntry("Algebra");
+    dialogs.Answer(QDialog::Accepted);
+    MainForm->ReplaceItem->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "This component does not exist.");
+    EXPECT_EQ(Model().Nets->Components.Count(), 4);
+
+    SelectPaletteEntry("*");
+    MainForm->ReplaceItem->trigger();
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    Component* made = Model().FindInstanceByNumber(5);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->ModelName, "*");
+    EXPECT_EQ(sheet->PictureRect(*made).topLeft(), QPoint(140, 200));
+    EXPECT_EQ(Model().FindInstanceByNumber(3), nullptr);
+    EXPECT_EQ(sum->Source, made);
+    EXPECT_EQ(sum->SourceInstance, 5);
+    EXPECT_EQ(made->GetInWire(1)->DestInstance, 5);
+    EXPECT_EQ(sheet->HitTest(LabelPoint(made)).Instance, made);
+    EXPECT_FALSE(MainForm->Saved);
+}
+
+TEST_F(SheetWindowTest, CutDeletesTheSelectionWithItsWires) {
+    Component* k = Drop("Constant", QPoint(100, 100));
+    Component* out = Drop("Output", QPoint(100, 250));
+    Component* out2 = Drop("Output", QPoint(250, 250));
+    ASSERT_NE(WireByClicks(k, 0, out, 0), nullptr);
+    Wire* second = WireByClicks(k, 0, out2, 0);
+    ASSERT_NE(second, nullptr);
+
+    // A selected wire alone.
+    Click(QPoint(sheet->WireLabelRect(*second).left() - 2, 200));
+    ASSERT_TRUE(second->Selected);
+    MainForm->CutBtn->click();
+    EXPECT_EQ(Model().WireCount, 1);
+    EXPECT_EQ(k->GetOutWireCount(0), 1);
+    EXPECT_FALSE(out2->IsInPinUsed(0));
+
+    // An instance with the wire it holds; a wire begun at it is abandoned.
+    MainForm->WireSpeedButton->click();
+    Click(OutPin(k));
+    MainForm->SelectSpeedButton->click();
+    DoubleClick(LabelPoint(k));
+    MainForm->Saved = true;
+    MainForm->CutItem->trigger();
+    EXPECT_FALSE(MainForm->Saved);
+    EXPECT_EQ(Model().InstanceCount, 2);
+    EXPECT_EQ(Model().WireCount, 0);
+    EXPECT_EQ(out->GetInWire(0), nullptr);
+    EXPECT_EQ(Model().CurrentInstance, nullptr);
+    EXPECT_FALSE(Model().WireStartChosen);
+    EXPECT_EQ(sheet->HitTest(QPoint(103, 104)).What, TMDIChild::Hit::Kind::Form);
+    EXPECT_NE(PixelAt(QPoint(103, 104)), kGrey);
+    EXPECT_NE(PixelAt(QPoint(134, 160)), kSilver);
+    // The next drop takes the freed number.
+    EXPECT_EQ(Drop("Constant", QPoint(400, 100))->InstanceNumber, 1);
+}
+
+TEST_F(SheetWindowTest, TheGridFollowsTheViewItemAndTheOptions) {
+    ASSERT_TRUE(sheet->ShowGrid) << "File New shows the grid";
+    ASSERT_EQ(OptionsDlgForm->GridRadioGroup->ItemIndex(), 2);
+    EXPECT_EQ(PixelAt(QPoint(320, 100)), QColor(Qt::black));
+    EXPECT_EQ(PixelAt(QPoint(330, 100)), kWhite);
+    EXPECT_TRUE(sheet->GridDots);
+
+    OptionsDlgForm->GridRadioGroup->SetItemIndex(0);
+    sheet->PaintSheet();
+    EXPECT_TRUE(sheet->GridGreen);
+    EXPECT_EQ(PixelAt(QPoint(410, 75)), QColor(0, 128, 0));
+    EXPECT_EQ(PixelAt(QPoint(415, 75)), kWhite);
+
+    OptionsDlgForm->GridRadioGroup->SetItemIndex(1);
+    sheet->PaintSheet();
+    EXPECT_TRUE(sheet->GridBlueDash);
+    int blue = 0;
+    for (int y = 60; y < 100; ++y)
+        blue += PixelAt(QPoint(320, y)) == QColor(0, 0, 255);
+    EXPECT_GT(blue, 5);
+    EXPECT_LT(blue, 40) << "dotted";
+
+    // The grid does not scroll with the sheet.
+    const auto column = [this] {
+        QString dots;
+        for (int y = 60; y < 100; ++y)
+            dots += PixelAt(QPoint(320, y)) == QColor(0, 0, 255) ? '*' : ' ';
+        return dots;
+    };
+    const QString before = column();
+    sheet->verticalScrollBar()->setValue(7);
+    EXPECT_EQ(column(), before);
+
+    MainForm->ShowGridItem->trigger();
+    EXPECT_FALSE(sheet->ShowGrid);
+    for (const QPoint p : {QPoint(320, 100), QPoint(410, 75), QPoint(320, 80)})
+        EXPECT_EQ(PixelAt(p), kWhite);
+}
+
+TEST_F(SheetWindowTest, ABodySheetClosesOnlyAfterItsParent) {
+    ScriptedDialogRunner dialogs;
+    TMDIChild* parent = sheet;
+    MainForm->FileNewItem->trigger();
+    TMDIChild* body = MainForm->ActiveSheet;
+    parent->Model().SubSheets.push_back(&body->Model());
+    body->UsedAsSubcomponent = true;
+    EXPECT_TRUE(body->Model().UsedAsSubcomponent);
+
+    dialogs.Answer(QDialog::Accepted);
+    MainForm->FrameOf(body)->close();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "This window cannot be closed. It is used as a subcomponent.");
+    EXPECT_TRUE(MainForm->FrameOf(body)->isMinimized());
+    EXPECT_EQ(MainForm->SheetList.size(), 2);
+    EXPECT_EQ(MainForm->Designs.SheetList.size(), 2u);
+
+    MainForm->FrameOf(parent)->close();
+    EXPECT_FALSE(body->UsedAsSubcomponent);
+    MainForm->FrameOf(body)->close();
+    EXPECT_TRUE(MainForm->SheetList.isEmpty());
+    EXPECT_TRUE(MainForm->Designs.SheetList.empty());
+    EXPECT_EQ(MainForm->Designs.ActiveSheet, nullptr);
+}
+
+TEST_F(SheetWindowTest, ScrollingMovesTheDrawingNotTheModel) {
+    Component* k = Drop("Constant", QPoint(100, 100));
+    sheet->horizontalScrollBar()->setValue(32);
+    sheet->verticalScrollBar()->setValue(16);
+    EXPECT_EQ((SheetPoint{k->X, k->Y}), (SheetPoint{100, 100}));
+    EXPECT_EQ(sheet->PictureRect(*k).topLeft(), QPoint(68, 84));
+    EXPECT_EQ(sheet->ClientToSheet(QPoint(0, 0)), QPoint(32, 16));
+    EXPECT_EQ(sheet->SheetToClient(QPoint(100, 100)), QPoint(68, 84));
+    EXPECT_EQ(sheet->NotesRichEdit->pos(), QPoint(-32, -16));
+    EXPECT_EQ(PixelAt(QPoint(134 - 32, 136 - 16)), kRed) << "the pin circle moved along";
+    // Pin clicks take the scroll into account.
+    Component* out = Drop("Output", QPoint(68, 234));
+    EXPECT_EQ((SheetPoint{out->X, out->Y}), (SheetPoint{100, 250}));
+    EXPECT_NE(WireByClicks(k, 0, out, 0), nullptr);
+}
+
+} // namespace
+} // namespace tnw::test

@@ -1,0 +1,139 @@
+#include "ScriptedDialogRunner.h"
+#include "SheetWindowFixture.h"
+
+#include "model/NetList.h"
+#include "model/Simulator.h"
+#include "ui/MatrixView.h"
+#include "ui/Message.h"
+#include "ui/NetListTextView.h"
+#include "ui/ScreenCursor.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace tnw::test {
+namespace {
+
+QStringList LogLines() {
+    return MessageForm->Memo1->toPlainText().split('\n', Qt::SkipEmptyParts);
+}
+
+QStringList GridRow(int row) {
+    QStringList cells;
+    for (int c = 0; c < ResultsForm->Cells->columnCount(); ++c)
+        cells << ResultsForm->Cells->Cell(row, c);
+    return cells;
+}
+
+// Two constants into "+" into an Output, placed and wired with the mouse.
+class RunTest : public SheetWindowTest {
+protected:
+    void SetUp() override {
+        SheetWindowTest::SetUp();
+        k1 = Drop("Constant", QPoint(40, 80));
+        k2 = Drop("Constant", QPoint(240, 80));
+        add = Drop("+", QPoint(140, 190));
+        out = Drop("Output", QPoint(140, 300));
+        ASSERT_TRUE(k1 && k2 && add && out);
+        ASSERT_NE(WireByClicks(k1, 0, add, 0), nullptr);
+        ASSERT_NE(WireByClicks(k2, 0, add, 1), nullptr);
+        ASSERT_NE(WireByClicks(add, 0, out, 0), nullptr);
+    }
+
+    Component* k1 = nullptr;
+    Component* k2 = nullptr;
+    Component* add = nullptr;
+    Component* out = nullptr;
+};
+
+TEST_F(RunTest, ARunLogsItsStepsAndShowsTheResultTable) {
+    ASSERT_FALSE(MainForm->ResultsButton->isEnabled());
+    MainForm->WireSpeedButton->click();
+    MainForm->RunSpeedButton->click();
+
+    EXPECT_EQ(LogLines(), QStringList({"*******Simulation started**********",
+                                       "**Pre-simulation pass complete**", "3 Wires in design:",
+                                       "4 Instances in design", "Simulation complete"}));
+    // The initial View items: only the result table shows.
+    EXPECT_FALSE(MessageForm->isVisible());
+    EXPECT_EQ(MessageForm->geometry().topLeft(), QPoint(0, 250));
+    EXPECT_EQ(MessageForm->size(), QSize(450, 150));
+    EXPECT_FALSE(NetListTextViewForm->isVisible());
+    ASSERT_TRUE(ResultsForm->isVisible());
+    EXPECT_EQ(ResultsForm->windowTitle(), "Simulation Tables");
+    EXPECT_TRUE(MainForm->ResultsButton->isEnabled());
+    EXPECT_TRUE(MainForm->PlotButton->isEnabled());
+    EXPECT_EQ(ScreenCursor(), Qt::ArrowCursor) << "the arrow again, though wire mode stays on";
+    EXPECT_TRUE(MainForm->WireMode);
+
+    // The result table shows the first wire of the run, the newest: "+" into the Output.
+    ASSERT_NE(MainForm->GetSimulator(), nullptr);
+    EXPECT_EQ(ResultsForm->SourceSimulator, MainForm->GetSimulator());
+    QStringList names;
+    for (int i = 0; i < ResultsForm->NameComboBox->count(); ++i)
+        names << ResultsForm->NameComboBox->itemText(i);
+    EXPECT_EQ(names, QStringList({"Wire3", "Wire2", "Wire1"}));
+    EXPECT_EQ(ResultsForm->NameComboBox->currentText(), "Wire3");
+    ASSERT_EQ(ResultsForm->Cells->rowCount(), 2);
+    EXPECT_EQ(GridRow(0), QStringList({"2", "2"}));
+    EXPECT_EQ(GridRow(1), QStringList({"2", "2"}));
+
+    // The netlist listing is written whether its view shows or not.
+    EXPECT_EQ(
+        NetListTextViewForm->RichEdit1->toPlainText().split('\n'),
+        QStringList({"Net List instances:", "Instance  Output Named  X4 Numbered  4",
+                     "Instance  Adder Named  X3 Numbered  3",
+                     "Instance  Constant Named  X2 Numbered  2",
+                     "Instance  Constant Named  X1 Numbered  1", "Wire  Wire3 From  X3 To  X4",
+                     "Wire  Wire2 From  X2 To  X3", "Wire  Wire1 From  X1 To  X3"}));
+}
+
+TEST_F(RunTest, ViewItemsChooseTheWindowsOfTheNextRun) {
+    MainForm->MessageItem->trigger();
+    MainForm->NetListItem->trigger();
+    MainForm->ResultsItem->trigger();
+    MainForm->CurrentSheetItem->trigger();
+    EXPECT_TRUE(MessageForm->isVisible());
+    EXPECT_TRUE(NetListTextViewForm->isVisible());
+    EXPECT_FALSE(ResultsForm->isVisible());
+    // With the run log shown, each evaluated output pin has its line.
+    const QStringList first = LogLines();
+    EXPECT_EQ(first.front(), "*******Simulation started**********");
+    EXPECT_EQ(first.back(), "Simulation complete");
+    EXPECT_TRUE(first.contains("Solving: Instance 3 Model: +"));
+
+    // A second run appends its own group.
+    MainForm->ResultsItem->trigger();
+    MainForm->CurrentSheetItem->trigger();
+    const QStringList both = LogLines();
+    EXPECT_EQ(both.mid(0, first.size()), first);
+    EXPECT_EQ(both.mid(first.size()), first);
+    EXPECT_TRUE(ResultsForm->isVisible());
+}
+
+TEST_F(RunTest, AFailedRunLeavesTheViewsAlone) {
+    ScriptedDialogRunner dialogs;
+    // The adder loses an input: the run cannot complete.
+    Model().Nets->Wires.Get(1)->Selected = true; // Wire2
+    MainForm->CutItem->trigger();
+    dialogs.Answer(QDialog::Accepted);
+    MainForm->CurrentSheetItem->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Simulation cannot converge");
+    const QStringList lines = LogLines();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.front(), "*******Simulation started**********");
+    EXPECT_EQ(lines.back(), "Simulation pass failed");
+    EXPECT_FALSE(MainForm->ResultsButton->isEnabled());
+    EXPECT_FALSE(ResultsForm->isVisible());
+    EXPECT_EQ(ResultsForm->SourceSimulator, nullptr);
+    EXPECT_EQ(lines, QStringList({"*******Simulation started**********",
+                                  "**Pre-simulation pass complete**", "2 Wires in design:",
+                                  "4 Instances in design", "Simulation pass failed"}));
+}
+
+} // namespace
+} // namespace tnw::test
