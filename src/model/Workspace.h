@@ -43,6 +43,9 @@ public:
     // list (its netlist lives on while a run or a view still holds it).
     bool CloseSheet(SheetModel* sheet);
 
+    // True when an open sheet holds changes that were not saved.
+    bool AnyModified() const;
+
     const std::string& GetStartDirectory() const { return StartDirectory; }
     const std::string& GetOpenDirectory() const { return OpenDirectory; }
     std::shared_ptr<Simulator> GetSimulator() const { return CurrentSimulator; }
