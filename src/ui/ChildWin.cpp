@@ -1,6 +1,7 @@
 #include "ui/ChildWin.h"
 
 #include "core/Report.h"
+#include "model/Sheet.h"
 #include "ui/Pallete.h"
 #include "ui/ProgramIcon.h"
 
@@ -14,7 +15,7 @@
 
 namespace tnw {
 
-TMDIChild::TMDIChild(QWidget* parent) : QWidget(parent) {
+TMDIChild::TMDIChild(QWidget* parent) : QWidget(parent), Model(std::make_shared<SheetModel>()) {
     setObjectName("MDIChild");
     setWindowTitle("New Sheet");
     setAcceptDrops(true);
@@ -29,10 +30,36 @@ TMDIChild::TMDIChild(QWidget* parent) : QWidget(parent) {
     NotesRichEdit->setObjectName("NotesRichEdit");
     NotesRichEdit->setGeometry(0, 0, 300, 50);
     NotesRichEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(NotesRichEdit, &QTextEdit::textChanged, this, [this] {
+        if (!settingNotes_) MarkModified();
+    });
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(200);
+}
+
+TMDIChild::~TMDIChild() {
+    // The notes go after this body; their last signals must not reach a half-gone sheet.
+    NotesRichEdit->disconnect(this);
+}
+
+bool TMDIChild::IsModified() const {
+    return Model && Model->Modified;
+}
+
+void TMDIChild::MarkModified() {
+    if (Model) Model->MarkModified();
+}
+
+QString TMDIChild::NotesText() const {
+    return NotesRichEdit->toPlainText();
+}
+
+void TMDIChild::SetNotesText(const QString& text) {
+    settingNotes_ = true;
+    NotesRichEdit->setPlainText(text);
+    settingNotes_ = false;
 }
 
 bool TMDIChild::SelectAll() {
@@ -70,10 +97,15 @@ bool TMDIChild::DropPaletteEntry(const QString& typeName, const QPoint& windowPo
 }
 
 void TMDIChild::closeEvent(QCloseEvent* event) {
-    if (UsedAsSubcomponent) {
+    if (UsedAsSubcomponent || (Model && Model->UsedAsSubcomponent)) {
         ReportError("This window cannot be closed. It is used as a subcomponent.");
         event->ignore();
         if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->showMinimized();
+        return;
+    }
+    // Whichever way the sheet is closed, its changes are not dropped unasked.
+    if (IsModified() && !ReportWarning("", "Exit without saving?")) {
+        event->ignore();
         return;
     }
     Timer1->stop();

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class QTextEdit;
@@ -15,10 +16,25 @@ class QTimer;
 
 namespace tnw {
 
+class SheetModel;
+
 class TMDIChild : public QWidget {
     Q_OBJECT
 public:
     explicit TMDIChild(QWidget* parent = nullptr);
+    ~TMDIChild() override;
+
+    // The design this window shows; the main window gives it the workspace's sheet.
+    std::shared_ptr<SheetModel> Model;
+
+    // Changed since it was made, read or last saved.
+    bool IsModified() const;
+    void MarkModified();
+
+    // The notes as plain text. Setting them (a design being read) is no change of the user's;
+    // typing into them is.
+    QString NotesText() const;
+    void SetNotesText(const QString& text);
 
     QTextEdit* NotesRichEdit = nullptr;
     QTimer* Timer1 = nullptr; // rubber-band animation
@@ -41,12 +57,16 @@ public:
     bool DropPaletteEntry(const QString& typeName, const QPoint& windowPoint);
 
 protected:
-    // Refuses while the sheet serves as a sub-design; the frame reports an accepted close.
+    // Refuses while the sheet serves as a sub-design; asks "Exit without saving?" while it holds
+    // changes. The frame reports an accepted close.
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+
+private:
+    bool settingNotes_ = false;
 };
 
 // The MDI frame of a sheet. It tells the main window once the area has let the sheet go, so the

@@ -1,6 +1,8 @@
 #pragma once
 // The main window: menus, speed buttons, status bar and the MDI area holding one sub-window per
-// open sheet. It keeps the open sheets, the mode flags the sheets obey and the saved flag.
+// open sheet. It keeps the open sheets, the mode flags the sheets obey and the design files.
+
+#include "model/Workspace.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -10,6 +12,7 @@
 class QAction;
 class QActionGroup;
 class QButtonGroup;
+class QFileDialog;
 class QMdiArea;
 class QMenu;
 class QStatusBar;
@@ -29,6 +32,9 @@ public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
 
+    // The designs of the open sheets, one sheet model per sheet window. Every sheet is made
+    // through it, so that the windows follow the sheets a design file makes while it is read.
+    Workspace Designs;
     // The sheet the commands act on. It follows the last sheet made and the last look-up of the
     // current sub-window; closing a sheet re-points it, so it never refers to a closed sheet.
     QPointer<TMDIChild> ActiveSheet;
@@ -38,8 +44,9 @@ public:
     bool InfoMode = false;
     bool SelectMode = true;
     bool WireMode = false;
-    // One flag for all sheets: unchanged since the last Open or Save.
-    bool Saved = true;
+    // No open sheet holds unsaved changes. Each sheet keeps its own flag, which decides what
+    // closing it asks; this only sums them up for leaving the program.
+    bool Saved() const;
     bool PrintWindow = false;
     bool PrintSheet = false;
     QString StartDirectory;
@@ -58,6 +65,14 @@ public:
     TSheetSubWindow* CurrentChild() const;
     int ChildCount() const;
     TSheetSubWindow* FrameOf(const TMDIChild* sheet) const;
+    // The window of a sheet model; null when it has none.
+    TMDIChild* SheetOf(const SheetModel* model) const;
+
+    // The notes file of a design (its name with ".txt" appended) and the notes of a sheet.
+    // Writing is false when the notes could not be written; reading a missing file leaves the
+    // notes empty.
+    bool WriteNotes(const QString& designFile, TMDIChild& sheet);
+    void ReadNotes(const QString& designFile, TMDIChild& sheet);
 
     // The palette of the first checked Tools item (Standard, DSP, Digital, Analog), or null.
     TPalleteForm* CheckedPalette() const;
@@ -74,6 +89,9 @@ public:
 
     // The application's hint handler: the long part of the hint into the status bar.
     void DisplayHint(const QString& hint);
+
+    QFileDialog* OpenDialog = nullptr;
+    QFileDialog* SaveDialog = nullptr;
 
     QMdiArea* MdiArea = nullptr;
     QStatusBar* StatusBar = nullptr;
@@ -191,7 +209,15 @@ private:
     void BuildSpeedButtons();
     QToolButton* AddSpeedButton(const QString& name, const QString& text, const QString& hint,
                                 bool checkable);
+    void SheetModelCreated(SheetModel& model);
     void SheetClosed(TSheetSubWindow* frame);
+    // The design file, its side files and the notes; a save that fails in any part leaves the
+    // sheet modified.
+    bool SaveSheet(TMDIChild& sheet, const QString& designFile);
+    // Asks for the name first; true when the sheet was saved under it.
+    bool SaveSheetAs(TMDIChild& sheet);
+    // The save dialog, and a question before an existing file is replaced; empty when cancelled.
+    QString AskSaveName();
     void SetEnabled(const QList<QAction*>& items, const QList<QToolButton*>& buttons, bool on);
     QList<QAction*> SheetItems() const;
     QList<QToolButton*> SheetButtons() const;
