@@ -115,15 +115,15 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 }
 
 TMainForm::~TMainForm() {
+    // The children go after this body; none of their last signals may reach a half-gone form.
+    qApp->disconnect(this);
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
     // The sheet windows go before the workspace whose sheets they show.
     Designs.SheetCreated = nullptr;
     qDeleteAll(MdiArea->subWindowList());
     delete OpenDialog;
     delete SaveDialog;
-    // The children go after this body; none of their last signals may reach a half-gone form.
-    qApp->disconnect(this);
-    for (QObject* child : findChildren<QObject*>())
-        child->disconnect(this);
     SetHintHandler({});
     delete help_;
     if (MainForm == this) MainForm = nullptr;
