@@ -9,6 +9,7 @@
 #include "model/Workspace.h"
 
 #include <ios>
+#include <iterator>
 
 namespace tnw {
 
@@ -78,6 +79,8 @@ OpenedDesign OpenDesign(Workspace& workspace, const std::string& designFile) {
     workspace.OpenDirectory = DirectoryOf(designFile);
     SheetModel* sheet = workspace.NewSheet(designFile);
     opened.Sheet = sheet;
+    sheet->DesignFileName = designFile;
+    bool ended = false;
     try {
         bool complete = DataBase().Read(designFile, *sheet);
         if (!complete) ReportError("Could not read database file");
@@ -87,18 +90,53 @@ OpenedDesign OpenDesign(Workspace& workspace, const std::string& designFile) {
     } catch (const ConversionError& error) {
         // The command ends here: what was read stays, and nothing counts as saved.
         ReportConversionError(error);
-        sheet->RedrawWires();
-        return opened;
+        ended = true;
     } catch (const std::ios_base::failure& error) {
         // A file that fails while it is read (a device error) ends the command the same way.
         ReportError(error.what());
-        sheet->RedrawWires();
-        return opened;
+        ended = true;
     }
     sheet->RedrawWires();
+    // The reading's own wires marked the sheet; the user has changed nothing yet.
     sheet->Modified = false;
-    workspace.Saved = true;
+    sheet->HasDesignFile = opened.Complete;
+    if (!ended) workspace.Saved = true;
     return opened;
+}
+
+std::string NotesFileName(const std::string& designFile) {
+    return designFile + ".txt";
+}
+
+bool WriteNotesFile(const std::string& designFile, const std::string& notes) {
+    SideFileWriter file(NotesFileName(designFile));
+    if (!file) {
+        ReportError("Cannot open notes file for write");
+        return false;
+    }
+    std::string text;
+    text.reserve(notes.size() + notes.size() / 16 + 2);
+    for (char c : notes) {
+        if (c == '\n') text += '\r';
+        text += c;
+    }
+    text += "\r\n";
+    file << text;
+    return file.Close();
+}
+
+bool ReadNotesFile(const std::string& designFile, std::string& notes) {
+    notes.clear();
+    SideFileReader file(NotesFileName(designFile));
+    if (!file) return false;
+    const std::string raw{std::istreambuf_iterator<char>(file.Stream()),
+                          std::istreambuf_iterator<char>()};
+    notes.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i)
+        if (!(raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n')) notes += raw[i];
+    // The end of the last line closes it; it does not begin another.
+    if (!notes.empty() && notes.back() == '\n') notes.pop_back();
+    return true;
 }
 
 } // namespace tnw

@@ -24,6 +24,16 @@ bool ReadDataFiles(const std::string& designFile, SheetModel& sheet);
 // only when all of them were written, and only then are the designs marked saved.
 bool SaveDesign(SheetModel& sheet, const std::string& designFile);
 
+// The notes file of a design: the whole design file name with ".txt" appended.
+std::string NotesFileName(const std::string& designFile);
+// Writes the notes whole: their lines ("\n" apart) with CR LF ends, one after the last line.
+// False when the file could not be written ("Cannot open notes file for write" when it could
+// not be opened).
+bool WriteNotesFile(const std::string& designFile, const std::string& notes);
+// Reads the notes back whole: lines of any length, ended by LF or CR LF, the end of the last
+// line not taken for one more, empty line. False, with notes empty, when there is no such file.
+bool ReadNotesFile(const std::string& designFile, std::string& notes);
+
 struct OpenedDesign {
     // The new sheet captioned with the file name; null only when none could be made.
     SheetModel* Sheet = nullptr;
@@ -36,6 +46,8 @@ struct OpenedDesign {
 // cannot), then the setup and data files of that same sheet, whichever sheet became active
 // while sub-designs were read; the wires are laid out and the designs count as saved. A number
 // that does not convert abandons the reading there with its message; what was read stays.
+// The sheet starts unmodified either way; it keeps the file as its design file only when the
+// reading was complete, so that a design read in part never silently replaces its file.
 OpenedDesign OpenDesign(Workspace& workspace, const std::string& designFile);
 
 } // namespace tnw

@@ -195,6 +195,10 @@ public:
     int WireCount = 0;
     std::string Caption;
     std::string DesignFileName = kDefaultDesignFileName;
+    // File Save writes DesignFileName only when this is set: by an Open that read the design in
+    // full or by a Save As that wrote it. Any other sheet is saved under a name the user gives.
+    bool HasDesignFile = false;
+    // Changed since it was made, read or last saved.
     bool Modified = false;
 
     Component* CurrentInstance = nullptr;

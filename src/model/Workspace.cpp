@@ -61,6 +61,11 @@ bool Workspace::CloseSheet(SheetModel* sheet) {
     return true;
 }
 
+bool Workspace::AnyModified() const {
+    return std::any_of(SheetList.begin(), SheetList.end(),
+                       [](const auto& sheet) { return sheet->Modified; });
+}
+
 void Workspace::SetCurrentSimulator(std::shared_ptr<Simulator> simulator) {
     CurrentSimulator = std::move(simulator);
 }

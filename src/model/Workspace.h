@@ -43,6 +43,9 @@ public:
     // list (its netlist lives on while a run or a view still holds it).
     bool CloseSheet(SheetModel* sheet);
 
+    // True when an open sheet holds changes that were not saved.
+    bool AnyModified() const;
+
     const std::string& GetStartDirectory() const { return StartDirectory; }
     const std::string& GetOpenDirectory() const { return OpenDirectory; }
     std::shared_ptr<Simulator> GetSimulator() const { return CurrentSimulator; }
@@ -54,6 +57,8 @@ public:
     std::shared_ptr<Simulator> CurrentSimulator;
     std::string StartDirectory;
     std::string OpenDirectory;
+    // Cleared by every edit, set by a save or an open of any sheet. Only a summary: what closing
+    // a sheet or leaving the program asks is decided by each sheet's Modified flag.
     bool Saved = true;
 
     SubDesignMaker MakeSubDesign;

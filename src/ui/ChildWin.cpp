@@ -127,6 +127,9 @@ TMDIChild::TMDIChild(std::shared_ptr<SheetModel> model, QWidget* parent)
     NotesRichEdit->setObjectName("NotesRichEdit");
     NotesRichEdit->setGeometry(0, 0, 300, 50);
     NotesRichEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(NotesRichEdit, &QTextEdit::textChanged, this, [this] {
+        if (!settingNotes_) MarkModified();
+    });
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -135,7 +138,28 @@ TMDIChild::TMDIChild(std::shared_ptr<SheetModel> model, QWidget* parent)
     UpdateScrollRanges();
 }
 
-TMDIChild::~TMDIChild() = default;
+TMDIChild::~TMDIChild() {
+    // The notes go after this body; their last signals must not reach a half-gone sheet.
+    NotesRichEdit->disconnect(this);
+}
+
+bool TMDIChild::IsModified() const {
+    return model_->Modified;
+}
+
+void TMDIChild::MarkModified() {
+    model_->MarkModified();
+}
+
+QString TMDIChild::NotesText() const {
+    return NotesRichEdit->toPlainText();
+}
+
+void TMDIChild::SetNotesText(const QString& text) {
+    settingNotes_ = true;
+    NotesRichEdit->setPlainText(text);
+    settingNotes_ = false;
+}
 
 // ---- Coordinates and places
 
@@ -560,6 +584,12 @@ void TMDIChild::changeEvent(QEvent* event) {
 }
 
 void TMDIChild::closeEvent(QCloseEvent* event) {
+    // Whichever way the sheet is closed, its changes are not dropped unasked; a body sheet
+    // refuses below before anything is asked.
+    if (!UsedAsSubcomponent && IsModified() && !ReportWarning("", "Exit without saving?")) {
+        event->ignore();
+        return;
+    }
     Workspace* workspace = model_->GetWorkspace();
     const bool listed =
         workspace && std::any_of(workspace->SheetList.begin(), workspace->SheetList.end(),

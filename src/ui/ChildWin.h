@@ -46,6 +46,15 @@ public:
     SheetModel& Model() const { return *model_; }
     const std::shared_ptr<SheetModel>& ModelPtr() const { return model_; }
 
+    // Changed since it was made, read or last saved.
+    bool IsModified() const;
+    void MarkModified();
+
+    // The notes as plain text. Setting them (a design being read) is no change of the user's;
+    // typing into them is.
+    QString NotesText() const;
+    void SetNotesText(const QString& text);
+
     QTextEdit* NotesRichEdit = nullptr;
     QTimer* Timer1 = nullptr; // rubber-band dashes
 
@@ -110,8 +119,9 @@ public:
     void Timer1Timer();
 
 protected:
-    // Refuses while the sheet serves as a sub-design (it is minimised instead); otherwise the
-    // sheet leaves the workspace and the frame reports an accepted close.
+    // Refuses while the sheet serves as a sub-design (it is minimised instead); asks "Exit
+    // without saving?" while it holds changes; otherwise the sheet leaves the workspace and the
+    // frame reports an accepted close.
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -142,6 +152,8 @@ private:
     bool clickPending_ = false;
     // Instance and wire labels: the sheet's font at 8 points.
     QFont labelFont_;
+    // Notes set by the program, not typed.
+    bool settingNotes_ = false;
 };
 
 // The MDI frame of a sheet. It tells the main window once the area has let the sheet go, so the

@@ -1,6 +1,9 @@
 #include "ui/Forms.h"
 
+#include "components/basic/forms/CopyDataDlg.h"
+#include "components/basic/forms/GetSetDlg.h"
 #include "components/basic/forms/PinMapDlg.h"
+#include "components/basic/forms/ScaleAdjust.h"
 #include "ui/About.h"
 #include "ui/AnalogPallete.h"
 #include "ui/ChildWin.h"
@@ -18,6 +21,9 @@
 
 TSimOptionsDlg* SimOptionsDlg = nullptr;
 TPinMapForm* PinMapForm = nullptr;
+TScaleDlg* ScaleDlg = nullptr;
+TGetSetForm* GetSetForm = nullptr;
+TCopyDataForm* CopyDataForm = nullptr;
 
 namespace tnw {
 
@@ -54,20 +60,26 @@ void CreateForms() {
         });
     }
     Create(PinMapForm);
+    Create(ScaleDlg);
     Create(DSPPalleteForm);
     Create(OptionsDlgForm);
     Create(DigitalPalleteForm1);
     Create(AnalogPalleteForm);
+    Create(GetSetForm);
+    Create(CopyDataForm);
     // The three reporting forms exist now; this only installs the reporter.
     CreateReportingForms();
 }
 
 void DestroyForms() {
     DestroyReportingForms(); // the reporter, the run log, the error and warning dialogs
+    Destroy(CopyDataForm);
+    Destroy(GetSetForm);
     Destroy(AnalogPalleteForm);
     Destroy(DigitalPalleteForm1);
     Destroy(OptionsDlgForm);
     Destroy(DSPPalleteForm);
+    Destroy(ScaleDlg);
     Destroy(PinMapForm);
     Destroy(SimOptionsDlg);
     Destroy(AboutBox);

@@ -1,12 +1,18 @@
 #pragma once
 // The long-lived forms of the program, each created once at start-up, main window first.
 
+class TCopyDataForm;
+class TGetSetForm;
 class TPinMapForm;
+class TScaleDlg;
 class TSimOptionsDlg;
 
-// The form objects of the two dialogs whose units declare none of their own.
+// The form objects of the dialogs whose units declare none of their own.
 extern TSimOptionsDlg* SimOptionsDlg;
 extern TPinMapForm* PinMapForm;
+extern TScaleDlg* ScaleDlg;
+extern TGetSetForm* GetSetForm;
+extern TCopyDataForm* CopyDataForm;
 
 namespace tnw {
 

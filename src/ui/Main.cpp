@@ -1,6 +1,7 @@
 #include "ui/Main.h"
 
 #include "core/Report.h"
+#include "model/DesignFiles.h"
 #include "model/RunCommand.h"
 #include "model/Sheet.h"
 #include "ui/About.h"
@@ -27,11 +28,15 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QStringDecoder>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -83,6 +88,26 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     BuildSpeedButtons();
     resize(655, 375 + menuBar()->sizeHint().height());
 
+    // Dialogs of Qt's own, so that every one of them can be shown through the dialog runner.
+    // Like the other forms they are windows of their own; this window deletes them.
+    OpenDialog = new QFileDialog;
+    OpenDialog->setObjectName("OpenDialog");
+    OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
+    OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog->setFileMode(QFileDialog::ExistingFile);
+    OpenDialog->setNameFilter("Tarnwright database(*.tnw)");
+    SaveDialog = new QFileDialog;
+    SaveDialog->setObjectName("SaveDialog");
+    SaveDialog->setOption(QFileDialog::DontUseNativeDialog);
+    // The replace question is ours, so that it goes through the dialog runner as well.
+    SaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
+    SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog->setFileMode(QFileDialog::AnyFile);
+    SaveDialog->setWindowTitle("Save Tarnwright File");
+    SaveDialog->setNameFilter("Tarnwright database(*.tnw)");
+    SaveDialog->setDefaultSuffix("txt");
+    SaveDialog->selectFile("*.tnw");
+
     SetScreenCursor(Qt::ArrowCursor);
     SetHintHandler([this](const QString& hint) { DisplayHint(hint); });
     Designs.SheetCreated = [this](SheetModel& model) { SheetMade(model); };
@@ -105,6 +130,8 @@ TMainForm::~TMainForm() {
     // The sheet windows hold models of the workspace: they go before it does.
     for (QMdiSubWindow* window : MdiArea->subWindowList())
         delete window;
+    delete OpenDialog;
+    delete SaveDialog;
     delete help_;
     if (MainForm == this) MainForm = nullptr;
 }
@@ -313,9 +340,7 @@ void TMainForm::BuildSpeedButtons() {
 // ---- Sheets ----
 
 TMDIChild* TMainForm::CreateSheet(const QString& caption) {
-    lastMade_ = nullptr;
-    Designs.CreateSheet(caption.toStdString());
-    return lastMade_;
+    return SheetOf(Designs.CreateSheet(caption.toStdString()));
 }
 
 void TMainForm::SheetMade(SheetModel& model) {
@@ -334,7 +359,6 @@ void TMainForm::SheetMade(SheetModel& model) {
     ActiveSheet = sheet;
     SyncSheetList();
     UpdateMenuItems();
-    lastMade_ = sheet;
 }
 
 void TMainForm::SyncSheetList() {
@@ -386,6 +410,13 @@ TSheetSubWindow* TMainForm::FrameOf(const TMDIChild* sheet) const {
     return nullptr;
 }
 
+TMDIChild* TMainForm::SheetOf(const SheetModel* model) const {
+    if (!model) return nullptr;
+    for (TMDIChild* sheet : SheetList)
+        if (&sheet->Model() == model) return sheet;
+    return nullptr;
+}
+
 TMDIChild* TMainForm::FindCurrentSheet() {
     // By the window itself: captions repeat (NONAME2 twice after a close).
     if (TSheetSubWindow* frame = CurrentChild())
@@ -403,6 +434,10 @@ void TMainForm::SheetClosed(TSheetSubWindow*) {
     Designs.ActiveSheet = ActiveSheet ? &ActiveSheet->Model() : nullptr;
     if (SheetList.isEmpty()) ApplyClosingRule();
     UpdateMenuItems();
+}
+
+bool TMainForm::Saved() const {
+    return !Designs.AnyModified();
 }
 
 // ---- Palettes ----
@@ -513,34 +548,118 @@ void TMainForm::FileNewItemClick() {
     ActiveSheet->PaintSheet();
     ActiveSheet->SheetNumber = ChildCount();
     ShowCheckedPalette();
-    Saved = false;
+    ActiveSheet->MarkModified();
 }
 
 void TMainForm::FileOpenItemClick() {
-    // Reading a design comes with the design files.
+    if (RunDialog(*OpenDialog) != QDialog::Accepted) return;
+    const QStringList chosen = OpenDialog->selectedFiles();
+    if (chosen.isEmpty() || chosen.first().isEmpty()) return;
+    const QString path = chosen.first();
+    if (SimOptionsDlg) SimOptionsDlg->SetSetupFileName(path.toStdString());
+
+    const OpenedDesign opened = OpenDesign(Designs, path.toStdString());
+    OpenDirectory = QString::fromStdString(Designs.OpenDirectory);
+    // Sub-designs read on the way made their own sheets active: the rest is for this one.
+    QPointer<TMDIChild> sheet = SheetOf(opened.Sheet);
+    if (!sheet) return;
+    ApplyOpenRule();
+    sheet->ShowGrid = true;
+    ShowGridItem->setChecked(true);
+    ReadNotes(path, *sheet);
+    sheet->PaintSheet();
+    ShowCheckedPalette();
+    if (TSheetSubWindow* frame = FrameOf(sheet)) MdiArea->setActiveSubWindow(frame);
+    ActiveSheet = sheet;
+    Designs.ActiveSheet = &sheet->Model();
 }
 
 void TMainForm::FileSaveItemClick() {
-    // Writing a design comes with the design files.
+    if (!CurrentChild()) return;
+    TMDIChild* sheet = FindCurrentSheet();
+    if (!sheet) return;
+    // A sheet that was not read in full from a file, nor saved under a name the user gave,
+    // asks for one: no "NONAME1" or instance-named file appears unasked, and no design read
+    // in part replaces its file.
+    if (!sheet->Model().HasDesignFile) {
+        SaveSheetAs(*sheet);
+        return;
+    }
+    SaveSheet(*sheet, QString::fromStdString(sheet->Model().DesignFileName));
 }
 
 void TMainForm::FileSaveAsItemClick() {
-    // Writing a design comes with the design files.
+    if (!CurrentChild()) return;
+    if (TMDIChild* sheet = FindCurrentSheet()) SaveSheetAs(*sheet);
+}
+
+QString TMainForm::AskSaveName() {
+    for (;;) {
+        if (RunDialog(*SaveDialog) != QDialog::Accepted) return {};
+        const QStringList chosen = SaveDialog->selectedFiles();
+        if (chosen.isEmpty() || chosen.first().isEmpty()) return {};
+        const QString path = chosen.first();
+        if (!QFileInfo::exists(path)) return path;
+        QMessageBox question(QMessageBox::Warning, SaveDialog->windowTitle(),
+                             QString("%1 already exists.\nDo you want to replace it?")
+                                 .arg(QDir::toNativeSeparators(path)),
+                             QMessageBox::Yes | QMessageBox::No, this);
+        question.setObjectName("ReplaceQuestion");
+        question.setDefaultButton(QMessageBox::No);
+        if (RunDialog(question) == QMessageBox::Yes) return path;
+    }
+}
+
+bool TMainForm::SaveSheetAs(TMDIChild& target) {
+    QPointer<TMDIChild> sheet = &target;
+    const QString path = AskSaveName();
+    if (path.isEmpty() || !sheet) return false;
+    if (!SaveSheet(*sheet, path)) return false;
+    sheet->Model().DesignFileName = path.toStdString();
+    sheet->Model().HasDesignFile = true;
+    // A sheet that serves as the body of an instance is found by its caption when it runs; the
+    // model's caption follows the window's.
+    if (!sheet->UsedAsSubcomponent) sheet->setWindowTitle(path);
+    ApplySaveAsRule();
+    if (SimOptionsDlg) SimOptionsDlg->SetSetupFileName(path.toStdString());
+    return true;
+}
+
+bool TMainForm::SaveSheet(TMDIChild& sheet, const QString& designFile) {
+    bool saved = SaveDesign(sheet.Model(), designFile.toStdString());
+    saved = WriteNotes(designFile, sheet) && saved;
+    // Whatever was written may no longer match the sheet: its changes stay marked.
+    if (!saved) sheet.MarkModified();
+    return saved;
+}
+
+bool TMainForm::WriteNotes(const QString& designFile, TMDIChild& sheet) {
+    return WriteNotesFile(designFile.toStdString(), sheet.NotesText().toStdString());
+}
+
+void TMainForm::ReadNotes(const QString& designFile, TMDIChild& sheet) {
+    std::string bytes;
+    ReadNotesFile(designFile.toStdString(), bytes);
+    // Notes written by other programs may not be UTF-8: their bytes are kept as Latin-1.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(QByteArray::fromStdString(bytes));
+    if (utf8.hasError()) text = QString::fromLatin1(bytes);
+    sheet.SetNotesText(text);
 }
 
 void TMainForm::FileCloseItemClick() {
     if (!CurrentChild()) return;
-    if (!Saved && !ReportWarning("", "Exit without saving?")) return;
     TMDIChild* sheet = FindCurrentSheet();
     TSheetSubWindow* frame = FrameOf(sheet);
     if (!frame) return;
-    // A refused close (a sheet serving as a sub-design) minimises the sheet instead. The frame
-    // re-points the active sheet and applies the closing rule through SheetClosed.
+    // The sheet asks before it drops its changes, and a sheet serving as a sub-design refuses
+    // and is minimised instead. The frame re-points the active sheet and applies the closing
+    // rule through SheetClosed.
     frame->close();
 }
 
 void TMainForm::FileExitItemClick() {
-    if (CurrentChild() && !Saved && !ReportWarning("", "Exit without saving?")) return;
+    if (!Saved() && !ReportWarning("", "Exit without saving?")) return;
     exitConfirmed_ = true;
     close();
     exitConfirmed_ = false;
@@ -548,12 +667,12 @@ void TMainForm::FileExitItemClick() {
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     // The frame asks as File > Exit does, so unsaved work is not lost by a click on the frame.
-    if (!exitConfirmed_ && CurrentChild() && !Saved && !ReportWarning("", "Exit without saving?")) {
+    if (!exitConfirmed_ && !Saved() && !ReportWarning("", "Exit without saving?")) {
         event->ignore();
         return;
     }
     event->accept();
-    // The program ends here even while tool windows are still shown.
+    // The program ends here, sheets and tool windows as they are: nothing is closed one by one.
     QCoreApplication::quit();
 }
 
@@ -578,25 +697,25 @@ void TMainForm::PrintWindowItemClick() {
 void TMainForm::CutItemClick() {
     if (!ActiveSheet) return;
     ActiveSheet->DeleteSelected();
-    Saved = false;
+    ActiveSheet->MarkModified();
 }
 
 void TMainForm::ReplaceItemClick() {
     if (!ActiveSheet) return;
     ActiveSheet->ReplaceSelected(CheckedPaletteSelection().toStdString());
-    Saved = false;
+    ActiveSheet->MarkModified();
 }
 
 void TMainForm::SelectAllItemClick() {
     if (!ActiveSheet) return;
     ActiveSheet->SelectAll();
-    Saved = false;
+    ActiveSheet->MarkModified();
 }
 
 void TMainForm::UnSelectAllItemClick() {
     if (!ActiveSheet) return;
     ActiveSheet->UnselectAll();
-    Saved = false;
+    ActiveSheet->MarkModified();
 }
 
 void TMainForm::OptionsItemClick() {

@@ -1,6 +1,6 @@
 #pragma once
 // The main window: menus, speed buttons, status bar and the MDI area holding one sub-window per
-// open sheet. It keeps the open sheets, the mode flags the sheets obey and the saved flag.
+// open sheet. It keeps the open sheets, the mode flags the sheets obey and the design files.
 
 #include "model/Workspace.h"
 
@@ -14,6 +14,7 @@
 class QAction;
 class QActionGroup;
 class QButtonGroup;
+class QFileDialog;
 class QMdiArea;
 class QMenu;
 class QStatusBar;
@@ -35,9 +36,9 @@ public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // The open sheets' models, the active one, the saved flag and the simulator of the last
-    // run. Every sheet is made here; each gets its window through the workspace's
-    // SheetCreated, whoever asked for it (File New, a design being read, a sub-design).
+    // The open sheets' models, the active one and the simulator of the last run. Every sheet
+    // is made here; each gets its window through the workspace's SheetCreated, whoever asked
+    // for it (File New, a design being read, a sub-design).
     Workspace Designs;
 
     // The sheet the commands act on. It follows the last sheet made and the last look-up of the
@@ -49,9 +50,9 @@ public:
     bool InfoMode = false;
     bool SelectMode = true;
     bool WireMode = false;
-    // One flag for all sheets: unchanged since the last Open or Save. The workspace's, which
-    // every sheet edit clears.
-    bool& Saved = Designs.Saved;
+    // No open sheet holds unsaved changes. Each sheet keeps its own flag, which decides what
+    // closing it asks; this only sums them up for leaving the program.
+    bool Saved() const;
     bool PrintWindow = false;
     bool PrintSheet = false;
     QString StartDirectory;
@@ -72,6 +73,14 @@ public:
     TSheetSubWindow* CurrentChild() const;
     int ChildCount() const;
     TSheetSubWindow* FrameOf(const TMDIChild* sheet) const;
+    // The window of a sheet model; null when it has none.
+    TMDIChild* SheetOf(const SheetModel* model) const;
+
+    // The notes file of a design (its name with ".txt" appended) and the notes of a sheet.
+    // Writing is false when the notes could not be written; reading a missing file leaves the
+    // notes empty.
+    bool WriteNotes(const QString& designFile, TMDIChild& sheet);
+    void ReadNotes(const QString& designFile, TMDIChild& sheet);
 
     // The palette of the first checked Tools item (Standard, DSP, Digital, Analog), or null.
     TPalleteForm* CheckedPalette() const;
@@ -88,6 +97,9 @@ public:
 
     // The application's hint handler: the long part of the hint into the status bar.
     void DisplayHint(const QString& hint);
+
+    QFileDialog* OpenDialog = nullptr;
+    QFileDialog* SaveDialog = nullptr;
 
     QMdiArea* MdiArea = nullptr;
     QStatusBar* StatusBar = nullptr;
@@ -210,6 +222,13 @@ private:
     void SheetMade(SheetModel& model);
     // SheetList from the workspace's list.
     void SyncSheetList();
+    // The design file, its side files and the notes; a save that fails in any part leaves the
+    // sheet modified.
+    bool SaveSheet(TMDIChild& sheet, const QString& designFile);
+    // Asks for the name first; true when the sheet was saved under it.
+    bool SaveSheetAs(TMDIChild& sheet);
+    // The save dialog, and a question before an existing file is replaced; empty when cancelled.
+    QString AskSaveName();
     void SetEnabled(const QList<QAction*>& items, const QList<QToolButton*>& buttons, bool on);
     QList<QAction*> SheetItems() const;
     QList<QToolButton*> SheetButtons() const;
@@ -220,7 +239,6 @@ private:
     QAction* windowListSeparator_ = nullptr;
     THelpForm* help_ = nullptr;
     bool exitConfirmed_ = false;
-    TMDIChild* lastMade_ = nullptr;
     std::unique_ptr<GuiSimulatorHost> runHost_;
     SimulatorHost* previousHost_ = nullptr;
 };

@@ -196,6 +196,8 @@ TEST_F(OpenDesignFixture, ReadsTheDesignAndItsSideFilesIntoANewSheet) {
     EXPECT_EQ(ws.GetOpenDirectory(), dir.Path());
     EXPECT_TRUE(ws.Saved);
     EXPECT_FALSE(opened.Sheet->Modified);
+    EXPECT_TRUE(opened.Sheet->HasDesignFile);
+    EXPECT_EQ(opened.Sheet->DesignFileName, design);
     auto* c = static_cast<ConstantComp*>(opened.Sheet->FindInstanceByNumber(1));
     EXPECT_EQ(c->ValueRows, 3);
     EXPECT_EQ(c->Value.RealDouble.GetElement(2, 0), 4.0);
@@ -226,11 +228,14 @@ TEST_F(OpenDesignFixture, SideFilesGoToTheDesignsOwnSheet) {
 }
 
 TEST_F(OpenDesignFixture, WhatCouldNotBeReadIsToldApart) {
-    // No setup file: read in part, but the design opens.
+    // No setup file: read in part, but the design opens. It starts unmodified, and its file is
+    // not taken as one to save into without a question.
     OpenedDesign opened = OpenDesign(ws, design);
     EXPECT_FALSE(opened.Complete);
     EXPECT_TRUE(ws.Saved);
     EXPECT_EQ(opened.Sheet->Nets->Components.Count(), 2);
+    EXPECT_FALSE(opened.Sheet->Modified);
+    EXPECT_FALSE(opened.Sheet->HasDesignFile);
 
     // A setup number that does not convert abandons the command.
     rec.Clear();
@@ -239,6 +244,8 @@ TEST_F(OpenDesignFixture, WhatCouldNotBeReadIsToldApart) {
     opened = OpenDesign(ws, design);
     EXPECT_FALSE(opened.Complete);
     EXPECT_FALSE(ws.Saved);
+    EXPECT_FALSE(opened.Sheet->Modified) << "the wires it read are no change of the user's";
+    EXPECT_FALSE(opened.Sheet->HasDesignFile);
     EXPECT_EQ(rec.Errors(),
               std::vector<std::string>{"conversion: 'three' is not a valid whole number"});
 
@@ -262,6 +269,88 @@ TEST_F(OpenDesignFixture, WhatCouldNotBeReadIsToldApart) {
     EXPECT_TRUE(opened.Sheet->Nets->Components.IsEmpty());
     EXPECT_EQ(rec.Errors(), (std::vector<std::string>{"error: Cannot open Database file for read",
                                                       "error: Could not read database file"}));
+    EXPECT_FALSE(opened.Sheet->HasDesignFile);
+}
+
+TEST(WorkspaceModified, AnySheetWithChangesCounts) {
+    Workspace ws;
+    EXPECT_FALSE(ws.AnyModified());
+    SheetModel* a = ws.NewSheet("a");
+    SheetModel* b = ws.NewSheet("b");
+    EXPECT_FALSE(ws.AnyModified());
+    a->MarkModified();
+    EXPECT_TRUE(ws.AnyModified());
+    // Saving the other sheet leaves the change of the first one standing.
+    b->Modified = false;
+    ws.Saved = true;
+    EXPECT_TRUE(ws.AnyModified());
+    a->Modified = false;
+    EXPECT_FALSE(ws.AnyModified());
+    b->MarkModified();
+    ws.CloseSheet(b);
+    EXPECT_FALSE(ws.AnyModified()) << "a closed sheet is no longer asked about";
+}
+
+TEST(NotesFile, NamedAfterTheWholeDesignFileName) {
+    EXPECT_EQ(NotesFileName("/d/a.tnw"), "/d/a.tnw.txt");
+    EXPECT_EQ(NotesFileName("mydesign.txt"), "mydesign.txt.txt");
+}
+
+TEST(NotesFile, ReadBackWholeWhateverTheLines) {
+    RecordingReporter rec;
+    TempDir dir;
+    const std::string design = dir.File("d.tnw");
+    const std::string longLine(5000, 'x');
+    struct Case {
+        std::string notes;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"", "\r\n"},
+        {"one line", "one line\r\n"},
+        {"two\nlines", "two\r\nlines\r\n"},
+        {"ends with an empty line\n", "ends with an empty line\r\n\r\n"},
+        {"\n\nblank lines first", "\r\n\r\nblank lines first\r\n"},
+        {longLine + "\n" + longLine, longLine + "\r\n" + longLine + "\r\n"},
+        {"a lone \r stays", "a lone \r stays\r\n"},
+        {"ends with \r", "ends with \r\r\n"},
+        {"caf\xc3\xa9", "caf\xc3\xa9\r\n"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteNotesFile(design, c.notes));
+        EXPECT_EQ(TempDir::Read(dir.File("d.tnw.txt")), c.file);
+        // Saved and opened again and again: nothing grows.
+        std::string text = c.notes;
+        for (int round = 0; round < 3; ++round) {
+            ASSERT_TRUE(ReadNotesFile(design, text));
+            EXPECT_EQ(text, c.notes);
+            ASSERT_TRUE(WriteNotesFile(design, text));
+        }
+    }
+    // Files written elsewhere: plain line feeds, or no end after the last line.
+    dir.Put("e.tnw.txt", "first\nsecond");
+    std::string text;
+    ASSERT_TRUE(ReadNotesFile(dir.File("e.tnw"), text));
+    EXPECT_EQ(text, "first\nsecond");
+    EXPECT_TRUE(rec.Errors().empty());
+}
+
+TEST(NotesFile, MissingOrUnwritableFiles) {
+    RecordingReporter rec;
+    TempDir dir;
+    std::string text = "old";
+    EXPECT_FALSE(ReadNotesFile(dir.File("none.tnw"), text));
+    EXPECT_EQ(text, "");
+    std::filesystem::create_directory(dir.File("folder.tnw.txt"));
+    EXPECT_FALSE(ReadNotesFile(dir.File("folder.tnw"), text));
+    EXPECT_TRUE(rec.Errors().empty()) << "a missing notes file is no error";
+
+    EXPECT_FALSE(WriteNotesFile(dir.File("folder.tnw"), "notes"));
+    EXPECT_EQ(rec.Errors(), std::vector<std::string>{"error: Cannot open notes file for write"});
+    rec.Clear();
+    std::filesystem::create_symlink("/dev/full", dir.File("full.tnw.txt"));
+    EXPECT_FALSE(WriteNotesFile(dir.File("full.tnw"), "notes"));
+    ASSERT_EQ(rec.Errors().size(), 1u);
 }
 
 } // namespace

@@ -60,7 +60,7 @@ TEST_F(SheetWindowTest, EverySheetWindowWrapsAModelOfTheWorkspace) {
     EXPECT_EQ(made->Caption, "X4");
     EXPECT_EQ(MainForm->Designs.FindSheet("X4"), made);
 
-    MainForm->Saved = true;
+    made->Modified = false;
     MainForm->FileCloseItem->trigger();
     ASSERT_EQ(MainForm->SheetList.size(), 1);
     ASSERT_EQ(MainForm->Designs.SheetList.size(), 1u);
@@ -74,14 +74,14 @@ TEST_F(SheetWindowTest, ADropMakesAnInstanceWhereItFallsOnAScrolledSheet) {
     sheet->verticalScrollBar()->setValue(50);
     EXPECT_EQ(sheet->horizontalScrollBar()->maximum(), TMDIChild::kScrollRange - Client()->width());
     EXPECT_EQ(sheet->horizontalScrollBar()->singleStep(), 16);
-    MainForm->Saved = true;
+    Model().Modified = false;
     Component* c = Drop("Constant", QPoint(100, 100));
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->InstanceName, "X1");
     EXPECT_EQ((SheetPoint{c->X, c->Y}), (SheetPoint{300, 150}));
     EXPECT_EQ(sheet->PictureRect(*c), QRect(100, 100, 72, 40));
     EXPECT_EQ(sheet->LabelRect(*c), QRect(105, 112, 60, 14));
-    EXPECT_FALSE(MainForm->Saved);
+    EXPECT_TRUE(sheet->IsModified());
     EXPECT_EQ(Model().InstanceCount, 1);
     // Drawn: a grey box with a red circle on its output pin.
     EXPECT_EQ(PixelAt(QPoint(103, 104)), kGrey);
@@ -159,14 +159,14 @@ TEST_F(SheetWindowTest, AWireIsRenamedThroughItsLabelOrItsPieces) {
 
     // The label, in any mode.
     MainForm->WireSpeedButton->click();
-    MainForm->Saved = true;
+    Model().Modified = false;
     dialogs.Then(NameWire("Sum"));
     Click(sheet->WireLabelRect(*w).center());
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title, "Wire Name");
     EXPECT_EQ(w->GetName(), "Sum");
     EXPECT_EQ(Model().Nets->FindWire("Sum"), w);
-    EXPECT_FALSE(MainForm->Saved);
+    EXPECT_TRUE(sheet->IsModified());
 
     // A piece: the right button in select mode only; Cancel keeps the name.
     Click(QPoint(135, 160), Qt::RightButton);
@@ -175,11 +175,11 @@ TEST_F(SheetWindowTest, AWireIsRenamedThroughItsLabelOrItsPieces) {
     dialogs.Then(NameWire("Other", false));
     Click(QPoint(135, 160), Qt::RightButton);
     EXPECT_EQ(w->GetName(), "Sum");
-    MainForm->Saved = true;
+    Model().Modified = false;
     dialogs.Then(NameWire("Total"));
     Click(QPoint(135, 160), Qt::RightButton);
     EXPECT_EQ(w->GetName(), "Total");
-    EXPECT_FALSE(MainForm->Saved) << "a renamed wire is an unsaved change";
+    EXPECT_TRUE(sheet->IsModified()) << "a renamed wire is an unsaved change";
     EXPECT_EQ(dialogs.shown.size(), 3u);
 
     // The left button selects the wire and draws it red.
@@ -242,9 +242,9 @@ TEST_F(SheetWindowTest, DraggingALabelMovesTheInstanceAndItsWires) {
     ASSERT_EQ(OptionsDlgForm->DragRadioGroup->ItemIndex(), 1) << "\"End\"";
 
     // Hovering over a label marks the design changed.
-    MainForm->Saved = true;
+    Model().Modified = false;
     Move(LabelPoint(k, QPoint(10, 3)));
-    EXPECT_FALSE(MainForm->Saved);
+    EXPECT_TRUE(sheet->IsModified());
 
     const QPoint start = LabelPoint(k);
     Press(start);
@@ -318,7 +318,7 @@ TEST_F(SheetWindowTest, ReplaceTakesTheTypeFromThePaletteAndKeepsTheWires) {
     EXPECT_EQ(sum->SourceInstance, 5);
     EXPECT_EQ(made->GetInWire(1)->DestInstance, 5);
     EXPECT_EQ(sheet->HitTest(LabelPoint(made)).Instance, made);
-    EXPECT_FALSE(MainForm->Saved);
+    EXPECT_TRUE(sheet->IsModified());
 }
 
 TEST_F(SheetWindowTest, CutDeletesTheSelectionWithItsWires) {
@@ -342,9 +342,9 @@ TEST_F(SheetWindowTest, CutDeletesTheSelectionWithItsWires) {
     Click(OutPin(k));
     MainForm->SelectSpeedButton->click();
     DoubleClick(LabelPoint(k));
-    MainForm->Saved = true;
+    Model().Modified = false;
     MainForm->CutItem->trigger();
-    EXPECT_FALSE(MainForm->Saved);
+    EXPECT_TRUE(sheet->IsModified());
     EXPECT_EQ(Model().InstanceCount, 2);
     EXPECT_EQ(Model().WireCount, 0);
     EXPECT_EQ(out->GetInWire(0), nullptr);
@@ -404,6 +404,9 @@ TEST_F(SheetWindowTest, ABodySheetClosesOnlyAfterItsParent) {
     parent->Model().SubSheets.push_back(&body->Model());
     body->UsedAsSubcomponent = true;
     EXPECT_TRUE(body->Model().UsedAsSubcomponent);
+    // Both saved, so closing them asks nothing.
+    parent->Model().Modified = false;
+    body->Model().Modified = false;
 
     dialogs.Answer(QDialog::Accepted);
     MainForm->FrameOf(body)->close();

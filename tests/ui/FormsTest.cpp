@@ -1,6 +1,9 @@
 #include "MainFormFixture.h"
 
+#include "components/basic/forms/CopyDataDlg.h"
+#include "components/basic/forms/GetSetDlg.h"
 #include "components/basic/forms/PinMapDlg.h"
+#include "components/basic/forms/ScaleAdjust.h"
 #include "ui/About.h"
 #include "ui/AnalogPallete.h"
 #include "ui/EquationEdit.h"
@@ -42,10 +45,13 @@ TEST_F(MainFormTest, StartUpMakesEachFormOnceWithItsCaption) {
         {AboutBox, "About"},
         {SimOptionsDlg, "Simulate Options"},
         {PinMapForm, "Set Pin Connection"},
+        {ScaleDlg, "Enter adjustment factors"},
         {DSPPalleteForm, "DSP"},
         {OptionsDlgForm, "Options"},
         {DigitalPalleteForm1, "Digital"},
         {AnalogPalleteForm, "AnalogPallete"},
+        {GetSetForm, "Element to Reference"},
+        {CopyDataForm, "Copy Data"},
     };
     for (const auto& f : forms) {
         ASSERT_NE(f.form, nullptr) << f.caption;

@@ -1,6 +1,7 @@
 #include "MainFormFixture.h"
 #include "ScriptedDialogRunner.h"
 
+#include "model/Sheet.h"
 #include "ui/AnalogPallete.h"
 #include "ui/ChildWin.h"
 #include "ui/Error.h"
@@ -52,6 +53,12 @@ void ExpectStates(const std::vector<ControlState>& states) {
         EXPECT_EQ(enabled, s.enabled) << s.name << " enabled";
         EXPECT_EQ(checked, s.checked) << s.name << " checked";
     }
+}
+
+// Every open sheet as if just saved.
+void Unmodify() {
+    for (TMDIChild* sheet : MainForm->SheetList)
+        sheet->Model().Modified = false;
 }
 
 // The states before any sheet exists; after closing the last sheet only some of them differ.
@@ -120,7 +127,7 @@ TEST_F(MainFormTest, StartUpStateOfEveryItemAndButton) {
     EXPECT_FALSE(MainForm->WireMode);
     EXPECT_TRUE(MainForm->PropertyMode);
     EXPECT_FALSE(MainForm->InfoMode);
-    EXPECT_TRUE(MainForm->Saved);
+    EXPECT_TRUE(MainForm->Saved());
     EXPECT_FALSE(MainForm->StartDirectory.isEmpty());
     EXPECT_FALSE(PalleteForm->isVisible());
 }
@@ -147,7 +154,8 @@ TEST_F(MainFormTest, NewNumbersSheetsAndEnablesTheSheetCommands) {
     EXPECT_EQ(MainForm->ActiveSheet, first);
     EXPECT_TRUE(first->ShowGrid);
     EXPECT_EQ(first->SheetNumber, 1);
-    EXPECT_FALSE(MainForm->Saved);
+    EXPECT_FALSE(MainForm->Saved());
+    EXPECT_TRUE(first->IsModified());
     EXPECT_TRUE(PalleteForm->isVisible());
 
     ExpectStates({
@@ -210,7 +218,7 @@ TEST_F(MainFormTest, ClosingTheLastSheetDisablesTheSheetCommands) {
     EXPECT_EQ(dialogs.shown[0].text, "Exit without saving?");
     EXPECT_TRUE(MainForm->SheetList.isEmpty());
     EXPECT_EQ(MainForm->ActiveSheet, nullptr);
-    EXPECT_FALSE(MainForm->Saved) << "Close leaves the flag alone";
+    EXPECT_TRUE(MainForm->Saved()) << "nothing unsaved is left open";
 
     // The start-up states, except what the closing rule enables.
     std::vector<ControlState> expected = kStartUp;
@@ -233,7 +241,7 @@ TEST_F(MainFormTest, CloseOfAnUnsavedSheetCanBeCancelled) {
     EXPECT_TRUE(MainForm->FileCloseItem->isEnabled());
 
     // A saved design closes without a question.
-    MainForm->Saved = true;
+    MainForm->ActiveSheet->Model().Modified = false;
     MainForm->FileCloseItem->trigger();
     EXPECT_EQ(dialogs.shown.size(), 1u);
     EXPECT_TRUE(MainForm->SheetList.isEmpty());
@@ -247,6 +255,7 @@ TEST_F(MainFormTest, ClosingASheetByItsFrameRePointsTheActiveSheet) {
     TMDIChild* second = MainForm->SheetList[1];
     TMDIChild* first = MainForm->SheetList[2];
     ASSERT_EQ(MainForm->ActiveSheet, third);
+    Unmodify();
 
     // The frame's close: the sheet leaves the list and the active sheet follows the area.
     MainForm->FrameOf(third)->close();
@@ -280,7 +289,7 @@ TEST_F(MainFormTest, ASheetServingAsSubDesignRefusesToClose) {
     MainForm->FileNewItem->trigger();
     TMDIChild* sheet = MainForm->ActiveSheet;
     sheet->UsedAsSubcomponent = true;
-    MainForm->Saved = true;
+    ASSERT_TRUE(sheet->IsModified()) << "refused before any question";
     dialogs.Click("OKBtn");
     MainForm->FileCloseItem->trigger();
     ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -291,17 +300,20 @@ TEST_F(MainFormTest, ASheetServingAsSubDesignRefusesToClose) {
     EXPECT_TRUE(MainForm->CurrentSheetItem->isEnabled());
 
     sheet->UsedAsSubcomponent = false;
+    dialogs.Click("OKBtn");
     MainForm->FrameOf(sheet)->close();
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].text, "Exit without saving?");
     EXPECT_TRUE(MainForm->SheetList.isEmpty());
 }
 
 TEST_F(MainFormTest, CurrentSheetIsFoundByItsWindowNotItsCaption) {
-    MainForm->Saved = true;
+    Unmodify();
     MainForm->FileNewItem->trigger(); // NONAME1
     MainForm->FileNewItem->trigger(); // NONAME2
     TMDIChild* older = MainForm->SheetList[0];
     MainForm->MdiArea->setActiveSubWindow(MainForm->FrameOf(MainForm->SheetList[1]));
-    MainForm->Saved = true;
+    Unmodify();
     MainForm->FileCloseItem->trigger(); // closes NONAME1
     MainForm->FileNewItem->trigger();   // one open, so NONAME2 again
     TMDIChild* newer = MainForm->SheetList[0];
@@ -315,7 +327,7 @@ TEST_F(MainFormTest, CurrentSheetIsFoundByItsWindowNotItsCaption) {
 
     // Close acts on the window that is current, whatever its caption.
     MainForm->MdiArea->setActiveSubWindow(MainForm->FrameOf(older));
-    MainForm->Saved = true;
+    Unmodify();
     MainForm->FileCloseItem->trigger();
     ASSERT_EQ(MainForm->SheetList.size(), 1);
     EXPECT_EQ(MainForm->SheetList[0], newer);
@@ -333,7 +345,7 @@ TEST_F(MainFormTest, ActivatingAnotherSheetLeavesTheActiveSheetUntilALookUp) {
 }
 
 TEST_F(MainFormTest, SheetCommandsDoNothingWithoutASheet) {
-    ASSERT_TRUE(MainForm->Saved);
+    ASSERT_TRUE(MainForm->Saved());
     MainForm->CutItemClick();
     MainForm->ReplaceItemClick();
     MainForm->SelectAllItemClick();
@@ -342,13 +354,14 @@ TEST_F(MainFormTest, SheetCommandsDoNothingWithoutASheet) {
     MainForm->NotesButtonClick();
     MainForm->CurrentSheetItemClick();
     MainForm->FileCloseItemClick();
-    EXPECT_TRUE(MainForm->Saved);
+    EXPECT_TRUE(MainForm->Saved());
     EXPECT_EQ(MainForm->FindCurrentSheet(), nullptr);
 
     MainForm->FileNewItem->trigger();
-    MainForm->Saved = true;
+    MainForm->ActiveSheet->Model().Modified = false;
     MainForm->SelectAllItem->trigger();
-    EXPECT_FALSE(MainForm->Saved) << "edit commands on a sheet mark the design changed";
+    EXPECT_TRUE(MainForm->ActiveSheet->IsModified())
+        << "edit commands on a sheet mark the design changed";
 }
 
 TEST_F(MainFormTest, ModesAndTheScreenCursor) {
@@ -524,7 +537,7 @@ TEST_F(MainFormTest, ExitAsksOnlyWithUnsavedWork) {
 TEST_F(MainFormTest, SavedWorkExitsWithoutAQuestion) {
     ScriptedDialogRunner dialogs;
     MainForm->FileNewItem->trigger();
-    MainForm->Saved = true;
+    MainForm->ActiveSheet->Model().Modified = false;
     MainForm->close();
     EXPECT_FALSE(MainForm->isVisible());
     EXPECT_TRUE(dialogs.shown.empty());

@@ -8,15 +8,18 @@
 #include <QPushButton>
 
 TPinMapForm::TPinMapForm(QWidget* parent) : QDialog(parent) {
+    setObjectName("PinMapForm");
     setWindowTitle("Set Pin Connection");
     setFixedSize(276, 214);
 
     Bevel1 = new QFrame(this);
+    Bevel1->setObjectName("Bevel1");
     Bevel1->setFrameShape(QFrame::Box);
     Bevel1->setFrameShadow(QFrame::Sunken);
     Bevel1->setGeometry(8, 8, 260, 161);
 
     ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName("ListBox1");
     QFont f = ListBox1->font();
     f.setPixelSize(16);
     ListBox1->setFont(f);
@@ -25,9 +28,11 @@ TPinMapForm::TPinMapForm(QWidget* parent) : QDialog(parent) {
     ListBox1->setEnabled(false);
 
     OKBtn = new QPushButton("OK", this);
+    OKBtn->setObjectName("OKBtn");
     OKBtn->setGeometry(57, 180, 75, 25);
     OKBtn->setDefault(true);
     CancelBtn = new QPushButton("Cancel", this);
+    CancelBtn->setObjectName("CancelBtn");
     CancelBtn->setGeometry(144, 180, 75, 25);
     connect(OKBtn, &QPushButton::clicked, this, &TPinMapForm::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,0 +1,205 @@
+// The right click on an instance label and the table from type name to properties dialog.
+
+#include "MainFormFixture.h"
+#include "ScriptedDialogRunner.h"
+
+#include "components/basic/Scale.h"
+#include "components/basic/forms/CopyDataDlg.h"
+#include "components/basic/forms/GetSetDlg.h"
+#include "components/basic/forms/PinMapDlg.h"
+#include "components/basic/forms/ScaleAdjust.h"
+#include "model/Factory.h"
+#include "model/Sheet.h"
+#include "ui/ChildWin.h"
+#include "ui/PropertiesDispatch.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace tnw::test {
+namespace {
+
+TEST(LabelClickAction, AltSwapsTheTwoModes) {
+    using A = LabelClickAction;
+    const struct {
+        bool alt, info, property;
+        LabelClickAction action;
+    } cases[] = {
+        {false, true, false, A::ModelViewer}, {false, true, true, A::ModelViewer},
+        {false, false, true, A::Properties},  {true, true, false, A::Properties},
+        {true, true, true, A::Properties},    {true, false, true, A::ModelViewer},
+        {false, false, false, A::Nothing},    {true, false, false, A::Nothing},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChooseLabelClickAction(c.alt, c.info, c.property), c.action)
+            << c.alt << c.info << c.property;
+}
+
+class PropertiesDispatchTest : public MainFormTest {
+protected:
+    void SetUp() override {
+        MainFormTest::SetUp();
+        MainForm->FileNewItem->trigger();
+        sheet = MainForm->ActiveSheet;
+    }
+    void TearDown() override {
+        SetMatrixEditorHook(nullptr);
+        SetModelViewerHook(nullptr);
+        MainFormTest::TearDown();
+    }
+
+    Component* Place(const std::string& type) {
+        Component* c = sheet->Model().DropInstance(0, 0, type);
+        sheet->Model().Modified = false;
+        return c;
+    }
+
+    TMDIChild* sheet = nullptr;
+};
+
+TEST_F(PropertiesDispatchTest, EachRowOpensItsKindsDialog) {
+    const struct {
+        const char* type;
+        const char* form;
+        const char* caption;
+    } rows[] = {
+        {"Input", "PinMapForm", "Set Pin Connection"},
+        {"Output", "PinMapForm", "Set Pin Connection"},
+        {"kA-b", "ScaleDlg", "Enter adjustment factors"},
+        {"Set", "GetSetForm", "Element to Reference"},
+        {"Get", "GetSetForm", "Element to Reference"},
+        {"Copy", "CopyDataForm", "Copy Data"},
+    };
+    for (const auto& row : rows) {
+        ScriptedDialogRunner dialogs;
+        Component* instance = Place(row.type);
+        ASSERT_NE(instance, nullptr) << row.type;
+        dialogs.Click("CancelBtn");
+        LabelRightClick(*sheet, instance, false);
+        ASSERT_EQ(dialogs.shown.size(), 1u) << row.type;
+        EXPECT_EQ(dialogs.shown[0].objectName, row.form);
+        EXPECT_EQ(dialogs.shown[0].title, row.caption);
+        EXPECT_TRUE(sheet->IsModified()) << row.type << ": opening a dialog marks the sheet";
+        EXPECT_EQ(sheet->Model().CurrentInstance, instance);
+    }
+    // The shared forms were given the instance they showed.
+    EXPECT_NE(GetSetForm->EditedGetComp, nullptr);
+    EXPECT_NE(CopyDataForm->EditedComponent, nullptr);
+}
+
+TEST_F(PropertiesDispatchTest, OkWritesIntoTheInstanceClicked) {
+    ScriptedDialogRunner dialogs;
+    auto* first = static_cast<ScaleComp*>(Place("kA-b"));
+    auto* second = static_cast<ScaleComp*>(Place("kA-b"));
+    dialogs.Then([](QDialog& d) {
+        auto& scale = static_cast<TScaleDlg&>(d);
+        scale.kEdit->setText("2.5");
+        scale.OKBtn->click();
+        return d.result();
+    });
+    LabelRightClick(*sheet, second, false);
+    EXPECT_EQ(second->ScaleFactor, 2.5);
+    EXPECT_EQ(first->ScaleFactor, 1.0);
+
+    // Cancel writes nothing but still counts as a change of the sheet.
+    sheet->Model().Modified = false;
+    dialogs.Then([](QDialog& d) {
+        auto& scale = static_cast<TScaleDlg&>(d);
+        scale.kEdit->setText("7");
+        scale.CancelBtn->click();
+        return d.result();
+    });
+    LabelRightClick(*sheet, first, false);
+    EXPECT_EQ(first->ScaleFactor, 1.0);
+    EXPECT_TRUE(sheet->IsModified());
+}
+
+TEST_F(PropertiesDispatchTest, ConstantsGoToTheMatrixEditorAndInfoModeToTheViewer) {
+    ScriptedDialogRunner dialogs;
+    Component* constant = Place("Constant");
+    std::vector<std::string> editor;
+    std::vector<std::string> viewer;
+    SetMatrixEditorHook([&](Component* c) { editor.push_back(c->InstanceName); });
+    SetModelViewerHook([&](Component* c) { viewer.push_back(c->InstanceName); });
+
+    LabelRightClick(*sheet, constant, false);
+    EXPECT_EQ(editor, std::vector<std::string>{"X1"});
+    EXPECT_TRUE(sheet->IsModified());
+
+    // Info mode: the viewer, which is no change of the sheet; Alt swaps back.
+    MainForm->InfoSpeedButton->click();
+    sheet->Model().Modified = false;
+    LabelRightClick(*sheet, constant, false);
+    EXPECT_EQ(viewer, std::vector<std::string>{"X1"});
+    EXPECT_FALSE(sheet->IsModified());
+    LabelRightClick(*sheet, constant, true);
+    EXPECT_EQ(editor.size(), 2u);
+    MainForm->PropertySpeedButton->click();
+    LabelRightClick(*sheet, constant, true);
+    EXPECT_EQ(viewer.size(), 2u);
+
+    // Wire mode: a right click on a label opens nothing.
+    MainForm->WireSpeedButton->click();
+    sheet->Model().Modified = false;
+    LabelRightClick(*sheet, constant, false);
+    EXPECT_EQ(editor.size(), 2u);
+    EXPECT_FALSE(sheet->IsModified());
+    MainForm->SelectSpeedButton->click();
+
+    // Without an editor nothing opens.
+    SetMatrixEditorHook(nullptr);
+    EXPECT_TRUE(ShowProperties(*sheet, constant));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(PropertiesDispatchTest, ATypeWithoutARowOpensNothingButMarksTheSheet) {
+    ScriptedDialogRunner dialogs;
+    Component* adder = Place("+");
+    EXPECT_FALSE(ShowProperties(*sheet, adder));
+    EXPECT_TRUE(sheet->IsModified());
+    // Type names compare exactly.
+    Component* input = Place("Input");
+    input->ModelName = "input";
+    EXPECT_FALSE(ShowProperties(*sheet, input));
+    EXPECT_FALSE(ShowProperties(*sheet, nullptr));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(PropertiesDispatchTest, AUserInstanceBringsItsSheetBack) {
+    // Two sheets captioned like the instance: the newer one is restored.
+    MainForm->FileNewItem->trigger();
+    TMDIChild* older = MainForm->ActiveSheet;
+    MainForm->FileNewItem->trigger();
+    TMDIChild* newer = MainForm->ActiveSheet;
+    for (TMDIChild* body : {older, newer}) {
+        body->setWindowTitle("X3");
+        MainForm->FrameOf(body)->showMinimized();
+    }
+    std::unique_ptr<Component> user = MakeComponent("User", "X");
+    user->ModelName = "User";
+    user->InstanceName = "X3";
+    EXPECT_TRUE(ShowProperties(*sheet, user.get()));
+    EXPECT_FALSE(MainForm->FrameOf(newer)->isMinimized());
+    EXPECT_TRUE(MainForm->FrameOf(older)->isMinimized());
+
+    // Its sheet gone: nothing happens.
+    user->InstanceName = "X4";
+    EXPECT_TRUE(ShowProperties(*sheet, user.get()));
+}
+
+TEST(PropertiesTable, RowsForTheKindsThatExist) {
+    EXPECT_EQ(PropertiesTypeNames(),
+              (std::vector<std::string>{"Constant", "Input", "Output", "kA-b", "User", "Set", "Get",
+                                        "Copy"}));
+    for (const std::string& type : PropertiesTypeNames()) {
+        bool made = false;
+        for (const FactoryRow& row : FactoryTable())
+            made = made || type == row.TypeName;
+        EXPECT_TRUE(made) << type;
+    }
+}
+
+} // namespace
+} // namespace tnw::test
