@@ -11,6 +11,7 @@
 #include "ui/OptionsDlg.h"
 #include "ui/Pallete.h"
 #include "ui/ProgramIcon.h"
+#include "ui/PropertiesDispatch.h"
 #include "ui/RadioGroup.h"
 #include "ui/WireNameDlg.h"
 
@@ -278,10 +279,12 @@ bool TMDIChild::DropPaletteEntry(const QString& typeName, const QPoint& windowPo
 
 // ---- Control handlers
 
-void TMDIChild::LabelMouseDown(Qt::MouseButton button, Component* instance, const QPoint&) {
+void TMDIChild::LabelMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                               Component* instance, const QPoint&) {
     if (model_->LabelMouseDown(instance, button == Qt::LeftButton, SelectModeOn()))
         viewport()->setCursor(Qt::DragMoveCursor);
-    // The right button's properties dialog comes through the properties dispatch.
+    else if (button == Qt::RightButton)
+        LabelRightClick(*this, instance, modifiers.testFlag(Qt::AltModifier));
 }
 
 void TMDIChild::LabelMouseMove(Component*, const QPoint& point) {
@@ -377,7 +380,8 @@ void TMDIChild::mousePressEvent(QMouseEvent* event) {
     clickPending_ = button == Qt::LeftButton;
     switch (capture_.What) {
     case Hit::Kind::InstanceLabel:
-        LabelMouseDown(button, capture_.Instance, p - LabelOrigin(*capture_.Instance));
+        LabelMouseDown(button, event->modifiers(), capture_.Instance,
+                       p - LabelOrigin(*capture_.Instance));
         break;
     case Hit::Kind::Picture:
         ImageMouseDown(button, capture_.Instance, p - PictureRect(*capture_.Instance).topLeft());
@@ -403,7 +407,8 @@ void TMDIChild::mouseDoubleClickEvent(QMouseEvent* event) {
     switch (capture_.What) {
     case Hit::Kind::InstanceLabel:
         if (button == Qt::LeftButton) LabelDblClick(capture_.Instance);
-        LabelMouseDown(button, capture_.Instance, p - LabelOrigin(*capture_.Instance));
+        LabelMouseDown(button, event->modifiers(), capture_.Instance,
+                       p - LabelOrigin(*capture_.Instance));
         break;
     case Hit::Kind::Picture:
         ImageMouseDown(button, capture_.Instance, p - PictureRect(*capture_.Instance).topLeft());

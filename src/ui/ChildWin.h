@@ -104,7 +104,9 @@ public:
 
     // The handlers of the sheet's controls and of the sheet itself. Points are in the
     // coordinates of the control (label, picture) or of the window.
-    void LabelMouseDown(Qt::MouseButton button, Component* instance, const QPoint& point);
+    // The right button opens the properties dialog or the model viewer (Alt swaps them).
+    void LabelMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                        Component* instance, const QPoint& point);
     void LabelMouseMove(Component* instance, const QPoint& point);
     void LabelMouseUp(Qt::MouseButton button, Component* instance);
     void LabelDblClick(Component* instance);

@@ -10,6 +10,7 @@
 #include "ui/DialogRunner.h"
 #include "ui/Forms.h"
 #include "ui/Main.h"
+#include "ui/MatrixEditor.h"
 
 #include <utility>
 
@@ -17,7 +18,6 @@ namespace tnw {
 
 namespace {
 
-ComponentHook g_matrixEditor;
 ComponentHook g_modelViewer;
 
 struct PropertiesRow {
@@ -46,10 +46,7 @@ void RestoreBodySheet(Component& instance) {
 // Rows of kinds that are not built yet join the table with them.
 const std::vector<PropertiesRow>& Table() {
     static const std::vector<PropertiesRow> table = {
-        {{"Constant"},
-         [](TMDIChild&, Component& c) {
-             if (g_matrixEditor) g_matrixEditor(&c);
-         }},
+        {{"Constant"}, [](TMDIChild&, Component& c) { EditMatrix(&c); }},
         {{"Input", "Output"}, [](TMDIChild&, Component& c) { Edit(PinMapForm, c); }},
         {{"kA-b"}, [](TMDIChild&, Component& c) { Edit(ScaleDlg, c); }},
         {{"User"}, [](TMDIChild&, Component& c) { RestoreBodySheet(c); }},
@@ -99,10 +96,6 @@ std::vector<std::string> PropertiesTypeNames() {
     for (const PropertiesRow& row : Table())
         names.insert(names.end(), row.TypeNames.begin(), row.TypeNames.end());
     return names;
-}
-
-ComponentHook SetMatrixEditorHook(ComponentHook hook) {
-    return std::exchange(g_matrixEditor, std::move(hook));
 }
 
 ComponentHook SetModelViewerHook(ComponentHook hook) {

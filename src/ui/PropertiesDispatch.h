@@ -30,10 +30,9 @@ bool ShowProperties(TMDIChild& sheet, Component* instance);
 // The type names of the table, in row order.
 std::vector<std::string> PropertiesTypeNames();
 
-// What opens the editors that are made elsewhere: the matrix editor for a "Constant" and the
-// component model viewer. Without one, nothing opens. Returns the previous hook.
+// What opens the component model viewer, which is made elsewhere. Without one, nothing opens.
+// Returns the previous hook.
 using ComponentHook = std::function<void(Component*)>;
-ComponentHook SetMatrixEditorHook(ComponentHook hook);
 ComponentHook SetModelViewerHook(ComponentHook hook);
 
 } // namespace tnw

@@ -1,10 +1,13 @@
 #include "ScriptedDialogRunner.h"
 #include "SheetWindowFixture.h"
 
+#include "components/basic/forms/ScaleAdjust.h"
 #include "model/NetList.h"
 #include "model/Workspace.h"
+#include "ui/MatrixEditor.h"
 #include "ui/OptionsDlg.h"
 #include "ui/Pallete.h"
+#include "ui/PropertiesDispatch.h"
 #include "ui/RadioGroup.h"
 #include "ui/WireNameDlg.h"
 
@@ -355,6 +358,53 @@ TEST_F(SheetWindowTest, CutDeletesTheSelectionWithItsWires) {
     EXPECT_NE(PixelAt(QPoint(134, 160)), kSilver);
     // The next drop takes the freed number.
     EXPECT_EQ(Drop("Constant", QPoint(400, 100))->InstanceNumber, 1);
+}
+
+TEST_F(SheetWindowTest, ARightClickOnALabelOpensItsPropertiesDialog) {
+    ScriptedDialogRunner dialogs;
+    Component* scale = Drop("kA-b", QPoint(100, 100));
+    Component* k = Drop("Constant", QPoint(300, 100));
+    ASSERT_TRUE(scale && k);
+    std::vector<std::string> viewer;
+    SetModelViewerHook([&](Component* c) { viewer.push_back(c->InstanceName); });
+
+    // The kind's dialog, given the instance clicked, which becomes the current one.
+    Model().Modified = false;
+    dialogs.Click("CancelBtn");
+    Press(LabelPoint(scale), Qt::RightButton);
+    Release(LabelPoint(scale), Qt::RightButton);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].objectName, "ScaleDlg");
+    EXPECT_EQ(Model().CurrentInstance, scale);
+    EXPECT_TRUE(sheet->IsModified());
+    EXPECT_FALSE(Model().LabelDragActive);
+
+    // A constant opens the matrix editor on its value.
+    dialogs.Then([](QDialog& d) {
+        auto& editor = dynamic_cast<TMatrixEditorDlg&>(d);
+        EXPECT_EQ(editor.InstanceLabel->text(), "X2");
+        editor.CancelBtn->click();
+        return d.result();
+    });
+    Press(LabelPoint(k), Qt::RightButton);
+    Release(LabelPoint(k), Qt::RightButton);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].title, "Define or Edit Matrix");
+
+    // Alt swaps the properties dialog for the model viewer.
+    Press(LabelPoint(k), Qt::RightButton, Qt::AltModifier);
+    Release(LabelPoint(k), Qt::RightButton);
+    EXPECT_EQ(viewer, std::vector<std::string>{"X2"});
+
+    // The left button drags instead; wire mode opens nothing.
+    Press(LabelPoint(k));
+    Release(LabelPoint(k));
+    MainForm->WireSpeedButton->click();
+    Press(LabelPoint(scale), Qt::RightButton);
+    Release(LabelPoint(scale), Qt::RightButton);
+    EXPECT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(viewer.size(), 1u);
+    SetModelViewerHook(nullptr);
 }
 
 TEST_F(SheetWindowTest, TheGridFollowsTheViewItemAndTheOptions) {

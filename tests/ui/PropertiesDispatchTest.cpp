@@ -11,6 +11,7 @@
 #include "model/Factory.h"
 #include "model/Sheet.h"
 #include "ui/ChildWin.h"
+#include "ui/MatrixEditor.h"
 #include "ui/PropertiesDispatch.h"
 
 #include <QAction>
@@ -45,7 +46,6 @@ protected:
         sheet = MainForm->ActiveSheet;
     }
     void TearDown() override {
-        SetMatrixEditorHook(nullptr);
         SetModelViewerHook(nullptr);
         MainFormTest::TearDown();
     }
@@ -119,13 +119,22 @@ TEST_F(PropertiesDispatchTest, OkWritesIntoTheInstanceClicked) {
 TEST_F(PropertiesDispatchTest, ConstantsGoToTheMatrixEditorAndInfoModeToTheViewer) {
     ScriptedDialogRunner dialogs;
     Component* constant = Place("Constant");
-    std::vector<std::string> editor;
+    // The instance each matrix editor shown was given; it is cancelled.
+    std::vector<QString> editor;
+    const auto cancelEditor = [&] {
+        dialogs.Then([&](QDialog& d) {
+            auto& matrix = dynamic_cast<TMatrixEditorDlg&>(d);
+            editor.push_back(matrix.InstanceLabel->text());
+            matrix.CancelBtn->click();
+            return d.result();
+        });
+    };
     std::vector<std::string> viewer;
-    SetMatrixEditorHook([&](Component* c) { editor.push_back(c->InstanceName); });
     SetModelViewerHook([&](Component* c) { viewer.push_back(c->InstanceName); });
 
+    cancelEditor();
     LabelRightClick(*sheet, constant, false);
-    EXPECT_EQ(editor, std::vector<std::string>{"X1"});
+    EXPECT_EQ(editor, std::vector<QString>{"X1"});
     EXPECT_TRUE(sheet->IsModified());
 
     // Info mode: the viewer, which is no change of the sheet; Alt swaps back.
@@ -134,6 +143,7 @@ TEST_F(PropertiesDispatchTest, ConstantsGoToTheMatrixEditorAndInfoModeToTheViewe
     LabelRightClick(*sheet, constant, false);
     EXPECT_EQ(viewer, std::vector<std::string>{"X1"});
     EXPECT_FALSE(sheet->IsModified());
+    cancelEditor();
     LabelRightClick(*sheet, constant, true);
     EXPECT_EQ(editor.size(), 2u);
     MainForm->PropertySpeedButton->click();
@@ -148,10 +158,12 @@ TEST_F(PropertiesDispatchTest, ConstantsGoToTheMatrixEditorAndInfoModeToTheViewe
     EXPECT_FALSE(sheet->IsModified());
     MainForm->SelectSpeedButton->click();
 
-    // Without an editor nothing opens.
-    SetMatrixEditorHook(nullptr);
-    EXPECT_TRUE(ShowProperties(*sheet, constant));
-    EXPECT_TRUE(dialogs.shown.empty());
+    // The editor is the one made at start-up.
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    for (const auto& shown : dialogs.shown) {
+        EXPECT_EQ(shown.objectName, "MatrixEditorDlg");
+        EXPECT_EQ(shown.title, "Define or Edit Matrix");
+    }
 }
 
 TEST_F(PropertiesDispatchTest, ATypeWithoutARowOpensNothingButMarksTheSheet) {

@@ -28,14 +28,15 @@ protected:
     SheetModel& Model() const { return sheet->Model(); }
     QWidget* Client() const { return sheet->viewport(); }
 
-    void Send(QEvent::Type type, const QPoint& at, Qt::MouseButton button,
-              Qt::MouseButtons held) const {
+    void Send(QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
         QMouseEvent event(type, QPointF(at), Client()->mapToGlobal(QPointF(at)), button, held,
-                          Qt::NoModifier);
+                          modifiers);
         QCoreApplication::sendEvent(Client(), &event);
     }
-    void Press(const QPoint& at, Qt::MouseButton button = Qt::LeftButton) const {
-        Send(QEvent::MouseButtonPress, at, button, button);
+    void Press(const QPoint& at, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
+        Send(QEvent::MouseButtonPress, at, button, button, modifiers);
     }
     void Move(const QPoint& at, Qt::MouseButtons held = Qt::NoButton) const {
         Send(QEvent::MouseMove, at, Qt::NoButton, held);
