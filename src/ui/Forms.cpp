@@ -11,10 +11,12 @@
 #include "ui/Error.h"
 #include "ui/GuiReporter.h"
 #include "ui/Main.h"
+#include "ui/MatrixEditor.h"
 #include "ui/MatrixView.h"
 #include "ui/Message.h"
 #include "ui/NetListTextView.h"
 #include "ui/OptionsDlg.h"
+#include "ui/Plotter.h"
 #include "ui/SimOptions.h"
 #include "ui/Warning.h"
 #include "ui/WireNameDlg.h"
@@ -47,7 +49,9 @@ void CreateForms() {
     Create(ResultsForm);
     Create(MessageForm);
     Create(PalleteForm);
+    Create(MatrixEditorDlg);
     Create(NetListTextViewForm);
+    Create(PlotForm1);
     Create(EquationEditForm);
     Create(WireNameDlg);
     Create(AboutBox);
@@ -85,7 +89,9 @@ void DestroyForms() {
     Destroy(AboutBox);
     Destroy(WireNameDlg);
     Destroy(EquationEditForm);
+    Destroy(PlotForm1);
     Destroy(NetListTextViewForm);
+    Destroy(MatrixEditorDlg);
     Destroy(PalleteForm);
     Destroy(ResultsForm);
     Destroy(MainForm);

@@ -10,10 +10,12 @@
 #include "ui/Error.h"
 #include "ui/GuiReporter.h"
 #include "ui/Help.h"
+#include "ui/MatrixEditor.h"
 #include "ui/MatrixView.h"
 #include "ui/Message.h"
 #include "ui/NetListTextView.h"
 #include "ui/OptionsDlg.h"
+#include "ui/Plotter.h"
 #include "ui/SimOptions.h"
 #include "ui/Warning.h"
 #include "ui/WireNameDlg.h"
@@ -39,7 +41,9 @@ TEST_F(MainFormTest, StartUpMakesEachFormOnceWithItsCaption) {
         {ResultsForm, "Matrix Viewer"},
         {MessageForm, "Message"},
         {PalleteForm, ""},
+        {MatrixEditorDlg, "Define or Edit Matrix"},
         {NetListTextViewForm, "NetList"},
+        {PlotForm1, "Plot"},
         {EquationEditForm, "Equation"},
         {WireNameDlg, "Wire Name"},
         {AboutBox, "About"},
