@@ -2,6 +2,7 @@
 
 #include "ui/Main.h"
 #include "ui/MatrixView.h"
+#include "ui/Plotter.h"
 #include "ui/ScreenCursor.h"
 
 #include <QAction>
@@ -43,10 +44,17 @@ void GuiSimulatorHost::ResultsSetSimulator(std::shared_ptr<Simulator> simulator)
     if (ResultsForm) ResultsForm->SetSimulator(std::move(simulator));
 }
 
-void GuiSimulatorHost::PlotSetNetList(std::shared_ptr<NetList>) {}
+void GuiSimulatorHost::PlotSetNetList(std::shared_ptr<NetList> nets) {
+    if (PlotForm1) PlotForm1->SetNetList(std::move(nets));
+}
 
-void GuiSimulatorHost::PlotSetPlotType(bool, bool, bool, bool, bool) {}
+void GuiSimulatorHost::PlotSetPlotType(bool isReal, bool isDouble, bool isLong, bool byColumns,
+                                       bool byRows) {
+    if (PlotForm1) PlotForm1->SetPlotType(isReal, isDouble, isLong, byColumns, byRows);
+}
 
-void GuiSimulatorHost::PlotSetSimulator(std::shared_ptr<Simulator>) {}
+void GuiSimulatorHost::PlotSetSimulator(std::shared_ptr<Simulator> simulator) {
+    if (PlotForm1) PlotForm1->SetSimulator(std::move(simulator));
+}
 
 } // namespace tnw

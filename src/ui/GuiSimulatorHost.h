@@ -24,8 +24,6 @@ public:
     void ResultsSetNetList(std::shared_ptr<NetList> nets) override;
     void ResultsSetType(bool isReal, bool isDouble, bool isLong) override;
     void ResultsSetSimulator(std::shared_ptr<Simulator> simulator) override;
-    // The plot window takes these once it exists (TPlotForm1::SetNetList, SetPlotType and
-    // SetSimulator); until then they go nowhere.
     void PlotSetNetList(std::shared_ptr<NetList> nets) override;
     void PlotSetPlotType(bool isReal, bool isDouble, bool isLong, bool byColumns,
                          bool byRows) override;

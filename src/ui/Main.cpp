@@ -17,6 +17,7 @@
 #include "ui/Message.h"
 #include "ui/NetListTextView.h"
 #include "ui/OptionsDlg.h"
+#include "ui/Plotter.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ScreenCursor.h"
 #include "ui/SimOptions.h"
@@ -830,8 +831,16 @@ void TMainForm::CurrentSheetItemClick() {
                 ResultsForm->hide();
             }
         }
-        // The plot window, once it exists: captioned "Simulation Plots" and shown when Plot
-        // is checked, hidden otherwise (the host has handed it the simulator).
+        // The host has handed the plot window the simulator; nothing is plotted until a
+        // name is chosen.
+        if (PlotForm1) {
+            if (PlotItem->isChecked()) {
+                PlotForm1->setWindowTitle("Simulation Plots");
+                PlotForm1->show();
+            } else {
+                PlotForm1->hide();
+            }
+        }
     }
     // Wire colours follow the values now held.
     for (TMDIChild* open : SheetList)
@@ -886,7 +895,9 @@ void TMainForm::ResultsButtonClick() {
 }
 
 void TMainForm::PlotButtonClick() {
-    // Shows the plot window once it exists.
+    if (!PlotForm1) return;
+    PlotForm1->show();
+    PlotForm1->raise();
 }
 
 void TMainForm::MessageButtonClick() {

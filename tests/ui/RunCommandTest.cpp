@@ -3,13 +3,16 @@
 
 #include "model/NetList.h"
 #include "model/Simulator.h"
+#include "ui/ChartFX.h"
 #include "ui/MatrixView.h"
 #include "ui/Message.h"
 #include "ui/NetListTextView.h"
+#include "ui/Plotter.h"
 #include "ui/ScreenCursor.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -91,6 +94,57 @@ TEST_F(RunTest, ARunLogsItsStepsAndShowsTheResultTable) {
                      "Wire  Wire2 From  X2 To  X3", "Wire  Wire1 From  X1 To  X3"}));
 }
 
+QStringList PlotNames() {
+    QStringList names;
+    for (int i = 0; i < PlotForm1->NameListBox->count(); ++i)
+        names << PlotForm1->NameListBox->item(i)->text();
+    return names;
+}
+
+TEST_F(RunTest, ARunHandsThePlotWindowItsSimulator) {
+    // Plot unchecked: the window takes the run but stays hidden, and plots nothing yet.
+    MainForm->CurrentSheetItem->trigger();
+    const std::shared_ptr<Simulator> first = MainForm->GetSimulator();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(PlotForm1->SourceSimulator, first);
+    EXPECT_EQ(PlotForm1->SourceNetList, Model().Nets);
+    EXPECT_EQ(PlotNames(), QStringList({"Wire3", "Wire2", "Wire1"}));
+    EXPECT_FALSE(PlotForm1->isVisible());
+    EXPECT_EQ(PlotForm1->windowTitle(), "Plot");
+    EXPECT_EQ(PlotForm1->ChartFX1->Data().SeriesCount(), 0);
+
+    // The Plotter button shows it.
+    MainForm->PlotButton->click();
+    EXPECT_TRUE(PlotForm1->isVisible());
+    PlotForm1->hide();
+
+    // Plot checked: the next run's simulator, the caption, shown.
+    MainForm->PlotItem->trigger();
+    MainForm->RunSpeedButton->click();
+    ASSERT_NE(MainForm->GetSimulator(), first);
+    EXPECT_EQ(PlotForm1->SourceSimulator, MainForm->GetSimulator());
+    EXPECT_TRUE(PlotForm1->isVisible());
+    EXPECT_EQ(PlotForm1->windowTitle(), "Simulation Plots");
+
+    // A click on a name plots that wire's value of the run: one series per column.
+    QListWidget* list = PlotForm1->NameListBox;
+    const QRect wire3 = list->visualItemRect(list->item(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, wire3.center());
+    const ChartData& chart = PlotForm1->ChartFX1->Data();
+    ASSERT_EQ(chart.SeriesCount(), 2);
+    for (std::int64_t s = 0; s < 2; ++s) {
+        std::vector<double> ys;
+        for (const ChartPoint& p : chart.Series(s).Points)
+            ys.push_back(p.Y);
+        EXPECT_EQ(ys, (std::vector<double>{2, 2})) << s;
+    }
+
+    // Unchecked again: the next run hides it.
+    MainForm->PlotItem->trigger();
+    MainForm->CurrentSheetItem->trigger();
+    EXPECT_FALSE(PlotForm1->isVisible());
+}
+
 TEST_F(RunTest, ViewItemsChooseTheWindowsOfTheNextRun) {
     MainForm->MessageItem->trigger();
     MainForm->NetListItem->trigger();
@@ -130,6 +184,8 @@ TEST_F(RunTest, AFailedRunLeavesTheViewsAlone) {
     EXPECT_FALSE(MainForm->ResultsButton->isEnabled());
     EXPECT_FALSE(ResultsForm->isVisible());
     EXPECT_EQ(ResultsForm->SourceSimulator, nullptr);
+    EXPECT_EQ(PlotForm1->SourceSimulator, nullptr);
+    EXPECT_FALSE(PlotForm1->isVisible());
     EXPECT_EQ(lines, QStringList({"*******Simulation started**********",
                                   "**Pre-simulation pass complete**", "2 Wires in design:",
                                   "4 Instances in design", "Simulation pass failed"}));
