@@ -1,20 +1,18 @@
 // Fixture designs opened, saved under another name, opened again and run in-process: the files
 // written are the files read, and both designs give the same wire values.
 
-#include "matrix/MatrixTextFile.h"
 #include "model/DesignFiles.h"
 #include "model/RunCommand.h"
 #include "model/Sheet.h"
 #include "model/SideFiles.h"
-#include "model/Wire.h"
 #include "model/Workspace.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
+#include "support/WireValues.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <vector>
 
 using namespace tnw;
@@ -31,23 +29,6 @@ std::string CrLf(std::string text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
         out += text[i];
-    }
-    return out;
-}
-
-// Every wire's name, type and value, in list order.
-std::vector<std::string> WireValues(SheetModel& sheet) {
-    std::vector<std::string> out;
-    for (Wire* w : sheet.Nets->Wires) {
-        std::ostringstream text;
-        MatrixTextFile file;
-        text << w->GetName() << (w->IsReal ? " real " : " complex ")
-             << (w->IsDouble ? "double\n" : "long\n");
-        if (w->IsReal && w->IsDouble) file.WriteRealDouble(text, w->RealDoubleValue);
-        if (w->IsReal && !w->IsDouble) file.WriteRealLong(text, w->RealLongValue);
-        if (!w->IsReal && w->IsDouble) file.WriteComplexDouble(text, w->ComplexDoubleValue);
-        if (!w->IsReal && !w->IsDouble) file.WriteComplexLong(text, w->ComplexLongValue);
-        out.push_back(text.str());
     }
     return out;
 }

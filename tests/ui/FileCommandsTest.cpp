@@ -4,7 +4,6 @@
 #include "MainFormFixture.h"
 #include "ScriptedDialogRunner.h"
 
-#include "matrix/MatrixTextFile.h"
 #include "model/Component.h"
 #include "model/DesignFiles.h"
 #include "model/Factory.h"
@@ -12,8 +11,8 @@
 #include "model/Sheet.h"
 #include "model/SideFiles.h"
 #include "model/SimOptions.h"
-#include "model/Wire.h"
 #include "support/TempDir.h"
+#include "support/WireValues.h"
 #include "ui/ChildWin.h"
 #include "ui/SimOptions.h"
 
@@ -27,7 +26,6 @@
 #include <QToolButton>
 
 #include <filesystem>
-#include <sstream>
 
 namespace tnw::test {
 namespace {
@@ -420,23 +418,6 @@ TEST_F(FileCommandsTest, ExitAsksOnceForAllSheetsAndClosesNoneOfThem) {
     EXPECT_EQ(dialogs.shown.size(), 4u);
     EXPECT_EQ(MainForm->SheetList.size(), 3);
     EXPECT_TRUE(changed->IsModified());
-}
-
-// Every wire's name and value, in list order.
-std::vector<std::string> WireValues(const SheetModel& sheet) {
-    std::vector<std::string> out;
-    for (Wire* w : sheet.Nets->Wires) {
-        std::ostringstream text;
-        MatrixTextFile file;
-        text << w->GetName() << (w->IsReal ? " real " : " complex ")
-             << (w->IsDouble ? "double\n" : "long\n");
-        if (w->IsReal && w->IsDouble) file.WriteRealDouble(text, w->RealDoubleValue);
-        if (w->IsReal && !w->IsDouble) file.WriteRealLong(text, w->RealLongValue);
-        if (!w->IsReal && w->IsDouble) file.WriteComplexDouble(text, w->ComplexDoubleValue);
-        if (!w->IsReal && !w->IsDouble) file.WriteComplexLong(text, w->ComplexLongValue);
-        out.push_back(text.str());
-    }
-    return out;
 }
 
 TEST_F(FileCommandsTest, ADesignSavedClosedAndOpenedAgainRunsAlike) {

@@ -1,7 +1,7 @@
 // The right click on an instance label and the table from type name to properties dialog.
 
-#include "MainFormFixture.h"
 #include "ScriptedDialogRunner.h"
+#include "SheetWindowFixture.h"
 
 #include "components/basic/Scale.h"
 #include "components/basic/forms/CopyDataDlg.h"
@@ -38,25 +38,28 @@ TEST(LabelClickAction, AltSwapsTheTwoModes) {
             << c.alt << c.info << c.property;
 }
 
-class PropertiesDispatchTest : public MainFormTest {
+// Answers the scale dialog with a typed factor and OK, or Cancel.
+ScriptedDialogRunner::Step ScaleBy(const QString& factor, bool ok) {
+    return [factor, ok](QDialog& d) {
+        auto& scale = static_cast<TScaleDlg&>(d);
+        scale.kEdit->setText(factor);
+        (ok ? scale.OKBtn : scale.CancelBtn)->click();
+        return d.result();
+    };
+}
+
+class PropertiesDispatchTest : public SheetWindowTest {
 protected:
-    void SetUp() override {
-        MainFormTest::SetUp();
-        MainForm->FileNewItem->trigger();
-        sheet = MainForm->ActiveSheet;
-    }
     void TearDown() override {
         SetModelViewerHook(nullptr);
-        MainFormTest::TearDown();
+        SheetWindowTest::TearDown();
     }
 
     Component* Place(const std::string& type) {
-        Component* c = sheet->Model().DropInstance(0, 0, type);
-        sheet->Model().Modified = false;
+        Component* c = Model().DropInstance(0, 0, type);
+        Model().Modified = false;
         return c;
     }
-
-    TMDIChild* sheet = nullptr;
 };
 
 TEST_F(PropertiesDispatchTest, EachRowOpensItsKindsDialog) {
@@ -93,24 +96,14 @@ TEST_F(PropertiesDispatchTest, OkWritesIntoTheInstanceClicked) {
     ScriptedDialogRunner dialogs;
     auto* first = static_cast<ScaleComp*>(Place("kA-b"));
     auto* second = static_cast<ScaleComp*>(Place("kA-b"));
-    dialogs.Then([](QDialog& d) {
-        auto& scale = static_cast<TScaleDlg&>(d);
-        scale.kEdit->setText("2.5");
-        scale.OKBtn->click();
-        return d.result();
-    });
+    dialogs.Then(ScaleBy("2.5", true));
     LabelRightClick(*sheet, second, false);
     EXPECT_EQ(second->ScaleFactor, 2.5);
     EXPECT_EQ(first->ScaleFactor, 1.0);
 
     // Cancel writes nothing but still counts as a change of the sheet.
     sheet->Model().Modified = false;
-    dialogs.Then([](QDialog& d) {
-        auto& scale = static_cast<TScaleDlg&>(d);
-        scale.kEdit->setText("7");
-        scale.CancelBtn->click();
-        return d.result();
-    });
+    dialogs.Then(ScaleBy("7", false));
     LabelRightClick(*sheet, first, false);
     EXPECT_EQ(first->ScaleFactor, 1.0);
     EXPECT_TRUE(sheet->IsModified());
