@@ -26,6 +26,7 @@ class GuiSimulatorHost;
 class SimulatorHost;
 class TMDIChild;
 class TSheetSubWindow;
+class TSheetPrinter;
 class TPalleteForm;
 class THelpForm;
 
@@ -54,6 +55,8 @@ public:
     bool& Saved = Designs.Saved;
     bool PrintWindow = false;
     bool PrintSheet = false;
+    // The printer with its print and page set-up dialogs, made on first use.
+    TSheetPrinter& SheetPrinter();
     QString StartDirectory;
     QString OpenDirectory;
 
@@ -78,6 +81,9 @@ public:
     void ShowCheckedPalette();
     // The type name selected in the checked palette; empty without one.
     QString CheckedPaletteSelection() const;
+
+    // Prints the current sheet: its instances (PrintSheet) or its window (PrintWindow).
+    void PrintCurrentSheet();
 
     // Enabling rules.
     void UpdateMenuItems();
@@ -219,6 +225,7 @@ private:
     QButtonGroup* propertyGroup_ = nullptr;
     QAction* windowListSeparator_ = nullptr;
     THelpForm* help_ = nullptr;
+    TSheetPrinter* printer_ = nullptr;
     bool exitConfirmed_ = false;
     TMDIChild* lastMade_ = nullptr;
     std::unique_ptr<GuiSimulatorHost> runHost_;
