@@ -469,36 +469,49 @@ void TMDIChild::mouseReleaseEvent(QMouseEvent* event) {
 
 // ---- Painting
 
-void TMDIChild::PaintGrid(QPainter& painter) const {
-    const QRect area = viewport()->rect();
+void TMDIChild::PaintGrid(QPainter& painter, const QRect& area) const {
     painter.fillRect(area, Qt::white);
     if (!ShowGrid) return;
-    const int w = area.width();
-    const int h = area.height();
+    // Grid lines lie at multiples of their pitch in window coordinates, wherever the area
+    // starts; 64 bits, as an area may end at the largest int.
+    const std::int64_t left = area.left();
+    const std::int64_t top = area.top();
+    const std::int64_t right = left + area.width();
+    const std::int64_t bottom = top + area.height();
+    const auto first = [](std::int64_t from, std::int64_t pitch) {
+        const std::int64_t q = from / pitch;
+        return (q * pitch > from ? q - 1 : q) * pitch;
+    };
+    const auto lines = [&](std::int64_t pitch) {
+        for (std::int64_t x = first(left, pitch); x < right; x += pitch)
+            painter.drawLine(QLineF(x, top, x, bottom));
+        for (std::int64_t y = first(top, pitch); y < bottom; y += pitch)
+            painter.drawLine(QLineF(left, y, right, y));
+    };
     if (GridBlueDash) {
         painter.setPen(QPen(QColor(0, 0, 255), 1, Qt::DotLine));
-        for (int x = 0; x < w; x += 20)
-            painter.drawLine(x, 0, x, h);
-        for (int y = 0; y < h; y += 20)
-            painter.drawLine(0, y, w, y);
+        lines(20);
     } else if (GridGreen) {
         for (const auto& [width, pitch] : {std::pair{2, 100}, std::pair{1, 10}}) {
             painter.setPen(QPen(QColor(0, 128, 0), width));
-            for (int x = 0; x < w; x += pitch)
-                painter.drawLine(x, 0, x, h);
-            for (int y = 0; y < h; y += pitch)
-                painter.drawLine(0, y, w, y);
+            lines(pitch);
         }
     } else if (GridDots) {
-        for (int x = 0; x < w; x += 20)
-            for (int y = 0; y < h; y += 20)
-                painter.fillRect(x, y, 2, 2, Qt::black);
+        for (std::int64_t x = first(left, 20); x < right; x += 20)
+            for (std::int64_t y = first(top, 20); y < bottom; y += 20)
+                painter.fillRect(QRectF(x, y, 2, 2), Qt::black);
     }
 }
 
 void TMDIChild::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
-    PaintGrid(painter);
+    PaintContents(painter, viewport()->rect());
+}
+
+void TMDIChild::PaintContents(QPainter& painter, const QRect& area) const {
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    PaintGrid(painter, area);
     const NetList& nets = *model_->Nets;
     const QPoint scroll = ScrollPosition();
 
@@ -509,7 +522,12 @@ void TMDIChild::paintEvent(QPaintEvent*) {
             painter.fillRect(QRect(s->Left, s->Top, s->Width, s->Height).translated(-scroll),
                              ToColor(s->PenColour));
     }
-    painter.setFont(labelFont_);
+    // A size in points grows with the device's resolution: a page gets the window's pixels.
+    QFont labelFont = labelFont_;
+    const int deviceDpi = painter.device() ? painter.device()->logicalDpiY() : 0;
+    if (labelFont.pointSizeF() > 0 && deviceDpi > 0 && deviceDpi != logicalDpiY())
+        labelFont.setPointSizeF(labelFont.pointSizeF() * logicalDpiY() / deviceDpi);
+    painter.setFont(labelFont);
     for (Wire* w : nets.Wires) {
         if (!w) continue;
         const QRect r = WireLabelRect(*w);
@@ -543,6 +561,7 @@ void TMDIChild::paintEvent(QPaintEvent*) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(RubberBandRect().adjusted(0, 0, -1, -1));
     }
+    painter.restore();
 }
 
 void TMDIChild::UpdateScrollRanges() {

@@ -82,6 +82,10 @@ public:
     bool PaintSheet();
     // Re-anchors the wires and repaints.
     int Redraw();
+    // Draws what the window shows inside area (window coordinates): background and grid,
+    // wires, pictures, selection frames, labels and the rubber band. The window paints itself
+    // with it; printing paints it onto a page, where the area may reach beyond the window.
+    void PaintContents(QPainter& painter, const QRect& area) const;
 
     // A palette entry dropped at a point of the sheet's client area. The mouse drop and the
     // tests both come here. Returns true when an instance was made.
@@ -138,7 +142,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void PaintGrid(QPainter& painter) const;
+    void PaintGrid(QPainter& painter, const QRect& area) const;
     void UpdateScrollRanges();
     // The wire name dialog; OK renames the wire.
     void AskWireName(Wire* wire);

@@ -18,6 +18,7 @@
 #include "ui/NetListTextView.h"
 #include "ui/OptionsDlg.h"
 #include "ui/Plotter.h"
+#include "ui/Printing.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ScreenCursor.h"
 #include "ui/SimOptions.h"
@@ -677,20 +678,38 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
+TSheetPrinter& TMainForm::SheetPrinter() {
+    if (!printer_) printer_ = new TSheetPrinter(this);
+    return *printer_;
+}
+
 void TMainForm::PageSetupItemClick() {
-    // The printer set-up comes with printing.
+    SheetPrinter().PageSetup();
 }
 
 void TMainForm::PrintSheetItemClick() {
     PrintSheet = true;
     PrintWindow = false;
-    // Printing the sheet comes with printing.
+    PrintCurrentSheet();
 }
 
 void TMainForm::PrintWindowItemClick() {
     PrintWindow = true;
     PrintSheet = false;
-    // Printing the window comes with printing.
+    PrintCurrentSheet();
+}
+
+void TMainForm::PrintCurrentSheet() {
+    // The current sheet is the one of the current sub-window.
+    if (!CurrentChild()) return;
+    TMDIChild* sheet = FindCurrentSheet();
+    if (!sheet) return;
+    if (PrintSheet) {
+        // Both windows are maximised for the whole sheet, and stay so.
+        showMaximized();
+        if (TSheetSubWindow* frame = FrameOf(sheet)) frame->showMaximized();
+    }
+    SheetPrinter().Print(*sheet, PrintSheet ? PrintScope::Sheet : PrintScope::Window);
 }
 
 // ---- Edit ----

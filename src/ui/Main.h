@@ -27,6 +27,7 @@ class GuiSimulatorHost;
 class SimulatorHost;
 class TMDIChild;
 class TSheetSubWindow;
+class TSheetPrinter;
 class TPalleteForm;
 class THelpForm;
 
@@ -55,6 +56,8 @@ public:
     bool Saved() const;
     bool PrintWindow = false;
     bool PrintSheet = false;
+    // The printer with its print and page set-up dialogs, made on first use.
+    TSheetPrinter& SheetPrinter();
     QString StartDirectory;
     QString OpenDirectory;
 
@@ -87,6 +90,9 @@ public:
     void ShowCheckedPalette();
     // The type name selected in the checked palette; empty without one.
     QString CheckedPaletteSelection() const;
+
+    // Prints the current sheet: its instances (PrintSheet) or its window (PrintWindow).
+    void PrintCurrentSheet();
 
     // Enabling rules.
     void UpdateMenuItems();
@@ -238,6 +244,7 @@ private:
     QButtonGroup* propertyGroup_ = nullptr;
     QAction* windowListSeparator_ = nullptr;
     THelpForm* help_ = nullptr;
+    TSheetPrinter* printer_ = nullptr;
     bool exitConfirmed_ = false;
     std::unique_ptr<GuiSimulatorHost> runHost_;
     SimulatorHost* previousHost_ = nullptr;

@@ -1,0 +1,250 @@
+#include "ScriptedDialogRunner.h"
+#include "SheetWindowFixture.h"
+
+#include "model/PrintLayout.h"
+#include "ui/Printing.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QImage>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace tnw::test {
+namespace {
+
+const QColor kGrey(192, 192, 192);
+const QColor kWhite(255, 255, 255);
+const QColor kUntouched(255, 0, 255);
+
+// The print dialog's own Print button: the dialog takes its settings over into the printer.
+int ClickPrint(QDialog& d) {
+    auto* box = d.findChild<QDialogButtonBox*>();
+    EXPECT_NE(box, nullptr);
+    if (box) box->button(QDialogButtonBox::Ok)->click();
+    return d.result();
+}
+
+// The page set-up dialog hands its choice to the printer only from its own modal loop: the
+// landscape choice and OK are clicked from inside it.
+int ChooseLandscape(QDialog& d) {
+    QTimer::singleShot(0, &d, [&d] {
+        auto* landscape = d.findChild<QRadioButton*>("landscape");
+        EXPECT_NE(landscape, nullptr);
+        if (landscape) landscape->click();
+        d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    return d.exec();
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The width and height of the PDF's first page box, in points.
+QSizeF MediaBox(const QByteArray& pdf) {
+    static const QRegularExpression box(R"(/MediaBox\s*\[\s*0\s+0\s+([0-9.]+)\s+([0-9.]+)\s*\])");
+    const QRegularExpressionMatch m = box.match(QString::fromLatin1(pdf));
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+
+class PrintingTest : public SheetWindowTest {
+protected:
+    void SetUp() override {
+        SheetWindowTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        QPrinter& printer = MainForm->SheetPrinter().Printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(Pdf());
+    }
+
+    QString Pdf() const { return dir.filePath("sheet.pdf"); }
+
+    // A Constant wired to an Output, made through the sheet's model.
+    void BuildSmallDesign() {
+        constant = Model().CreateInstance(60, 80, "Constant", 1, "");
+        output = Model().CreateInstance(60, 220, "Output", 2, "");
+        ASSERT_TRUE(constant && output);
+        const SheetPoint from = constant->GetOutPinPosition(0);
+        const SheetPoint to = output->GetInPinPosition(0);
+        ASSERT_NE(Model().CreateWire(constant->X + from.X, constant->Y + from.Y, output->X + to.X,
+                                     output->Y + to.Y, constant, output, "Wire1", 1),
+                  nullptr);
+        sheet->Redraw();
+    }
+
+    bool Maximised() const {
+        return MainForm->isMaximized() && MainForm->FrameOf(sheet)->isMaximized();
+    }
+
+    QTemporaryDir dir;
+    Component* constant = nullptr;
+    Component* output = nullptr;
+};
+
+TEST_F(PrintingTest, SheetPrintsThePictureOfItsInstancesIntoAPdfFile) {
+    BuildSmallDesign();
+    ScriptedDialogRunner dialogs;
+    dialogs.Then(ClickPrint);
+    MainForm->PrintSheetItem->trigger();
+
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].objectName, "PrintDialog1");
+    EXPECT_TRUE(MainForm->PrintSheet);
+    EXPECT_FALSE(MainForm->PrintWindow);
+    const QByteArray pdf = ReadAll(Pdf());
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_GT(pdf.size(), 1000);
+    EXPECT_FALSE(MediaBox(pdf).isEmpty());
+    // Both windows were maximised for it and stay so.
+    EXPECT_TRUE(Maximised());
+    // A copy to look at.
+    QFile::remove("/tmp/tnw-printed-sheet.pdf");
+    QFile::copy(Pdf(), "/tmp/tnw-printed-sheet.pdf");
+}
+
+TEST_F(PrintingTest, WindowPrintsTheClientArea) {
+    BuildSmallDesign();
+    ScriptedDialogRunner dialogs;
+    dialogs.Then(ClickPrint);
+    MainForm->PrintWindowItem->trigger();
+    EXPECT_TRUE(MainForm->PrintWindow);
+    EXPECT_FALSE(MainForm->PrintSheet);
+    const QByteArray pdf = ReadAll(Pdf());
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_GT(pdf.size(), 1000);
+    EXPECT_FALSE(Maximised());
+}
+
+TEST_F(PrintingTest, CancellingThePrintDialogPrintsNothing) {
+    BuildSmallDesign();
+    ScriptedDialogRunner dialogs;
+    dialogs.Answer(QDialog::Rejected).Answer(QDialog::Rejected);
+    MainForm->PrintSheetItem->trigger();
+    MainForm->PrintWindowItem->trigger();
+    EXPECT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_FALSE(QFile::exists(Pdf()));
+    EXPECT_TRUE(Maximised());
+}
+
+// Empty or zero-sized areas would double forever: nothing is printed and nothing asked.
+TEST_F(PrintingTest, AnEmptySheetOrAZeroSizedWindowPrintsNothing) {
+    ScriptedDialogRunner dialogs; // any dialog fails the test
+    MainForm->PrintSheetItem->trigger();
+    EXPECT_TRUE(MainForm->PrintSheet);
+    EXPECT_FALSE(QFile::exists(Pdf()));
+
+    BuildSmallDesign();
+    sheet->viewport()->resize(0, 0);
+    EXPECT_FALSE(PlacePrint(PrintSource(*sheet, PrintScope::Window), 4800, 6600).Prints);
+    EXPECT_FALSE(MainForm->SheetPrinter().Print(*sheet, PrintScope::Window));
+    EXPECT_FALSE(QFile::exists(Pdf()));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(PrintingTest, PageSetupChoosesThePageOfTheNextPrint) {
+    BuildSmallDesign();
+    QPrinter& printer = MainForm->SheetPrinter().Printer();
+    ScriptedDialogRunner dialogs;
+    dialogs.Then(ChooseLandscape).Then(ClickPrint);
+    MainForm->PageSetupItem->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].objectName, "PrinterSetupDialog1");
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_GT(printer.width(), printer.height());
+
+    MainForm->PrintSheetItem->trigger();
+    const QSizeF page = MediaBox(ReadAll(Pdf()));
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_GT(page.width(), page.height());
+}
+
+TEST_F(PrintingTest, AFailedPrintIsReported) {
+    BuildSmallDesign();
+    const QString unwritable = dir.filePath("no such folder/sheet.pdf");
+    MainForm->SheetPrinter().Printer().setOutputFileName(unwritable);
+    ScriptedDialogRunner dialogs;
+    // Accepted as it stands: the dialog's own check of the file would ask in a box of its own.
+    dialogs.Answer(QDialog::Accepted).Answer(QDialog::Accepted);
+    MainForm->PrintWindowItem->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].text, "Cannot print to " + unwritable);
+    EXPECT_FALSE(QFile::exists(unwritable));
+}
+
+// The page shows the window's own painting of the area, stretched by the doubling onto its
+// place; a scrolled sheet prints its instances all the same.
+TEST_F(PrintingTest, ThePrintoutIsTheSheetsPictureStretchedOntoItsPlace) {
+    BuildSmallDesign();
+    sheet->horizontalScrollBar()->setValue(40);
+    sheet->verticalScrollBar()->setValue(30);
+    QImage page(1000, 1400, QImage::Format_RGB32);
+    page.fill(kUntouched);
+
+    const PrintPlacement placement =
+        PlacePrint(PrintSource(*sheet, PrintScope::Sheet), page.width(), page.height());
+    ASSERT_TRUE(placement.Prints);
+    EXPECT_EQ(placement.Source.Left, 60 - 40);
+    EXPECT_EQ(placement.Source.Top, 80 - 30);
+    const std::int64_t factor = placement.Destination.Width() / placement.Source.Width();
+    EXPECT_GE(factor, 2);
+    {
+        QPainter painter(&page);
+        PaintPrintout(painter, *sheet, placement);
+    }
+    page.save("/tmp/tnw-printout.png");
+
+    const auto onPage = [&](const QPoint& window) {
+        return QPoint(
+            placement.Destination.Left + (window.x() - placement.Source.Left) * factor + factor / 2,
+            placement.Destination.Top + (window.y() - placement.Source.Top) * factor + factor / 2);
+    };
+    // Inside the constant's picture (above its label), and on the empty sheet beside it.
+    const QRect picture = sheet->PictureRect(*constant);
+    EXPECT_EQ(page.pixelColor(onPage(picture.topLeft() + QPoint(12, 6))), kGrey);
+    EXPECT_EQ(page.pixelColor(onPage(picture.topRight() + QPoint(3, 6))), kWhite);
+    // Nothing beyond the destination.
+    EXPECT_EQ(page.pixelColor(placement.Destination.Left - 2, placement.Destination.Top + 10),
+              kUntouched);
+    EXPECT_EQ(page.pixelColor(placement.Destination.Right + 1, placement.Destination.Bottom - 10),
+              kUntouched);
+}
+
+// An area two billion pixels wide prints at its own size, centred: only what lands on the page
+// is painted, so this takes no longer than a small sheet.
+TEST_F(PrintingTest, AHugeSheetPaintsOnlyWhatLandsOnThePage) {
+    Component* far = Model().CreateInstance(-1000000000, -1000000000, "Constant", 1, "");
+    Component* farther = Model().CreateInstance(1000000000, 1000000000, "Output", 2, "");
+    ASSERT_TRUE(far && farther);
+    QImage page(1000, 1400, QImage::Format_RGB32);
+    page.fill(kUntouched);
+    const PrintPlacement placement =
+        PlacePrint(PrintSource(*sheet, PrintScope::Sheet), page.width(), page.height());
+    ASSERT_TRUE(placement.Prints);
+    EXPECT_EQ(placement.Destination.Width(), placement.Source.Width());
+    EXPECT_LT(placement.Destination.Left, -999999000);
+    {
+        QPainter painter(&page);
+        PaintPrintout(painter, *sheet, placement);
+    }
+    // The whole page shows the empty middle of the sheet.
+    EXPECT_EQ(page.pixelColor(1, 1), kWhite);
+    EXPECT_EQ(page.pixelColor(998, 1398), kWhite);
+
+    ScriptedDialogRunner dialogs;
+    dialogs.Then(ClickPrint);
+    EXPECT_TRUE(MainForm->SheetPrinter().Print(*sheet, PrintScope::Sheet));
+    EXPECT_TRUE(ReadAll(Pdf()).startsWith("%PDF"));
+}
+
+} // namespace
+} // namespace tnw::test
