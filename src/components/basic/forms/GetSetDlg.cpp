@@ -61,15 +61,13 @@ void TGetSetForm::FormShow() {
 }
 
 void TGetSetForm::OKBtnClick() {
+    const auto store = [this](std::int32_t& row, std::int32_t& column) {
+        row = tnw::ParseLong(RowEdit->text().toStdString());
+        column = tnw::ParseLong(ColumnEdit->text().toStdString());
+    };
     try {
-        if (EditedSetComp) {
-            EditedSetComp->Row = tnw::ParseLong(RowEdit->text().toStdString());
-            EditedSetComp->Column = tnw::ParseLong(ColumnEdit->text().toStdString());
-        }
-        if (EditedGetComp) {
-            EditedGetComp->Row = tnw::ParseLong(RowEdit->text().toStdString());
-            EditedGetComp->Column = tnw::ParseLong(ColumnEdit->text().toStdString());
-        }
+        if (EditedSetComp) store(EditedSetComp->Row, EditedSetComp->Column);
+        if (EditedGetComp) store(EditedGetComp->Row, EditedGetComp->Column);
     } catch (const tnw::ConversionError& error) {
         tnw::ReportConversionError(error);
     }
