@@ -86,6 +86,23 @@ template <typename T> struct ComplexField {
 
 enum class InverseOutcome { Done, Singular, ZeroPivot };
 
+struct PivotChoice {
+    std::ptrdiff_t Row;
+    double Magnitude;
+};
+
+// Partial pivoting: of the rows from `col` down to n - 1, the one whose element in column col
+// has the largest magnitude (the first of equals).
+template <typename F, typename At, typename Magnitude>
+PivotChoice LargestInColumn(At at, std::ptrdiff_t col, std::ptrdiff_t n, Magnitude magnitude) {
+    PivotChoice best{col, magnitude(F::Load(at(col, col)))};
+    for (std::ptrdiff_t r = col + 1; r < n; ++r) {
+        const double m = magnitude(F::Load(at(r, col)));
+        if (m > best.Magnitude) best = {r, m};
+    }
+    return best;
+}
+
 // Inverts in place the working matrix w: n rows of 2n elements, the matrix in the left half and
 // the identity in the right half; on Done the right half holds the inverse.
 template <typename F, typename Magnitude>
@@ -99,17 +116,9 @@ InverseOutcome GaussJordan(typename F::Part* w, std::ptrdiff_t n, double toleran
     };
 
     for (std::ptrdiff_t s = 0; s < n - 1; ++s) {
-        std::ptrdiff_t p = s;
-        double best = magnitude(F::Load(at(s, s)));
-        for (std::ptrdiff_t r = s + 1; r < n; ++r) {
-            const double m = magnitude(F::Load(at(r, s)));
-            if (m > best) {
-                p = r;
-                best = m;
-            }
-        }
-        if (best < tolerance) return InverseOutcome::Singular;
-        if (p != s) std::swap_ranges(at(s, s), at(s, cols), at(p, s));
+        const PivotChoice p = LargestInColumn<F>(at, s, n, magnitude);
+        if (p.Magnitude < tolerance) return InverseOutcome::Singular;
+        if (p.Row != s) std::swap_ranges(at(s, s), at(s, cols), at(p.Row, s));
 
         const Value pivot = F::Load(at(s, s));
         if (F::IsHardZero(pivot)) return InverseOutcome::ZeroPivot;
@@ -160,18 +169,10 @@ bool GaussDeterminant(typename F::Part* w, std::ptrdiff_t n, std::ptrdiff_t stri
     double sign = 1;
     Value det = F::One();
     for (std::ptrdiff_t pos = 0; pos < n - 1; ++pos) {
-        std::ptrdiff_t p = pos;
-        double best = magnitude(F::Load(at(pos, pos)));
-        for (std::ptrdiff_t r = pos + 1; r < n; ++r) {
-            const double m = magnitude(F::Load(at(r, pos)));
-            if (m > best) {
-                p = r;
-                best = m;
-            }
-        }
-        if (best < tolerance) return false;
-        if (p != pos) {
-            std::swap_ranges(at(pos, 0), at(pos, n), at(p, 0));
+        const PivotChoice p = LargestInColumn<F>(at, pos, n, magnitude);
+        if (p.Magnitude < tolerance) return false;
+        if (p.Row != pos) {
+            std::swap_ranges(at(pos, 0), at(pos, n), at(p.Row, 0));
             sign = -sign;
         }
 
