@@ -103,6 +103,15 @@ PivotChoice LargestInColumn(At at, std::ptrdiff_t col, std::ptrdiff_t n, Magnitu
     return best;
 }
 
+// row := row - f * other, element by element over the columns c0 up to c1.
+template <typename F>
+void SubtractMultiple(typename F::Part* row, typename F::Value f, const typename F::Part* other,
+                      std::ptrdiff_t c0, std::ptrdiff_t c1) {
+    constexpr std::ptrdiff_t W = F::kWidth;
+    for (std::ptrdiff_t c = c0; c < c1; ++c)
+        F::Store(row + c * W, F::Sub(F::Load(row + c * W), F::Mul(f, F::Load(other + c * W))));
+}
+
 // Inverts in place the working matrix w: n rows of 2n elements, the matrix in the left half and
 // the identity in the right half; on Done the right half holds the inverse.
 template <typename F, typename Magnitude>
@@ -128,10 +137,7 @@ InverseOutcome GaussJordan(typename F::Part* w, std::ptrdiff_t n, double toleran
         const typename F::Part* pivotRow = at(s, 0);
         for (std::ptrdiff_t r = s + 1; r < n; ++r) {
             typename F::Part* row = at(r, 0);
-            const Value f = F::Load(row + s * W);
-            for (std::ptrdiff_t c = s + 1; c < cols; ++c)
-                F::Store(row + c * W,
-                         F::Sub(F::Load(row + c * W), F::Mul(f, F::Load(pivotRow + c * W))));
+            SubtractMultiple<F>(row, F::Load(row + s * W), pivotRow, s + 1, cols);
         }
     }
 
@@ -144,13 +150,8 @@ InverseOutcome GaussJordan(typename F::Part* w, std::ptrdiff_t n, double toleran
     // column-by-column form, but row after row so that the inner loop runs along memory.
     for (std::ptrdiff_t s = n - 2; s >= 0; --s) {
         typename F::Part* row = at(s, 0);
-        for (std::ptrdiff_t r = s + 1; r < n; ++r) {
-            const Value f = F::Load(row + r * W);
-            const typename F::Part* lower = at(r, 0);
-            for (std::ptrdiff_t c = n; c < cols; ++c)
-                F::Store(row + c * W,
-                         F::Sub(F::Load(row + c * W), F::Mul(f, F::Load(lower + c * W))));
-        }
+        for (std::ptrdiff_t r = s + 1; r < n; ++r)
+            SubtractMultiple<F>(row, F::Load(row + r * W), at(r, 0), n, cols);
     }
     return InverseOutcome::Done;
 }
@@ -185,10 +186,7 @@ bool GaussDeterminant(typename F::Part* w, std::ptrdiff_t n, std::ptrdiff_t stri
         const typename F::Part* pivotRow = at(pos, 0);
         for (std::ptrdiff_t r = pos + 1; r < n; ++r) {
             typename F::Part* row = at(r, 0);
-            const Value f = F::Load(row + pos * W);
-            for (std::ptrdiff_t c = pos; c < n; ++c)
-                F::Store(row + c * W,
-                         F::Sub(F::Load(row + c * W), F::Mul(f, F::Load(pivotRow + c * W))));
+            SubtractMultiple<F>(row, F::Load(row + pos * W), pivotRow, pos, n);
         }
     }
     result = F::Final(sign, det, F::Load(at(n - 1, n - 1)));
