@@ -86,6 +86,32 @@ template <typename T> struct ComplexField {
 
 enum class InverseOutcome { Done, Singular, ZeroPivot };
 
+struct PivotChoice {
+    std::ptrdiff_t Row;
+    double Magnitude;
+};
+
+// Partial pivoting: of the rows from `col` down to n - 1, the one whose element in column col
+// has the largest magnitude (the first of equals).
+template <typename F, typename At, typename Magnitude>
+PivotChoice LargestInColumn(At at, std::ptrdiff_t col, std::ptrdiff_t n, Magnitude magnitude) {
+    PivotChoice best{col, magnitude(F::Load(at(col, col)))};
+    for (std::ptrdiff_t r = col + 1; r < n; ++r) {
+        const double m = magnitude(F::Load(at(r, col)));
+        if (m > best.Magnitude) best = {r, m};
+    }
+    return best;
+}
+
+// row := row - f * other, element by element over the columns c0 up to c1.
+template <typename F>
+void SubtractMultiple(typename F::Part* row, typename F::Value f, const typename F::Part* other,
+                      std::ptrdiff_t c0, std::ptrdiff_t c1) {
+    constexpr std::ptrdiff_t W = F::kWidth;
+    for (std::ptrdiff_t c = c0; c < c1; ++c)
+        F::Store(row + c * W, F::Sub(F::Load(row + c * W), F::Mul(f, F::Load(other + c * W))));
+}
+
 // Inverts in place the working matrix w: n rows of 2n elements, the matrix in the left half and
 // the identity in the right half; on Done the right half holds the inverse.
 template <typename F, typename Magnitude>
@@ -99,17 +125,9 @@ InverseOutcome GaussJordan(typename F::Part* w, std::ptrdiff_t n, double toleran
     };
 
     for (std::ptrdiff_t s = 0; s < n - 1; ++s) {
-        std::ptrdiff_t p = s;
-        double best = magnitude(F::Load(at(s, s)));
-        for (std::ptrdiff_t r = s + 1; r < n; ++r) {
-            const double m = magnitude(F::Load(at(r, s)));
-            if (m > best) {
-                p = r;
-                best = m;
-            }
-        }
-        if (best < tolerance) return InverseOutcome::Singular;
-        if (p != s) std::swap_ranges(at(s, s), at(s, cols), at(p, s));
+        const PivotChoice p = LargestInColumn<F>(at, s, n, magnitude);
+        if (p.Magnitude < tolerance) return InverseOutcome::Singular;
+        if (p.Row != s) std::swap_ranges(at(s, s), at(s, cols), at(p.Row, s));
 
         const Value pivot = F::Load(at(s, s));
         if (F::IsHardZero(pivot)) return InverseOutcome::ZeroPivot;
@@ -119,10 +137,7 @@ InverseOutcome GaussJordan(typename F::Part* w, std::ptrdiff_t n, double toleran
         const typename F::Part* pivotRow = at(s, 0);
         for (std::ptrdiff_t r = s + 1; r < n; ++r) {
             typename F::Part* row = at(r, 0);
-            const Value f = F::Load(row + s * W);
-            for (std::ptrdiff_t c = s + 1; c < cols; ++c)
-                F::Store(row + c * W,
-                         F::Sub(F::Load(row + c * W), F::Mul(f, F::Load(pivotRow + c * W))));
+            SubtractMultiple<F>(row, F::Load(row + s * W), pivotRow, s + 1, cols);
         }
     }
 
@@ -135,13 +150,8 @@ InverseOutcome GaussJordan(typename F::Part* w, std::ptrdiff_t n, double toleran
     // column-by-column form, but row after row so that the inner loop runs along memory.
     for (std::ptrdiff_t s = n - 2; s >= 0; --s) {
         typename F::Part* row = at(s, 0);
-        for (std::ptrdiff_t r = s + 1; r < n; ++r) {
-            const Value f = F::Load(row + r * W);
-            const typename F::Part* lower = at(r, 0);
-            for (std::ptrdiff_t c = n; c < cols; ++c)
-                F::Store(row + c * W,
-                         F::Sub(F::Load(row + c * W), F::Mul(f, F::Load(lower + c * W))));
-        }
+        for (std::ptrdiff_t r = s + 1; r < n; ++r)
+            SubtractMultiple<F>(row, F::Load(row + r * W), at(r, 0), n, cols);
     }
     return InverseOutcome::Done;
 }
@@ -160,18 +170,10 @@ bool GaussDeterminant(typename F::Part* w, std::ptrdiff_t n, std::ptrdiff_t stri
     double sign = 1;
     Value det = F::One();
     for (std::ptrdiff_t pos = 0; pos < n - 1; ++pos) {
-        std::ptrdiff_t p = pos;
-        double best = magnitude(F::Load(at(pos, pos)));
-        for (std::ptrdiff_t r = pos + 1; r < n; ++r) {
-            const double m = magnitude(F::Load(at(r, pos)));
-            if (m > best) {
-                p = r;
-                best = m;
-            }
-        }
-        if (best < tolerance) return false;
-        if (p != pos) {
-            std::swap_ranges(at(pos, 0), at(pos, n), at(p, 0));
+        const PivotChoice p = LargestInColumn<F>(at, pos, n, magnitude);
+        if (p.Magnitude < tolerance) return false;
+        if (p.Row != pos) {
+            std::swap_ranges(at(pos, 0), at(pos, n), at(p.Row, 0));
             sign = -sign;
         }
 
@@ -184,10 +186,7 @@ bool GaussDeterminant(typename F::Part* w, std::ptrdiff_t n, std::ptrdiff_t stri
         const typename F::Part* pivotRow = at(pos, 0);
         for (std::ptrdiff_t r = pos + 1; r < n; ++r) {
             typename F::Part* row = at(r, 0);
-            const Value f = F::Load(row + pos * W);
-            for (std::ptrdiff_t c = pos; c < n; ++c)
-                F::Store(row + c * W,
-                         F::Sub(F::Load(row + c * W), F::Mul(f, F::Load(pivotRow + c * W))));
+            SubtractMultiple<F>(row, F::Load(row + pos * W), pivotRow, pos, n);
         }
     }
     result = F::Final(sign, det, F::Load(at(n - 1, n - 1)));

@@ -8,11 +8,30 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <type_traits>
 
 namespace tnw::detail {
 
 inline constexpr std::ptrdiff_t kProductBandColumns = 256;
 inline constexpr std::ptrdiff_t kProductRunOfK = 64;
+
+// The order both products take their tiles in: runs of k, bands of columns, then MR rows at a
+// time and the rows left over one by one. Each tile is
+// rowBlock(std::integral_constant<std::ptrdiff_t, rows>{}, i0, k0, k1, j0, j1).
+template <std::ptrdiff_t MR, typename RowBlock>
+void ForEachTile(std::ptrdiff_t m, std::ptrdiff_t n, std::ptrdiff_t q, RowBlock rowBlock) {
+    for (std::ptrdiff_t k0 = 0; k0 < n; k0 += kProductRunOfK) {
+        const std::ptrdiff_t k1 = std::min(n, k0 + kProductRunOfK);
+        for (std::ptrdiff_t j0 = 0; j0 < q; j0 += kProductBandColumns) {
+            const std::ptrdiff_t j1 = std::min(q, j0 + kProductBandColumns);
+            std::ptrdiff_t i0 = 0;
+            for (; i0 + MR <= m; i0 += MR)
+                rowBlock(std::integral_constant<std::ptrdiff_t, MR>{}, i0, k0, k1, j0, j1);
+            for (; i0 < m; ++i0)
+                rowBlock(std::integral_constant<std::ptrdiff_t, 1>{}, i0, k0, k1, j0, j1);
+        }
+    }
+}
 
 // Rows i0 .. i0 + MR - 1 of out, columns j0 .. j1 - 1, add the products for k = k0 .. k1 - 1.
 template <std::ptrdiff_t MR, typename T>
@@ -37,18 +56,9 @@ void RealRowBlock(const T* l, const T* r, T* out, std::ptrdiff_t n, std::ptrdiff
 template <typename T>
 void RealProduct(const T* l, const T* r, T* out, std::ptrdiff_t m, std::ptrdiff_t n,
                  std::ptrdiff_t q) {
-    constexpr std::ptrdiff_t MR = 4;
-    for (std::ptrdiff_t k0 = 0; k0 < n; k0 += kProductRunOfK) {
-        const std::ptrdiff_t k1 = std::min(n, k0 + kProductRunOfK);
-        for (std::ptrdiff_t j0 = 0; j0 < q; j0 += kProductBandColumns) {
-            const std::ptrdiff_t j1 = std::min(q, j0 + kProductBandColumns);
-            std::ptrdiff_t i0 = 0;
-            for (; i0 + MR <= m; i0 += MR)
-                RealRowBlock<MR>(l, r, out, n, q, i0, k0, k1, j0, j1);
-            for (; i0 < m; ++i0)
-                RealRowBlock<1>(l, r, out, n, q, i0, k0, k1, j0, j1);
-        }
-    }
+    ForEachTile<4>(m, n, q, [=](auto rows, auto i0, auto k0, auto k1, auto j0, auto j1) {
+        RealRowBlock<decltype(rows)::value>(l, r, out, n, q, i0, k0, k1, j0, j1);
+    });
 }
 
 // The same for complex elements held as (real, imaginary) pairs: each product is formed as a
@@ -81,18 +91,9 @@ void ComplexRowBlock(const T* l, const T* r, T* out, std::ptrdiff_t n, std::ptrd
 template <typename T>
 void ComplexProduct(const T* l, const T* r, T* out, std::ptrdiff_t m, std::ptrdiff_t n,
                     std::ptrdiff_t q) {
-    constexpr std::ptrdiff_t MR = 2;
-    for (std::ptrdiff_t k0 = 0; k0 < n; k0 += kProductRunOfK) {
-        const std::ptrdiff_t k1 = std::min(n, k0 + kProductRunOfK);
-        for (std::ptrdiff_t j0 = 0; j0 < q; j0 += kProductBandColumns) {
-            const std::ptrdiff_t j1 = std::min(q, j0 + kProductBandColumns);
-            std::ptrdiff_t i0 = 0;
-            for (; i0 + MR <= m; i0 += MR)
-                ComplexRowBlock<MR>(l, r, out, n, q, i0, k0, k1, j0, j1);
-            for (; i0 < m; ++i0)
-                ComplexRowBlock<1>(l, r, out, n, q, i0, k0, k1, j0, j1);
-        }
-    }
+    ForEachTile<2>(m, n, q, [=](auto rows, auto i0, auto k0, auto k1, auto j0, auto j1) {
+        ComplexRowBlock<decltype(rows)::value>(l, r, out, n, q, i0, k0, k1, j0, j1);
+    });
 }
 
 } // namespace tnw::detail

@@ -24,6 +24,20 @@ void Line(std::ostream& out, std::int32_t value) {
     out << FormatLong(value) << kLineEnd;
 }
 
+// Records are label lines, each followed by its value line; these read past the label.
+std::int32_t IntAfterLabel(std::istream& in) {
+    LineReaders::SkipLine(in);
+    return LineReaders::ReadInt(in);
+}
+double DoubleAfterLabel(std::istream& in) {
+    LineReaders::SkipLine(in);
+    return LineReaders::ReadDouble(in);
+}
+std::string StringAfterLabel(std::istream& in) {
+    LineReaders::SkipLine(in);
+    return LineReaders::ReadString(in);
+}
+
 } // namespace
 
 bool StoresBodyFile(const std::string& modelName) {
@@ -134,10 +148,8 @@ bool DataBase::Read(const std::string& fileName, SheetModel& sheet) {
     m_labelTaken = false;
     m_wireListTaken = false;
     SkipLine(in);
-    SkipLine(in);
-    const std::int32_t n = ReadInt(in);
-    SkipLine(in);
-    const std::int32_t m = ReadInt(in);
+    const std::int32_t n = IntAfterLabel(in);
+    const std::int32_t m = IntAfterLabel(in);
     SkipLine(in);
     ReadInstances(in, sheet, n);
     if (!m_wireListTaken) SkipLine(in);
@@ -172,44 +184,30 @@ bool DataBase::ReadInstances(std::istream& in, SheetModel& sheet, std::int32_t n
         }
         m_labelTaken = false;
         const std::string type = ReadString(in);
-        SkipLine(in);
-        const std::int32_t x = ReadInt(in);
-        SkipLine(in);
-        const std::int32_t y = ReadInt(in);
-        SkipLine(in);
-        const std::int32_t number = ReadInt(in);
+        const std::int32_t x = IntAfterLabel(in);
+        const std::int32_t y = IntAfterLabel(in);
+        const std::int32_t number = IntAfterLabel(in);
         std::string bodyFile;
-        if (StoresBodyFile(type)) {
-            SkipLine(in);
-            bodyFile = JoinBodyPath(openDirectory, ReadString(in));
-        }
+        if (StoresBodyFile(type)) bodyFile = JoinBodyPath(openDirectory, StringAfterLabel(in));
         Component* c = sheet.CreateInstance(x, y, type, number, bodyFile);
         if (!c) {
             // Its pin lines follow from the component it would have been: skip to the next.
             SkipRecord(in);
             continue;
         }
-        SkipLine(in);
-        c->ComponentName = ReadString(in);
-        SkipLine(in);
-        c->InstanceName = ReadString(in);
-        SkipLine(in);
-        c->LibraryName = ReadString(in);
+        c->ComponentName = StringAfterLabel(in);
+        c->InstanceName = StringAfterLabel(in);
+        c->LibraryName = StringAfterLabel(in);
         SkipLine(in);
         for (int i = 0; i < c->GetNumInputs(); ++i) {
-            SkipLine(in);
-            c->SetInPinName(i, ReadString(in));
-            SkipLine(in);
-            c->SetPinCapacitance(i, ReadDouble(in));
+            c->SetInPinName(i, StringAfterLabel(in));
+            c->SetPinCapacitance(i, DoubleAfterLabel(in));
         }
         for (int i = 0; i < c->GetNumOutputs(); ++i) {
-            SkipLine(in);
-            c->SetOutPinName(i, ReadString(in));
+            c->SetOutPinName(i, StringAfterLabel(in));
             // The stored sizes are checked as numbers but never applied.
-            SkipLine(in);
-            ReadInt(in);
-            SkipLine(in);
-            ReadInt(in);
+            IntAfterLabel(in);
+            IntAfterLabel(in);
         }
         c->Dump();
     }
@@ -219,26 +217,16 @@ bool DataBase::ReadInstances(std::istream& in, SheetModel& sheet, std::int32_t n
 bool DataBase::ReadWires(std::istream& in, SheetModel& sheet, std::int32_t m) {
     Wire* last = nullptr;
     for (std::int32_t record = 0; record < m; ++record) {
-        SkipLine(in);
-        const std::int32_t x1 = ReadInt(in);
-        SkipLine(in);
-        const std::int32_t y1 = ReadInt(in);
-        SkipLine(in);
-        const std::int32_t x2 = ReadInt(in);
-        SkipLine(in);
-        const std::int32_t y2 = ReadInt(in);
-        SkipLine(in);
-        const std::string name = ReadString(in);
-        SkipLine(in);
-        const std::int32_t number = ReadInt(in);
-        SkipLine(in);
-        const std::int32_t startInstance = ReadInt(in);
-        SkipLine(in);
-        const std::int32_t endInstance = ReadInt(in);
-        SkipLine(in);
-        const std::int32_t startPin = ReadInt(in);
-        SkipLine(in);
-        const std::int32_t endPin = ReadInt(in);
+        const std::int32_t x1 = IntAfterLabel(in);
+        const std::int32_t y1 = IntAfterLabel(in);
+        const std::int32_t x2 = IntAfterLabel(in);
+        const std::int32_t y2 = IntAfterLabel(in);
+        const std::string name = StringAfterLabel(in);
+        const std::int32_t number = IntAfterLabel(in);
+        const std::int32_t startInstance = IntAfterLabel(in);
+        const std::int32_t endInstance = IntAfterLabel(in);
+        const std::int32_t startPin = IntAfterLabel(in);
+        const std::int32_t endPin = IntAfterLabel(in);
 
         Component* source = sheet.FindInstanceByNumber(startInstance);
         Component* dest = sheet.FindInstanceByNumber(endInstance);

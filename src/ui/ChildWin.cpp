@@ -373,41 +373,25 @@ void TMDIChild::Timer1Timer() {
 // ---- Mouse: the control under the press takes the moves and the release
 
 void TMDIChild::mousePressEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    const Qt::MouseButton button = event->button();
-    capture_ = HitTest(p);
-    captured_ = true;
-    clickPending_ = button == Qt::LeftButton;
-    switch (capture_.What) {
-    case Hit::Kind::InstanceLabel:
-        LabelMouseDown(button, event->modifiers(), capture_.Instance,
-                       p - LabelOrigin(*capture_.Instance));
-        break;
-    case Hit::Kind::Picture:
-        ImageMouseDown(button, capture_.Instance, p - PictureRect(*capture_.Instance).topLeft());
-        break;
-    case Hit::Kind::WireLabel:
-        WireLabelMouseDown(capture_.TheWire);
-        break;
-    case Hit::Kind::WirePiece:
-        break;
-    case Hit::Kind::Form:
-        FormMouseDown(button, p);
-        break;
-    }
+    Press(*event, false);
 }
 
 void TMDIChild::mouseDoubleClickEvent(QMouseEvent* event) {
     // The double click comes first, then the press it also is; no click follows it.
-    const QPoint p = event->position().toPoint();
-    const Qt::MouseButton button = event->button();
+    Press(*event, true);
+}
+
+void TMDIChild::Press(const QMouseEvent& event, bool doubleClick) {
+    const QPoint p = event.position().toPoint();
+    const Qt::MouseButton button = event.button();
+    const bool leftDoubleClick = doubleClick && button == Qt::LeftButton;
     capture_ = HitTest(p);
     captured_ = true;
-    clickPending_ = false;
+    clickPending_ = !doubleClick && button == Qt::LeftButton;
     switch (capture_.What) {
     case Hit::Kind::InstanceLabel:
-        if (button == Qt::LeftButton) LabelDblClick(capture_.Instance);
-        LabelMouseDown(button, event->modifiers(), capture_.Instance,
+        if (leftDoubleClick) LabelDblClick(capture_.Instance);
+        LabelMouseDown(button, event.modifiers(), capture_.Instance,
                        p - LabelOrigin(*capture_.Instance));
         break;
     case Hit::Kind::Picture:
@@ -419,7 +403,7 @@ void TMDIChild::mouseDoubleClickEvent(QMouseEvent* event) {
     case Hit::Kind::WirePiece:
         break;
     case Hit::Kind::Form:
-        if (button == Qt::LeftButton) FormDblClick();
+        if (leftDoubleClick) FormDblClick();
         FormMouseDown(button, p);
         break;
     }

@@ -148,6 +148,8 @@ private:
     void AskWireName(Wire* wire);
     // A control target still on the sheet (a dialog may have changed it meanwhile).
     bool StillThere(const Hit& hit) const;
+    // A press, or the double click that stands for one: the control under it takes the mouse.
+    void Press(const QMouseEvent& event, bool doubleClick);
     QPoint LabelOrigin(const Component& instance) const;
 
     // The control that took the last press: it keeps the mouse, getting the moves and the

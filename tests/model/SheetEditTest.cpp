@@ -4,7 +4,7 @@
 #include "model/Sheet.h"
 #include "model/Wire.h"
 #include "model/Workspace.h"
-#include "support/RecordingReporter.h"
+#include "support/SheetFixture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -14,24 +14,11 @@
 #include <vector>
 
 using namespace tnw;
-using test::RecordingReporter;
 using test::TempDir;
 
 namespace {
 
-// Pin positions of the basic kinds: "+" inputs at (4, 2) and (66, 2), every output at (34, 36).
-struct EditFixture : ::testing::Test {
-    RecordingReporter rec;
-    Workspace ws;
-    SheetModel& sheet = *ws.NewSheet("NONAME1");
-
-    Wire* Connect(Component* from, Component* to, int toPin = 0) {
-        const SheetPoint out = from->GetOutPinPosition(0);
-        const SheetPoint in = to->GetInPinPosition(toPin);
-        const int n = sheet.NextWireNumber();
-        return sheet.CreateWire(from->X + out.X, from->Y + out.Y, to->X + in.X, to->Y + in.Y, from,
-                                to, "Wire" + std::to_string(n), n);
-    }
+struct EditFixture : test::SheetFixture {
     bool Listed(const Component* c) const { return sheet.Nets->Components.Find(c) != nullptr; }
     bool Listed(const Wire* w) const { return sheet.Nets->Wires.Find(w) != nullptr; }
 };

@@ -4,6 +4,7 @@
 #include "model/Wire.h"
 #include "model/Workspace.h"
 #include "support/RecordingReporter.h"
+#include "support/SheetFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,25 +13,11 @@
 
 using namespace tnw;
 using test::RecordingReporter;
+using test::SheetFixture;
 
 namespace {
 
 constexpr const char* kNotNear = "error: One end of wire is not near a pin.";
-
-// Pin positions of the basic kinds: "+" inputs at (4, 2) and (66, 2), every output at (34, 36).
-struct SheetFixture : ::testing::Test {
-    RecordingReporter rec;
-    Workspace ws;
-    SheetModel& sheet = *ws.NewSheet("NONAME1");
-
-    Wire* Connect(Component* from, Component* to, int toPin = 0) {
-        const SheetPoint out = from->GetOutPinPosition(0);
-        const SheetPoint in = to->GetInPinPosition(toPin);
-        const int n = sheet.NextWireNumber();
-        return sheet.CreateWire(from->X + out.X, from->Y + out.Y, to->X + in.X, to->Y + in.Y, from,
-                                to, "Wire" + std::to_string(n), n);
-    }
-};
 
 TEST_F(SheetFixture, InstancesAreNamedByNumberAndListedNewestFirst) {
     Component* a = sheet.CreateInstance(100, 50, "Constant", 7, "");

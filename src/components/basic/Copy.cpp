@@ -3,12 +3,8 @@
 #include "components/basic/ElementAccess.h"
 #include "components/basic/SetupFile.h"
 #include "components/basic/TypedKindImpl.h"
-#include "core/NumberText.h"
 #include "core/Report.h"
-#include "model/LineReaders.h"
 #include "model/Wire.h"
-
-#include <array>
 
 namespace tnw {
 
@@ -46,34 +42,21 @@ template <typename M> M CopyComp::Compute(int, const InWires& in) {
 namespace {
 
 // The members in file order, with their labels.
-template <typename C> auto CopyFields(C& c) {
-    using Field = std::pair<const char*, decltype(&c.SourceStartRow)>;
-    return std::array<Field, 8>{{{"Source start row", &c.SourceStartRow},
-                                 {"Source start column", &c.SourceStartColumn},
-                                 {"Source end row", &c.SourceEndRow},
-                                 {"Source end column", &c.SourceEndColumn},
-                                 {"Target start row", &c.TargetStartRow},
-                                 {"Target start column", &c.TargetStartColumn},
-                                 {"Target end row", &c.TargetEndRow},
-                                 {"Target end column", &c.TargetEndColumn}}};
+SetupIntFields CopyFields(CopyComp& c) {
+    return {{"Source start row", &c.SourceStartRow}, {"Source start column", &c.SourceStartColumn},
+            {"Source end row", &c.SourceEndRow},     {"Source end column", &c.SourceEndColumn},
+            {"Target start row", &c.TargetStartRow}, {"Target start column", &c.TargetStartColumn},
+            {"Target end row", &c.TargetEndRow},     {"Target end column", &c.TargetEndColumn}};
 }
 
 } // namespace
 
 int CopyComp::WriteSetup(const std::string& fileName) {
-    SetupLines lines;
-    for (const auto& [label, member] : CopyFields(*this))
-        lines.emplace_back(label, FormatLong(*member));
-    return WriteSetupLines(fileName, lines) ? 1 : 0;
+    return WriteSetupInts(fileName, CopyFields(*this)) ? 1 : 0;
 }
 
 int CopyComp::ReadSetup(const std::string& fileName) {
-    SideFileReader in = OpenSetupForRead(fileName);
-    if (!in) return 1;
-    for (const auto& [label, member] : CopyFields(*this)) {
-        LineReaders::SkipLine(in);
-        *member = LineReaders::ReadInt(in);
-    }
+    ReadSetupInts(fileName, CopyFields(*this));
     return 1;
 }
 

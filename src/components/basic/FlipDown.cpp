@@ -1,6 +1,6 @@
 #include "components/basic/FlipDown.h"
 
-#include "components/basic/ElementAccess.h"
+#include "components/basic/Flip.h"
 #include "components/basic/TypedKindImpl.h"
 #include "model/Wire.h"
 
@@ -24,14 +24,7 @@ bool FlipDownComp::Propagate(int outPin, const InWires& in) {
 }
 
 template <typename M> M FlipDownComp::Compute(int, const InWires& in) {
-    const int m = in[0]->Rows;
-    const int n = in[0]->Cols;
-    M result(m, n);
-    const M a = in[0]->Get<M>();
-    for (int r = 0; r < m; ++r)
-        for (int c = 0; c < n; ++c)
-            SetAt(result, r, c, GetAt(a, m - 1 - r, c));
-    return result;
+    return Flipped<M>(*in[0], FlipAxis::Rows);
 }
 
 template class TypedKind<FlipDownComp>;

@@ -3,8 +3,6 @@
 #include "components/basic/ElementAccess.h"
 #include "components/basic/SetupFile.h"
 #include "components/basic/TypedKindImpl.h"
-#include "core/NumberText.h"
-#include "model/LineReaders.h"
 #include "model/Wire.h"
 
 namespace tnw {
@@ -37,18 +35,11 @@ template <typename M> M SetComp::Compute(int, const InWires& in) {
 }
 
 int SetComp::WriteSetup(const std::string& fileName) {
-    return WriteSetupLines(fileName, {{"Row", FormatLong(Row)}, {"Column", FormatLong(Column)}})
-               ? 1
-               : 0;
+    return WriteSetupInts(fileName, {{"Row", &Row}, {"Column", &Column}}) ? 1 : 0;
 }
 
 int SetComp::ReadSetup(const std::string& fileName) {
-    SideFileReader in = OpenSetupForRead(fileName);
-    if (!in) return 1;
-    LineReaders::SkipLine(in);
-    Row = LineReaders::ReadInt(in);
-    LineReaders::SkipLine(in);
-    Column = LineReaders::ReadInt(in);
+    ReadSetupInts(fileName, {{"Row", &Row}, {"Column", &Column}});
     return 1;
 }
 

@@ -1,5 +1,6 @@
 #include "components/basic/SetupFile.h"
 
+#include "core/NumberText.h"
 #include "core/Report.h"
 #include "model/LineReaders.h"
 
@@ -21,6 +22,22 @@ SideFileReader OpenSetupForRead(const std::string& fileName) {
     SideFileReader in(fileName);
     if (!in) ReportError("Cannot open setup file for read");
     return in;
+}
+
+bool WriteSetupInts(const std::string& fileName, const SetupIntFields& fields) {
+    SetupLines lines;
+    for (const auto& [label, member] : fields)
+        lines.emplace_back(label, FormatLong(*member));
+    return WriteSetupLines(fileName, lines);
+}
+
+void ReadSetupInts(const std::string& fileName, const SetupIntFields& fields) {
+    SideFileReader in = OpenSetupForRead(fileName);
+    if (!in) return;
+    for (const auto& [label, member] : fields) {
+        LineReaders::SkipLine(in);
+        *member = LineReaders::ReadInt(in);
+    }
 }
 
 } // namespace tnw

@@ -7,7 +7,6 @@
 #include "core/Report.h"
 
 #include <QFont>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,10 +26,7 @@ TCopyDataForm::TCopyDataForm(QWidget* parent)
     setWindowTitle("Copy Data");
     setFixedSize(377, 254);
 
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName("Bevel1");
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(8, 8, 361, 201);
+    Bevel1 = tnw::AddBevel(*this, {8, 8, 361, 201});
 
     const auto heading = [this](const char* name, const char* text, int x) {
         auto* label = new QLabel(text, this);
@@ -76,15 +72,10 @@ TCopyDataForm::TCopyDataForm(QWidget* parent)
     row(196, 172, "TarEColumnLabel", "End Column", "TEColumnEdit", "TEColumnUpDown",
         TarEColumnLabel, TEColumnEdit, TEColumnUpDown);
 
-    OKBtn = new QPushButton("OK", this);
-    OKBtn->setObjectName("OKBtn");
-    OKBtn->setGeometry(107, 220, 75, 25);
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton("Cancel", this);
-    CancelBtn->setObjectName("CancelBtn");
-    CancelBtn->setGeometry(195, 220, 75, 25);
+    const tnw::OkCancelButtons buttons = tnw::AddOkCancel(*this, {107, 220}, {195, 220});
+    OKBtn = buttons.OK;
+    CancelBtn = buttons.Cancel;
     connect(OKBtn, &QPushButton::clicked, this, &TCopyDataForm::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 std::array<QLineEdit*, 8> TCopyDataForm::Edits() const {

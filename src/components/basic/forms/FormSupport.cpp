@@ -1,6 +1,8 @@
 #include "components/basic/forms/FormSupport.h"
 
 #include <QDialog>
+#include <QFrame>
+#include <QPushButton>
 #include <QScreen>
 
 #include <charconv>
@@ -23,6 +25,26 @@ void CentreOnScreen(QDialog& dialog) {
         frame.moveCenter(screen->availableGeometry().center());
         dialog.move(frame.topLeft());
     }
+}
+
+QFrame* AddBevel(QDialog& dialog, const QRect& geometry) {
+    auto* bevel = new QFrame(&dialog);
+    bevel->setObjectName("Bevel1");
+    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    bevel->setGeometry(geometry);
+    return bevel;
+}
+
+OkCancelButtons AddOkCancel(QDialog& dialog, QPoint ok, QPoint cancel) {
+    auto* okButton = new QPushButton("OK", &dialog);
+    okButton->setObjectName("OKBtn");
+    okButton->setGeometry(QRect(ok, QSize(75, 25)));
+    okButton->setDefault(true);
+    auto* cancelButton = new QPushButton("Cancel", &dialog);
+    cancelButton->setObjectName("CancelBtn");
+    cancelButton->setGeometry(QRect(cancel, QSize(75, 25)));
+    QObject::connect(cancelButton, &QPushButton::clicked, &dialog, &QDialog::reject);
+    return {okButton, cancelButton};
 }
 
 } // namespace tnw

@@ -1,9 +1,13 @@
 #pragma once
 // Small pieces the basic kinds' dialogs share.
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 class QDialog;
+class QFrame;
+class QPushButton;
 
 namespace tnw {
 
@@ -13,5 +17,16 @@ QString DialogNumber(double value);
 
 // Places the dialog at the centre of its screen.
 void CentreOnScreen(QDialog& dialog);
+
+// The sunken box "Bevel1" round the dialog's fields.
+QFrame* AddBevel(QDialog& dialog, const QRect& geometry);
+
+// "OK" (the default button) and "Cancel", named OKBtn and CancelBtn, 75 x 25 at the given
+// places. Cancel rejects the dialog; OK is left for the dialog to connect.
+struct OkCancelButtons {
+    QPushButton* OK;
+    QPushButton* Cancel;
+};
+OkCancelButtons AddOkCancel(QDialog& dialog, QPoint ok, QPoint cancel);
 
 } // namespace tnw

@@ -7,7 +7,6 @@
 #include "core/NumberText.h"
 #include "core/Report.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,10 +17,7 @@ TGetSetForm::TGetSetForm(QWidget* parent)
     setWindowTitle("Element to Reference");
     setFixedSize(273, 214);
 
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName("Bevel1");
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(8, 8, 257, 161);
+    Bevel1 = tnw::AddBevel(*this, {8, 8, 257, 161});
 
     const auto row = [this](const char* labelName, const char* text, const char* editName,
                             const char* upDownName, int y, QLabel*& label, QLineEdit*& edit,
@@ -40,15 +36,10 @@ TGetSetForm::TGetSetForm(QWidget* parent)
     row("RowLabel", "Row", "RowEdit", "UpDown1", 48, RowLabel, RowEdit, UpDown1);
     row("ColumnLabel", "Column", "ColumnEdit", "UpDown2", 104, ColumnLabel, ColumnEdit, UpDown2);
 
-    OKBtn = new QPushButton("OK", this);
-    OKBtn->setObjectName("OKBtn");
-    OKBtn->setGeometry(55, 180, 75, 25);
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton("Cancel", this);
-    CancelBtn->setObjectName("CancelBtn");
-    CancelBtn->setGeometry(143, 180, 75, 25);
+    const tnw::OkCancelButtons buttons = tnw::AddOkCancel(*this, {55, 180}, {143, 180});
+    OKBtn = buttons.OK;
+    CancelBtn = buttons.Cancel;
     connect(OKBtn, &QPushButton::clicked, this, &TGetSetForm::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool TGetSetForm::SetComponent(tnw::Component* component) {
@@ -70,15 +61,13 @@ void TGetSetForm::FormShow() {
 }
 
 void TGetSetForm::OKBtnClick() {
+    const auto store = [this](std::int32_t& row, std::int32_t& column) {
+        row = tnw::ParseLong(RowEdit->text().toStdString());
+        column = tnw::ParseLong(ColumnEdit->text().toStdString());
+    };
     try {
-        if (EditedSetComp) {
-            EditedSetComp->Row = tnw::ParseLong(RowEdit->text().toStdString());
-            EditedSetComp->Column = tnw::ParseLong(ColumnEdit->text().toStdString());
-        }
-        if (EditedGetComp) {
-            EditedGetComp->Row = tnw::ParseLong(RowEdit->text().toStdString());
-            EditedGetComp->Column = tnw::ParseLong(ColumnEdit->text().toStdString());
-        }
+        if (EditedSetComp) store(EditedSetComp->Row, EditedSetComp->Column);
+        if (EditedGetComp) store(EditedGetComp->Row, EditedGetComp->Column);
     } catch (const tnw::ConversionError& error) {
         tnw::ReportConversionError(error);
     }

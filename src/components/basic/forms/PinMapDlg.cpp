@@ -1,9 +1,9 @@
 #include "components/basic/forms/PinMapDlg.h"
 
 #include "components/basic/Port.h"
+#include "components/basic/forms/FormSupport.h"
 
 #include <QFont>
-#include <QFrame>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -12,11 +12,7 @@ TPinMapForm::TPinMapForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Set Pin Connection");
     setFixedSize(276, 214);
 
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName("Bevel1");
-    Bevel1->setFrameShape(QFrame::Box);
-    Bevel1->setFrameShadow(QFrame::Sunken);
-    Bevel1->setGeometry(8, 8, 260, 161);
+    Bevel1 = tnw::AddBevel(*this, {8, 8, 260, 161});
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName("ListBox1");
@@ -27,15 +23,10 @@ TPinMapForm::TPinMapForm(QWidget* parent) : QDialog(parent) {
     ListBox1->setGeometry(96, 24, 84, 129);
     ListBox1->setEnabled(false);
 
-    OKBtn = new QPushButton("OK", this);
-    OKBtn->setObjectName("OKBtn");
-    OKBtn->setGeometry(57, 180, 75, 25);
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton("Cancel", this);
-    CancelBtn->setObjectName("CancelBtn");
-    CancelBtn->setGeometry(144, 180, 75, 25);
+    const tnw::OkCancelButtons buttons = tnw::AddOkCancel(*this, {57, 180}, {144, 180});
+    OKBtn = buttons.OK;
+    CancelBtn = buttons.Cancel;
     connect(OKBtn, &QPushButton::clicked, this, &TPinMapForm::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool TPinMapForm::SetComponent(tnw::Component* component) {

@@ -5,7 +5,6 @@
 #include "core/NumberText.h"
 #include "core/Report.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,10 +15,7 @@ TScaleDlg::TScaleDlg(QWidget* parent)
     setWindowTitle("Enter adjustment factors");
     setFixedSize(273, 214);
 
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName("Bevel1");
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(8, 8, 257, 161);
+    Bevel1 = tnw::AddBevel(*this, {8, 8, 257, 161});
 
     Label1 = new QLabel("Scale factor k", this);
     Label1->setObjectName("Label1");
@@ -35,15 +31,10 @@ TScaleDlg::TScaleDlg(QWidget* parent)
     bEdit->setObjectName("bEdit");
     bEdit->setGeometry(128, 104, 121, 21);
 
-    OKBtn = new QPushButton("OK", this);
-    OKBtn->setObjectName("OKBtn");
-    OKBtn->setGeometry(55, 180, 75, 25);
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton("Cancel", this);
-    CancelBtn->setObjectName("CancelBtn");
-    CancelBtn->setGeometry(143, 180, 75, 25);
+    const tnw::OkCancelButtons buttons = tnw::AddOkCancel(*this, {55, 180}, {143, 180});
+    OKBtn = buttons.OK;
+    CancelBtn = buttons.Cancel;
     connect(OKBtn, &QPushButton::clicked, this, &TScaleDlg::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool TScaleDlg::SetComponent(tnw::Component* component) {
