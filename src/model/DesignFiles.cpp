@@ -27,6 +27,33 @@ template <typename Op> bool EachComponent(SheetModel& sheet, Op op) {
     return ok;
 }
 
+// Passes every message on to the reporter in place, noting whether an error was among them.
+class ErrorNotingReporter : public Reporter {
+public:
+    ErrorNotingReporter() : m_next(SetReporter(this)) {}
+    ~ErrorNotingReporter() override { SetReporter(m_next); }
+    ErrorNotingReporter(const ErrorNotingReporter&) = delete;
+    ErrorNotingReporter& operator=(const ErrorNotingReporter&) = delete;
+
+    ErrorAnswer Error(const std::string& text) override {
+        m_errors = true;
+        return m_next->Error(text);
+    }
+    bool Warning(const std::string& title, const std::string& text) override {
+        return m_next->Warning(title, text);
+    }
+    void LogLine(const std::string& line) override { m_next->LogLine(line); }
+    void ConversionFailure(const std::string& text) override {
+        m_errors = true;
+        m_next->ConversionFailure(text);
+    }
+    bool ErrorsReported() const { return m_errors; }
+
+private:
+    Reporter* m_next;
+    bool m_errors = false;
+};
+
 } // namespace
 
 bool WriteSetupFiles(const std::string& designFile, SheetModel& sheet) {
@@ -81,6 +108,7 @@ OpenedDesign OpenDesign(Workspace& workspace, const std::string& designFile) {
     opened.Sheet = sheet;
     sheet->DesignFileName = designFile;
     bool ended = false;
+    ErrorNotingReporter noting;
     try {
         bool complete = DataBase().Read(designFile, *sheet);
         if (!complete) ReportError("Could not read database file");
@@ -99,7 +127,10 @@ OpenedDesign OpenDesign(Workspace& workspace, const std::string& designFile) {
     sheet->RedrawWires();
     // The reading's own wires marked the sheet; the user has changed nothing yet.
     sheet->Modified = false;
-    sheet->HasDesignFile = opened.Complete;
+    // Instances not made and wires refused are left out of the sheet: saving it must not
+    // replace the file unasked.
+    opened.ErrorsReported = noting.ErrorsReported();
+    sheet->HasDesignFile = opened.Complete && !opened.ErrorsReported;
     if (!ended) workspace.Saved = true;
     return opened;
 }

@@ -39,6 +39,9 @@ struct OpenedDesign {
     SheetModel* Sheet = nullptr;
     // The design file and every side file were read in full.
     bool Complete = false;
+    // An error was reported on the way (an instance not made, a wire refused): the sheet may
+    // hold less than the file.
+    bool ErrorsReported = false;
 };
 
 // File Open's file work: the open directory becomes the design's directory, a new sheet
@@ -47,7 +50,8 @@ struct OpenedDesign {
 // while sub-designs were read; the wires are laid out and the designs count as saved. A number
 // that does not convert abandons the reading there with its message; what was read stays.
 // The sheet starts unmodified either way; it keeps the file as its design file only when the
-// reading was complete, so that a design read in part never silently replaces its file.
+// reading was complete and reported no error, so that a design read in part never silently
+// replaces its file.
 OpenedDesign OpenDesign(Workspace& workspace, const std::string& designFile);
 
 } // namespace tnw

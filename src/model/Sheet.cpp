@@ -549,7 +549,9 @@ void SheetModel::SelectWire(Wire* wire) {
 
 void SheetModel::RenameWire(Wire* wire, const std::string& name) {
     if (!wire) return;
-    wire->SetName(name);
+    // The name is one line of the design file: of a pasted text only the first line is kept,
+    // as a one-line edit box keeps it, so a save never splits the design's lines.
+    wire->SetName(name.substr(0, name.find_first_of("\r\n")));
     // A renamed wire is saved under its new name, whichever control renamed it.
     MarkModified();
 }

@@ -601,6 +601,10 @@ QString TMainForm::AskSaveName() {
         const QStringList chosen = SaveDialog->selectedFiles();
         if (chosen.isEmpty() || chosen.first().isEmpty()) return {};
         const QString path = chosen.first();
+        // The default name "*.tnw" is a pattern, not a name: a Save pressed on it (or on any
+        // other pattern) asks again instead of writing a file named after the pattern.
+        const QString name = QFileInfo(path).fileName();
+        if (name.contains('*') || name.contains('?')) continue;
         if (!QFileInfo::exists(path)) return path;
         QMessageBox question(QMessageBox::Warning, SaveDialog->windowTitle(),
                              QString("%1 already exists.\nDo you want to replace it?")

@@ -203,6 +203,7 @@ TEST_F(OpenDesignFixture, ReadsTheDesignAndItsSideFilesIntoANewSheet) {
     EXPECT_EQ(c->Value.RealDouble.GetElement(2, 0), 4.0);
     EXPECT_EQ(opened.Sheet->Nets->Wires.Count(), 1);
     EXPECT_TRUE(rec.Errors().empty());
+    EXPECT_FALSE(opened.ErrorsReported);
 }
 
 TEST_F(OpenDesignFixture, SideFilesGoToTheDesignsOwnSheet) {
@@ -270,6 +271,38 @@ TEST_F(OpenDesignFixture, WhatCouldNotBeReadIsToldApart) {
     EXPECT_EQ(rec.Errors(), (std::vector<std::string>{"error: Cannot open Database file for read",
                                                       "error: Could not read database file"}));
     EXPECT_FALSE(opened.Sheet->HasDesignFile);
+}
+
+TEST_F(OpenDesignFixture, WhatWasLeftOutOfTheSheetKeepsItsFileFromASave) {
+    WriteSetup("3");
+    InstanceText unknown = OutputText(3, 0, 200);
+    unknown.type = "Sinus";
+    const struct {
+        const char* name;
+        std::vector<std::string> lines;
+        const char* message;
+    } cases[] = {
+        {"unknown type",
+         DesignLines({ConstantText(1, 0, 0), unknown, OutputText(2, 0, 100)},
+                     {{34, 36, 34, 102, "result", 1, 1, 2, 1, 1}}),
+         "error: This component does not exist."},
+        {"wire to no instance",
+         DesignLines({ConstantText(1, 0, 0), OutputText(2, 0, 100)},
+                     {{34, 36, 34, 102, "result", 1, 1, 9, 1, 1}}),
+         "error: One end of wire is not near a pin."},
+    };
+    for (const auto& c : cases) {
+        rec.Clear();
+        const std::string file = dir.Put("d.tnw", Lines(c.lines));
+        // Answered with Continue, the reading goes on and the design runs as far as it got.
+        const OpenedDesign opened = OpenDesign(ws, file);
+        EXPECT_TRUE(opened.Complete) << c.name;
+        EXPECT_TRUE(opened.ErrorsReported) << c.name;
+        EXPECT_FALSE(opened.Sheet->HasDesignFile) << c.name;
+        EXPECT_FALSE(opened.Sheet->Modified) << c.name;
+        EXPECT_EQ(rec.Errors().front(), c.message) << c.name;
+    }
+    EXPECT_EQ(&CurrentReporter(), &rec) << "the reporter in place again";
 }
 
 TEST(WorkspaceModified, AnySheetWithChangesCounts) {

@@ -273,6 +273,19 @@ TEST_F(EditFixture, SelectAllAndClearAndWireSelectionAndRename) {
     EXPECT_EQ(w->GetName(), "sum");
     EXPECT_EQ(sheet.Nets->FindWire("sum"), w);
     EXPECT_FALSE(ws.Saved);
+
+    // A name is one line: a pasted text gives its first line.
+    const struct {
+        const char* typed;
+        const char* kept;
+    } names[] = {{"total\nof a and b", "total"},
+                 {"first\r\nsecond", "first"},
+                 {"\nafter a break", ""},
+                 {"  spaced\tname ", "  spaced\tname "}};
+    for (const auto& n : names) {
+        sheet.RenameWire(w, n.typed);
+        EXPECT_EQ(w->GetName(), n.kept) << n.typed;
+    }
 }
 
 // ---- Cut

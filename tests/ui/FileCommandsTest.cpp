@@ -179,6 +179,21 @@ TEST_F(FileCommandsTest, SaveAsAsksBeforeReplacingAFile) {
     EXPECT_FALSE(MainForm->ActiveSheet->IsModified());
 }
 
+TEST_F(FileCommandsTest, APatternIsNoNameToSaveUnder) {
+    ScriptedDialogRunner dialogs;
+    TMDIChild* sheet = NewSheetWithConstant("notes");
+    // The default text as it stands, then a pattern typed: asked again each time.
+    Choose(dialogs, Q(dir.File("*.tnw")));
+    Choose(dialogs, Q(dir.File("de?ign.tnw")));
+    Choose(dialogs, Q(dir.File("design.tnw")));
+    MainForm->FileSaveAsItem->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"design.X1.dat", "design.X1.sup", "design.tnw",
+                                                 "design.tnw.txt"}));
+    EXPECT_EQ(sheet->windowTitle(), Q(dir.File("design.tnw")));
+    EXPECT_FALSE(sheet->IsModified());
+}
+
 TEST_F(FileCommandsTest, NotesComeBackAsTheyWereWhateverTheirLines) {
     const QString longLine(3000, QChar('n'));
     const QString cases[] = {

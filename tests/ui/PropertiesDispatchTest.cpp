@@ -10,14 +10,19 @@
 #include "components/basic/forms/ScaleAdjust.h"
 #include "model/Factory.h"
 #include "model/Sheet.h"
+#include "support/TempDir.h"
 #include "ui/ChildWin.h"
 #include "ui/MatrixEditor.h"
+#include "ui/MatrixView.h"
 #include "ui/PropertiesDispatch.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <cmath>
 
 namespace tnw::test {
 namespace {
@@ -157,6 +162,86 @@ TEST_F(PropertiesDispatchTest, ConstantsGoToTheMatrixEditorAndInfoModeToTheViewe
         EXPECT_EQ(shown.objectName, "MatrixEditorDlg");
         EXPECT_EQ(shown.title, "Define or Edit Matrix");
     }
+}
+
+// The matrix editor of a wired constant, opened by a right click on its label: what its
+// generators, Load and Save give the constant is what the next run carries.
+TEST_F(PropertiesDispatchTest, TheEditorOfARightClickGeneratesLoadsAndSaves) {
+    ScriptedDialogRunner dialogs;
+    TempDir dir;
+    Component* constant = Drop("Constant", QPoint(100, 100));
+    Component* out = Drop("Output", QPoint(100, 250));
+    ASSERT_NE(WireByClicks(constant, 0, out, 0), nullptr);
+    // The editor's steps, then the file dialog it opens when a file is given.
+    const auto editWith = [&](std::function<void(TMatrixEditorDlg&)> edit,
+                              const std::string& file = {}) {
+        dialogs.Then([edit](QDialog& d) {
+            auto& editor = dynamic_cast<TMatrixEditorDlg&>(d);
+            edit(editor);
+            editor.OKBtn->click();
+            return d.result();
+        });
+        if (!file.empty())
+            dialogs.Then([file](QDialog& d) {
+                dynamic_cast<QFileDialog&>(d).selectFile(QString::fromStdString(file));
+                d.accept();
+                return d.result();
+            });
+        Click(LabelPoint(constant), Qt::RightButton);
+    };
+    // The run, and its value of the wire as the result table shows it once the user picks it.
+    const auto runCells = [&] {
+        MainForm->RunSpeedButton->click();
+        EXPECT_EQ(ResultsForm->NameComboBox->itemText(0), "Wire1");
+        ResultsForm->NameComboBox->setCurrentIndex(0);
+        emit ResultsForm->NameComboBox->activated(0);
+        QStringList cells;
+        for (int r = 0; r < ResultsForm->Cells->rowCount(); ++r)
+            for (int c = 0; c < ResultsForm->Cells->columnCount(); ++c)
+                cells << ResultsForm->Cells->Cell(r, c);
+        return cells;
+    };
+
+    // A size typed, the incremental generator, saved to a file.
+    const std::string saved = dir.File("generated.dat");
+    editWith(
+        [](TMatrixEditorDlg& editor) {
+            editor.RowsEdit->setText("2");
+            editor.ColumnsEdit->setText("3");
+            editor.RowColumnEnter();
+            editor.StartValueEdit->setText("5");
+            editor.IncrementalItem->trigger();
+            editor.FileSaveSpeedButton->click();
+        },
+        saved);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].objectName, "SaveDialog");
+    EXPECT_EQ(TempDir::Read(saved), "5\t7\t9\t\r\n6\t8\t10\t\r\n");
+    EXPECT_EQ(runCells(), QStringList({"5", "7", "9", "6", "8", "10"}));
+
+    // Loaded from a file.
+    const std::string loaded = dir.Put("loaded.dat", "-1.5\t2.25\t\r\n");
+    editWith([](TMatrixEditorDlg& editor) { editor.LoadItem->trigger(); }, loaded);
+    EXPECT_EQ(dialogs.shown.back().objectName, "OpenDialog");
+    EXPECT_EQ(runCells(), QStringList({"-1.5", "2.25"}));
+
+    // Identity, then random whole numbers from 0 to 32767.
+    editWith([](TMatrixEditorDlg& editor) {
+        editor.RowsEdit->setText("2");
+        editor.ColumnsEdit->setText("2");
+        editor.RowColumnEnter();
+        editor.IdentityItem->trigger();
+    });
+    EXPECT_EQ(runCells(), QStringList({"1", "0", "0", "1"}));
+    editWith([](TMatrixEditorDlg& editor) { editor.RandomItem->trigger(); });
+    runCells();
+    const RealMatrix<double>& random = Model().NewWire->RealDoubleValue;
+    ASSERT_EQ(random.GetRows() * random.GetColumns(), 4u);
+    for (std::uint32_t i = 0; i < 4; ++i) {
+        const double v = random.At(i / 2, i % 2);
+        EXPECT_TRUE(v == std::floor(v) && v >= 0 && v <= 32767) << v;
+    }
+    EXPECT_EQ(dialogs.shown.size(), 6u);
 }
 
 TEST_F(PropertiesDispatchTest, ATypeWithoutARowOpensNothingButMarksTheSheet) {

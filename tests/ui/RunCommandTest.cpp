@@ -94,6 +94,31 @@ TEST_F(RunTest, ARunLogsItsStepsAndShowsTheResultTable) {
                      "Wire  Wire2 From  X2 To  X3", "Wire  Wire1 From  X1 To  X3"}));
 }
 
+TEST_F(RunTest, TheHourglassShowsWhileTheRunSolves) {
+    // The cursor as each run-log line is written.
+    QStringList lines;
+    std::vector<Qt::CursorShape> cursors;
+    QObject::connect(MessageForm->Memo1, &QPlainTextEdit::textChanged, MessageForm, [&] {
+        const QStringList now = LogLines();
+        while (lines.size() < now.size()) {
+            lines << now[lines.size()];
+            cursors.push_back(ScreenCursor());
+        }
+    });
+    MainForm->MessageItem->trigger();
+    MainForm->RunSpeedButton->click();
+    MessageForm->Memo1->disconnect(MessageForm);
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines.front(), "*******Simulation started**********");
+    EXPECT_EQ(lines.back(), "Simulation complete");
+    // From the end of the pre-simulation pass to the last line.
+    const int solving = lines.indexOf("**Pre-simulation pass complete**");
+    ASSERT_GT(solving, 0);
+    for (int i = solving; i < lines.size(); ++i)
+        EXPECT_EQ(cursors[i], Qt::WaitCursor) << lines[i].toStdString();
+    EXPECT_EQ(ScreenCursor(), Qt::ArrowCursor) << "the arrow once the run is over";
+}
+
 QStringList PlotNames() {
     QStringList names;
     for (int i = 0; i < PlotForm1->NameListBox->count(); ++i)
