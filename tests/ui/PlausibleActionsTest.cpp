@@ -3,6 +3,7 @@
 // broken designs opened, run, saved and closed, every palette entry dropped. None may crash,
 // hang or write a design that does not read back.
 
+#include "ResultCells.h"
 #include "ScriptedDialogRunner.h"
 #include "SheetWindowFixture.h"
 
@@ -83,17 +84,7 @@ private:
 
 // The result table's cells after the user picks the name.
 QStringList Pick(const QString& name) {
-    QComboBox* names = ResultsForm->NameComboBox;
-    const int index = names->findText(name);
-    EXPECT_GE(index, 0) << name.toStdString();
-    if (index < 0) return {};
-    names->setCurrentIndex(index);
-    emit names->activated(index);
-    QStringList cells;
-    for (int r = 0; r < ResultsForm->Cells->rowCount(); ++r)
-        for (int c = 0; c < ResultsForm->Cells->columnCount(); ++c)
-            cells << ResultsForm->Cells->Cell(r, c);
-    return cells;
+    return tnw::test::PickResultCells(name);
 }
 
 // Every name of the result table and of the plot window picked in turn.
