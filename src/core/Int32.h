@@ -15,7 +15,9 @@ inline std::int32_t WrapSub(std::int32_t a, std::int32_t b) noexcept {
 inline std::int32_t WrapMul(std::int32_t a, std::int32_t b) noexcept {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
 }
-inline std::int32_t WrapNeg(std::int32_t a) noexcept { return WrapSub(0, a); }
+inline std::int32_t WrapNeg(std::int32_t a) noexcept {
+    return WrapSub(0, a);
+}
 // Truncating division; the caller handles a zero divisor. INT32_MIN / -1 wraps to INT32_MIN.
 inline std::int32_t WrapDiv(std::int32_t a, std::int32_t b) noexcept {
     if (b == -1) return WrapNeg(a);

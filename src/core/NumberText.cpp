@@ -12,8 +12,10 @@ namespace {
 
 std::string_view Trim(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -48,7 +50,9 @@ std::string FormatDouble(double value) {
     return {};
 }
 
-std::string FormatLong(std::int32_t value) { return std::to_string(value); }
+std::string FormatLong(std::int32_t value) {
+    return std::to_string(value);
+}
 
 bool TryParseDouble(std::string_view text, double& value) {
     std::string_view t = StripPlus(Trim(text));

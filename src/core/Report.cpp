@@ -33,7 +33,9 @@ Reporter* SetReporter(Reporter* reporter) {
     return previous;
 }
 
-Reporter& CurrentReporter() { return *g_reporter; }
+Reporter& CurrentReporter() {
+    return *g_reporter;
+}
 
 void RunState::BeginRun() noexcept {
     if (s_depth++ == 0) s_abortedInRun = false;
@@ -59,7 +61,9 @@ bool ReportWarning(const std::string& title, const std::string& text) {
     return g_reporter->Warning(title, text);
 }
 
-void LogLine(const std::string& line) { g_reporter->LogLine(line); }
+void LogLine(const std::string& line) {
+    g_reporter->LogLine(line);
+}
 
 void ReportConversionError(const ConversionError& error) {
     g_reporter->ConversionFailure(error.what());

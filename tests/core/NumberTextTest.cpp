@@ -1,5 +1,5 @@
-#include "core/Int32.h"
 #include "core/NumberText.h"
+#include "core/Int32.h"
 #include "core/Report.h"
 #include "support/RecordingReporter.h"
 
@@ -13,10 +13,17 @@ TEST(NumberText, DoublesAreWrittenShortestThatReadsBack) {
     const struct {
         double value;
         const char* text;
-    } cases[] = {{1, "1"},          {0.5, "0.5"},         {-2.25, "-2.25"},
-                 {0.1, "0.1"},      {1e-05, "1e-05"},     {123456, "123456"},
-                 {1234567.8, "1234567.8"}, {1.23456789, "1.23456789"}, {0.0001, "0.0001"},
-                 {4294967295.0, "4294967295"}, {1.0 / 3, "0.3333333333333333"}};
+    } cases[] = {{1, "1"},
+                 {0.5, "0.5"},
+                 {-2.25, "-2.25"},
+                 {0.1, "0.1"},
+                 {1e-05, "1e-05"},
+                 {123456, "123456"},
+                 {1234567.8, "1234567.8"},
+                 {1.23456789, "1.23456789"},
+                 {0.0001, "0.0001"},
+                 {4294967295.0, "4294967295"},
+                 {1.0 / 3, "0.3333333333333333"}};
     for (const auto& c : cases) {
         EXPECT_EQ(FormatDouble(c.value), c.text);
         EXPECT_EQ(ParseDouble(c.text), c.value);
