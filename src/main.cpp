@@ -1,4 +1,6 @@
 #include "ui/Main.h"
+#include "components/Kinds.h"
+#include "components/forms/KindDialogs.h"
 #include "ui/Forms.h"
 #include "ui/ProgramIcon.h"
 
@@ -9,6 +11,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Tarnwright 1.9");
     QApplication::setApplicationDisplayName("Tarnwright 1.9");
     QApplication::setWindowIcon(tnw::ProgramIcon());
+    tnw::InstallKinds();
+    tnw::InstallKindDialogs();
     tnw::CreateForms();
     tnw::MainForm->show();
     app.exec();

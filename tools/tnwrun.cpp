@@ -6,6 +6,7 @@
 // Exit status: 0 the run completed, 1 it failed, 2 the design or a side file could not be read
 // (nothing is run then) or the arguments are wrong.
 
+#include "components/Kinds.h"
 #include "core/NumberText.h"
 #include "core/Report.h"
 #include "matrix/MatrixTextFile.h"
@@ -96,6 +97,7 @@ int Usage(const std::string& problem) {
 } // namespace
 
 int main(int argc, char** argv) {
+    InstallKinds();
     ErrorAnswer answer = ErrorAnswer::Continue;
     std::string design;
     for (int i = 1; i < argc; ++i) {

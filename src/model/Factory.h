@@ -1,6 +1,8 @@
 #pragma once
 // Every component instance is created from its type name ("+", "Constant", ...). Each kind is
-// one row of the factory's table: its type name and how to construct it.
+// one row of the factory's table: its type name and how to construct it. The rows come from
+// the component families (their kinds tables), installed once by each program that makes
+// components; the factory itself names no kind.
 
 #include "model/Component.h"
 
@@ -16,6 +18,19 @@ struct FactoryRow {
     // Constructs the kind with the instance name given to MakeComponent.
     std::function<std::unique_ptr<Component>(const std::string& instanceName)> Make;
 };
+
+// A row for a kind constructed with (instance name, rows, cols).
+template <typename Kind, int Rows = 2, int Cols = 2> FactoryRow Row(const char* typeName) {
+    return {typeName, [](const std::string& name) -> std::unique_ptr<Component> {
+                return std::make_unique<Kind>(name, Rows, Cols);
+            }};
+}
+
+// A row for a type that is a plain component (sub-design types and named connections).
+FactoryRow PlainRow(const char* typeName);
+
+// Replaces the table with these rows, in table order; type names must be unique.
+void InstallFactoryTable(std::vector<FactoryRow> rows);
 
 // The rows in table order; type names are unique and compared exactly, case included.
 const std::vector<FactoryRow>& FactoryTable();

@@ -1,9 +1,5 @@
 #include "ui/Forms.h"
 
-#include "components/basic/forms/CopyDataDlg.h"
-#include "components/basic/forms/GetSetDlg.h"
-#include "components/basic/forms/PinMapDlg.h"
-#include "components/basic/forms/ScaleAdjust.h"
 #include "ui/About.h"
 #include "ui/AnalogPallete.h"
 #include "ui/ChildWin.h"
@@ -17,15 +13,12 @@
 #include "ui/NetListTextView.h"
 #include "ui/OptionsDlg.h"
 #include "ui/Plotter.h"
+#include "ui/PropertiesDispatch.h"
 #include "ui/SimOptions.h"
 #include "ui/Warning.h"
 #include "ui/WireNameDlg.h"
 
 TSimOptionsDlg* SimOptionsDlg = nullptr;
-TPinMapForm* PinMapForm = nullptr;
-TScaleDlg* ScaleDlg = nullptr;
-TGetSetForm* GetSetForm = nullptr;
-TCopyDataForm* CopyDataForm = nullptr;
 
 namespace tnw {
 
@@ -63,28 +56,22 @@ void CreateForms() {
             return current ? current->Sheet()->windowTitle().toStdString() : std::string();
         });
     }
-    Create(PinMapForm);
-    Create(ScaleDlg);
     Create(DSPPalleteForm);
     Create(OptionsDlgForm);
     Create(DigitalPalleteForm1);
     Create(AnalogPalleteForm);
-    Create(GetSetForm);
-    Create(CopyDataForm);
+    CreateFamilyDialogs();
     // The three reporting forms exist now; this only installs the reporter.
     CreateReportingForms();
 }
 
 void DestroyForms() {
     DestroyReportingForms(); // the reporter, the run log, the error and warning dialogs
-    Destroy(CopyDataForm);
-    Destroy(GetSetForm);
+    DestroyFamilyDialogs();
     Destroy(AnalogPalleteForm);
     Destroy(DigitalPalleteForm1);
     Destroy(OptionsDlgForm);
     Destroy(DSPPalleteForm);
-    Destroy(ScaleDlg);
-    Destroy(PinMapForm);
     Destroy(SimOptionsDlg);
     Destroy(AboutBox);
     Destroy(WireNameDlg);

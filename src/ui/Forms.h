@@ -1,22 +1,15 @@
 #pragma once
 // The long-lived forms of the program, each created once at start-up, main window first.
 
-class TCopyDataForm;
-class TGetSetForm;
-class TPinMapForm;
-class TScaleDlg;
 class TSimOptionsDlg;
 
-// The form objects of the dialogs whose units declare none of their own.
+// The form object of the dialog whose unit declares none of its own.
 extern TSimOptionsDlg* SimOptionsDlg;
-extern TPinMapForm* PinMapForm;
-extern TScaleDlg* ScaleDlg;
-extern TGetSetForm* GetSetForm;
-extern TCopyDataForm* CopyDataForm;
 
 namespace tnw {
 
-// Creates every form not yet made, in the start-up order, and installs the GUI reporter.
+// Creates every form not yet made, in the start-up order (the shell's forms, then the
+// component families' registered dialogs), and installs the GUI reporter.
 void CreateForms();
 // Deletes them again, last made first, and restores the default reporter.
 void DestroyForms();

@@ -2,6 +2,8 @@
 // The right click on an instance's label, and the one table from a component's type name to
 // the dialog that edits the instance. The sheet window's mouse handling calls in here.
 
+#include "ui/DialogRunner.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,6 +31,36 @@ bool ShowProperties(TMDIChild& sheet, Component* instance);
 
 // The type names of the table, in row order.
 std::vector<std::string> PropertiesTypeNames();
+
+// What a row of the table does with the instance it was chosen for.
+using PropertiesOpen = std::function<void(TMDIChild& sheet, Component& instance)>;
+
+struct PropertiesRow {
+    std::vector<std::string> TypeNames;
+    PropertiesOpen Open;
+};
+
+// A component family's dialogs: made once at start-up after the shell's own forms, deleted
+// again before them, last family first; their rows join the table in registration order.
+struct FamilyDialogs {
+    std::function<void()> Create;
+    std::function<void()> Destroy;
+    std::vector<PropertiesRow> Rows;
+};
+
+void RegisterFamilyDialogs(FamilyDialogs family);
+
+// Makes, and deletes again, every registered family's dialogs (called by CreateForms and
+// DestroyForms).
+void CreateFamilyDialogs();
+void DestroyFamilyDialogs();
+
+// Gives a long-lived dialog its instance and shows it; its own OK writes the instance back.
+template <typename Dialog> void Edit(Dialog* dialog, Component& instance) {
+    if (!dialog) return;
+    dialog->SetComponent(&instance);
+    RunDialog(*dialog);
+}
 
 // What opens the component model viewer, which is made elsewhere. Without one, nothing opens.
 // Returns the previous hook.

@@ -1,5 +1,4 @@
 #include "model/Factory.h"
-#include "components/basic/Constant.h"
 #include "support/RecordingReporter.h"
 
 #include <gtest/gtest.h>
@@ -11,76 +10,6 @@ using namespace tnw;
 using test::RecordingReporter;
 
 namespace {
-
-// One line per row of the factory: every kind added later adds its line here.
-struct Expected {
-    const char* type;
-    const char* componentName; // "?" for a plain component
-    int inputs;
-    int outputs;
-    int rows; // of output pin 0; 0 when there is none
-    int cols;
-};
-
-const Expected kRows[] = {
-    {"+", "Adder", 2, 1, 2, 2},
-    {"-", "Subtractor", 2, 1, 2, 2},
-    {"*", "Multiplier", 2, 1, 2, 2},
-    {"/", "Divider", 2, 1, 2, 2},
-    {"Constant", "Constant", 0, 1, 2, 2},
-    {"Input", "Input", 0, 1, 2, 2},
-    {"Output", "Output", 1, 0, 0, 0},
-    {"Invert", "Invert", 1, 1, 2, 2},
-    {"Determinate", "Determinant", 1, 1, 2, 2},
-    {"Shift", "Shift", 2, 1, 2, 2},
-    {"SubMatrix", "SubMatrix", 2, 1, 2, 2},
-    {"SetElement", "SetElement", 4, 1, 2, 2},
-    {"Reshape", "Reshape", 2, 1, 2, 2},
-    {"Transpose", "Transpose", 1, 1, 2, 2},
-    {"LowTriangle", "LowTriangle", 1, 1, 2, 2},
-    {"UpTriangle", "UpTriangle", 1, 1, 2, 2},
-    {"Diagonal", "Diagonal", 2, 1, 2, 2},
-    {"FlipDown", "FlipDown", 1, 1, 2, 2},
-    {"FlipRight", "FlipRight", 1, 1, 2, 2},
-    {"GetElement", "GetElement", 3, 1, 2, 2},
-    {"Trace", "Trace", 1, 1, 2, 2},
-    {"User", "?", 5, 10, 2, 2},
-    {"New", "?", 5, 10, 2, 2},
-    {"Connect", "?", 5, 10, 2, 2},
-    {"ForLoop", "?", 5, 10, 2, 2},
-    {"ForEach", "?", 5, 10, 2, 2},
-    {"WhileLoop", "?", 5, 10, 2, 2},
-    {"(A*B)+(C*D)", "SumProd", 4, 1, 2, 2},
-    {"(A+B)*(C+D)", "ProdSum", 4, 1, 2, 2},
-    {"A+B+C+D", "SumFour", 4, 1, 2, 2},
-    {"A*B*C*D", "ProdFour", 4, 1, 2, 2},
-    {"A+B+C", "SumThree", 3, 1, 2, 2},
-    {"A*B*C", "ProdThree", 3, 1, 2, 2},
-    {"kA-b", "Scale", 1, 1, 2, 2},
-    {"A+B/c+d", "DivSums", 4, 1, 2, 2},
-    {"A*B/c*d", "DivProds", 4, 1, 2, 2},
-    {"Set", "Set", 2, 1, 2, 2},
-    {"Get", "Set", 1, 1, 2, 2},
-    {"Copy", "Copy", 2, 1, 2, 2},
-};
-
-TEST(Factory, EveryRowBuildsItsKind) {
-    RecordingReporter rec;
-    ASSERT_EQ(FactoryTable().size(), std::size(kRows));
-    for (std::size_t i = 0; i < std::size(kRows); ++i) {
-        const Expected& e = kRows[i];
-        EXPECT_STREQ(FactoryTable()[i].TypeName, e.type);
-        std::unique_ptr<Component> c = MakeComponent(e.type, "X");
-        ASSERT_NE(c, nullptr) << e.type;
-        EXPECT_EQ(c->ComponentName, e.componentName) << e.type;
-        EXPECT_EQ(c->InstanceName, std::string(e.componentName) == "?" ? "X?" : "X") << e.type;
-        EXPECT_EQ(c->GetNumInputs(), e.inputs) << e.type;
-        EXPECT_EQ(c->GetNumOutputs(), e.outputs) << e.type;
-        EXPECT_EQ(c->GetOutPinRows(0), e.rows) << e.type;
-        EXPECT_EQ(c->GetOutPinCols(0), e.cols) << e.type;
-    }
-    EXPECT_TRUE(rec.messages.empty());
-}
 
 TEST(Factory, TypeNamesAreUnique) {
     std::set<std::string> names;

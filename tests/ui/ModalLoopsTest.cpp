@@ -3,6 +3,7 @@
 
 #include "MainFormFixture.h"
 
+#include "components/basic/forms/BasicDialogs.h"
 #include "components/basic/forms/CopyDataDlg.h"
 #include "components/basic/forms/GetSetDlg.h"
 #include "components/basic/forms/PinMapDlg.h"

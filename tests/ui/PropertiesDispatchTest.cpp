@@ -4,6 +4,7 @@
 #include "SheetWindowFixture.h"
 
 #include "components/basic/Scale.h"
+#include "components/basic/forms/BasicDialogs.h"
 #include "components/basic/forms/CopyDataDlg.h"
 #include "components/basic/forms/GetSetDlg.h"
 #include "components/basic/forms/PinMapDlg.h"
@@ -281,8 +282,8 @@ TEST_F(PropertiesDispatchTest, AUserInstanceBringsItsSheetBack) {
 
 TEST(PropertiesTable, RowsForTheKindsThatExist) {
     EXPECT_EQ(PropertiesTypeNames(),
-              (std::vector<std::string>{"Constant", "Input", "Output", "kA-b", "User", "Set", "Get",
-                                        "Copy"}));
+              (std::vector<std::string>{"Constant", "Input", "Output", "kA-b", "Set", "Get", "Copy",
+                                        "User"}));
     for (const std::string& type : PropertiesTypeNames()) {
         bool made = false;
         for (const FactoryRow& row : FactoryTable())

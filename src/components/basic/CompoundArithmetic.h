@@ -2,7 +2,7 @@
 // What the eight compound arithmetic kinds share: one fixed expression of three or four input
 // matrices, written once over the four matrix types.
 
-#include "components/basic/TypedKind.h"
+#include "components/kit/TypedKind.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "components/basic/Copy.h"
 
-#include "components/basic/ElementAccess.h"
-#include "components/basic/SetupFile.h"
-#include "components/basic/TypedKindImpl.h"
+#include "components/kit/ElementAccess.h"
+#include "components/kit/SetupFile.h"
+#include "components/kit/TypedKindImpl.h"
 #include "core/Report.h"
 #include "model/Wire.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // What FlipDown and FlipRight share: the input with its rows or its columns in reverse order.
 
-#include "components/basic/ElementAccess.h"
+#include "components/kit/ElementAccess.h"
 #include "model/Wire.h"
 
 namespace tnw {

@@ -1,7 +1,7 @@
 #include "components/basic/FlipDown.h"
 
 #include "components/basic/Flip.h"
-#include "components/basic/TypedKindImpl.h"
+#include "components/kit/TypedKindImpl.h"
 #include "model/Wire.h"
 
 namespace tnw {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/basic/TypedKind.h"
+#include "components/kit/TypedKind.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "components/basic/GetElement.h"
 
-#include "components/basic/ElementAccess.h"
-#include "components/basic/TypedKindImpl.h"
+#include "components/kit/ElementAccess.h"
+#include "components/kit/TypedKindImpl.h"
 #include "core/Report.h"
 #include "model/Wire.h"
 

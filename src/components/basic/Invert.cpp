@@ -1,6 +1,6 @@
 #include "components/basic/Invert.h"
 
-#include "components/basic/TypedKindImpl.h"
+#include "components/kit/TypedKindImpl.h"
 #include "core/Report.h"
 #include "model/Wire.h"
 

@@ -1,7 +1,7 @@
 #include "components/basic/Shift.h"
 
-#include "components/basic/ElementAccess.h"
-#include "components/basic/TypedKindImpl.h"
+#include "components/kit/ElementAccess.h"
+#include "components/kit/TypedKindImpl.h"
 #include "model/Wire.h"
 
 #include <algorithm>

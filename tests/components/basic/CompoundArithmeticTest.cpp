@@ -1,4 +1,4 @@
-#include "KindTestSupport.h"
+#include "support/KindTestSupport.h"
 
 #include "components/basic/DivProds.h"
 #include "components/basic/DivSums.h"

@@ -1,4 +1,4 @@
-#include "KindTestSupport.h"
+#include "support/KindTestSupport.h"
 
 #include "components/basic/Diagonal.h"
 #include "components/basic/GetElement.h"

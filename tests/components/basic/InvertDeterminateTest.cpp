@@ -1,4 +1,4 @@
-#include "KindTestSupport.h"
+#include "support/KindTestSupport.h"
 
 #include "components/basic/Determinate.h"
 #include "components/basic/Invert.h"

@@ -1,4 +1,4 @@
-#include "KindTestSupport.h"
+#include "support/KindTestSupport.h"
 
 #include "components/basic/Scale.h"
 

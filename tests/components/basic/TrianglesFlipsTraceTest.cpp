@@ -1,4 +1,4 @@
-#include "KindTestSupport.h"
+#include "support/KindTestSupport.h"
 
 #include "components/basic/FlipDown.h"
 #include "components/basic/FlipRight.h"

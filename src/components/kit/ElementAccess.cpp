@@ -1,4 +1,4 @@
-#include "components/basic/ElementAccess.h"
+#include "components/kit/ElementAccess.h"
 
 namespace tnw {
 

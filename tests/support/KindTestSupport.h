@@ -1,8 +1,8 @@
 #pragma once
 // Wires, values and evaluation for kind tests written once over the four matrix types.
 
-#include "components/basic/ElementAccess.h"
-#include "components/basic/TypedKind.h"
+#include "components/kit/ElementAccess.h"
+#include "components/kit/TypedKind.h"
 #include "core/NumberText.h"
 #include "model/MatrixKinds.h"
 #include "model/Wire.h"

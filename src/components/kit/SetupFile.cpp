@@ -1,4 +1,4 @@
-#include "components/basic/SetupFile.h"
+#include "components/kit/SetupFile.h"
 
 #include "core/NumberText.h"
 #include "core/Report.h"

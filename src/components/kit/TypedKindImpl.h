@@ -2,7 +2,7 @@
 // Member definitions of TypedKind; included only by the kinds' units, each of which ends with
 // `template class TypedKind<ItsClass>;`.
 
-#include "components/basic/TypedKind.h"
+#include "components/kit/TypedKind.h"
 
 #include <algorithm>
 

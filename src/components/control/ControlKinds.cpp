@@ -1,0 +1,14 @@
+#include "components/control/ControlKinds.h"
+
+namespace tnw {
+
+std::vector<FactoryRow> ControlKinds() {
+    // The sub-design types are built by the sub-design loader; their rows make a plain
+    // component, as does a named connection read from a design file.
+    return {
+        PlainRow("User"),    PlainRow("New"),     PlainRow("Connect"),
+        PlainRow("ForLoop"), PlainRow("ForEach"), PlainRow("WhileLoop"),
+    };
+}
+
+} // namespace tnw

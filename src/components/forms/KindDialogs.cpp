@@ -1,0 +1,17 @@
+#include "components/forms/KindDialogs.h"
+
+#include "components/basic/forms/BasicDialogs.h"
+#include "components/control/forms/ControlDialogs.h"
+
+namespace tnw {
+
+void InstallKindDialogs() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    // The dispatch rows keep the properties table's order.
+    RegisterFamilyDialogs(BasicDialogs());
+    RegisterFamilyDialogs(ControlDialogs());
+}
+
+} // namespace tnw
