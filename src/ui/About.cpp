@@ -1,4 +1,5 @@
 #include "ui/About.h"
+#include "ui/FormSupport.h"
 
 #include "ui/OptionsDlg.h"
 #include "ui/ProgramIcon.h"
@@ -78,7 +79,7 @@ TAboutBox::TAboutBox(QWidget* parent)
 
 void TAboutBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    CentreOnScreen(this);
+    CentreOnScreen(*this);
 }
 
 } // namespace tnw

@@ -1,4 +1,5 @@
 #include "ui/OptionsDlg.h"
+#include "ui/FormSupport.h"
 
 #include "ui/RadioGroup.h"
 
@@ -9,14 +10,6 @@
 namespace tnw {
 
 TOptionsDlgForm* OptionsDlgForm = nullptr;
-
-void CentreOnScreen(QWidget* window) {
-    if (QScreen* screen = window->screen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
-}
 
 TOptionsDlgForm::TOptionsDlgForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -56,7 +49,7 @@ TOptionsDlgForm::TOptionsDlgForm(QWidget* parent)
 
 void TOptionsDlgForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    CentreOnScreen(this);
+    CentreOnScreen(*this);
 }
 
 } // namespace tnw

@@ -29,7 +29,4 @@ protected:
 
 extern TOptionsDlgForm* OptionsDlgForm;
 
-// Places a dialog in the middle of its screen.
-void CentreOnScreen(QWidget* window);
-
 } // namespace tnw

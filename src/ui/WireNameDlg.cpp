@@ -1,4 +1,5 @@
 #include "ui/WireNameDlg.h"
+#include "ui/FormSupport.h"
 
 #include "ui/OptionsDlg.h"
 
@@ -40,7 +41,7 @@ TWireNameDlg::TWireNameDlg(QWidget* parent)
 
 void TWireNameDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    CentreOnScreen(this);
+    CentreOnScreen(*this);
     WireNameEdit->setFocus();
     WireNameEdit->selectAll();
 }

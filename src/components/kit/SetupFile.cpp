@@ -6,15 +6,17 @@
 
 namespace tnw {
 
-bool WriteSetupLines(const std::string& fileName, const SetupLines& lines) {
+bool WriteSetupLines(const std::string& fileName, const SetupLines& lines, bool finalLineEnd) {
     static const char* const kMessage = "Cannot open setup file for write";
     SideFileWriter out(fileName);
     if (!out) {
         ReportError(kMessage);
         return false;
     }
-    for (const auto& [label, value] : lines)
-        out << label << kLineEnd << value << kLineEnd;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        out << lines[i].first << kLineEnd << lines[i].second;
+        if (finalLineEnd || i + 1 < lines.size()) out << kLineEnd;
+    }
     return out.Close(kMessage);
 }
 
@@ -25,19 +27,60 @@ SideFileReader OpenSetupForRead(const std::string& fileName) {
 }
 
 bool WriteSetupInts(const std::string& fileName, const SetupIntFields& fields) {
-    SetupLines lines;
+    SetupFields all;
     for (const auto& [label, member] : fields)
-        lines.emplace_back(label, FormatLong(*member));
-    return WriteSetupLines(fileName, lines);
+        all.push_back({label, member});
+    return WriteSetupFields(fileName, all);
 }
 
 void ReadSetupInts(const std::string& fileName, const SetupIntFields& fields) {
-    SideFileReader in = OpenSetupForRead(fileName);
-    if (!in) return;
-    for (const auto& [label, member] : fields) {
-        LineReaders::SkipLine(in);
-        *member = LineReaders::ReadInt(in);
+    SetupFields all;
+    for (const auto& [label, member] : fields)
+        all.push_back({label, member});
+    ReadSetupFields(fileName, all);
+}
+
+SetupLines SetupFieldLines(const SetupFields& fields) {
+    SetupLines lines;
+    for (const SetupField& field : fields) {
+        std::string value;
+        if (auto* i = std::get_if<std::int32_t*>(&field.Member))
+            value = FormatLong(**i);
+        else if (auto* d = std::get_if<double*>(&field.Member))
+            value = FormatDouble(**d);
+        else if (auto* f = std::get_if<SetupFlag>(&field.Member))
+            value = *f->Member ? "1" : "0";
+        else // one line only, so a pasted text never splits the file's label and value pairs
+            value = std::get<std::string*>(field.Member)
+                        ->substr(0, std::get<std::string*>(field.Member)->find_first_of("\r\n"));
+        lines.emplace_back(field.Label, std::move(value));
     }
+    return lines;
+}
+
+bool WriteSetupFields(const std::string& fileName, const SetupFields& fields, bool finalLineEnd) {
+    return WriteSetupLines(fileName, SetupFieldLines(fields), finalLineEnd);
+}
+
+void ReadSetupFields(std::istream& in, const SetupFields& fields) {
+    for (const SetupField& field : fields) {
+        LineReaders::SkipLine(in);
+        if (auto* i = std::get_if<std::int32_t*>(&field.Member))
+            **i = LineReaders::ReadInt(in);
+        else if (auto* d = std::get_if<double*>(&field.Member))
+            **d = LineReaders::ReadDouble(in);
+        else if (auto* f = std::get_if<SetupFlag>(&field.Member))
+            *f->Member = LineReaders::ReadInt(in) != 0;
+        else
+            *std::get<std::string*>(field.Member) = LineReaders::ReadString(in);
+    }
+}
+
+bool ReadSetupFields(const std::string& fileName, const SetupFields& fields) {
+    SideFileReader in = OpenSetupForRead(fileName);
+    if (!in) return false;
+    ReadSetupFields(in, fields);
+    return true;
 }
 
 } // namespace tnw

@@ -1,11 +1,12 @@
 #pragma once
-// Setup files of the basic kinds: label line and value line pairs.
+// Setup files of the component kinds: label line and value line pairs.
 
 #include "model/SideFiles.h"
 
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace tnw {
@@ -15,7 +16,9 @@ using SetupLines = std::vector<std::pair<std::string, std::string>>;
 // Writes each label and value on lines of their own. False, after "Cannot open setup file for
 // write", when the file cannot be opened or a write fails, so a failed save is never taken
 // for a saved one.
-bool WriteSetupLines(const std::string& fileName, const SetupLines& lines);
+// Without finalLineEnd the last value line ends the file with no line end after it.
+bool WriteSetupLines(const std::string& fileName, const SetupLines& lines,
+                     bool finalLineEnd = true);
 
 // Opens the file for reading, or reports "Cannot open setup file for read" and gives a closed
 // reader.
@@ -31,5 +34,33 @@ bool WriteSetupInts(const std::string& fileName, const SetupIntFields& fields);
 // reported and leaves every field as it was; a value that is not a whole number throws
 // ConversionError with the fields before it already read.
 void ReadSetupInts(const std::string& fileName, const SetupIntFields& fields);
+
+// A flag written as 1 or 0 and read as any whole number, non-zero being set.
+struct SetupFlag {
+    bool* Member;
+};
+
+// Fields of any type in file order: whole numbers (FormatLong), doubles (FormatDouble, read
+// back exactly), flags and one-line texts.
+struct SetupField {
+    const char* Label;
+    std::variant<std::int32_t*, double*, SetupFlag, std::string*> Member;
+};
+using SetupFields = std::vector<SetupField>;
+
+// The fields' labels and values as setup lines.
+SetupLines SetupFieldLines(const SetupFields& fields);
+
+// WriteSetupLines of the fields' labels and values.
+bool WriteSetupFields(const std::string& fileName, const SetupFields& fields,
+                      bool finalLineEnd = true);
+
+// Each field's value from the line after its label, in order, from an open reader. A number
+// that does not convert throws ConversionError with the fields before it already read.
+void ReadSetupFields(std::istream& in, const SetupFields& fields);
+
+// The same from the named file; one that cannot be opened is reported and leaves every field
+// as it was (false).
+bool ReadSetupFields(const std::string& fileName, const SetupFields& fields);
 
 } // namespace tnw

@@ -1,7 +1,7 @@
 #include "components/basic/forms/PinMapDlg.h"
 
 #include "components/basic/Port.h"
-#include "components/basic/forms/FormSupport.h"
+#include "ui/FormSupport.h"
 
 #include <QFont>
 #include <QListWidget>

@@ -1,9 +1,9 @@
 #include "components/basic/forms/ScaleAdjust.h"
 
 #include "components/basic/Scale.h"
-#include "components/basic/forms/FormSupport.h"
 #include "core/NumberText.h"
 #include "core/Report.h"
+#include "ui/FormSupport.h"
 
 #include <QLabel>
 #include <QLineEdit>

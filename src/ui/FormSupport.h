@@ -1,11 +1,12 @@
 #pragma once
-// Small pieces the basic kinds' dialogs share.
+// Small pieces that the dialogs share.
 
 #include <QPoint>
 #include <QRect>
 #include <QString>
 
 class QDialog;
+class QWidget;
 class QFrame;
 class QPushButton;
 
@@ -15,8 +16,8 @@ namespace tnw {
 // in the C locale (1.0 shows as 1).
 QString DialogNumber(double value);
 
-// Places the dialog at the centre of its screen.
-void CentreOnScreen(QDialog& dialog);
+// Places the window at the centre of its screen.
+void CentreOnScreen(QWidget& window);
 
 // The sunken box "Bevel1" round the dialog's fields.
 QFrame* AddBevel(QDialog& dialog, const QRect& geometry);

@@ -1,4 +1,4 @@
-#include "components/basic/forms/FormSupport.h"
+#include "ui/FormSupport.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -19,11 +19,11 @@ QString DialogNumber(double value) {
     return QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer));
 }
 
-void CentreOnScreen(QDialog& dialog) {
-    if (QScreen* screen = dialog.screen()) {
-        QRect frame = dialog.frameGeometry();
+void CentreOnScreen(QWidget& window) {
+    if (QScreen* screen = window.screen()) {
+        QRect frame = window.frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
-        dialog.move(frame.topLeft());
+        window.move(frame.topLeft());
     }
 }
 
