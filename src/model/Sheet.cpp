@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <set>
 #include <utility>
 
 namespace tnw {
@@ -29,18 +28,6 @@ std::int64_t Abs64(std::int64_t v) {
 
 bool Near(std::int64_t x, std::int64_t y, std::int64_t px, std::int64_t py) {
     return Abs64(x - px) <= SheetModel::kPinTolerance && Abs64(y - py) <= SheetModel::kPinTolerance;
-}
-
-// The smallest positive number not in the set.
-int SmallestFree(const std::set<int>& used) {
-    int candidate = 1;
-    for (int n : used) {
-        if (n < candidate) continue;
-        if (n > candidate) break;
-        if (candidate == std::numeric_limits<int>::max()) break;
-        ++candidate;
-    }
-    return candidate;
 }
 
 // Types whose inner Input components receive the outer wire of an input pin.
@@ -170,7 +157,9 @@ Component* SheetModel::CreateInstance(int x, int y, const std::string& type, int
     made->X = x;
     made->Y = y;
     made->Selected = false;
+    const bool indexed = m_instanceNumbers.Current(Nets->Components);
     NewInstance = Nets->AdoptComponent(std::move(made));
+    if (indexed) m_instanceNumbers.AddedAtHead(Nets->Components, NewInstance);
     return NewInstance;
 }
 
@@ -184,16 +173,23 @@ Component* SheetModel::DropInstance(int x, int y, const std::string& type) {
 }
 
 int SheetModel::NextInstanceNumber() const {
-    std::set<int> used;
-    for (Component* c : Nets->Components)
-        if (c) used.insert(c->InstanceNumber);
-    return SmallestFree(used);
+    return m_instanceNumbers.SmallestFree(Nets->Components);
 }
 
 Component* SheetModel::FindInstanceByNumber(int n) const {
-    for (Component* c : Nets->Components)
-        if (c && c->InstanceNumber == n) return c;
-    return nullptr;
+    return m_instanceNumbers.Find(Nets->Components, n);
+}
+
+void SheetModel::Unlist(Component* instance) {
+    const bool indexed = m_instanceNumbers.Current(Nets->Components);
+    Nets->RemoveComponent(instance);
+    if (indexed) m_instanceNumbers.Removed(Nets->Components, instance);
+}
+
+void SheetModel::Unlist(Wire* wire) {
+    const bool indexed = m_wireNumbers.Current(Nets->Wires);
+    Nets->RemoveWire(wire);
+    if (indexed) m_wireNumbers.Removed(Nets->Wires, wire);
 }
 
 // ---- Wires
@@ -331,16 +327,15 @@ Wire* SheetModel::CreateWire(int x1, int y1, int x2, int y2, Component* a, Compo
         if (Component* inner = b->GetInputMap(q - 1)) inner->SetExternalInput(wire, 0);
 
     DrawWireLabel(x1, y1, x2, y2, wire, colours::Silver);
+    const bool indexed = m_wireNumbers.Current(Nets->Wires);
     NewWire = Nets->AdoptWire(std::move(made));
+    if (indexed) m_wireNumbers.AddedAtHead(Nets->Wires, NewWire);
     MarkModified();
     return wire;
 }
 
 int SheetModel::NextWireNumber() const {
-    std::set<int> used;
-    for (Wire* w : Nets->Wires)
-        if (w) used.insert(w->WireNumber);
-    return SmallestFree(used);
+    return m_wireNumbers.SmallestFree(Nets->Wires);
 }
 
 bool SheetModel::DrawWire(Wire* wire, int x1, int y1, int x2, int y2, Rgb colour) {
@@ -620,7 +615,7 @@ bool SheetModel::ReplaceSelected(const std::string& type) {
                 ReportError("Can not replace. Number of inputs and outputs do not match.");
                 old->Selected = false;
                 --InstanceCount;
-                Nets->RemoveComponent(made);
+                Unlist(made);
                 NewInstance = nullptr;
                 continue;
             }
@@ -680,20 +675,30 @@ void SheetModel::DeleteWire(Wire* wire, Deleted& deleted) {
     wire->Source = nullptr;
     wire->Dest = nullptr;
     --WireCount;
-    Nets->RemoveWire(wire);
+    Unlist(wire);
 }
 
 void SheetModel::DeleteInstance(Component* instance, Deleted& deleted) {
     if (!instance || !deleted.Instances.insert(instance).second) return;
-    // Its wires go with it: none is left with a deleted end.
+    // Its wires go with it: none is left with a deleted end. No wire gains a deleted instance
+    // as an end during a command, so the ends gathered at its start hold every such wire.
+    if (!deleted.WiresGathered) {
+        for (Wire* w : Nets->Wires) {
+            if (!w) continue;
+            if (w->Source) deleted.WiresAt[w->Source].push_back(w);
+            if (w->Dest && w->Dest != w->Source) deleted.WiresAt[w->Dest].push_back(w);
+        }
+        deleted.WiresGathered = true;
+    }
     std::vector<Wire*> wires;
-    for (Wire* w : Nets->Wires)
-        if (w && (w->Source == instance || w->Dest == instance)) wires.push_back(w);
+    if (const auto at = deleted.WiresAt.find(instance); at != deleted.WiresAt.end())
+        for (Wire* w : at->second)
+            if (w->Source == instance || w->Dest == instance) wires.push_back(w);
     for (Wire* w : wires)
         DeleteWire(w, deleted);
     instance->Selected = false;
     --InstanceCount;
-    Nets->RemoveComponent(instance);
+    Unlist(instance);
 }
 
 void SheetModel::ForgetDeleted(const Deleted& deleted) {

@@ -7,11 +7,13 @@
 
 #include "model/Drawing.h"
 #include "model/NetList.h"
+#include "model/NumberIndex.h"
 #include "model/SimulatorHost.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -230,6 +232,9 @@ private:
     struct Deleted {
         std::unordered_set<const Component*> Instances;
         std::unordered_set<const Wire*> Wires;
+        // The wires at each end, in list order, gathered once when the first instance goes.
+        std::unordered_map<const Component*, std::vector<Wire*>> WiresAt;
+        bool WiresGathered = false;
     };
     // The pin at each end gives the wire up; it leaves the netlist.
     void DeleteWire(Wire* wire, Deleted& deleted);
@@ -242,8 +247,15 @@ private:
     bool CanMake(const std::string& type) const;
     // Moves the wires of old onto the new instance of the same pin counts.
     void MoveWires(Component* old, Component* made);
+    // Takes the instance (the wire) out of the netlist's list, keeping the numbers current.
+    void Unlist(Component* instance);
+    void Unlist(Wire* wire);
 
     Workspace* m_owner;
+    // Kept up by the creation and deletion above, so that reading wires, numbering and Replace
+    // look numbers up instead of walking the lists.
+    mutable NumberIndex<Component, &Component::InstanceNumber> m_instanceNumbers;
+    mutable NumberIndex<Wire, &Wire::WireNumber> m_wireNumbers;
     SheetRunView m_runView{*this};
 };
 
