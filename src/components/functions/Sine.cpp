@@ -8,13 +8,10 @@ namespace tnw {
 
 SineComp::SineComp(const std::string& instanceName, int rows, int cols) {
     LayOutStandardPins({"In1"}, 1, rows, cols);
-    ComponentName = "Sine";
-    InstanceName = instanceName;
-    ModelName = "Sine";
-    LibraryName = "Math";
-    Description = "This component computes the sine of a matrix, vector, or scalar variables."
-                  " Types allowed: Real,Imaginary. Angle must be in radians"
-                  " A matrix or vector is computed term-by-term";
+    SetNames(instanceName, "Sine", "Sine", "Math",
+             "This component computes the sine of a matrix, vector, or scalar variables."
+             " Types allowed: Real,Imaginary. Angle must be in radians"
+             " A matrix or vector is computed term-by-term");
 }
 
 template <typename M> M SineComp::Compute(int, const InWires& in) {

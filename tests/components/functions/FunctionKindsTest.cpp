@@ -14,7 +14,12 @@ namespace {
 // Square and SquareRt 2 x 2.
 TEST(FunctionKinds, RowsMakeTheirKindsWithTheFactorysSize) {
     RecordingReporter rec;
-    const std::vector<std::string> types = {"Sine"};
+    const std::vector<std::string> types = {
+        "Square",    "SquareRt",   "Sine",    "Cosine",    "Tangent",    "hypSine",
+        "hypCosine", "hypTangent", "arcSine", "arcCosine", "arcTangent", "arcTangent2",
+        "logbase10", "logNatural", "YpowerX", "epowerx",   "Floor",      "Ceiling",
+        "Absolute",  "Modulo",     "Angle",   "Conjugate", "Fix",        "Imaginary",
+        "Real",      "Remainder",  "Round",   "Sign",      "ToPolar",    "ToRect"};
     const std::set<std::string> twoByTwo = {"Square", "SquareRt"};
     const std::vector<FactoryRow> table = FunctionKinds();
     std::vector<std::string> names;

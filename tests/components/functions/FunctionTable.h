@@ -5,6 +5,8 @@
 #include "model/Factory.h"
 #include "support/KindTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -87,7 +89,7 @@ template <typename M> bool SameValues(const M& got, const M& want) {
     for (std::size_t k = 0; k < n; ++k) {
         const double g = got.Data()[k];
         const double w = want.Data()[k];
-        if (std::isnan(g) && std::isnan(w)) continue;
+        if (g == w || (std::isnan(g) && std::isnan(w))) continue;
         if (IsLongMatrix<M> ? g != w : !(std::fabs(g - w) <= 1e-9 * std::fmax(1.0, std::fabs(w))))
             return false;
     }
@@ -143,3 +145,11 @@ inline std::string RunCase(const FunctionCase& c) {
 }
 
 } // namespace tnw::test
+
+// One parameterised test over a family's table of cases.
+#define TNW_FUNCTION_TABLE(Family, cases)                                                          \
+    class Family : public ::testing::TestWithParam<::tnw::test::FunctionCase> {};                  \
+    TEST_P(Family, ElementValuesAndMessages) {                                                     \
+        EXPECT_EQ(::tnw::test::RunCase(GetParam()), "");                                           \
+    }                                                                                              \
+    INSTANTIATE_TEST_SUITE_P(Table, Family, ::testing::ValuesIn(cases))
