@@ -2,6 +2,7 @@
 // over std::vector<double> doing the same math in the same run: Sine and Round on a real
 // double matrix, Absolute on a complex double one, 1000 x 1000 each.
 
+#include "BenchSupport.h"
 #include "model/Factory.h"
 #include "model/MatrixKinds.h"
 #include "model/Wire.h"
@@ -11,27 +12,19 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <random>
 #include <vector>
 
 using namespace tnw;
 
 namespace {
 
+using bench::Fastest;
+
 constexpr int kSize = 1000;
 
 // Values whose integer and fractional parts both vary, so Round takes both branches.
 std::vector<double> RandomValues(std::size_t count, unsigned seed) {
-    std::mt19937_64 gen(seed);
-    std::uniform_real_distribution<double> dist(-100, 100);
-    std::vector<double> v(count);
-    for (double& x : v)
-        x = dist(gen);
-    return v;
-}
-
-double Fastest(const std::vector<double>& v) {
-    return *std::min_element(v.begin(), v.end());
+    return bench::RandomValues(count, seed, -100, 100);
 }
 
 void Args(benchmark::internal::Benchmark* b) {
