@@ -57,6 +57,17 @@ TEST_F(FunctionRunTest, SquareRtWarnsOncePerWireAndItsAnswerStopsNothing) {
     EXPECT_EQ(Text(root->GetOutWire(0, 2)->RealDoubleValue), "[2 3 4]");
 }
 
+// Once a run is aborted the warning is not shown.
+TEST_F(FunctionRunTest, SquareRtIsSilentInAnAbortedRun) {
+    WireSet wires;
+    std::unique_ptr<Component> root = MakeComponent("SquareRt", "X");
+    Wire* in = wires.Add(Mat<RealLong>(1, 2, {-4, 9}));
+    RunScope run;
+    RunState::Abort();
+    Solve<RealLong>(*root, {in});
+    EXPECT_TRUE(rec.Errors().empty());
+}
+
 // An X of another type than Y reports at every read: once per element of Y, on each wire.
 TEST_F(FunctionRunTest, AMismatchingSecondInputReportsPerReadAndPerWire) {
     Component* y = Constant(Mat<RealDouble>(1, 2, {2, 3}));
