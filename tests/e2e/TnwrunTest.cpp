@@ -67,6 +67,15 @@ const Case kRuns[] = {
     {"compound_complex", "", "compound_complex", 0},
     // A Copy block ending at 2147483647 stops at the first Cancel.
     {"copy_abort", "--answer cancel", "copy_abort.cancel", 1},
+    // ToPolar into ToRect gives the complex value back.
+    {"polar_roundtrip", "", "polar_roundtrip", 0},
+    // Real long: SquareRt warns once per wire; 32-bit edges of Remainder and Absolute.
+    {"functions_long", "", "functions_long", 0},
+    // Real double, with hypCosine and arcTangent2, which come only from design files.
+    {"functions_double", "", "functions_double", 0},
+    // An X of another type than Y: a message per element, or the run stops at a Cancel.
+    {"power_mismatch", "", "power_mismatch", 0},
+    {"power_mismatch", "--answer cancel", "power_mismatch.cancel", 1},
 };
 
 // Designs and side files that cannot be read: a message, nothing run.

@@ -484,7 +484,7 @@ TEST_F(EditFixture, ReplaceKeepsWhatItCannotReplace) {
     adder->Selected = true;
 
     // A type the factory does not make: its message once, nothing replaced.
-    sheet.ReplaceSelected("Sine");
+    sheet.ReplaceSelected("cosh");
     EXPECT_EQ(rec.Errors(), std::vector<std::string>{"error: This component does not exist."});
     EXPECT_TRUE(Listed(a) && Listed(adder));
     EXPECT_EQ(sheet.InstanceCount, 3);
