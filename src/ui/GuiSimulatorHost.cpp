@@ -2,10 +2,13 @@
 
 #include "ui/Main.h"
 #include "ui/MatrixView.h"
+#include "ui/Message.h"
+#include "ui/NetListTextView.h"
 #include "ui/Plotter.h"
 #include "ui/ScreenCursor.h"
 
 #include <QAction>
+#include <QPlainTextEdit>
 
 namespace tnw {
 
@@ -55,6 +58,43 @@ void GuiSimulatorHost::PlotSetPlotType(bool isReal, bool isDouble, bool isLong, 
 
 void GuiSimulatorHost::PlotSetSimulator(std::shared_ptr<Simulator> simulator) {
     if (PlotForm1) PlotForm1->SetSimulator(std::move(simulator));
+}
+
+void GuiSimulatorHost::ShowNetListView(bool visible, const NetList& nets) {
+    if (!NetListTextViewForm) return;
+    NetListTextViewForm->setVisible(visible);
+    NetListTextViewForm->ShowNetList(nets);
+}
+
+void GuiSimulatorHost::ShowRunLog(bool visible, Rgb textColour) {
+    if (!MessageForm) return;
+    MessageForm->move(0, 250);
+    MessageForm->resize(450, 150);
+    MessageForm->setVisible(visible);
+    QPalette palette = MessageForm->Memo1->palette();
+    palette.setColor(QPalette::Text, QColor(textColour.Red, textColour.Green, textColour.Blue));
+    MessageForm->Memo1->setPalette(palette);
+}
+
+void GuiSimulatorHost::ShowResultsView(bool visible, const std::string& caption) {
+    if (!ResultsForm) return;
+    if (!visible) {
+        ResultsForm->hide();
+        return;
+    }
+    ResultsForm->setWindowTitle(QString::fromStdString(caption));
+    ResultsForm->show();
+    ResultsForm->repaint();
+}
+
+void GuiSimulatorHost::ShowPlotView(bool visible, const std::string& caption) {
+    if (!PlotForm1) return;
+    if (!visible) {
+        PlotForm1->hide();
+        return;
+    }
+    PlotForm1->setWindowTitle(QString::fromStdString(caption));
+    PlotForm1->show();
 }
 
 } // namespace tnw

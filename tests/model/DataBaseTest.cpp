@@ -316,7 +316,7 @@ TEST_F(DataBaseFixture, ANumberThatDoesNotConvertAbandonsTheReadingKeepingWhatWa
 TEST_F(DataBaseFixture, BodyFilesAreTakenFromTheOpenDirectory) {
     std::vector<std::string> asked;
     ws.MakeSubDesign = [&](SheetModel&, const std::string&, const std::string& name,
-                           const std::string& file) {
+                           const std::string& file, const std::optional<PinCounts>&) {
         asked.push_back(file);
         auto c = MakeComponent("Output", name);
         c->FileName = file;

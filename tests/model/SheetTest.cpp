@@ -237,7 +237,7 @@ TEST_F(SheetFixture, AWireIntoASubDesignReachesTheMappedInnerInput) {
     // A stand-in loader: every container maps its input pin 2 to one inner Input.
     std::unique_ptr<Component> inner = MakeComponent("Input", "X1");
     ws.MakeSubDesign = [&](SheetModel&, const std::string&, const std::string& name,
-                           const std::string&) {
+                           const std::string&, const std::optional<PinCounts>&) {
         auto c = MakeComponent("+", name);
         c->MapInputPin(inner.get(), 1);
         return c;

@@ -242,7 +242,7 @@ TEST_F(FileCommandsTest, OpenReadsTheDesignIntoItsOwnSheetAndMakesItCurrent) {
     // is made: drawn here, and read below.
     SheetModel* body = nullptr;
     MainForm->Designs.MakeSubDesign = [&](SheetModel&, const std::string&, const std::string& name,
-                                          const std::string&) {
+                                          const std::string&, const std::optional<PinCounts>&) {
         body = MainForm->Designs.CreateSheet(name);
         return MakeComponent("Output", name);
     };
