@@ -67,6 +67,15 @@ const Case kRuns[] = {
     {"compound_complex", "", "compound_complex", 0},
     // A Copy block ending at 2147483647 stops at the first Cancel.
     {"copy_abort", "--answer cancel", "copy_abort.cancel", 1},
+    // Sub-designs, their bodies beside them: container pins follow the body's list order,
+    // whatever its Inputs' setup files say.
+    {"sub/pin_order", "", "sub/pin_order", 0},
+    // A body holding a sub-design of its own, both numbered from X1.
+    {"sub/nested", "", "sub/nested", 0},
+    // A body that cannot run logs two lines; the outer run goes on with zeros.
+    {"sub/failed_run", "", "sub/failed_run", 0},
+    // A blank component takes its pins from its stored records and gives 1 x 1 zeros.
+    {"sub/new_blank", "", "sub/new_blank", 0},
 };
 
 // Designs and side files that cannot be read: a message, nothing run.
@@ -81,6 +90,9 @@ const Case kUnreadable[] = {
     {"bad_data", "", "bad_data", 2},
     {"short_data", "", "short_data", 2},
     {"bad_complex_data", "", "bad_complex_data", 2},
+    // A body that cannot be read, and one that is the design itself.
+    {"sub/failed_body", "", "sub/failed_body", 2},
+    {"sub/self", "", "sub/self", 2},
 };
 
 void Check(const Case& c) {

@@ -109,13 +109,11 @@ std::unique_ptr<Component> LoadBody(SheetModel& parent, Workspace& workspace,
     ReadSetupFiles(bodyFile, body);
     ReadDataFiles(bodyFile, body);
 
-    std::vector<PortComp*> inputs;
-    std::vector<PortComp*> outputs;
+    std::vector<Component*> inputs;
+    std::vector<Component*> outputs;
     for (Component* c : body.Nets->Components) {
-        auto* port = dynamic_cast<PortComp*>(c);
-        if (!port) continue;
-        if (c->ComponentName == "Input") inputs.push_back(port);
-        if (c->ComponentName == "Output") outputs.push_back(port);
+        if (c->ComponentName == "Input") inputs.push_back(c);
+        if (c->ComponentName == "Output") outputs.push_back(c);
     }
     const int in = static_cast<int>(inputs.size());
     const int out = static_cast<int>(outputs.size());
@@ -126,13 +124,16 @@ std::unique_ptr<Component> LoadBody(SheetModel& parent, Workspace& workspace,
     auto made = std::make_unique<UserComp>(instanceName, 2, 2, in, out);
     made->FileName = bodyFile;
     // Pin numbers follow the body's list order, whatever the setup files held.
+    const auto number = [](Component* c, int n) {
+        if (auto* port = dynamic_cast<PortComp*>(c)) port->SetPinNumber(n);
+    };
     for (int i = 0; i < in; ++i) {
         made->MapInputPin(inputs[i], i);
-        inputs[i]->SetPinNumber(i + 1);
+        number(inputs[i], i + 1);
     }
     for (int i = 0; i < out; ++i) {
         made->MapOutputPin(outputs[i], i);
-        outputs[i]->SetPinNumber(i + 1);
+        number(outputs[i], i + 1);
     }
     made->DisplayName = BaseNameOf(bodyFile);
     made->SetBody(workspace.Shared(&body));
