@@ -12,6 +12,21 @@
 
 namespace tnw {
 
+namespace {
+
+// Shown with the caption, or hidden.
+void ShowCaptioned(QWidget* form, bool visible, const std::string& caption) {
+    if (!form) return;
+    if (!visible) {
+        form->hide();
+        return;
+    }
+    form->setWindowTitle(QString::fromStdString(caption));
+    form->show();
+}
+
+} // namespace
+
 GuiSimulatorHost::GuiSimulatorHost(TMainForm& mainForm, Workspace& workspace)
     : WorkspaceHost(workspace), m_main(mainForm) {}
 
@@ -77,24 +92,13 @@ void GuiSimulatorHost::ShowRunLog(bool visible, Rgb textColour) {
 }
 
 void GuiSimulatorHost::ShowResultsView(bool visible, const std::string& caption) {
-    if (!ResultsForm) return;
-    if (!visible) {
-        ResultsForm->hide();
-        return;
-    }
-    ResultsForm->setWindowTitle(QString::fromStdString(caption));
-    ResultsForm->show();
-    ResultsForm->repaint();
+    ShowCaptioned(ResultsForm, visible, caption);
+    // The table is drawn at once, while the run may still be busy.
+    if (visible && ResultsForm) ResultsForm->repaint();
 }
 
 void GuiSimulatorHost::ShowPlotView(bool visible, const std::string& caption) {
-    if (!PlotForm1) return;
-    if (!visible) {
-        PlotForm1->hide();
-        return;
-    }
-    PlotForm1->setWindowTitle(QString::fromStdString(caption));
-    PlotForm1->show();
+    ShowCaptioned(PlotForm1, visible, caption);
 }
 
 } // namespace tnw

@@ -23,32 +23,9 @@ NewComp::NewComp(const std::string& instanceName, int rows, int cols, int inputs
     Description = std::string("This component opens a blank sheet to define a subcomponent") +
                   " The property dialog defines the number of inputs, outputs," +
                   " and type of subcomponent.";
-}
-
-int NewComp::GetOutPinRows(int) const {
-    return 1;
-}
-int NewComp::GetOutPinCols(int) const {
-    return 1;
-}
-
-ComplexLong NewComp::EvaluateComplexLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return ComplexLong(1, 1);
-}
-ComplexDouble NewComp::EvaluateComplexDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return ComplexDouble(1, 1);
-}
-RealLong NewComp::EvaluateRealLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return RealLong(1, 1);
-}
-RealDouble NewComp::EvaluateRealDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return RealDouble(1, 1);
-}
-
-bool NewComp::PropagateSize(int outPin, Wire*, Wire*, Wire*, Wire*, Wire*) {
-    SetOutPinRows(outPin - 1, 1);
-    SetOutPinCols(outPin - 1, 1);
-    return true;
+    // Without a body wire each output reports its own size, and zeros of it.
+    for (OutPin& pin : OutPins)
+        pin.Rows = pin.Cols = 1;
 }
 
 } // namespace tnw

@@ -2,6 +2,7 @@
 
 #include "model/NetList.h"
 #include "model/Sheet.h"
+#include "model/Wire.h"
 #include "model/Workspace.h"
 
 #include <algorithm>
@@ -10,31 +11,15 @@ namespace tnw {
 
 SubDesignComp::SubDesignComp(const std::string& instanceName, int rows, int cols, int inputs,
                              int outputs, const PinPlaces& inputX, const PinPlaces& outputX) {
-    SetPinCounts(std::clamp(inputs, 0, kMaxPins), std::clamp(outputs, 0, kMaxPins));
-    for (int i = 0; i < NumInputs; ++i) {
-        InPin& pin = InPins[i];
-        pin.Name = "";
-        pin.Rows = rows;
-        pin.Cols = cols;
-        pin.X = inputX[NumInputs][i];
-        pin.Y = 2;
-        pin.Capacitance = 0.0;
-        pin.Params = {0.0, 0.0, 5.0};
-    }
-    for (int i = 0; i < NumOutputs; ++i) {
-        OutPin& pin = OutPins[i];
-        pin.Name = "Out";
-        pin.Rows = rows;
-        pin.Cols = cols;
-        pin.X = outputX[NumOutputs][i];
-        pin.Y = 36;
-        pin.Params = {100.0, 0.01, 0.0, 5.0, 0.01, 0.001};
-    }
+    const int in = std::clamp(inputs, 0, kMaxPins);
+    LayOutStandardPins(std::vector<std::string>(in, ""), std::clamp(outputs, 0, kMaxPins), rows,
+                       cols);
+    for (int i = 0; i < NumInputs; ++i)
+        InPins[i].X = inputX[NumInputs][i];
+    for (int i = 0; i < NumOutputs; ++i)
+        OutPins[i].X = outputX[NumOutputs][i];
     InstanceName = instanceName;
     LibraryName = "Default";
-    IsDouble = true;
-    IsReal = true;
-    IsLong = false;
 }
 
 std::shared_ptr<SheetModel> SubDesignComp::Body() const {
@@ -47,6 +32,44 @@ std::shared_ptr<SheetModel> SubDesignComp::Body() const {
 void SubDesignComp::SetBody(const std::shared_ptr<SheetModel>& body) {
     m_body = body;
     m_bodyNets = body ? body->GetNetList() : nullptr;
+}
+
+template <typename M> M SubDesignComp::Read(int outPin) const {
+    if (Wire* w = OutputWire(outPin - 1)) return w->Get<M>();
+    if (!HasOutPin(outPin - 1)) return M(1, 1);
+    return M(Component::GetOutPinRows(outPin - 1), Component::GetOutPinCols(outPin - 1));
+}
+
+int SubDesignComp::GetOutPinRows(int pin) const {
+    const Wire* w = OutputWire(pin);
+    return w ? w->Rows : Component::GetOutPinRows(pin);
+}
+
+int SubDesignComp::GetOutPinCols(int pin) const {
+    const Wire* w = OutputWire(pin);
+    return w ? w->Cols : Component::GetOutPinCols(pin);
+}
+
+ComplexLong SubDesignComp::EvaluateComplexLong(int outPin, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
+    return Read<ComplexLong>(outPin);
+}
+ComplexDouble SubDesignComp::EvaluateComplexDouble(int outPin, Wire*, Wire*, Wire*, Wire*, Wire*,
+                                                   int) {
+    return Read<ComplexDouble>(outPin);
+}
+RealLong SubDesignComp::EvaluateRealLong(int outPin, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
+    return Read<RealLong>(outPin);
+}
+RealDouble SubDesignComp::EvaluateRealDouble(int outPin, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
+    return Read<RealDouble>(outPin);
+}
+
+bool SubDesignComp::PropagateSize(int outPin, Wire*, Wire*, Wire*, Wire*, Wire*) {
+    if (const Wire* w = OutputWire(outPin - 1)) {
+        SetOutPinRows(outPin - 1, w->Rows);
+        SetOutPinCols(outPin - 1, w->Cols);
+    }
+    return true;
 }
 
 } // namespace tnw

@@ -1,7 +1,5 @@
 #include "components/control/User.h"
 
-#include "model/Wire.h"
-
 namespace tnw {
 
 namespace {
@@ -35,46 +33,9 @@ UserComp::UserComp(const std::string& instanceName, int rows, int cols, int inpu
                   " It is used to include a user built component";
 }
 
-Wire* UserComp::BodyWire(int i) const {
+Wire* UserComp::OutputWire(int i) const {
     const Component* output = GetOutputMap(i);
     return output ? output->GetInWire(0) : nullptr;
-}
-
-template <typename M> M UserComp::Read(int outPin) const {
-    if (Wire* w = BodyWire(outPin - 1)) return w->Get<M>();
-    if (!HasOutPin(outPin - 1)) return M(1, 1);
-    return M(Component::GetOutPinRows(outPin - 1), Component::GetOutPinCols(outPin - 1));
-}
-
-int UserComp::GetOutPinRows(int pin) const {
-    const Wire* w = BodyWire(pin);
-    return w ? w->Rows : Component::GetOutPinRows(pin);
-}
-
-int UserComp::GetOutPinCols(int pin) const {
-    const Wire* w = BodyWire(pin);
-    return w ? w->Cols : Component::GetOutPinCols(pin);
-}
-
-ComplexLong UserComp::EvaluateComplexLong(int outPin, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return Read<ComplexLong>(outPin);
-}
-ComplexDouble UserComp::EvaluateComplexDouble(int outPin, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return Read<ComplexDouble>(outPin);
-}
-RealLong UserComp::EvaluateRealLong(int outPin, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return Read<RealLong>(outPin);
-}
-RealDouble UserComp::EvaluateRealDouble(int outPin, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return Read<RealDouble>(outPin);
-}
-
-bool UserComp::PropagateSize(int outPin, Wire*, Wire*, Wire*, Wire*, Wire*) {
-    if (const Wire* w = BodyWire(outPin - 1)) {
-        SetOutPinRows(outPin - 1, w->Rows);
-        SetOutPinCols(outPin - 1, w->Cols);
-    }
-    return true;
 }
 
 bool UserComp::MapInputPin(Component* inner, int pin) {

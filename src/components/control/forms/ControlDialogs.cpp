@@ -15,15 +15,6 @@ namespace tnw {
 
 namespace {
 
-template <typename Form> void Create(Form*& form) {
-    if (!form) form = new Form;
-}
-
-template <typename Form> void Destroy(Form*& form) {
-    delete form;
-    form = nullptr;
-}
-
 // The numbers of a new blank component, whichever button closes the dialog.
 std::optional<PinCounts> AskNewPinCounts() {
     if (!NewCompDlg) return std::nullopt;
@@ -44,14 +35,14 @@ void RestoreBodySheet(Component& instance) {
 FamilyDialogs ControlDialogs() {
     FamilyDialogs family;
     family.Create = [] {
-        Create(UserDlg);
-        Create(NewCompDlg);
+        CreateFamilyForm(UserDlg);
+        CreateFamilyForm(NewCompDlg);
         if (MainForm) MainForm->Designs.AskNewPinCounts = AskNewPinCounts;
     };
     family.Destroy = [] {
         if (MainForm) MainForm->Designs.AskNewPinCounts = {};
-        Destroy(NewCompDlg);
-        Destroy(UserDlg);
+        DestroyFamilyForm(NewCompDlg);
+        DestroyFamilyForm(UserDlg);
     };
     family.Rows = {
         {{"New"}, [](TMDIChild&, Component& c) { Edit(NewCompDlg, c); }},
