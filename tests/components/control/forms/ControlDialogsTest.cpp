@@ -8,6 +8,8 @@
 #include "model/Sheet.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
+#include "ui/MatrixView.h"
+#include "ui/Message.h"
 #include "ui/Pallete.h"
 #include "ui/PropertiesDispatch.h"
 #include "ui/RadioGroup.h"
@@ -21,9 +23,11 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -207,6 +211,28 @@ TEST_F(SubDesignWindowTest, AUserDroppedAsksForItsBodyAndItsPropertiesRestoreIt)
     EXPECT_TRUE(ShowProperties(*sheet, user));
     EXPECT_FALSE(MainForm->FrameOf(body)->isMinimized());
     EXPECT_TRUE(MainForm->FrameOf(other)->isMinimized());
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(SubDesignWindowTest, ABodyRunShowsItselfInTheRunsWindows) {
+    ScriptedDialogRunner dialogs;
+    dialogs.Choose(File("pin_order.tnw"));
+    MainForm->FileOpenItem->trigger();
+    MainForm->MessageItem->setChecked(true);
+    MainForm->SubdesignResultsItem->setChecked(true);
+    QStringList captions;
+    const auto watch = QObject::connect(ResultsForm, &QWidget::windowTitleChanged, ResultsForm,
+                                        [&](const QString& title) { captions << title; });
+    MainForm->RunSpeedButton->click();
+    QObject::disconnect(watch);
+    EXPECT_EQ(captions, QStringList({"Subdesign simulation Tables", "Simulation Tables"}));
+    EXPECT_TRUE(MessageForm->isVisible());
+    EXPECT_NE(std::find(rec->messages.begin(), rec->messages.end(),
+                        "log: **Subdesign Simulation complete**"),
+              rec->messages.end());
+    // The body's run left the log red.
+    EXPECT_EQ(MessageForm->Memo1->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(ResultsForm->SourceSimulator, MainForm->GetSimulator());
     EXPECT_TRUE(Errors().empty());
 }
 
