@@ -7,6 +7,7 @@
 // (nothing is run then) or the arguments are wrong.
 
 #include "components/Kinds.h"
+#include "components/control/ControlExtension.h"
 #include "core/NumberText.h"
 #include "core/Report.h"
 #include "matrix/MatrixTextFile.h"
@@ -128,6 +129,7 @@ int main(int argc, char** argv) {
     PrintingReporter reporter(answer);
     SetReporter(&reporter);
     Workspace workspace;
+    InstallControlFlow(workspace);
     WorkspaceHost host(workspace);
     host.Message = true;
     SetSimulatorHost(&host);

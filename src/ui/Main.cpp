@@ -15,7 +15,6 @@
 #include "ui/Hints.h"
 #include "ui/MatrixView.h"
 #include "ui/Message.h"
-#include "ui/NetListTextView.h"
 #include "ui/OptionsDlg.h"
 #include "ui/Plotter.h"
 #include "ui/Printing.h"
@@ -36,7 +35,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QStringDecoder>
 #include <QTextEdit>
@@ -113,6 +111,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     SetScreenCursor(Qt::ArrowCursor);
     SetHintHandler([this](const QString& hint) { DisplayHint(hint); });
     Designs.SheetCreated = [this](SheetModel& model) { SheetMade(model); };
+    Designs.SheetDropped = [this](SheetModel& model) { SheetDropped(model); };
+    Designs.ChooseBodyFile = [this] { return AskBodyFile().toStdString(); };
     runHost_ = std::make_unique<GuiSimulatorHost>(*this, Designs);
     previousHost_ = SetSimulatorHost(runHost_.get());
     // Every change of the active window, and of the active sheet inside the area.
@@ -129,6 +129,8 @@ TMainForm::~TMainForm() {
     SetHintHandler({});
     SetSimulatorHost(previousHost_);
     Designs.SheetCreated = {};
+    Designs.SheetDropped = {};
+    Designs.ChooseBodyFile = {};
     // The sheet windows hold models of the workspace: they go before it does.
     for (QMdiSubWindow* window : MdiArea->subWindowList())
         delete window;
@@ -361,6 +363,22 @@ void TMainForm::SheetMade(SheetModel& model) {
     ActiveSheet = sheet;
     SyncSheetList();
     UpdateMenuItems();
+}
+
+void TMainForm::SheetDropped(SheetModel& model) {
+    TSheetSubWindow* frame = FrameOf(SheetOf(&model));
+    if (!frame) return;
+    // The workspace has let the sheet go: its window goes without asking.
+    MdiArea->removeSubWindow(frame);
+    frame->hide();
+    frame->deleteLater();
+    SheetClosed(frame);
+}
+
+QString TMainForm::AskBodyFile() {
+    if (RunDialog(*OpenDialog) != QDialog::Accepted) return {};
+    const QStringList chosen = OpenDialog->selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
 }
 
 void TMainForm::SyncSheetList() {
@@ -829,41 +847,16 @@ void TMainForm::CurrentSheetItemClick() {
     TMDIChild* sheet = FindCurrentSheet();
     if (!sheet) return;
     SheetModel& model = sheet->Model();
-    if (NetListTextViewForm) {
-        NetListTextViewForm->setVisible(NetListItem->isChecked());
-        NetListTextViewForm->ShowNetList(*model.Nets);
-    }
-    if (MessageForm) {
-        MessageForm->move(0, 250);
-        MessageForm->resize(450, 150);
-        MessageForm->setVisible(MessageItem->isChecked());
-        QPalette black = MessageForm->Memo1->palette();
-        black.setColor(QPalette::Text, Qt::black);
-        MessageForm->Memo1->setPalette(black);
-    }
+    runHost_->ShowNetListView(NetListItem->isChecked(), *model.Nets);
+    runHost_->ShowRunLog(MessageItem->isChecked(), Rgb{0, 0, 0});
     // The run itself: a new simulator, the passes, the log lines, the hand-over to the views.
     if (RunSheet(Designs, model)) {
         PlotButton->setEnabled(true);
         ResultsButton->setEnabled(true);
-        if (ResultsForm) {
-            if (ResultsItem->isChecked()) {
-                ResultsForm->setWindowTitle("Simulation Tables");
-                ResultsForm->show();
-                ResultsForm->repaint();
-            } else {
-                ResultsForm->hide();
-            }
-        }
+        runHost_->ShowResultsView(ResultsItem->isChecked(), "Simulation Tables");
         // The host has handed the plot window the simulator; nothing is plotted until a
         // name is chosen.
-        if (PlotForm1) {
-            if (PlotItem->isChecked()) {
-                PlotForm1->setWindowTitle("Simulation Plots");
-                PlotForm1->show();
-            } else {
-                PlotForm1->hide();
-            }
-        }
+        runHost_->ShowPlotView(PlotItem->isChecked(), "Simulation Plots");
     }
     // Wire colours follow the values now held.
     for (TMDIChild* open : SheetList)

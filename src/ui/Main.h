@@ -224,8 +224,11 @@ private:
     QToolButton* AddSpeedButton(const QString& name, const QString& text, const QString& hint,
                                 bool checkable);
     void SheetClosed(TSheetSubWindow* frame);
-    // Gives a sheet model made by the workspace its window.
+    // Gives a sheet model made by the workspace its window, and takes it away again.
     void SheetMade(SheetModel& model);
+    void SheetDropped(SheetModel& model);
+    // A sub-design's body file, chosen in the open dialog; empty when cancelled.
+    QString AskBodyFile();
     // SheetList from the workspace's list.
     void SyncSheetList();
     // The design file, its side files and the notes; a save that fails in any part leaves the

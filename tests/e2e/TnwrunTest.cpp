@@ -76,6 +76,15 @@ const Case kRuns[] = {
     // An X of another type than Y: a message per element, or the run stops at a Cancel.
     {"power_mismatch", "", "power_mismatch", 0},
     {"power_mismatch", "--answer cancel", "power_mismatch.cancel", 1},
+    // Sub-designs, their bodies beside them: container pins follow the body's list order,
+    // whatever its Inputs' setup files say.
+    {"sub/pin_order", "", "sub/pin_order", 0},
+    // A body holding a sub-design of its own, both numbered from X1.
+    {"sub/nested", "", "sub/nested", 0},
+    // A body that cannot run logs two lines; the outer run goes on with zeros.
+    {"sub/failed_run", "", "sub/failed_run", 0},
+    // A blank component takes its pins from its stored records and gives 1 x 1 zeros.
+    {"sub/new_blank", "", "sub/new_blank", 0},
 };
 
 // Designs and side files that cannot be read: a message, nothing run.
@@ -90,6 +99,9 @@ const Case kUnreadable[] = {
     {"bad_data", "", "bad_data", 2},
     {"short_data", "", "short_data", 2},
     {"bad_complex_data", "", "bad_complex_data", 2},
+    // A body that cannot be read, and one that is the design itself.
+    {"sub/failed_body", "", "sub/failed_body", 2},
+    {"sub/self", "", "sub/self", 2},
 };
 
 void Check(const Case& c) {
