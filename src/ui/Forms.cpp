@@ -4,6 +4,7 @@
 #include "components/basic/forms/GetSetDlg.h"
 #include "components/basic/forms/PinMapDlg.h"
 #include "components/basic/forms/ScaleAdjust.h"
+#include "hdl/forms/HdlForms.h"
 #include "ui/About.h"
 #include "ui/AnalogPallete.h"
 #include "ui/ChildWin.h"
@@ -71,12 +72,14 @@ void CreateForms() {
     Create(AnalogPalleteForm);
     Create(GetSetForm);
     Create(CopyDataForm);
+    CreateHdlForms();
     // The three reporting forms exist now; this only installs the reporter.
     CreateReportingForms();
 }
 
 void DestroyForms() {
     DestroyReportingForms(); // the reporter, the run log, the error and warning dialogs
+    DestroyHdlForms();
     Destroy(CopyDataForm);
     Destroy(GetSetForm);
     Destroy(AnalogPalleteForm);

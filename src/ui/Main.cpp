@@ -1,6 +1,7 @@
 #include "ui/Main.h"
 
 #include "core/Report.h"
+#include "core/TextCodec.h"
 #include "model/DesignFiles.h"
 #include "model/RunCommand.h"
 #include "model/Sheet.h"
@@ -23,6 +24,7 @@
 #include "ui/ScreenCursor.h"
 #include "ui/SimOptions.h"
 #include "ui/SpeedIcons.h"
+#include "ui/TextTools.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -38,7 +40,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QStatusBar>
-#include <QStringDecoder>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -439,7 +440,8 @@ void TMainForm::SheetClosed(TSheetSubWindow*) {
 }
 
 bool TMainForm::Saved() const {
-    return !Designs.AnyModified();
+    const auto& unsavedText = TextTools().HasUnsavedText;
+    return !Designs.AnyModified() && !(unsavedText && unsavedText());
 }
 
 // ---- Palettes ----
@@ -647,10 +649,8 @@ void TMainForm::ReadNotes(const QString& designFile, TMDIChild& sheet) {
     std::string bytes;
     ReadNotesFile(designFile.toStdString(), bytes);
     // Notes written by other programs may not be UTF-8: their bytes are kept as Latin-1.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(QByteArray::fromStdString(bytes));
-    if (utf8.hasError()) text = QString::fromLatin1(bytes);
-    sheet.SetNotesText(text);
+    const std::u16string text = DecodeText(bytes);
+    sheet.SetNotesText(QString::fromUtf16(text.data(), qsizetype(text.size())));
 }
 
 void TMainForm::FileCloseItemClick() {
@@ -822,7 +822,7 @@ void TMainForm::ShowGridItemClick() {
 // ---- Tools, Run, Export, Help ----
 
 void TMainForm::TextEditItemClick() {
-    // Shows the text editor once it exists.
+    if (const auto& show = TextTools().ShowTextEditor) show();
 }
 
 void TMainForm::CurrentSheetItemClick() {
@@ -875,7 +875,14 @@ void TMainForm::RunOptionsItemClick() {
 }
 
 void TMainForm::VHDLItemClick() {
-    // The VHDL export of FindCurrentSheet() comes with the HDL export.
+    TMDIChild* sheet = FindCurrentSheet();
+    const auto& exportVhdl = TextTools().ExportVHDL;
+    if (!sheet || !exportVhdl) return;
+    // Back to the cursor of the mode afterwards (the cross-hair in wire mode).
+    const Qt::CursorShape previous = ScreenCursor();
+    SetScreenCursor(Qt::WaitCursor);
+    exportVhdl(sheet->Model());
+    SetScreenCursor(previous);
 }
 
 void TMainForm::ContentsItemClick() {
