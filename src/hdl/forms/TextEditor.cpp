@@ -185,7 +185,10 @@ void TTextEditorForm::BuildMenu() {
 
 void TTextEditorForm::ShowEditor() {
     FormActivate();
-    show();
+    if (isMinimized())
+        showNormal();
+    else
+        show();
     raise();
     activateWindow();
 }
