@@ -1,6 +1,7 @@
 #include "ui/Main.h"
 
 #include "core/Report.h"
+#include "core/TextCodec.h"
 #include "model/DesignFiles.h"
 #include "model/RunCommand.h"
 #include "model/Sheet.h"
@@ -22,6 +23,7 @@
 #include "ui/ScreenCursor.h"
 #include "ui/SimOptions.h"
 #include "ui/SpeedIcons.h"
+#include "ui/TextTools.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -36,7 +38,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
-#include <QStringDecoder>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -457,7 +458,8 @@ void TMainForm::SheetClosed(TSheetSubWindow*) {
 }
 
 bool TMainForm::Saved() const {
-    return !Designs.AnyModified();
+    const auto& unsavedText = TextTools().HasUnsavedText;
+    return !Designs.AnyModified() && !(unsavedText && unsavedText());
 }
 
 // ---- Palettes ----
@@ -665,10 +667,8 @@ void TMainForm::ReadNotes(const QString& designFile, TMDIChild& sheet) {
     std::string bytes;
     ReadNotesFile(designFile.toStdString(), bytes);
     // Notes written by other programs may not be UTF-8: their bytes are kept as Latin-1.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(QByteArray::fromStdString(bytes));
-    if (utf8.hasError()) text = QString::fromLatin1(bytes);
-    sheet.SetNotesText(text);
+    const std::u16string text = DecodeText(bytes);
+    sheet.SetNotesText(QString::fromUtf16(text.data(), qsizetype(text.size())));
 }
 
 void TMainForm::FileCloseItemClick() {
@@ -840,7 +840,7 @@ void TMainForm::ShowGridItemClick() {
 // ---- Tools, Run, Export, Help ----
 
 void TMainForm::TextEditItemClick() {
-    // Shows the text editor once it exists.
+    if (const auto& show = TextTools().ShowTextEditor) show();
 }
 
 void TMainForm::CurrentSheetItemClick() {
@@ -868,7 +868,14 @@ void TMainForm::RunOptionsItemClick() {
 }
 
 void TMainForm::VHDLItemClick() {
-    // The VHDL export of FindCurrentSheet() comes with the HDL export.
+    TMDIChild* sheet = FindCurrentSheet();
+    const auto& exportVhdl = TextTools().ExportVHDL;
+    if (!sheet || !exportVhdl) return;
+    // Back to the cursor of the mode afterwards (the cross-hair in wire mode).
+    const Qt::CursorShape previous = ScreenCursor();
+    SetScreenCursor(Qt::WaitCursor);
+    exportVhdl(sheet->Model());
+    SetScreenCursor(previous);
 }
 
 void TMainForm::ContentsItemClick() {

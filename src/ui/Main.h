@@ -51,8 +51,8 @@ public:
     bool InfoMode = false;
     bool SelectMode = true;
     bool WireMode = false;
-    // No open sheet holds unsaved changes. Each sheet keeps its own flag, which decides what
-    // closing it asks; this only sums them up for leaving the program.
+    // No open sheet holds unsaved changes, nor the text editor. Each sheet keeps its own flag,
+    // which decides what closing it asks; this only sums them up for leaving the program.
     bool Saved() const;
     bool PrintWindow = false;
     bool PrintSheet = false;

@@ -16,9 +16,10 @@ struct Outcome {
     int status = -1;
 };
 
-Outcome RunTnw(const std::string& args) {
+// Standard error is dropped unless `errors` sends it elsewhere.
+Outcome RunTnw(const std::string& args, const char* errors = "2>/dev/null") {
     Outcome r;
-    const std::string command = std::string(TNWRUN_PATH) + " " + args + " 2>/dev/null";
+    const std::string command = std::string(TNWRUN_PATH) + " " + args + " " + errors;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
     std::array<char, 4096> buffer;
@@ -131,9 +132,40 @@ TEST(Tnwrun, UnreadableDesignsAndSideFilesStopBeforeTheRun) {
                               "error: Could not read database file\n");
 }
 
+// The VHDL export alone, with the model templates of tests/data/vhdl/Vhdl; nothing is run.
+TEST(Tnwrun, VhdlExportsFixtureDesignsWithTheirTemplates) {
+    const struct {
+        const char* startDir;
+        const char* design;
+        const char* expected;
+    } cases[] = {
+        // Ports in list order, a wireless input without a port line, templates with LF and
+        // CR LF ends, one without a last line end, placeholders of pins that do not exist.
+        {"vhdl", "vhdl/ports", "vhdl_ports"},
+        // Wire names holding placeholders are put in once, never rewritten.
+        {"vhdl", "vhdl/names", "vhdl_names"},
+        // No Vhdl folder under the start directory: the frame alone.
+        {"", "vhdl/ports", "vhdl_no_templates"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r =
+            RunTnw("--vhdl " + Data(c.startDir) + " " + Data(std::string(c.design) + ".tnw"));
+        EXPECT_EQ(r.status, 0) << c.expected;
+        EXPECT_EQ(r.output, Expected(std::string(c.expected) + ".out")) << c.expected;
+    }
+    // A design that cannot be read exports nothing; its messages go to standard error.
+    const Outcome missing = RunTnw("--vhdl " + Data("vhdl") + " " + Data("no-such-design.tnw"));
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.output, "");
+    const Outcome messages =
+        RunTnw("--vhdl " + Data("vhdl") + " " + Data("no-such-design.tnw"), "2>&1 >/dev/null");
+    EXPECT_EQ(messages.output, "error: Cannot open Database file for read\n"
+                               "error: Could not read database file\n");
+}
+
 TEST(Tnwrun, WrongArgumentsAreRefused) {
     for (const char* args : {"", "--answer maybe x.tnw", "--relative-accuracy abc x.tnw",
-                             "--verbose x.tnw", "a.tnw b.tnw"}) {
+                             "--verbose x.tnw", "a.tnw b.tnw", "--vhdl", "--vhdl dir"}) {
         const Outcome r = RunTnw(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_EQ(r.output, "") << args;

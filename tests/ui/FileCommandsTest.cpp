@@ -68,12 +68,12 @@ protected:
 
     // Saves the current sheet under a new name through Save As.
     void SaveAs(ScriptedDialogRunner& dialogs, const QString& file) {
-        dialogs.Choose(file);
+        dialogs.ChooseFile(file);
         MainForm->FileSaveAsItem->trigger();
     }
 
     TMDIChild* Open(ScriptedDialogRunner& dialogs, const QString& file) {
-        dialogs.Choose(file);
+        dialogs.ChooseFile(file);
         MainForm->FileOpenItem->trigger();
         return MainForm->ActiveSheet;
     }
@@ -117,7 +117,7 @@ TEST_F(FileCommandsTest, SaveOfANewSheetAsksForANameAndWritesNothingElse) {
     EXPECT_EQ(sheet->windowTitle(), "NONAME1");
 
     // A name typed without an extension gets ".txt"; every file is named after it.
-    dialogs.Choose(Q(dir.File("mydesign")));
+    dialogs.ChooseFile(Q(dir.File("mydesign")));
     MainForm->FileSaveItemClick();
     const QString design = Q(dir.File("mydesign.txt"));
     EXPECT_EQ(Files(), (std::vector<std::string>{"mydesign.txt", "mydesign.txt.X1.dat",
@@ -146,7 +146,7 @@ TEST_F(FileCommandsTest, SaveAsAsksBeforeReplacingAFile) {
     const std::string design = dir.Put("taken.tnw", "keep me");
 
     // No: the name is asked for again; cancelling then leaves the file alone.
-    dialogs.Choose(Q(design));
+    dialogs.ChooseFile(Q(design));
     dialogs.Answer(QMessageBox::No);
     dialogs.Answer(QDialog::Rejected);
     MainForm->FileSaveAsItem->trigger();
@@ -159,7 +159,7 @@ TEST_F(FileCommandsTest, SaveAsAsksBeforeReplacingAFile) {
     EXPECT_TRUE(MainForm->ActiveSheet->IsModified());
 
     // Yes replaces it.
-    dialogs.Choose(Q(design));
+    dialogs.ChooseFile(Q(design));
     dialogs.Answer(QMessageBox::Yes);
     MainForm->FileSaveAsItem->trigger();
     EXPECT_NE(TempDir::Read(design), "keep me");
@@ -171,9 +171,9 @@ TEST_F(FileCommandsTest, APatternIsNoNameToSaveUnder) {
     ScriptedDialogRunner dialogs;
     TMDIChild* sheet = NewSheetWithConstant("notes");
     // The default text as it stands, then a pattern typed: asked again each time.
-    dialogs.Choose(Q(dir.File("*.tnw")));
-    dialogs.Choose(Q(dir.File("de?ign.tnw")));
-    dialogs.Choose(Q(dir.File("design.tnw")));
+    dialogs.ChooseFile(Q(dir.File("*.tnw")));
+    dialogs.ChooseFile(Q(dir.File("de?ign.tnw")));
+    dialogs.ChooseFile(Q(dir.File("design.tnw")));
     MainForm->FileSaveAsItem->trigger();
     ASSERT_EQ(dialogs.shown.size(), 3u);
     EXPECT_EQ(Files(), (std::vector<std::string>{"design.X1.dat", "design.X1.sup", "design.tnw",
@@ -280,7 +280,7 @@ TEST_F(FileCommandsTest, ADesignReadInPartIsSavedOnlyUnderANameGivenAgain) {
     const std::string before = TempDir::Read(design);
 
     // The setup file under both names, then the data file.
-    dialogs.Choose(Q(design));
+    dialogs.ChooseFile(Q(design));
     dialogs.Click("OKBtn").Click("OKBtn").Click("OKBtn");
     MainForm->FileOpenItem->trigger();
     TMDIChild* sheet = MainForm->ActiveSheet;
@@ -299,7 +299,7 @@ TEST_F(FileCommandsTest, ADesignReadInPartIsSavedOnlyUnderANameGivenAgain) {
     EXPECT_FALSE(fs::exists(dir.File("part.X1.sup")));
 
     // A design file that cannot be read at all leaves an empty sheet with the name.
-    dialogs.Choose(Q(dir.File("gone.tnw")));
+    dialogs.ChooseFile(Q(dir.File("gone.tnw")));
     dialogs.Click("OKBtn").Click("OKBtn");
     MainForm->FileOpenItem->trigger();
     sheet = MainForm->ActiveSheet;
@@ -320,7 +320,7 @@ TEST_F(FileCommandsTest, AFailedSaveLeavesTheSheetModified) {
     TMDIChild* sheet = NewSheetWithConstant("notes");
 
     // Save As into a folder that does not exist: nothing adopted.
-    dialogs.Choose(Q(dir.File("none/d.tnw")));
+    dialogs.ChooseFile(Q(dir.File("none/d.tnw")));
     dialogs.Click("OKBtn").Click("OKBtn").Click("OKBtn").Click("OKBtn");
     MainForm->FileSaveAsItem->trigger();
     EXPECT_EQ(dialogs.shown[1].text, "Cannot open file for write");

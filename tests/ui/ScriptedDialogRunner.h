@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <gtest/gtest.h>
@@ -51,12 +52,15 @@ public:
         });
     }
     // The next dialog must be a file dialog; it is accepted with the file chosen.
-    ScriptedDialogRunner& Choose(const QString& file) {
+    ScriptedDialogRunner& ChooseFile(const QString& file) {
         return Then([file](QDialog& d) {
             auto* files = qobject_cast<QFileDialog*>(&d);
             EXPECT_NE(files, nullptr) << "not a file dialog: " << d.windowTitle().toStdString();
             if (!files) return int(QDialog::Rejected);
-            files->selectFile(file);
+            // In the file's own folder, as a user would choose it there.
+            const QFileInfo info(file);
+            files->setDirectory(info.absolutePath());
+            files->selectFile(info.fileName());
             d.done(QDialog::Accepted);
             return int(QDialog::Accepted);
         });

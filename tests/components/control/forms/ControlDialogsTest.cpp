@@ -186,7 +186,7 @@ TEST_F(SubDesignWindowTest, AUserDroppedAsksForItsBodyAndItsPropertiesRestoreIt)
     EXPECT_EQ(Errors(), std::vector<std::string>{"error: New Instance cannot be created."});
     rec->Clear();
 
-    dialogs.Choose(File("nested_inner.tnw"));
+    dialogs.ChooseFile(File("nested_inner.tnw"));
     Component* user = Drop("User", QPoint(40, 80));
     ASSERT_NE(user, nullptr);
     EXPECT_EQ(LabelCaption(*user), "nested_inner");
@@ -201,7 +201,7 @@ TEST_F(SubDesignWindowTest, AUserDroppedAsksForItsBodyAndItsPropertiesRestoreIt)
     EXPECT_TRUE(StillActive());
 
     // A second design whose body sheet bears the same caption, newer than this one.
-    dialogs.Choose(File("pin_order.tnw"));
+    dialogs.ChooseFile(File("pin_order.tnw"));
     MainForm->FileOpenItem->trigger();
     ASSERT_EQ(MainForm->SheetList.size(), 4);
     TMDIChild* other = MainForm->SheetList.front();
@@ -216,7 +216,7 @@ TEST_F(SubDesignWindowTest, AUserDroppedAsksForItsBodyAndItsPropertiesRestoreIt)
 
 TEST_F(SubDesignWindowTest, ABodyRunShowsItselfInTheRunsWindows) {
     ScriptedDialogRunner dialogs;
-    dialogs.Choose(File("pin_order.tnw"));
+    dialogs.ChooseFile(File("pin_order.tnw"));
     MainForm->FileOpenItem->trigger();
     MainForm->MessageItem->setChecked(true);
     MainForm->SubdesignResultsItem->setChecked(true);
@@ -238,7 +238,7 @@ TEST_F(SubDesignWindowTest, ABodyRunShowsItselfInTheRunsWindows) {
 
 TEST_F(SubDesignWindowTest, ABodyThatFailsLeavesNoWindow) {
     ScriptedDialogRunner dialogs;
-    dialogs.Choose(File("failed_body.tnw"));
+    dialogs.ChooseFile(File("failed_body.tnw"));
     MainForm->FileOpenItem->trigger();
     EXPECT_EQ(Errors().front(), "error: Cannot open Database file for read");
     ASSERT_EQ(MainForm->SheetList.size(), 2);
