@@ -1,5 +1,6 @@
 #include "ui/Main.h"
 #include "components/Kinds.h"
+#include "components/control/ControlExtension.h"
 #include "components/forms/KindDialogs.h"
 #include "ui/Forms.h"
 #include "ui/ProgramIcon.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     tnw::InstallKinds();
     tnw::InstallKindDialogs();
     tnw::CreateForms();
+    tnw::InstallControlFlow(tnw::MainForm->Designs);
     tnw::MainForm->show();
     app.exec();
     tnw::DestroyForms();

@@ -132,25 +132,30 @@ void SheetModel::MarkModified() {
     if (m_owner) m_owner->Saved = false;
 }
 
+void SheetModel::ShowAsBody(Rgb background) {
+    ShowsBody = true;
+    Background = background;
+    if (LookChanged) LookChanged();
+}
+
 // ---- Instances
 
 Component* SheetModel::CreateInstance(int x, int y, const std::string& type, int n,
-                                      const std::string& file) {
-    ++InstanceCount;
+                                      const std::string& file,
+                                      const std::optional<PinCounts>& stored) {
     const std::string name = "X" + std::to_string(n);
     std::unique_ptr<Component> made;
     if (IsSubDesignType(type)) {
         if (m_owner && m_owner->MakeSubDesign)
-            made = m_owner->MakeSubDesign(*this, type, name, file);
+            made = m_owner->MakeSubDesign(*this, type, name, file, stored);
         else
             ReportError("Instance cannot be created.");
     } else {
         made = MakeComponent(type, "X");
     }
-    if (!made) {
-        --InstanceCount;
-        return nullptr;
-    }
+    // Counted once made: a body that throws leaves the count as it was.
+    if (!made) return nullptr;
+    ++InstanceCount;
     made->InstanceName = name;
     made->InstanceNumber = n;
     made->ModelName = type;
@@ -164,7 +169,14 @@ Component* SheetModel::CreateInstance(int x, int y, const std::string& type, int
 }
 
 Component* SheetModel::DropInstance(int x, int y, const std::string& type) {
-    Component* c = CreateInstance(x, y, type, NextInstanceNumber(), "");
+    Component* c = nullptr;
+    try {
+        c = CreateInstance(x, y, type, NextInstanceNumber(), "");
+    } catch (const ConversionError& error) {
+        // A number typed or read for the new instance ends the drop here.
+        ReportConversionError(error);
+        return nullptr;
+    }
     if (c)
         MarkModified();
     else
@@ -608,7 +620,14 @@ bool SheetModel::ReplaceSelected(const std::string& type) {
     if (!selected.empty() && CanMake(type)) {
         Deleted deleted;
         for (Component* old : selected) {
-            Component* made = CreateInstance(old->X, old->Y, type, NextInstanceNumber(), "");
+            const std::uint64_t mark = m_owner ? m_owner->LastSheetNumber() : 0;
+            Component* made = nullptr;
+            try {
+                made = CreateInstance(old->X, old->Y, type, NextInstanceNumber(), "");
+            } catch (const ConversionError& error) {
+                ReportConversionError(error);
+                break;
+            }
             if (!made) continue;
             if (made->GetNumInputs() != old->GetNumInputs() ||
                 made->GetNumOutputs() != old->GetNumOutputs()) {
@@ -617,6 +636,8 @@ bool SheetModel::ReplaceSelected(const std::string& type) {
                 --InstanceCount;
                 Unlist(made);
                 NewInstance = nullptr;
+                // The sheets its making opened go with it.
+                if (m_owner) m_owner->DropSheetsAfter(mark);
                 continue;
             }
             MoveWires(old, made);

@@ -32,13 +32,12 @@ int ClampToInt(std::int64_t v) {
                                                      std::numeric_limits<int>::max()));
 }
 
-// Where printing goes, for the message when it fails.
+} // namespace
+
 std::string PrintTarget(const QPrinter& printer) {
     if (!printer.outputFileName().isEmpty()) return printer.outputFileName().toStdString();
     return printer.printerName().toStdString();
 }
-
-} // namespace
 
 PrintRect PrintSource(const TMDIChild& sheet, PrintScope scope) {
     if (scope == PrintScope::Window) {

@@ -211,7 +211,7 @@ TEST_F(OpenDesignFixture, SideFilesGoToTheDesignsOwnSheet) {
     // A sub-design read on the way makes its body sheet active.
     SheetModel* body = nullptr;
     ws.MakeSubDesign = [&](SheetModel&, const std::string&, const std::string& name,
-                           const std::string&) {
+                           const std::string&, const std::optional<PinCounts>&) {
         body = ws.CreateSheet(name);
         body->CreateInstance(0, 0, "Constant", 1, "");
         return MakeComponent("Output", name);

@@ -320,6 +320,9 @@ TEST_F(PlausibleActionsTest, EveryPaletteEntryDroppedRunSavedAndReopened) {
     ASSERT_GT(made, 30);
     MainForm->RunSpeedButton->click();
     PickEveryName();
+    // The "New" entry opened its blank sheet; only the design's own stays.
+    for (TMDIChild* open : QList<TMDIChild*>(MainForm->SheetList))
+        if (open != sheet) MainForm->FrameOf(open)->close();
     answers.shown.clear();
     SaveCloseOpen("everything.tnw");
     EXPECT_EQ(Model().Nets->Components.Count(), made);

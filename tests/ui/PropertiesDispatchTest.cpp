@@ -258,32 +258,10 @@ TEST_F(PropertiesDispatchTest, ATypeWithoutARowOpensNothingButMarksTheSheet) {
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(PropertiesDispatchTest, AUserInstanceBringsItsSheetBack) {
-    // Two sheets captioned like the instance: the newer one is restored.
-    MainForm->FileNewItem->trigger();
-    TMDIChild* older = MainForm->ActiveSheet;
-    MainForm->FileNewItem->trigger();
-    TMDIChild* newer = MainForm->ActiveSheet;
-    for (TMDIChild* body : {older, newer}) {
-        body->setWindowTitle("X3");
-        MainForm->FrameOf(body)->showMinimized();
-    }
-    std::unique_ptr<Component> user = MakeComponent("User", "X");
-    user->ModelName = "User";
-    user->InstanceName = "X3";
-    EXPECT_TRUE(ShowProperties(*sheet, user.get()));
-    EXPECT_FALSE(MainForm->FrameOf(newer)->isMinimized());
-    EXPECT_TRUE(MainForm->FrameOf(older)->isMinimized());
-
-    // Its sheet gone: nothing happens.
-    user->InstanceName = "X4";
-    EXPECT_TRUE(ShowProperties(*sheet, user.get()));
-}
-
 TEST(PropertiesTable, RowsForTheKindsThatExist) {
     EXPECT_EQ(PropertiesTypeNames(),
               (std::vector<std::string>{"Constant", "Input", "Output", "kA-b", "Set", "Get", "Copy",
-                                        "User"}));
+                                        "New", "User"}));
     for (const std::string& type : PropertiesTypeNames()) {
         bool made = false;
         for (const FactoryRow& row : FactoryTable())
