@@ -3,11 +3,15 @@
 // listed objects; insertion is at the head, so lists read newest first.
 //
 // Find keeps an index of the nodes by item, made at its first use and kept up by every change
-// after that, so that removing items from a large list costs no walk per item.
+// after that, so that removing items from a large list costs no walk per item. Nodes come from
+// blocks that the list keeps until it goes: a node given up is used again by the next insertion.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace tnw {
 
@@ -25,10 +29,10 @@ public:
     DoubleLinkedList() = default;
     DoubleLinkedList(const DoubleLinkedList&) = delete;
     DoubleLinkedList& operator=(const DoubleLinkedList&) = delete;
-    ~DoubleLinkedList() { Clear(); }
+    ~DoubleLinkedList() = default;
 
     bool Add(T* item) {
-        Node* node = new Node{nullptr, item, Head};
+        Node* node = NewNode(nullptr, item, Head);
         if (Head)
             Head->Prev = node;
         else
@@ -45,7 +49,7 @@ public:
     }
 
     bool Append(T* item) {
-        Node* node = new Node{Tail, item, nullptr};
+        Node* node = NewNode(Tail, item, nullptr);
         if (Tail)
             Tail->Next = node;
         else
@@ -102,7 +106,7 @@ public:
             node->Next->Prev = node->Prev;
         else
             Tail = node->Prev;
-        delete node;
+        FreeNode(node);
         Changed(-1);
         return true;
     }
@@ -111,7 +115,7 @@ public:
         Node* n = Head;
         while (n) {
             Node* next = n->Next;
-            delete n;
+            FreeNode(n);
             n = next;
         }
         Head = Tail = nullptr;
@@ -155,6 +159,30 @@ private:
         std::size_t Count = 0;
     };
 
+    Node* NewNode(Node* prev, T* item, Node* next) {
+        if (!m_free) Grow();
+        Node* node = m_free;
+        m_free = node->Next;
+        *node = Node{prev, item, next};
+        return node;
+    }
+
+    void FreeNode(Node* node) {
+        *node = Node{nullptr, nullptr, m_free};
+        m_free = node;
+    }
+
+    // Each block as large as all before it, so a list of n items takes about log n blocks.
+    void Grow() {
+        const std::size_t size = std::clamp<std::size_t>(m_capacity, 16, std::size_t{1} << 16);
+        m_blocks.push_back(std::make_unique<Node[]>(size));
+        Node* block = m_blocks.back().get();
+        for (std::size_t i = 0; i < size; ++i)
+            block[i].Next = i + 1 < size ? &block[i + 1] : m_free;
+        m_free = block;
+        m_capacity += size;
+    }
+
     void Changed(int delta) {
         m_count += delta;
         m_version = ++s_versions;
@@ -185,6 +213,9 @@ private:
         e.First = next;
     }
 
+    std::vector<std::unique_ptr<Node[]>> m_blocks;
+    Node* m_free = nullptr;
+    std::size_t m_capacity = 0;
     std::ptrdiff_t m_count = 0;
     std::uint64_t m_version = ++s_versions;
     mutable std::unordered_map<const T*, Entry> m_index;

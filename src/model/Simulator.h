@@ -129,7 +129,7 @@ private:
     template <typename M> bool SolveTyped(int p);
     template <typename M> M EvaluateCurrent(int p);
     Outcome TryCurrent(SweepIndex& index, int position);
-    bool IsReady(Component& c) const;
+    bool IsReady(Component& c, bool connectTo) const;
     void ClearInputs() { Inputs.fill(nullptr); }
     void ListWires();
     void JoinRun();
