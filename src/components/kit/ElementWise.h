@@ -123,7 +123,8 @@ void Fill(M& result, int rows, int cols, F& formula, const Reads&... reads) {
 
 // The element loop: a new matrix of in1's Rows x Cols whose element (i, j) is
 // formula(operand elements at (i, j)), each operand an Element of the slot's type with the
-// parts it does not read left 0. Operands are read in the order given, real part first.
+// parts it does not read left 0. Operands are read in the order given, real part first; the
+// formula is called once per element, row by row.
 template <typename M, typename F, typename... Ops>
 requires(sizeof...(Ops) >= 1 && (std::same_as<Ops, Operand> && ...)) M
     ElementLoop(const InWires& in, F formula, Ops... operands) {
@@ -163,6 +164,25 @@ template <typename M> M PassThroughValue(const InWires& in) {
 // Zero slot: reads nothing; zeros of in1's size.
 template <typename M> M ZeroSlot(const InWires& in) {
     return M(in[0]->Rows, in[0]->Cols);
+}
+
+// Every element of in1 over its Rows x Cols, row by row, as visit(i, j, element): for kinds whose
+// result is not one element per element (reductions). Each element is read as the element loop
+// reads in1, straight from the storage when no read can report.
+template <typename M, typename V> void VisitElements(const InWires& in, V&& visit) {
+    namespace d = elementwise_detail;
+    const int rows = in[0]->Rows;
+    const int cols = in[0]->Cols;
+    const Operand whole{};
+    const auto walk = [&](const auto& reads) {
+        for (int i = 0; i < rows; ++i)
+            for (int j = 0; j < cols; ++j)
+                visit(i, j, reads.At(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j)));
+    };
+    if (!RunState::Aborted() && d::ReadsQuietly<M>(*in[0], whole, rows, cols))
+        walk(d::DirectReads<M>(*in[0], whole));
+    else
+        walk(d::CheckedReads<M>(*in[0], whole));
 }
 
 } // namespace tnw
