@@ -1,0 +1,31 @@
+#include "components/statistics/And.h"
+
+#include "components/kit/TypedKindImpl.h"
+#include "components/statistics/Logic.h"
+
+namespace tnw {
+
+AndComp::AndComp(const std::string& instanceName, int rows, int cols) {
+    LayOutStandardPins({"V", "A"}, 1, rows, cols);
+    ComponentName = "And";
+    InstanceName = instanceName;
+    ModelName = "And";
+    LibraryName = "Math";
+    Description = "This component will perform a logical AND of matrix A(left pin) with matrx"
+                  " B(right pin). Any number not zero is a logical true. Zero is"
+                  " a logical false."
+                  " Types allowed:Real, Complex. For complex the real and imaginary"
+                  " parts are treated separately.";
+}
+
+bool AndComp::Propagate(int outPin, const InWires& in) {
+    return PropagateSecondInputSize(*this, outPin, in);
+}
+
+template <typename M> M AndComp::Compute(int, const InWires& in) {
+    return CombinedTruths<M>(in, [](bool v, bool a) { return v && a; });
+}
+
+template class TypedKind<AndComp>;
+
+} // namespace tnw
