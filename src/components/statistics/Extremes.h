@@ -8,6 +8,13 @@
 
 namespace tnw {
 
+// MaxElements and MinElements share their component name and their help.
+inline constexpr char kCompareHelp[] =
+    "This component performs a term by term comparison of the data "
+    " A(In1) to data B(In2). The comparioson options are"
+    " given in the property dialog. The result is output."
+    " An example is to output the minimum of A and B. ";
+
 // A 1 x 1 result: element (0, 0), replaced in row-major order (element (0, 0) visited again) by
 // each element whose key strictly beats the best so far, so the first of equal extremes wins.
 template <typename M, typename Beats> M ExtremeElement(const InWires& in, Beats beats) {

@@ -13,10 +13,7 @@ MaxElementsComp::MaxElementsComp(const std::string& instanceName, int rows, int 
     InstanceName = instanceName;
     ModelName = "Compare";
     LibraryName = "Math";
-    Description = "This component performs a term by term comparison of the data "
-                  " A(In1) to data B(In2). The comparioson options are"
-                  " given in the property dialog. The result is output."
-                  " An example is to output the minimum of A and B. ";
+    Description = kCompareHelp;
 }
 
 template <typename M> M MaxElementsComp::Compute(int, const InWires& in) {

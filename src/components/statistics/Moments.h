@@ -14,6 +14,11 @@
 
 namespace tnw {
 
+// StdDiv and StdDivCol share their component name and their help.
+inline constexpr char kStdDivHelp[] =
+    "This component computes the standard deveation of a vector or matrix."
+    " Types supported:Real";
+
 // sum / count; 0 where there is nothing to divide by (a sample variance of one element).
 template <typename T> T DivideByCount(T sum, std::int64_t count) {
     if (count < 1) return T{};

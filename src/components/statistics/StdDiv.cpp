@@ -11,8 +11,7 @@ StdDivComp::StdDivComp(const std::string& instanceName, int rows, int cols) {
     InstanceName = instanceName;
     ModelName = "StdDiv";
     LibraryName = "Math";
-    Description = "This component computes the standard deveation of a vector or matrix."
-                  " Types supported:Real";
+    Description = kStdDivHelp;
 }
 
 bool StdDivComp::Propagate(int outPin, const InWires& in) {
