@@ -166,6 +166,16 @@ template <typename M> M ZeroSlot(const InWires& in) {
     return M(in[0]->Rows, in[0]->Cols);
 }
 
+// in1's value when every read of it over its Rows x Cols finds the slot's type and an element,
+// so that none can report and a kind may run over its storage; null otherwise.
+template <typename M> const M* QuietValue(const InWires& in) {
+    const Operand whole{};
+    if (RunState::Aborted() ||
+        !elementwise_detail::ReadsQuietly<M>(*in[0], whole, in[0]->Rows, in[0]->Cols))
+        return nullptr;
+    return &in[0]->ValueOf<M>();
+}
+
 // Every element of in1 over its Rows x Cols, row by row, as visit(i, j, element): for kinds whose
 // result is not one element per element (reductions). Each element is read as the element loop
 // reads in1, straight from the storage when no read can report.
@@ -179,7 +189,7 @@ template <typename M, typename V> void VisitElements(const InWires& in, V&& visi
             for (int j = 0; j < cols; ++j)
                 visit(i, j, reads.At(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j)));
     };
-    if (!RunState::Aborted() && d::ReadsQuietly<M>(*in[0], whole, rows, cols))
+    if (QuietValue<M>(in))
         walk(d::DirectReads<M>(*in[0], whole));
     else
         walk(d::CheckedReads<M>(*in[0], whole));

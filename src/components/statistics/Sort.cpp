@@ -3,6 +3,7 @@
 #include "components/kit/TypedKindImpl.h"
 #include "components/statistics/OrderKey.h"
 
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -10,38 +11,52 @@ namespace tnw {
 
 namespace {
 
+// A column's element as the sort moves it: a real element is its own key, a complex one carries
+// its key beside it.
+template <typename M> struct SortEntry {
+    decltype(OrderKey<M>(Element<ElementType<M>>{})) Key;
+    ElementType<M> Re;
+    ElementType<M> Im;
+};
+
+template <typename M> auto EntryAt(const M& m, std::uint32_t r, std::uint32_t c) {
+    if constexpr (IsComplexMatrix<M>)
+        return SortEntry<M>{OrderKey<M>({m.Re(r, c), m.Im(r, c)}), m.Re(r, c), m.Im(r, c)};
+    else
+        return m.At(r, c);
+}
+
+template <typename M, typename Entry>
+void StoreEntry(M& m, std::uint32_t r, std::uint32_t c, const Entry& e) {
+    if constexpr (IsComplexMatrix<M>) {
+        m.Re(r, c) = e.Re;
+        m.Im(r, c) = e.Im;
+    } else {
+        m.At(r, c) = e;
+    }
+}
+
+template <typename Entry> auto KeyOf(const Entry& e) {
+    if constexpr (std::is_arithmetic_v<Entry>)
+        return e;
+    else
+        return e.Key;
+}
+
 // Each column by exchanges: position j takes, in turn, every later element whose key is strictly
 // smaller than the key it holds. Equal keys never exchange with each other, but an element can
 // pass one of equal key on its way, so the order of equal keys is not kept.
 template <typename M> void ExchangeSortColumns(M& m) {
-    using T = ElementType<M>;
-    using Key = decltype(OrderKey<M>(Element<T>{}));
-    struct Entry {
-        Key key;
-        Element<T> element;
-    };
     const std::uint32_t rows = m.GetRows();
-    std::vector<Entry> column(rows);
+    std::vector<decltype(EntryAt(m, 0, 0))> column(rows);
     for (std::uint32_t c = 0; c < m.GetColumns(); ++c) {
-        for (std::uint32_t r = 0; r < rows; ++r) {
-            Element<T> e;
-            if constexpr (IsComplexMatrix<M>)
-                e = {m.Re(r, c), m.Im(r, c)};
-            else
-                e.Re = m.At(r, c);
-            column[r] = {OrderKey<M>(e), e};
-        }
+        for (std::uint32_t r = 0; r < rows; ++r)
+            column[r] = EntryAt(m, r, c);
         for (std::uint32_t j = 0; j + 1 < rows; ++j)
             for (std::uint32_t k = j + 1; k < rows; ++k)
-                if (column[j].key > column[k].key) std::swap(column[j], column[k]);
-        for (std::uint32_t r = 0; r < rows; ++r) {
-            if constexpr (IsComplexMatrix<M>) {
-                m.Re(r, c) = column[r].element.Re;
-                m.Im(r, c) = column[r].element.Im;
-            } else {
-                m.At(r, c) = column[r].element.Re;
-            }
-        }
+                if (KeyOf(column[j]) > KeyOf(column[k])) std::swap(column[j], column[k]);
+        for (std::uint32_t r = 0; r < rows; ++r)
+            StoreEntry(m, r, c, column[r]);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "components/statistics/StatisticsTable.h"
+#include "support/KindTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,28 @@ TEST_P(SumCases, ElementValuesAndMessages) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SumCases, ::testing::ValuesIn(kCases));
+
+// A value smaller than in1's size: each read outside it reports and counts as 0, and the sums
+// run on as usual.
+template <typename M> class SumsOfAShortValue : public ::testing::Test {};
+TYPED_TEST_SUITE(SumsOfAShortValue, AllMatrixTypes);
+
+TYPED_TEST(SumsOfAShortValue, ReadsOutsideTheValueReportAndCountAsZero) {
+    using M = TypeParam;
+    const std::size_t perElement = IsComplexMatrix<M> ? 2 : 1;
+    for (const char* kind : {"Sum", "CumSum"}) {
+        RecordingReporter rec;
+        WireSet wires;
+        std::unique_ptr<Component> c = MakeComponent(kind, "X");
+        Wire* in = wires.Add(Mat<M>(1, 2, {1, 2}));
+        in->Rows = 2;
+        const M got = Solve<M>(*c, {in});
+        EXPECT_EQ(Text(got), std::string(kind) == "Sum" ? Expect<M>(1, 2, {1, 2})
+                                                        : Expect<M>(2, 2, {1, 2, 1, 2}))
+            << kind;
+        EXPECT_EQ(rec.Errors(), std::vector<std::string>(2 * perElement, kOutOfRange)) << kind;
+    }
+}
 
 } // namespace
 } // namespace tnw::test
