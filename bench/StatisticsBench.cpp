@@ -2,6 +2,7 @@
 // the same work in the same run: Mean and CumSum of 1000 x 1000 (one pass over the elements),
 // and Sort of 1000 x 100, whose exchange sort is quadratic in the rows of each column.
 
+#include "BenchSupport.h"
 #include "model/Factory.h"
 #include "model/Wire.h"
 
@@ -10,30 +11,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
-#include <random>
 #include <utility>
 #include <vector>
 
 using namespace tnw;
+using namespace tnw::bench;
 
 namespace {
-
-std::vector<double> RandomValues(std::size_t count, unsigned seed) {
-    std::mt19937_64 gen(seed);
-    std::uniform_real_distribution<double> dist(-1, 1);
-    std::vector<double> v(count);
-    for (double& x : v)
-        x = dist(gen);
-    return v;
-}
-
-double Fastest(const std::vector<double>& v) {
-    return *std::min_element(v.begin(), v.end());
-}
-
-void Args(benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
-}
 
 // A real double wire holding rows x cols random values, and the kind sized for it as the
 // simulator sizes it before each evaluation.
@@ -62,7 +46,7 @@ void BM_Mean(benchmark::State& state) {
         benchmark::DoNotOptimize(r.Data());
     }
 }
-BENCHMARK(BM_Mean)->Apply(Args);
+BENCHMARK(BM_Mean)->Apply(MillisecondArgs);
 
 void BM_MeanReference(benchmark::State& state) {
     const std::size_t n = 1000 * 1000;
@@ -75,7 +59,7 @@ void BM_MeanReference(benchmark::State& state) {
         benchmark::DoNotOptimize(out.data());
     }
 }
-BENCHMARK(BM_MeanReference)->Apply(Args);
+BENCHMARK(BM_MeanReference)->Apply(MillisecondArgs);
 
 // ---- CumSum of 1000 x 1000, down each column
 
@@ -86,7 +70,7 @@ void BM_CumSum(benchmark::State& state) {
         benchmark::DoNotOptimize(r.Data());
     }
 }
-BENCHMARK(BM_CumSum)->Apply(Args);
+BENCHMARK(BM_CumSum)->Apply(MillisecondArgs);
 
 void BM_CumSumReference(benchmark::State& state) {
     const std::size_t rows = 1000;
@@ -101,7 +85,7 @@ void BM_CumSumReference(benchmark::State& state) {
         benchmark::DoNotOptimize(out.data());
     }
 }
-BENCHMARK(BM_CumSumReference)->Apply(Args);
+BENCHMARK(BM_CumSumReference)->Apply(MillisecondArgs);
 
 // ---- Sort of 1000 x 100, each column by exchanges
 
@@ -112,7 +96,7 @@ void BM_Sort(benchmark::State& state) {
         benchmark::DoNotOptimize(r.Data());
     }
 }
-BENCHMARK(BM_Sort)->Apply(Args);
+BENCHMARK(BM_Sort)->Apply(MillisecondArgs);
 
 void BM_SortReference(benchmark::State& state) {
     const std::size_t rows = 1000;
@@ -128,6 +112,6 @@ void BM_SortReference(benchmark::State& state) {
         benchmark::DoNotOptimize(out.data());
     }
 }
-BENCHMARK(BM_SortReference)->Apply(Args);
+BENCHMARK(BM_SortReference)->Apply(MillisecondArgs);
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <string>
 #include <tuple>
 
 namespace tnw {
@@ -26,6 +27,17 @@ public:
         this->SetOutPinRows(outPin - 1, in[0]->Rows);
         this->SetOutPinCols(outPin - 1, in[0]->Cols);
         return true;
+    }
+
+protected:
+    // The names a kind's constructor sets, after its pins.
+    void SetNames(const std::string& instanceName, const char* componentName, const char* modelName,
+                  const char* library, const char* description) {
+        this->ComponentName = componentName;
+        this->InstanceName = instanceName;
+        this->ModelName = modelName;
+        this->LibraryName = library;
+        this->Description = description;
     }
 };
 

@@ -61,12 +61,8 @@ template <> ComparisonText TextOf<GreaterThanEqualRelation>() {
 template <typename Relation>
 ComparisonComp<Relation>::ComparisonComp(const std::string& instanceName, int rows, int cols) {
     this->LayOutStandardPins({"Y", "X"}, 1, rows, cols);
-    ComparisonText text = TextOf<Relation>();
-    this->ComponentName = text.Name;
-    this->InstanceName = instanceName;
-    this->ModelName = text.Name;
-    this->LibraryName = "Math";
-    this->Description = std::move(text.Help);
+    const ComparisonText text = TextOf<Relation>();
+    this->SetNames(instanceName, text.Name, text.Name, "Math", text.Help.c_str());
 }
 
 template <typename Relation>

@@ -12,15 +12,11 @@ namespace tnw {
 
 CumSumComp::CumSumComp(const std::string& instanceName, int rows, int cols) {
     LayOutStandardPins({"A"}, 1, rows, cols);
-    ComponentName = "CumCumSum";
-    InstanceName = instanceName;
-    ModelName = "CumCumSum";
-    LibraryName = "Math";
-    Description =
-        "This component computes the cumulative sum of all preveous elements for a vector."
-        " That is, column 0 is unchanged, column 1 is the CumSum of column 0 and 1, ect."
-        " For a matrix each column is computed cumulatively"
-        " Types supported: Real, Complex.";
+    SetNames(instanceName, "CumCumSum", "CumCumSum", "Math",
+             "This component computes the cumulative sum of all preveous elements for a vector."
+             " That is, column 0 is unchanged, column 1 is the CumSum of column 0 and 1, ect."
+             " For a matrix each column is computed cumulatively"
+             " Types supported: Real, Complex.");
 }
 
 namespace {

@@ -8,7 +8,7 @@
 
 namespace tnw {
 
-// MaxElements and MinElements share their component name and their help.
+// The help of MaxElements and MinElements, which share their component name "Compare".
 inline constexpr char kCompareHelp[] =
     "This component performs a term by term comparison of the data "
     " A(In1) to data B(In2). The comparioson options are"

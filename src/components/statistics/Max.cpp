@@ -10,12 +10,9 @@ namespace tnw {
 
 MaxComp::MaxComp(const std::string& instanceName, int rows, int cols) {
     LayOutStandardPins({"A"}, 1, rows, cols);
-    ComponentName = "Max";
-    InstanceName = instanceName;
-    ModelName = "Max";
-    LibraryName = "Math";
-    Description = "This component computes the maximum element in a vector or matrix."
-                  "Types supported: Real, Complex";
+    SetNames(instanceName, "Max", "Max", "Math",
+             "This component computes the maximum element in a vector or matrix."
+             "Types supported: Real, Complex");
 }
 
 bool MaxComp::Propagate(int outPin, const InWires&) {

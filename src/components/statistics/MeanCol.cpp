@@ -7,13 +7,10 @@ namespace tnw {
 
 MeanColComp::MeanColComp(const std::string& instanceName, int rows, int cols) {
     LayOutStandardPins({"A"}, 1, rows, cols);
-    ComponentName = "Mean";
-    InstanceName = instanceName;
-    ModelName = "Mean";
-    LibraryName = "Math";
-    Description = "This component calculates the mean of a vectror or matrix."
-                  " The mean is computed column by column."
-                  " Type supported:Real.";
+    SetNames(instanceName, "Mean", "Mean", "Math",
+             "This component calculates the mean of a vectror or matrix."
+             " The mean is computed column by column."
+             " Type supported:Real.");
 }
 
 bool MeanColComp::Propagate(int outPin, const InWires& in) {

@@ -10,12 +10,9 @@ namespace tnw {
 
 MinComp::MinComp(const std::string& instanceName, int rows, int cols) {
     LayOutStandardPins({"A"}, 1, rows, cols);
-    ComponentName = "Min";
-    InstanceName = instanceName;
-    ModelName = "Min";
-    LibraryName = "Math";
-    Description = "This component computes the minimum element in a vector or matrix."
-                  "Types supported: Real, Complex";
+    SetNames(instanceName, "Min", "Min", "Math",
+             "This component computes the minimum element in a vector or matrix."
+             "Types supported: Real, Complex");
 }
 
 bool MinComp::Propagate(int outPin, const InWires&) {

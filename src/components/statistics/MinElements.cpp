@@ -9,11 +9,7 @@ namespace tnw {
 
 MinElementsComp::MinElementsComp(const std::string& instanceName, int rows, int cols) {
     LayOutStandardPins({"A", "B"}, 1, rows, cols);
-    ComponentName = "Compare";
-    InstanceName = instanceName;
-    ModelName = "Compare";
-    LibraryName = "Math";
-    Description = kCompareHelp;
+    SetNames(instanceName, "Compare", "Compare", "Math", kCompareHelp);
 }
 
 template <typename M> M MinElementsComp::Compute(int, const InWires& in) {

@@ -14,7 +14,7 @@
 
 namespace tnw {
 
-// StdDiv and StdDivCol share their component name and their help.
+// The help of StdDiv and StdDivCol, which share their component name "StdDiv".
 inline constexpr char kStdDivHelp[] =
     "This component computes the standard deveation of a vector or matrix."
     " Types supported:Real";

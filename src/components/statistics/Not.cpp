@@ -6,14 +6,11 @@ namespace tnw {
 
 NotComp::NotComp(const std::string& instanceName, int rows, int cols) {
     LayOutStandardPins({"In1"}, 1, rows, cols);
-    ComponentName = "Not";
-    InstanceName = instanceName;
-    ModelName = "Not";
-    LibraryName = "Math";
-    Description = "This component will Negate the input matrix A ."
-                  " If a term is not zero it will be set to one. If it is non-zero"
-                  " it will be set to zero. Types allowed:Real, Complex"
-                  " For complex numbers the real and imaginary parts are treated separatly.";
+    SetNames(instanceName, "Not", "Not", "Math",
+             "This component will Negate the input matrix A ."
+             " If a term is not zero it will be set to one. If it is non-zero"
+             " it will be set to zero. Types allowed:Real, Complex"
+             " For complex numbers the real and imaginary parts are treated separatly.");
 }
 
 template <typename M> M NotComp::Compute(int, const InWires& in) {

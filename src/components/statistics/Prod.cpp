@@ -8,13 +8,10 @@ namespace tnw {
 
 ProdComp::ProdComp(const std::string& instanceName, int rows, int cols) {
     LayOutStandardPins({"A"}, 1, rows, cols);
-    ComponentName = "Prod";
-    InstanceName = instanceName;
-    ModelName = "Prod";
-    LibraryName = "Math";
-    Description = "This component computes the Product of all elements for a vector."
-                  " For a matrix each column is computed and returned in the"
-                  " column of a row vector. Types supported: Real, Complex.";
+    SetNames(instanceName, "Prod", "Prod", "Math",
+             "This component computes the Product of all elements for a vector."
+             " For a matrix each column is computed and returned in the"
+             " column of a row vector. Types supported: Real, Complex.");
 }
 
 bool ProdComp::Propagate(int outPin, const InWires& in) {

@@ -64,11 +64,8 @@ template <typename M> void ExchangeSortColumns(M& m) {
 
 SortComp::SortComp(const std::string& instanceName, int rows, int cols) {
     LayOutStandardPins({"In1"}, 1, rows, cols);
-    ComponentName = "Sort";
-    InstanceName = instanceName;
-    ModelName = "Sort";
-    LibraryName = "Default";
-    Description = "This component sorts the elements of the input matrix.";
+    SetNames(instanceName, "Sort", "Sort", "Default",
+             "This component sorts the elements of the input matrix.");
 }
 
 template <typename M> M SortComp::Compute(int, const InWires& in) {

@@ -1,8 +1,8 @@
 #include "components/statistics/StatisticsKinds.h"
 
-#include "components/statistics/And.h"
 #include "components/statistics/Comparisons.h"
 #include "components/statistics/CumSum.h"
+#include "components/statistics/Logic.h"
 #include "components/statistics/Max.h"
 #include "components/statistics/MaxElements.h"
 #include "components/statistics/Mean.h"
@@ -10,7 +10,6 @@
 #include "components/statistics/Min.h"
 #include "components/statistics/MinElements.h"
 #include "components/statistics/Not.h"
-#include "components/statistics/Or.h"
 #include "components/statistics/Prod.h"
 #include "components/statistics/Sort.h"
 #include "components/statistics/StdDiv.h"

@@ -7,11 +7,7 @@ namespace tnw {
 
 StdDivColComp::StdDivColComp(const std::string& instanceName, int rows, int cols) {
     LayOutStandardPins({"A"}, 1, rows, cols);
-    ComponentName = "StdDiv";
-    InstanceName = instanceName;
-    ModelName = "StdDiv";
-    LibraryName = "Math";
-    Description = kStdDivHelp;
+    SetNames(instanceName, "StdDiv", "StdDiv", "Math", kStdDivHelp);
 }
 
 bool StdDivColComp::Propagate(int outPin, const InWires& in) {

@@ -7,13 +7,10 @@ namespace tnw {
 
 SumComp::SumComp(const std::string& instanceName, int rows, int cols) {
     LayOutStandardPins({"A"}, 1, rows, cols);
-    ComponentName = "Sum";
-    InstanceName = instanceName;
-    ModelName = "Sum";
-    LibraryName = "Math";
-    Description = "This component computes the sum of all elements for a vector."
-                  " For a matrix each column is computed and returned in the"
-                  " column of a row vector. Types supported: Real, Complex.";
+    SetNames(instanceName, "Sum", "Sum", "Math",
+             "This component computes the sum of all elements for a vector."
+             " For a matrix each column is computed and returned in the"
+             " column of a row vector. Types supported: Real, Complex.");
 }
 
 bool SumComp::Propagate(int outPin, const InWires& in) {

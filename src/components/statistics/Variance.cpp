@@ -7,12 +7,9 @@ namespace tnw {
 
 VarianceComp::VarianceComp(const std::string& instanceName, int rows, int cols) {
     LayOutStandardPins({"A"}, 1, rows, cols);
-    ComponentName = "Variance";
-    InstanceName = instanceName;
-    ModelName = "Variance";
-    LibraryName = "Math";
-    Description = "This component computes the variance of a vector or matrix."
-                  " Types supported:Real";
+    SetNames(instanceName, "Variance", "Variance", "Math",
+             "This component computes the variance of a vector or matrix."
+             " Types supported:Real");
 }
 
 bool VarianceComp::Propagate(int outPin, const InWires& in) {

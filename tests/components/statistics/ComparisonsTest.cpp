@@ -20,15 +20,9 @@ TEST(Comparisons, EveryRelationInEverySlot) {
         {"<", "[1 0 0]", "[1+0i 0+0i 0+1i]"},  {"<=", "[1 1 0]", "[1+0i 1+1i 0+1i]"},
         {">", "[0 0 1]", "[0+1i 0+0i 1+0i]"},  {">=", "[0 1 1]", "[0+1i 1+1i 1+0i]"},
     };
-    for (const Row& r : rows) {
-        for (Slot s : kAllSlots) {
-            const bool complex = IsComplexSlot(s);
-            const FunctionCase c{r.kind, s, complex ? "[1+3i 2+2i 3+1i]" : "[1 2 3]",
-                                 complex ? "[2+2i 2+2i 2+2i]" : "[2 2 2]",
-                                 complex ? r.complex : r.real};
-            EXPECT_EQ(RunCase(c), "") << c;
-        }
-    }
+    for (const Row& r : rows)
+        ExpectInEverySlot(r.kind, {"[1 2 3]", "[2 2 2]", r.real},
+                          {"[1+3i 2+2i 3+1i]", "[2+2i 2+2i 2+2i]", r.complex});
 }
 
 const FunctionCase kCases[] = {

@@ -22,15 +22,12 @@ TEST(Extremes, EveryKindInEverySlot) {
         {"MinElements", "[1 2]", "[2+0i 1+0i]"},
     };
     for (const Row& r : rows) {
-        const bool pairwise = std::string(r.kind).find("Elements") != std::string::npos;
-        for (Slot s : kAllSlots) {
-            const bool complex = IsComplexSlot(s);
-            const char* in1 = pairwise ? (complex ? "[2+0i 3+4i]" : "[1 5]")
-                                       : (complex ? "[2+0i 3+4i; 0-6i 1+0i]" : "[2 -7 5; 9 0 -1]");
-            const char* in2 = pairwise ? (complex ? "[0-6i 1+0i]" : "[3 2]") : "";
-            const FunctionCase c{r.kind, s, in1, in2, complex ? r.complex : r.real};
-            EXPECT_EQ(RunCase(c, pairwise ? "" : "1x1"), "") << c;
-        }
+        if (std::string(r.kind).find("Elements") != std::string::npos)
+            ExpectInEverySlot(r.kind, {"[1 5]", "[3 2]", r.real},
+                              {"[2+0i 3+4i]", "[0-6i 1+0i]", r.complex});
+        else
+            ExpectInEverySlot(r.kind, {"[2 -7 5; 9 0 -1]", "", r.real},
+                              {"[2+0i 3+4i; 0-6i 1+0i]", "", r.complex}, "1x1");
     }
 }
 

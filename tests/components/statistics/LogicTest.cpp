@@ -23,16 +23,9 @@ TEST(Logic, EveryKindInEverySlot) {
         {"~", "[1 1 0 0]", "[1+0i 0+1i]"},
     };
     for (const Row& r : rows) {
-        for (Slot s : kAllSlots) {
-            const bool complex = IsComplexSlot(s);
-            const bool unary = std::string(r.kind) == "~";
-            const FunctionCase c{r.kind, s, complex ? "[0+1i 2+0i]" : "[0 0 1 -2]",
-                                 unary     ? ""
-                                 : complex ? "[0+0i 3+4i]"
-                                           : "[0 3 0 4]",
-                                 complex ? r.complex : r.real};
-            EXPECT_EQ(RunCase(c), "") << c;
-        }
+        const bool unary = std::string(r.kind) == "~";
+        ExpectInEverySlot(r.kind, {"[0 0 1 -2]", unary ? "" : "[0 3 0 4]", r.real},
+                          {"[0+1i 2+0i]", unary ? "" : "[0+0i 3+4i]", r.complex});
     }
 }
 

@@ -24,16 +24,10 @@ TEST(Moments, EveryKindInEverySlot) {
         {"StdDiv", "[2.160246899469287]", "[2]", "1x1"},
         {"StdDivCol", "[1.4142135623730951 2.8284271247461903]", "[1 2]", "1x2"},
     };
-    for (const Row& r : rows) {
-        for (Slot s : kAllSlots) {
-            const char* complex = "[1+1i 2+0i; 3+0i 6-1i]";
-            const FunctionCase c{r.kind, s, IsComplexSlot(s) ? complex : "[1 2; 3 6]", "",
-                                 s == S::RealDouble ? r.realDouble
-                                 : s == S::RealLong ? r.realLong
-                                                    : complex};
-            EXPECT_EQ(RunCase(c, r.outSize), "") << c;
-        }
-    }
+    const char* complex = "[1+1i 2+0i; 3+0i 6-1i]";
+    for (const Row& r : rows)
+        ExpectInEverySlot(r.kind, {"[1 2; 3 6]", "", r.realDouble, r.realLong},
+                          {complex, "", complex}, r.outSize);
 }
 
 const SizedCase kCases[] = {

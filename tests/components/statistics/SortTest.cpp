@@ -9,13 +9,9 @@ using S = Slot;
 
 // Every slot: each column on its own into ascending order of its keys, the elements whole.
 TEST(Sort, EverySlotSortsEachColumn) {
-    for (Slot s : kAllSlots) {
-        const FunctionCase c =
-            IsComplexSlot(s) ? FunctionCase{"Sort", s, "[0+5i 1+0i; 2+0i 0-3i; -1+0i 2+2i]", "",
-                                            "[-1+0i 1+0i; 2+0i 2+2i; 0+5i 0-3i]"}
-                             : FunctionCase{"Sort", s, "[4 1; 2 3; -6 0]", "", "[-6 0; 2 1; 4 3]"};
-        EXPECT_EQ(RunCase(c), "") << c;
-    }
+    ExpectInEverySlot(
+        "Sort", {"[4 1; 2 3; -6 0]", "", "[-6 0; 2 1; 4 3]"},
+        {"[0+5i 1+0i; 2+0i 0-3i; -1+0i 2+2i]", "", "[-1+0i 1+0i; 2+0i 2+2i; 0+5i 0-3i]"});
 }
 
 const FunctionCase kCases[] = {

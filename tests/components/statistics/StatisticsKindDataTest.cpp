@@ -1,5 +1,6 @@
 #include "model/Factory.h"
 #include "model/Wire.h"
+#include "support/KindTables.h"
 #include "support/RecordingReporter.h"
 
 #include <gtest/gtest.h>
@@ -10,137 +11,127 @@
 namespace tnw::test {
 namespace {
 
-struct Pin {
-    const char* name;
-    int x;
-    int y;
-};
-
-struct KindData {
-    const char* type;
-    const char* componentName; // also the model name the constructor sets
-    const char* library;
-    std::vector<Pin> inputs;
-    const char* description;
-};
-
 const std::vector<Pin> kYX = {{"Y", 4, 2}, {"X", 66, 2}};
 const std::vector<Pin> kVA = {{"V", 4, 2}, {"A", 66, 2}};
 const std::vector<Pin> kAB = {{"A", 4, 2}, {"B", 66, 2}};
 const std::vector<Pin> kA = {{"A", 34, 2}};
 const std::vector<Pin> kIn1 = {{"In1", 34, 2}};
+const std::vector<Pin> kOut = {{"Out", 34, 36}};
 
 const KindData kKinds[] = {
-    {"==", "IsEqual", "Math", kYX,
+    {"==", "IsEqual", "Math", kYX, kOut,
      "This component determines if Y(left input pin) is equal to X(right input pin). If the "
      "result is true 1 is output. If the comparison is false, the output is zero. Types allowed: "
      "Real, Complex. For complex both the real and imaginary part are compared The result(1 or 0) "
      "is then returned in the output real and imaginary part.  A matrix or vector is computed "
-     "term-by-term"},
-    {"!=", "NotEqual", "Math", kYX,
+     "term-by-term",
+     "IsEqual"},
+    {"!=", "NotEqual", "Math", kYX, kOut,
      "This component determines if Y(left input pin) is not equal to X(right input pin). If the "
      "result is true 1 is output. If the comparison is false, the output is zero.Types allowed: "
      "Real, Complex. For complex both the real and imaginary part are comparedThe result(1 or 0) "
      "is then returnrd in the output real and imaginary part. A matrix or vector is computed "
-     "term-by-term"},
-    {"<", "LessThan", "Math", kYX,
+     "term-by-term",
+     "NotEqual"},
+    {"<", "LessThan", "Math", kYX, kOut,
      "This component determines if Y(left input pin) is less than X(right input pin). If the "
      "result is true 1 is output. If the comparison is false, the output is zero.Types allowed: "
      "Real, Complex. For complex both the real and imaginary part are comparedThe result(1 or 0) "
      "is then returned in the output real and imaginary part. A matrix or vector is computed "
-     "term-by-term"},
-    {"<=", "LessThanEqual", "Math", kYX,
+     "term-by-term",
+     "LessThan"},
+    {"<=", "LessThanEqual", "Math", kYX, kOut,
      "This component determines if Y(left input pin) is less than or equal to X(right input "
      "pin). If the result is true 1 is output. If the comparison is false, the output is "
      "zero.Types allowed: Real, Complex. For complex both the real and imaginary part are "
      "comparedThe result(1 or 0) is then returnrd in the output real and imaginary part. A matrix "
-     "or vector is computed term-by-term"},
-    {">", "GreaterThan", "Math", kYX,
+     "or vector is computed term-by-term",
+     "LessThanEqual"},
+    {">", "GreaterThan", "Math", kYX, kOut,
      "This component determines if Y(left input pin) is greater than X(right input pin). If the "
      "result is true 1 is output. If the comparison is false, the output is zero. Types allowed: "
      "Real, Complex. For complex both the real and imaginary part are compared The result(1 or 0) "
      "is then returned in the output real and imaginary part.  A matrix or vector is computed "
-     "term-by-term"},
-    {">=", "GreaterThanEqual", "Math", kYX,
+     "term-by-term",
+     "GreaterThan"},
+    {">=", "GreaterThanEqual", "Math", kYX, kOut,
      "This component determines if Y(left input pin) is greater than or equal to X(right input "
      "pin). If the result is true 1 is output. If the comparison is false, the output is zero. "
      "Types allowed: Real, Complex. For complex both the real and imaginary part are compared The "
      "result(1 or 0) is then returned in the output real and imaginary part.  A matrix or vector "
-     "is computed term-by-term"},
-    {"&", "And", "Math", kVA,
+     "is computed term-by-term",
+     "GreaterThanEqual"},
+    {"&", "And", "Math", kVA, kOut,
      "This component will perform a logical AND of matrix A(left pin) with matrx B(right pin). "
      "Any number not zero is a logical true. Zero is a logical false. Types allowed:Real, "
-     "Complex. For complex the real and imaginary parts are treated separately."},
-    {"|", "Or", "Math", kVA,
+     "Complex. For complex the real and imaginary parts are treated separately.",
+     "And"},
+    {"|", "Or", "Math", kVA, kOut,
      "This component will perform a logical OR of matrix A(left pin) with matrx B(right pin). Any "
      "number not zero is a logical true. Zero is a logical false. Types allowed:Real, Complex. "
-     "For complex the real and imaginary parts are treated separately."},
-    {"~", "Not", "Math", kIn1,
+     "For complex the real and imaginary parts are treated separately.",
+     "Or"},
+    {"~", "Not", "Math", kIn1, kOut,
      "This component will Negate the input matrix A . If a term is not zero it will be set to "
      "one. If it is non-zero it will be set to zero. Types allowed:Real, Complex For complex "
-     "numbers the real and imaginary parts are treated separatly."},
-    {"Max", "Max", "Math", kA,
+     "numbers the real and imaginary parts are treated separatly.",
+     "Not"},
+    {"Max", "Max", "Math", kA, kOut,
      "This component computes the maximum element in a vector or matrix.Types supported: Real, "
-     "Complex"},
-    {"Min", "Min", "Math", kA,
+     "Complex",
+     "Max"},
+    {"Min", "Min", "Math", kA, kOut,
      "This component computes the minimum element in a vector or matrix.Types supported: Real, "
-     "Complex"},
-    {"MaxElements", "Compare", "Math", kAB,
+     "Complex",
+     "Min"},
+    {"MaxElements", "Compare", "Math", kAB, kOut,
      "This component performs a term by term comparison of the data  A(In1) to data B(In2). The "
      "comparioson options are given in the property dialog. The result is output. An example is "
-     "to output the minimum of A and B. "},
-    {"MinElements", "Compare", "Math", kAB,
+     "to output the minimum of A and B. ",
+     "Compare"},
+    {"MinElements", "Compare", "Math", kAB, kOut,
      "This component performs a term by term comparison of the data  A(In1) to data B(In2). The "
      "comparioson options are given in the property dialog. The result is output. An example is "
-     "to output the minimum of A and B. "},
-    {"Mean", "Mean", "Math", kA,
+     "to output the minimum of A and B. ",
+     "Compare"},
+    {"Mean", "Mean", "Math", kA, kOut,
      "This component calculates the mean of a vectror or matrix The mean is computed over the "
-     "entire matrix. Type supported:Real."},
-    {"MeanCol", "Mean", "Math", kA,
+     "entire matrix. Type supported:Real.",
+     "Mean"},
+    {"MeanCol", "Mean", "Math", kA, kOut,
      "This component calculates the mean of a vectror or matrix. The mean is computed column by "
-     "column. Type supported:Real."},
-    {"StdDiv", "StdDiv", "Math", kA,
-     "This component computes the standard deveation of a vector or matrix. Types supported:Real"},
-    {"StdDivCol", "StdDiv", "Math", kA,
-     "This component computes the standard deveation of a vector or matrix. Types supported:Real"},
-    {"Variance", "Variance", "Math", kA,
-     "This component computes the variance of a vector or matrix. Types supported:Real"},
-    {"Sum", "Sum", "Math", kA,
+     "column. Type supported:Real.",
+     "Mean"},
+    {"StdDiv", "StdDiv", "Math", kA, kOut,
+     "This component computes the standard deveation of a vector or matrix. Types supported:Real",
+     "StdDiv"},
+    {"StdDivCol", "StdDiv", "Math", kA, kOut,
+     "This component computes the standard deveation of a vector or matrix. Types supported:Real",
+     "StdDiv"},
+    {"Variance", "Variance", "Math", kA, kOut,
+     "This component computes the variance of a vector or matrix. Types supported:Real",
+     "Variance"},
+    {"Sum", "Sum", "Math", kA, kOut,
      "This component computes the sum of all elements for a vector. For a matrix each column is "
-     "computed and returned in the column of a row vector. Types supported: Real, Complex."},
-    {"Prod", "Prod", "Math", kA,
+     "computed and returned in the column of a row vector. Types supported: Real, Complex.",
+     "Sum"},
+    {"Prod", "Prod", "Math", kA, kOut,
      "This component computes the Product of all elements for a vector. For a matrix each column "
-     "is computed and returned in the column of a row vector. Types supported: Real, Complex."},
-    {"CumSum", "CumCumSum", "Math", kA,
+     "is computed and returned in the column of a row vector. Types supported: Real, Complex.",
+     "Prod"},
+    {"CumSum", "CumCumSum", "Math", kA, kOut,
      "This component computes the cumulative sum of all preveous elements for a vector. That is, "
      "column 0 is unchanged, column 1 is the CumSum of column 0 and 1, ect. For a matrix each "
-     "column is computed cumulatively Types supported: Real, Complex."},
-    {"Sort", "Sort", "Default", kIn1, "This component sorts the elements of the input matrix."},
+     "column is computed cumulatively Types supported: Real, Complex.",
+     "CumCumSum"},
+    {"Sort", "Sort", "Default", kIn1, kOut,
+     "This component sorts the elements of the input matrix.", "Sort"},
 };
 
 TEST(StatisticsKindData, ConstructorsSetNamesPinsHelpAndFlags) {
     RecordingReporter rec;
-    for (const KindData& k : kKinds) {
-        std::unique_ptr<Component> c = MakeComponent(k.type, "X");
-        ASSERT_NE(c, nullptr) << k.type;
-        EXPECT_EQ(c->ComponentName, k.componentName) << k.type;
-        EXPECT_EQ(c->ModelName, k.componentName) << k.type;
-        EXPECT_EQ(c->LibraryName, k.library) << k.type;
-        EXPECT_EQ(c->Description, k.description) << k.type;
-        ASSERT_EQ(c->GetNumInputs(), static_cast<int>(k.inputs.size())) << k.type;
-        for (int i = 0; i < c->GetNumInputs(); ++i) {
-            EXPECT_EQ(c->GetInPinName(i), k.inputs[i].name) << k.type;
-            EXPECT_EQ(c->GetInPinPosition(i).X, k.inputs[i].x) << k.type << " in " << i;
-            EXPECT_EQ(c->GetInPinPosition(i).Y, k.inputs[i].y) << k.type << " in " << i;
-            EXPECT_EQ(c->GetPinCapacitance(i), 0.0) << k.type;
-        }
-        ASSERT_EQ(c->GetNumOutputs(), 1) << k.type;
-        EXPECT_EQ(c->GetOutPinName(0), "Out") << k.type;
-        EXPECT_EQ(c->GetOutPinPosition(0).X, 34) << k.type;
-        EXPECT_EQ(c->GetOutPinPosition(0).Y, 36) << k.type;
-        EXPECT_TRUE(c->IsReal && c->IsDouble && !c->IsLong) << k.type;
-        EXPECT_FALSE(c->IsSource || c->IsInput || c->IsFeedback) << k.type;
-    }
+    for (const KindData& k : kKinds)
+        ExpectKindData(k);
     EXPECT_TRUE(rec.messages.empty());
 }
 

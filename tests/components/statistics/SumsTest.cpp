@@ -22,14 +22,9 @@ TEST(Sums, EveryKindInEverySlot) {
         {"Prod", "[3 -8]", "[2+0i 0+2i]", "1x2"},
         {"CumSum", "[1 2; 4 -2]", "[1+1i 2+0i; 2+0i 2+1i]", "2x2"},
     };
-    for (const Row& r : rows) {
-        for (Slot s : kAllSlots) {
-            const bool complex = IsComplexSlot(s);
-            const FunctionCase c{r.kind, s, complex ? "[1+1i 2+0i; 1-1i 0+1i]" : "[1 2; 3 -4]", "",
-                                 complex ? r.complex : r.real};
-            EXPECT_EQ(RunCase(c, r.outSize), "") << c;
-        }
-    }
+    for (const Row& r : rows)
+        ExpectInEverySlot(r.kind, {"[1 2; 3 -4]", "", r.real},
+                          {"[1+1i 2+0i; 1-1i 0+1i]", "", r.complex}, r.outSize);
 }
 
 const SizedCase kCases[] = {
