@@ -86,6 +86,13 @@ const Case kRuns[] = {
     {"sub/failed_run", "", "sub/failed_run", 0},
     // A blank component takes its pins from its stored records and gives 1 x 1 zeros.
     {"sub/new_blank", "", "sub/new_blank", 0},
+    // CumSum into Sum, Prod and Max; Sort into MeanCol; StdDivCol, in real double.
+    {"statistics_chain", "", "statistics_chain", 0},
+    // ">=" with a 1 x 1 threshold, Not, Or, the truncated Mean and Variance and Sort in real long.
+    {"statistics_long", "", "statistics_long", 0},
+    // MaxElements (ties give B), Prod and "<" in complex double; Mean's size message once per
+    // output wire; Sort and Max of large complex long elements by their true magnitudes.
+    {"statistics_complex", "", "statistics_complex", 0},
 };
 
 // Designs and side files that cannot be read: a message, nothing run.
