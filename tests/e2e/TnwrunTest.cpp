@@ -67,6 +67,9 @@ const Case kRuns[] = {
     {"compound_complex", "", "compound_complex", 0},
     // A Copy block ending at 2147483647 stops at the first Cancel.
     {"copy_abort", "--answer cancel", "copy_abort.cancel", 1},
+    // A product too big to hold is refused and its wire left 0 x 0: the Transpose after it
+    // sees an empty matrix instead of reporting each of two billion missing elements.
+    {"refused_product", "", "refused_product", 0},
 };
 
 // Designs and side files that cannot be read: a message, nothing run.
