@@ -105,7 +105,10 @@ TEST(Tnwrun, UnreadableDesignsAndSideFilesStopBeforeTheRun) {
     }
     const Outcome garbage = RunTnw(Data("garbage.tnw"));
     EXPECT_EQ(garbage.status, 2);
-    EXPECT_EQ(garbage.output.rfind("error: '", 0), 0u);
+    // Its bytes are quoted printable and cut short.
+    EXPECT_EQ(garbage.output, "error: '" + std::string(21, '?') +
+                                  " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEF...' is not a valid "
+                                  "whole number\n");
 
     const Outcome missing = RunTnw(Data("no-such-design.tnw"));
     EXPECT_EQ(missing.status, 2);

@@ -273,6 +273,26 @@ TEST_F(OpenDesignFixture, WhatCouldNotBeReadIsToldApart) {
     EXPECT_FALSE(opened.Sheet->HasDesignFile);
 }
 
+// A picture renamed to ".tnw": its bytes where a count should be are quoted printable and short.
+TEST_F(OpenDesignFixture, AFileThatIsNoDesignIsQuotedPrintable) {
+    const std::string picture =
+        std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) + std::string(80, 'x') + "\xFF\xD8\r\n";
+    const std::string file = dir.Put("picture.tnw", "Start\r\n**number\r\n" + picture);
+    const OpenedDesign opened = OpenDesign(ws, file);
+    EXPECT_FALSE(opened.Complete);
+    EXPECT_EQ(rec.Errors(), std::vector<std::string>{"conversion: '?PNG' is not a valid whole "
+                                                     "number"});
+
+    rec.Clear();
+    const std::string chunk =
+        std::string("\x1A\0\0\0\rIHDR", 9) + std::string(80, 'x') + "\xFF\xD8\r\n";
+    dir.Put("picture.tnw", "Start\r\n**number\r\n" + chunk);
+    OpenDesign(ws, file);
+    EXPECT_EQ(rec.Errors(),
+              std::vector<std::string>{"conversion: '?????IHDR" + std::string(51, 'x') +
+                                       "...' is not a valid whole number"});
+}
+
 TEST_F(OpenDesignFixture, WhatWasLeftOutOfTheSheetKeepsItsFileFromASave) {
     WriteSetup("3");
     InstanceText unknown = OutputText(3, 0, 200);
