@@ -38,6 +38,19 @@ std::string StringAfterLabel(std::istream& in) {
     return LineReaders::ReadString(in);
 }
 
+// The side files are named after the instance: two instances of one name would share them.
+// The later one takes the sheet's next free name before any side file is read.
+void RenameIfTaken(const SheetModel& sheet, Component& read) {
+    for (const Component* c : sheet.Nets->Components) {
+        if (c == &read || !c || c->InstanceName != read.InstanceName) continue;
+        const std::string taken = read.InstanceName;
+        read.InstanceName = sheet.NextInstanceName();
+        ReportError("Instance name " + taken + " is used twice: the later instance is renamed " +
+                    read.InstanceName + ".");
+        return;
+    }
+}
+
 } // namespace
 
 bool StoresBodyFile(const std::string& modelName) {
@@ -197,6 +210,7 @@ bool DataBase::ReadInstances(std::istream& in, SheetModel& sheet, std::int32_t n
         }
         c->ComponentName = StringAfterLabel(in);
         c->InstanceName = StringAfterLabel(in);
+        RenameIfTaken(sheet, *c);
         c->LibraryName = StringAfterLabel(in);
         SkipLine(in);
         for (int i = 0; i < c->GetNumInputs(); ++i) {
