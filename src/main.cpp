@@ -1,14 +1,11 @@
 #include "ui/Main.h"
 #include "ui/Forms.h"
-#include "ui/ProgramIcon.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Tarnwright 1.9");
-    QApplication::setApplicationDisplayName("Tarnwright 1.9");
-    QApplication::setWindowIcon(tnw::ProgramIcon());
+    tnw::NameApplication();
     tnw::CreateForms();
     tnw::MainForm->show();
     app.exec();

@@ -17,9 +17,12 @@
 #include "ui/NetListTextView.h"
 #include "ui/OptionsDlg.h"
 #include "ui/Plotter.h"
+#include "ui/ProgramIcon.h"
 #include "ui/SimOptions.h"
 #include "ui/Warning.h"
 #include "ui/WireNameDlg.h"
+
+#include <QApplication>
 
 TSimOptionsDlg* SimOptionsDlg = nullptr;
 TPinMapForm* PinMapForm = nullptr;
@@ -41,6 +44,12 @@ template <typename Form> void Destroy(Form*& form) {
 }
 
 } // namespace
+
+void NameApplication() {
+    // No display name: the platform would append it to every window's title.
+    QApplication::setApplicationName("Tarnwright 1.9");
+    QApplication::setWindowIcon(ProgramIcon());
+}
 
 void CreateForms() {
     Create(MainForm);
@@ -71,6 +80,12 @@ void CreateForms() {
     Create(AnalogPalleteForm);
     Create(GetSetForm);
     Create(CopyDataForm);
+    // The windows a run fills are tool windows of the main window: they stay above it, so a
+    // click on the main window never buries them.
+    for (QWidget* view :
+         std::initializer_list<QWidget*>{ResultsForm, MessageForm, NetListTextViewForm, PlotForm1})
+        if (view->parentWidget() != MainForm)
+            view->setParent(MainForm, (view->windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
     // The three reporting forms exist now; this only installs the reporter.
     CreateReportingForms();
 }

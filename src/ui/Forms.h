@@ -16,6 +16,8 @@ extern TCopyDataForm* CopyDataForm;
 
 namespace tnw {
 
+// The program's name and icon. Window titles are the forms' captions alone.
+void NameApplication();
 // Creates every form not yet made, in the start-up order, and installs the GUI reporter.
 void CreateForms();
 // Deletes them again, last made first, and restores the default reporter.

@@ -68,6 +68,13 @@ QAction* AddCheckItem(QMenu* menu, const QString& name, const QString& caption, 
     return item;
 }
 
+// A window brought forward as when it is first shown, also out of being minimised.
+void BringForward(QWidget* window) {
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+}
+
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
@@ -830,13 +837,19 @@ void TMainForm::CurrentSheetItemClick() {
     if (!sheet) return;
     SheetModel& model = sheet->Model();
     if (NetListTextViewForm) {
-        NetListTextViewForm->setVisible(NetListItem->isChecked());
+        if (NetListItem->isChecked())
+            BringForward(NetListTextViewForm);
+        else
+            NetListTextViewForm->hide();
         NetListTextViewForm->ShowNetList(*model.Nets);
     }
     if (MessageForm) {
         MessageForm->move(0, 250);
         MessageForm->resize(450, 150);
-        MessageForm->setVisible(MessageItem->isChecked());
+        if (MessageItem->isChecked())
+            BringForward(MessageForm);
+        else
+            MessageForm->hide();
         QPalette black = MessageForm->Memo1->palette();
         black.setColor(QPalette::Text, Qt::black);
         MessageForm->Memo1->setPalette(black);
@@ -848,7 +861,7 @@ void TMainForm::CurrentSheetItemClick() {
         if (ResultsForm) {
             if (ResultsItem->isChecked()) {
                 ResultsForm->setWindowTitle("Simulation Tables");
-                ResultsForm->show();
+                BringForward(ResultsForm);
                 ResultsForm->repaint();
             } else {
                 ResultsForm->hide();
@@ -859,7 +872,7 @@ void TMainForm::CurrentSheetItemClick() {
         if (PlotForm1) {
             if (PlotItem->isChecked()) {
                 PlotForm1->setWindowTitle("Simulation Plots");
-                PlotForm1->show();
+                BringForward(PlotForm1);
             } else {
                 PlotForm1->hide();
             }
@@ -913,22 +926,19 @@ void TMainForm::InfoSpeedButtonClick() {
 
 void TMainForm::ResultsButtonClick() {
     if (!ResultsForm) return;
-    ResultsForm->show();
-    ResultsForm->raise();
+    BringForward(ResultsForm);
 }
 
 void TMainForm::PlotButtonClick() {
     if (!PlotForm1) return;
-    PlotForm1->show();
-    PlotForm1->raise();
+    BringForward(PlotForm1);
 }
 
 void TMainForm::MessageButtonClick() {
     if (!MessageForm) return;
     MessageForm->move(0, 250);
     MessageForm->resize(450, 150);
-    MessageForm->show();
-    MessageForm->raise();
+    BringForward(MessageForm);
 }
 
 void TMainForm::NotesButtonClick() {
