@@ -34,7 +34,7 @@ bool IsWithin(const QWidget* widget, const QWidget* ancestor) {
 // when that window stays on top of the others; the shared dialogs then go back to their owner.
 class OwnedByActiveWindow {
 public:
-    explicit OwnedByActiveWindow(QDialog& dialog) : m_dialog(dialog) {
+    explicit OwnedByActiveWindow(QDialog& dialog) : m_dialog(&dialog) {
         g_running.push_back(&dialog);
         QWidget* owner = ActiveWindowFor(dialog);
         if (!owner || IsWithin(owner, &dialog)) return;
@@ -51,15 +51,15 @@ public:
     }
     ~OwnedByActiveWindow() {
         g_running.pop_back();
-        if (m_changed) m_dialog.setParent(m_previousParent, m_previousFlags);
+        if (m_changed && m_dialog) m_dialog->setParent(m_previousParent, m_previousFlags);
     }
     OwnedByActiveWindow(const OwnedByActiveWindow&) = delete;
     OwnedByActiveWindow& operator=(const OwnedByActiveWindow&) = delete;
 
 private:
-    QDialog& m_dialog;
-    QPointer<QWidget> m_previousParent{m_dialog.parentWidget()};
-    Qt::WindowFlags m_previousFlags{m_dialog.windowFlags()};
+    QPointer<QDialog> m_dialog;
+    QPointer<QWidget> m_previousParent{m_dialog->parentWidget()};
+    Qt::WindowFlags m_previousFlags{m_dialog->windowFlags()};
     bool m_changed = false;
 };
 
