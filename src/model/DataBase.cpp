@@ -53,6 +53,19 @@ PinCounts StoredPinCounts(const std::vector<std::string>& lines) {
     return counts;
 }
 
+// The side files are named after the instance: two instances of one name would share them.
+// The later one takes the sheet's next free name before any side file is read.
+void RenameIfTaken(const SheetModel& sheet, Component& read) {
+    for (const Component* c : sheet.Nets->Components) {
+        if (c == &read || !c || c->InstanceName != read.InstanceName) continue;
+        const std::string taken = read.InstanceName;
+        read.InstanceName = sheet.NextInstanceName();
+        ReportError("Instance name " + taken + " is used twice: the later instance is renamed " +
+                    read.InstanceName + ".");
+        return;
+    }
+}
+
 } // namespace
 
 bool StoresBodyFile(const std::string& modelName) {
@@ -233,6 +246,7 @@ bool DataBase::ReadInstances(std::istream& in, SheetModel& sheet, std::int32_t n
         }
         c->ComponentName = StringAfterLabel(from);
         c->InstanceName = StringAfterLabel(from);
+        RenameIfTaken(sheet, *c);
         c->LibraryName = StringAfterLabel(from);
         SkipLine(from);
         for (int i = 0; i < c->GetNumInputs(); ++i) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <limits>
 #include <set>
 #include <utility>
@@ -41,6 +42,18 @@ int SmallestFree(const std::set<int>& used) {
         ++candidate;
     }
     return candidate;
+}
+
+std::string InstanceNameOf(int n) {
+    return "X" + std::to_string(n);
+}
+
+// n for a name that InstanceNameOf(n) gives, else 0.
+int NumberInName(const std::string& name) {
+    int n = 0;
+    if (name.size() < 2 || name[0] != 'X' || name[1] == '0') return 0;
+    const auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), n);
+    return error == std::errc() && end == name.data() + name.size() && n > 0 ? n : 0;
 }
 
 // Types whose inner Input components receive the outer wire of an input pin.
@@ -156,7 +169,7 @@ void SheetModel::ShowAsBody(Rgb background) {
 Component* SheetModel::CreateInstance(int x, int y, const std::string& type, int n,
                                       const std::string& file,
                                       const std::optional<PinCounts>& stored) {
-    const std::string name = "X" + std::to_string(n);
+    const std::string name = InstanceNameOf(n);
     std::unique_ptr<Component> made;
     if (IsSubDesignType(type)) {
         if (m_owner && m_owner->MakeSubDesign)
@@ -197,9 +210,20 @@ Component* SheetModel::DropInstance(int x, int y, const std::string& type) {
 
 int SheetModel::NextInstanceNumber() const {
     std::set<int> used;
-    for (Component* c : Nets->Components)
-        if (c) used.insert(c->InstanceNumber);
+    for (Component* c : Nets->Components) {
+        if (!c) continue;
+        used.insert(c->InstanceNumber);
+        // A name read from a file need not follow its number.
+        if (const int named = NumberInName(c->InstanceName); named > 0) used.insert(named);
+    }
     return SmallestFree(used);
+}
+
+std::string SheetModel::NextInstanceName() const {
+    std::set<int> named;
+    for (Component* c : Nets->Components)
+        if (c) named.insert(NumberInName(c->InstanceName));
+    return InstanceNameOf(SmallestFree(named));
 }
 
 Component* SheetModel::FindInstanceByNumber(int n) const {

@@ -116,8 +116,11 @@ public:
     // "New Instance cannot be created." as well, or the conversion error alone when a number
     // did not convert.
     Component* DropInstance(int x, int y, const std::string& type);
-    // The smallest positive number that no instance bears.
+    // The smallest positive number that no instance bears, neither as its number nor in its
+    // name ("X" followed by the number), so that an instance made with it has a name of its own.
     int NextInstanceNumber() const;
+    // The sheet's next free name: the first of "X1", "X2", ... that no instance bears.
+    std::string NextInstanceName() const;
     // The first instance (from the head) bearing the number; null when none does.
     Component* FindInstanceByNumber(int n) const;
 
