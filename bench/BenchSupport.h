@@ -1,7 +1,10 @@
 #pragma once
-// What the benchmark files share: random inputs and the statistic to compare.
+// What the benchmark files share: their random inputs and the figure they compare.
+
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <random>
 #include <vector>
 
@@ -21,6 +24,10 @@ inline std::vector<double> RandomValues(std::size_t count, unsigned seed, double
 // The host is shared, so with --benchmark_repetitions the fastest run is the figure to compare.
 inline double Fastest(const std::vector<double>& v) {
     return *std::min_element(v.begin(), v.end());
+}
+
+inline void MillisecondArgs(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 }
 
 } // namespace tnw::bench

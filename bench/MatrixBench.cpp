@@ -22,6 +22,7 @@
 #include <vector>
 
 using namespace tnw;
+using namespace tnw::bench;
 
 namespace {
 
@@ -60,9 +61,7 @@ void SizeArgs(benchmark::internal::Benchmark* b) {
         ->ComputeStatistics("min", Fastest);
 }
 
-void FileArgs(benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
-}
+const auto FileArgs = MillisecondArgs;
 
 // ---- + ----
 

@@ -3,6 +3,7 @@
 #include "components/basic/BasicKinds.h"
 #include "components/control/ControlKinds.h"
 #include "components/functions/FunctionKinds.h"
+#include "components/statistics/StatisticsKinds.h"
 #include "model/Factory.h"
 
 #include <algorithm>
@@ -136,7 +137,7 @@ const std::vector<std::string>& KindTableOrder() {
 
 void InstallKinds() {
     std::vector<FactoryRow> rows;
-    for (auto family : {BasicKinds, ControlKinds, FunctionKinds}) {
+    for (auto family : {BasicKinds, ControlKinds, FunctionKinds, StatisticsKinds}) {
         std::vector<FactoryRow> more = family();
         rows.insert(rows.end(), std::make_move_iterator(more.begin()),
                     std::make_move_iterator(more.end()));

@@ -53,6 +53,19 @@ PinCounts StoredPinCounts(const std::vector<std::string>& lines) {
     return counts;
 }
 
+// The side files are named after the instance: two instances of one name would share them.
+// The later one takes the sheet's next free name before any side file is read. names holds the
+// names of every other instance of the sheet, and takes the one given.
+void RenameIfTaken(SheetModel::InstanceNames& names, Component& read) {
+    if (names.Taken(read.InstanceName)) {
+        const std::string taken = read.InstanceName;
+        read.InstanceName = names.NextFree();
+        ReportError("Instance name " + taken + " is used twice: the later instance is renamed " +
+                    read.InstanceName + ".");
+    }
+    names.Add(read.InstanceName);
+}
+
 } // namespace
 
 bool StoresBodyFile(const std::string& modelName) {
@@ -197,6 +210,7 @@ void DataBase::SkipRecord(std::istream& in) {
 bool DataBase::ReadInstances(std::istream& in, SheetModel& sheet, std::int32_t n) {
     const std::string openDirectory =
         sheet.GetWorkspace() ? sheet.GetWorkspace()->GetOpenDirectory() : std::string();
+    SheetModel::InstanceNames names(sheet);
     for (std::int32_t record = 0; record < n && !m_wireListTaken; ++record) {
         if (!m_labelTaken) {
             if (ReadString(in) == kWireListLabel) {
@@ -233,6 +247,7 @@ bool DataBase::ReadInstances(std::istream& in, SheetModel& sheet, std::int32_t n
         }
         c->ComponentName = StringAfterLabel(from);
         c->InstanceName = StringAfterLabel(from);
+        RenameIfTaken(names, *c);
         c->LibraryName = StringAfterLabel(from);
         SkipLine(from);
         for (int i = 0; i < c->GetNumInputs(); ++i) {

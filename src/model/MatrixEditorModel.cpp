@@ -33,7 +33,7 @@ RandomNumbers& EditorRandom() {
 }
 
 ConversionError NotANumber(std::string_view text) {
-    return ConversionError("'" + std::string(text) + "' is not a valid number");
+    return ConversionError(NotANumberMessage(text));
 }
 
 bool IsUnitLetter(char c) {

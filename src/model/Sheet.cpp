@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <limits>
 #include <utility>
 
@@ -28,6 +29,28 @@ std::int64_t Abs64(std::int64_t v) {
 
 bool Near(std::int64_t x, std::int64_t y, std::int64_t px, std::int64_t py) {
     return Abs64(x - px) <= SheetModel::kPinTolerance && Abs64(y - py) <= SheetModel::kPinTolerance;
+}
+
+std::string InstanceNameOf(int n) {
+    return "X" + std::to_string(n);
+}
+
+// n for a name that InstanceNameOf(n) gives, else 0.
+int NumberInName(const std::string& name) {
+    int n = 0;
+    if (name.size() < 2 || name[0] != 'X' || name[1] == '0') return 0;
+    const auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), n);
+    return error == std::errc() && end == name.data() + name.size() && n > 0 ? n : 0;
+}
+
+// An instance's number and the number in its name, both taken for the next instance.
+void AddNumbers(NumberSet& used, const Component& c) {
+    used.Add(c.InstanceNumber);
+    used.Add(NumberInName(c.InstanceName));
+}
+void RemoveNumbers(NumberSet& used, const Component& c) {
+    used.Remove(c.InstanceNumber);
+    used.Remove(NumberInName(c.InstanceName));
 }
 
 // Types whose inner Input components receive the outer wire of an input pin.
@@ -143,7 +166,7 @@ void SheetModel::ShowAsBody(Rgb background) {
 Component* SheetModel::CreateInstance(int x, int y, const std::string& type, int n,
                                       const std::string& file,
                                       const std::optional<PinCounts>& stored) {
-    const std::string name = "X" + std::to_string(n);
+    const std::string name = InstanceNameOf(n);
     std::unique_ptr<Component> made;
     if (IsSubDesignType(type)) {
         if (m_owner && m_owner->MakeSubDesign)
@@ -185,7 +208,37 @@ Component* SheetModel::DropInstance(int x, int y, const std::string& type) {
 }
 
 int SheetModel::NextInstanceNumber() const {
-    return m_instanceNumbers.SmallestFree(Nets->Components);
+    // A name read from a file need not follow its number.
+    return UsedInstanceNumbers().SmallestFree();
+}
+
+NumberSet SheetModel::UsedInstanceNumbers() const {
+    NumberSet used;
+    for (Component* c : Nets->Components)
+        if (c) AddNumbers(used, *c);
+    return used;
+}
+
+std::string SheetModel::NextInstanceName() const {
+    return InstanceNames(*this).NextFree();
+}
+
+SheetModel::InstanceNames::InstanceNames(const SheetModel& sheet) {
+    for (Component* c : sheet.Nets->Components)
+        if (c) Add(c->InstanceName);
+}
+
+bool SheetModel::InstanceNames::Taken(const std::string& name) const {
+    return m_names.count(name) > 0;
+}
+
+std::string SheetModel::InstanceNames::NextFree() const {
+    return InstanceNameOf(m_numbers.SmallestFree());
+}
+
+void SheetModel::InstanceNames::Add(const std::string& name) {
+    ++m_names[name];
+    m_numbers.Add(NumberInName(name));
 }
 
 Component* SheetModel::FindInstanceByNumber(int n) const {
@@ -619,11 +672,14 @@ bool SheetModel::ReplaceSelected(const std::string& type) {
         if (c && c->Selected) selected.push_back(c);
     if (!selected.empty() && CanMake(type)) {
         Deleted deleted;
+        // Each new instance takes the number free at its turn: the numbers are followed through
+        // the command rather than gathered again for every instance.
+        NumberSet used = UsedInstanceNumbers();
         for (Component* old : selected) {
             const std::uint64_t mark = m_owner ? m_owner->LastSheetNumber() : 0;
             Component* made = nullptr;
             try {
-                made = CreateInstance(old->X, old->Y, type, NextInstanceNumber(), "");
+                made = CreateInstance(old->X, old->Y, type, used.SmallestFree(), "");
             } catch (const ConversionError& error) {
                 ReportConversionError(error);
                 break;
@@ -640,7 +696,9 @@ bool SheetModel::ReplaceSelected(const std::string& type) {
                 if (m_owner) m_owner->DropSheetsAfter(mark);
                 continue;
             }
+            AddNumbers(used, *made);
             MoveWires(old, made);
+            RemoveNumbers(used, *old);
             DeleteInstance(old, deleted);
         }
         ForgetDeleted(deleted);

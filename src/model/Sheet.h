@@ -118,8 +118,25 @@ public:
     // "New Instance cannot be created." as well, or the conversion error alone when a number
     // did not convert.
     Component* DropInstance(int x, int y, const std::string& type);
-    // The smallest positive number that no instance bears.
+    // The smallest positive number that no instance bears, neither as its number nor in its
+    // name ("X" followed by the number), so that an instance made with it has a name of its own.
     int NextInstanceNumber() const;
+    // The sheet's next free name: the first of "X1", "X2", ... that no instance bears.
+    std::string NextInstanceName() const;
+    // The instance names of the sheet as a command that names many instances follows them:
+    // whether a name is borne and the next free name, without a walk of the sheet for each.
+    class InstanceNames {
+    public:
+        explicit InstanceNames(const SheetModel& sheet);
+        bool Taken(const std::string& name) const;
+        // What NextInstanceName gives while the sheet bears exactly the names added.
+        std::string NextFree() const;
+        void Add(const std::string& name);
+
+    private:
+        std::unordered_map<std::string, int> m_names;
+        NumberSet m_numbers;
+    };
     // The first instance (from the head) bearing the number; null when none does.
     Component* FindInstanceByNumber(int n) const;
 
@@ -275,10 +292,12 @@ private:
     // Takes the instance (the wire) out of the netlist's list, keeping the numbers current.
     void Unlist(Component* instance);
     void Unlist(Wire* wire);
+    // The instance numbers and the numbers in the instance names.
+    NumberSet UsedInstanceNumbers() const;
 
     Workspace* m_owner;
-    // Kept up by the creation and deletion above, so that reading wires, numbering and Replace
-    // look numbers up instead of walking the lists.
+    // Kept up by the creation and deletion above, so that reading wires and drawing them look
+    // numbers up instead of walking the lists.
     mutable NumberIndex<Component, &Component::InstanceNumber> m_instanceNumbers;
     mutable NumberIndex<Wire, &Wire::WireNumber> m_wireNumbers;
     SheetRunView m_runView{*this};

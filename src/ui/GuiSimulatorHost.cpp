@@ -1,4 +1,5 @@
 #include "ui/GuiSimulatorHost.h"
+#include "ui/FormSupport.h"
 
 #include "ui/Main.h"
 #include "ui/MatrixView.h"
@@ -22,7 +23,7 @@ void ShowCaptioned(QWidget* form, bool visible, const std::string& caption) {
         return;
     }
     form->setWindowTitle(QString::fromStdString(caption));
-    form->show();
+    BringForward(*form);
 }
 
 } // namespace
@@ -77,7 +78,10 @@ void GuiSimulatorHost::PlotSetSimulator(std::shared_ptr<Simulator> simulator) {
 
 void GuiSimulatorHost::ShowNetListView(bool visible, const NetList& nets) {
     if (!NetListTextViewForm) return;
-    NetListTextViewForm->setVisible(visible);
+    if (visible)
+        BringForward(*NetListTextViewForm);
+    else
+        NetListTextViewForm->hide();
     NetListTextViewForm->ShowNetList(nets);
 }
 
@@ -85,7 +89,10 @@ void GuiSimulatorHost::ShowRunLog(bool visible, Rgb textColour) {
     if (!MessageForm) return;
     MessageForm->move(0, 250);
     MessageForm->resize(450, 150);
-    MessageForm->setVisible(visible);
+    if (visible)
+        BringForward(*MessageForm);
+    else
+        MessageForm->hide();
     QPalette palette = MessageForm->Memo1->palette();
     palette.setColor(QPalette::Text, QColor(textColour.Red, textColour.Green, textColour.Blue));
     MessageForm->Memo1->setPalette(palette);

@@ -1,4 +1,5 @@
 #include "ui/Main.h"
+#include "ui/FormSupport.h"
 
 #include "core/Report.h"
 #include "core/TextCodec.h"
@@ -66,6 +67,7 @@ QAction* AddCheckItem(QMenu* menu, const QString& name, const QString& caption, 
     item->setChecked(checked);
     return item;
 }
+
 
 } // namespace
 
@@ -913,22 +915,19 @@ void TMainForm::InfoSpeedButtonClick() {
 
 void TMainForm::ResultsButtonClick() {
     if (!ResultsForm) return;
-    ResultsForm->show();
-    ResultsForm->raise();
+    BringForward(*ResultsForm);
 }
 
 void TMainForm::PlotButtonClick() {
     if (!PlotForm1) return;
-    PlotForm1->show();
-    PlotForm1->raise();
+    BringForward(*PlotForm1);
 }
 
 void TMainForm::MessageButtonClick() {
     if (!MessageForm) return;
     MessageForm->move(0, 250);
     MessageForm->resize(450, 150);
-    MessageForm->show();
-    MessageForm->raise();
+    BringForward(*MessageForm);
 }
 
 void TMainForm::NotesButtonClick() {

@@ -37,7 +37,8 @@ std::string CrLf(std::string text) {
 TEST(DesignRoundTrip, SavedDesignsAreTheFilesReadAndRunAlike) {
     for (const char* name :
          {"add_real", "complex_long", "integer_product", "complex_double", "far_coordinates",
-          "long_lines", "polar_roundtrip", "functions_double"}) {
+          "long_lines", "polar_roundtrip", "functions_double", "statistics_chain",
+          "statistics_long"}) {
         RecordingReporter rec;
         TempDir dir;
         Workspace ws;

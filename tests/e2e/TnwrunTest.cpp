@@ -86,6 +86,16 @@ const Case kRuns[] = {
     {"sub/failed_run", "", "sub/failed_run", 0},
     // A blank component takes its pins from its stored records and gives 1 x 1 zeros.
     {"sub/new_blank", "", "sub/new_blank", 0},
+    // CumSum into Sum, Prod and Max; Sort into MeanCol; StdDivCol, in real double.
+    {"statistics_chain", "", "statistics_chain", 0},
+    // ">=" with a 1 x 1 threshold, Not, Or, the truncated Mean and Variance and Sort in real long.
+    {"statistics_long", "", "statistics_long", 0},
+    // MaxElements (ties give B), Prod and "<" in complex double; Mean's size message once per
+    // output wire; Sort and Max of large complex long elements by their true magnitudes.
+    {"statistics_complex", "", "statistics_complex", 0},
+    // A product too big to hold is refused and its wire left 0 x 0: the Transpose after it
+    // sees an empty matrix instead of reporting each of two billion missing elements.
+    {"refused_product", "", "refused_product", 0},
 };
 
 // Designs and side files that cannot be read: a message, nothing run.
@@ -124,7 +134,10 @@ TEST(Tnwrun, UnreadableDesignsAndSideFilesStopBeforeTheRun) {
     }
     const Outcome garbage = RunTnw(Data("garbage.tnw"));
     EXPECT_EQ(garbage.status, 2);
-    EXPECT_EQ(garbage.output.rfind("error: '", 0), 0u);
+    // Its bytes are quoted printable and cut short.
+    EXPECT_EQ(garbage.output, "error: '" + std::string(21, '?') +
+                                  " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEF...' is not a valid "
+                                  "whole number\n");
 
     const Outcome missing = RunTnw(Data("no-such-design.tnw"));
     EXPECT_EQ(missing.status, 2);

@@ -355,6 +355,7 @@ TEST_F(DataBaseFixture, SubDesignRecordsAreReadAheadForTheirStoredPinCounts) {
     InstanceText user = blank;
     user.type = "User";
     user.number = 2;
+    user.instanceName = "X2";
     user.bodyFile = "body.tnw";
     user.inPins.clear();
     SheetModel& sheet = ReadText(Lines(DesignLines({blank, user, OutputText(3, 0, 100)}, {})));

@@ -57,6 +57,11 @@ TEST_F(SheetFixture, DropsTakeTheLowestFreeNumberAndMarkTheSheetModified) {
     sheet.Nets->RemoveComponent(sheet.FindInstanceByNumber(1));
     EXPECT_EQ(sheet.DropInstance(0, 0, "Output")->InstanceNumber, 1);
     EXPECT_EQ(sheet.NextInstanceNumber(), 5);
+    // A name read from a file that does not follow its number is not given again.
+    sheet.FindInstanceByNumber(4)->InstanceName = "X5";
+    sheet.FindInstanceByNumber(2)->InstanceName = "X05";
+    EXPECT_EQ(sheet.DropInstance(0, 0, "Output")->InstanceName, "X6");
+    EXPECT_EQ(sheet.NextInstanceName(), "X2");
 
     rec.Clear();
     EXPECT_EQ(sheet.DropInstance(0, 0, "Algebra"), nullptr);

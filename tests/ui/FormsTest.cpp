@@ -27,6 +27,7 @@
 
 #include <QAction>
 #include <QTabWidget>
+#include <QWindow>
 
 namespace tnw::test {
 namespace {
@@ -71,6 +72,26 @@ TEST_F(MainFormTest, StartUpMakesEachFormOnceWithItsCaption) {
     EXPECT_EQ(PalleteForm, palette);
     // Errors reach the shared dialog from now on.
     EXPECT_NE(dynamic_cast<GuiReporter*>(&CurrentReporter()), nullptr);
+}
+
+// Qt appends a display name to every window title; the program sets none, so a title is its
+// form's caption alone. A palette without a caption shows a blank title bar, not the program's
+// name in its place.
+TEST_F(MainFormTest, WindowTitlesAreTheCaptionsAlone) {
+    const QString before = QCoreApplication::applicationName();
+    NameApplication();
+    EXPECT_EQ(QCoreApplication::applicationName(), "Tarnwright 1.9");
+    QCoreApplication::setApplicationName("probe");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "probe") << "a display name was set";
+    QCoreApplication::setApplicationName(before);
+
+    PalleteForm->show();
+    DSPPalleteForm->show();
+    ASSERT_NE(PalleteForm->windowHandle(), nullptr);
+    EXPECT_EQ(PalleteForm->windowTitle(), "");
+    EXPECT_EQ(PalleteForm->windowHandle()->title(), " ");
+    EXPECT_EQ(DSPPalleteForm->windowHandle()->title(), "DSP");
+    EXPECT_EQ(MainForm->windowHandle()->title(), "Tarnwright");
 }
 
 TEST_F(MainFormTest, HelpContentsShowsAPagePerPalette) {

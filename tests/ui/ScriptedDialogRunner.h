@@ -57,10 +57,15 @@ public:
             auto* files = qobject_cast<QFileDialog*>(&d);
             EXPECT_NE(files, nullptr) << "not a file dialog: " << d.windowTitle().toStdString();
             if (!files) return int(QDialog::Rejected);
-            // In the file's own folder, as a user would choose it there.
+            // In the file's own folder, as a user would choose it there; a path into a
+            // folder that does not exist is typed whole.
             const QFileInfo info(file);
-            files->setDirectory(info.absolutePath());
-            files->selectFile(info.fileName());
+            if (QFileInfo(info.absolutePath()).isDir()) {
+                files->setDirectory(info.absolutePath());
+                files->selectFile(info.fileName());
+            } else {
+                files->selectFile(file);
+            }
             d.done(QDialog::Accepted);
             return int(QDialog::Accepted);
         });

@@ -81,14 +81,38 @@ bool ConstantComp::SetValueComplexLong(ComplexMatrix<std::int32_t> value, int ro
 
 // ---- Setup file: sizes and element type
 
+namespace {
+
+// The size of the value WriteData writes: the sizes can differ from it when a data file was not
+// read, and the two files must read back together.
+void SavedValueSize(const ConstantComp& k, std::int64_t& rows, std::int64_t& cols) {
+    const auto take = [&](const auto& value) {
+        rows = value.GetRows();
+        cols = value.GetColumns();
+    };
+    if (k.IsReal && k.IsDouble)
+        take(k.Value.RealDouble);
+    else if (k.IsReal && k.IsLong)
+        take(k.Value.RealLong);
+    else if (!k.IsReal && k.IsDouble)
+        take(k.Value.ComplexDouble);
+    else if (!k.IsReal && k.IsLong)
+        take(k.Value.ComplexLong);
+}
+
+} // namespace
+
 int ConstantComp::WriteSetup(const std::string& fileName) {
     SideFileWriter out(fileName);
     if (!out) {
         ReportError("Cannot open setup file for write");
         return 0;
     }
-    out << "Rows" << kLineEnd << ValueRows << kLineEnd;
-    out << "Columns" << kLineEnd << ValueCols << kLineEnd;
+    std::int64_t rows = ValueRows;
+    std::int64_t cols = ValueCols;
+    SavedValueSize(*this, rows, cols);
+    out << "Rows" << kLineEnd << rows << kLineEnd;
+    out << "Columns" << kLineEnd << cols << kLineEnd;
     out << "DoubleType" << kLineEnd << (IsDouble ? 1 : 0) << kLineEnd;
     out << "IntegerType" << kLineEnd << (IsLong ? 1 : 0) << kLineEnd;
     out << "RealType" << kLineEnd << (IsReal ? 1 : 0) << kLineEnd;

@@ -135,7 +135,8 @@ void Fill(M& result, int rows, int cols, F& formula, const Reads&... reads) {
 
 // The element loop: a new matrix of in1's Rows x Cols whose element (i, j) is
 // formula(operand elements at (i, j)), each operand an Element of the slot's type with the
-// parts it does not read left 0. Operands are read in the order given, real part first.
+// parts it does not read left 0. Operands are read in the order given, real part first; the
+// formula is called once per element, row by row.
 template <typename M, typename F, typename... Ops>
 requires(sizeof...(Ops) >= 1 && (std::same_as<Ops, Operand> && ...)) M
     ElementLoop(const InWires& in, F formula, Ops... operands) {
@@ -175,6 +176,35 @@ template <typename M> M PassThroughValue(const InWires& in) {
 // Zero slot: reads nothing; zeros of in1's size.
 template <typename M> M ZeroSlot(const InWires& in) {
     return M(in[0]->Rows, in[0]->Cols);
+}
+
+// in1's value when every read of it over its Rows x Cols finds the slot's type and an element,
+// so that none can report and a kind may run over its storage; null otherwise.
+template <typename M> const M* QuietValue(const InWires& in) {
+    const Operand whole{};
+    if (RunState::Aborted() ||
+        !elementwise_detail::ReadsQuietly<M>(*in[0], whole, in[0]->Rows, in[0]->Cols))
+        return nullptr;
+    return &in[0]->ValueOf<M>();
+}
+
+// Every element of in1 over its Rows x Cols, row by row, as visit(i, j, element): for kinds whose
+// result is not one element per element (reductions). Each element is read as the element loop
+// reads in1, straight from the storage when no read can report.
+template <typename M, typename V> void VisitElements(const InWires& in, V&& visit) {
+    namespace d = elementwise_detail;
+    const int rows = in[0]->Rows;
+    const int cols = in[0]->Cols;
+    const Operand whole{};
+    const auto walk = [&](const auto& reads) {
+        for (int i = 0; i < rows; ++i)
+            for (int j = 0; j < cols; ++j)
+                visit(i, j, reads.At(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j)));
+    };
+    if (QuietValue<M>(in))
+        walk(d::DirectReads<M>(*in[0], whole));
+    else
+        walk(d::CheckedReads<M>(*in[0], whole));
 }
 
 } // namespace tnw

@@ -1,5 +1,6 @@
 #include "model/Factory.h"
 #include "model/Wire.h"
+#include "support/KindTables.h"
 #include "support/RecordingReporter.h"
 
 #include <gtest/gtest.h>
@@ -9,21 +10,6 @@
 
 namespace tnw::test {
 namespace {
-
-struct Pin {
-    const char* name;
-    int x;
-    int y;
-};
-
-struct KindData {
-    const char* type;
-    const char* modelName; // as the constructor sets it
-    const char* library;
-    std::vector<Pin> inputs;
-    std::vector<Pin> outputs;
-    const char* description;
-};
 
 const std::vector<Pin> kIn1 = {{"In1", 34, 2}};
 const std::vector<Pin> kOut = {{"Out", 34, 36}};
@@ -159,29 +145,8 @@ const KindData kKinds[] = {
 
 TEST(FunctionKindData, ConstructorsSetNamesPinsHelpAndFlags) {
     RecordingReporter rec;
-    for (const KindData& k : kKinds) {
-        std::unique_ptr<Component> c = MakeComponent(k.type, "X");
-        ASSERT_NE(c, nullptr) << k.type;
-        EXPECT_EQ(c->ComponentName, k.type);
-        EXPECT_EQ(c->ModelName, k.modelName) << k.type;
-        EXPECT_EQ(c->LibraryName, k.library) << k.type;
-        EXPECT_EQ(c->Description, k.description) << k.type;
-        ASSERT_EQ(c->GetNumInputs(), static_cast<int>(k.inputs.size())) << k.type;
-        for (int i = 0; i < c->GetNumInputs(); ++i) {
-            EXPECT_EQ(c->GetInPinName(i), k.inputs[i].name) << k.type;
-            EXPECT_EQ(c->GetInPinPosition(i).X, k.inputs[i].x) << k.type << " in " << i;
-            EXPECT_EQ(c->GetInPinPosition(i).Y, k.inputs[i].y) << k.type << " in " << i;
-            EXPECT_EQ(c->GetPinCapacitance(i), 0.0) << k.type;
-        }
-        ASSERT_EQ(c->GetNumOutputs(), static_cast<int>(k.outputs.size())) << k.type;
-        for (int i = 0; i < c->GetNumOutputs(); ++i) {
-            EXPECT_EQ(c->GetOutPinName(i), k.outputs[i].name) << k.type;
-            EXPECT_EQ(c->GetOutPinPosition(i).X, k.outputs[i].x) << k.type << " out " << i;
-            EXPECT_EQ(c->GetOutPinPosition(i).Y, k.outputs[i].y) << k.type << " out " << i;
-        }
-        EXPECT_TRUE(c->IsReal && c->IsDouble && !c->IsLong) << k.type;
-        EXPECT_FALSE(c->IsSource || c->IsInput || c->IsFeedback) << k.type;
-    }
+    for (const KindData& k : kKinds)
+        ExpectKindData(k);
     EXPECT_TRUE(rec.messages.empty());
 }
 

@@ -116,8 +116,9 @@ inline std::ostream& operator<<(std::ostream& os, const FunctionCase& c) {
 
 // Makes the kind, wires the inputs and does what the simulator does for the output pin: its
 // size, then one evaluation in the slot. Returns an empty text when all is as expected,
-// otherwise what was obtained.
-inline std::string RunCase(const FunctionCase& c) {
+// otherwise what was obtained. The output pin is to take in1's size, or outSize ("1x3") when
+// one is given.
+inline std::string RunCase(const FunctionCase& c, const std::string& outSize = "") {
     RecordingReporter rec;
     WireSet wires;
     std::unique_ptr<Component> kind = MakeComponent(c.kind, "X");
@@ -134,7 +135,8 @@ inline std::string RunCase(const FunctionCase& c) {
         const std::string size = std::to_string(kind->GetOutPinRows(c.outPin - 1)) + "x" +
                                  std::to_string(kind->GetOutPinCols(c.outPin - 1));
         const std::string wantSize =
-            std::to_string(in[0]->Rows) + "x" + std::to_string(in[0]->Cols);
+            outSize.empty() ? std::to_string(in[0]->Rows) + "x" + std::to_string(in[0]->Cols)
+                            : outSize;
         if (SameValues(got, Parse<M>(c.expected)) && rec.Errors() == c.messages && size == wantSize)
             return "";
         std::string text = Text(got) + ", output size " + size + ", messages:";
