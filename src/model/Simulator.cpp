@@ -33,8 +33,6 @@ public:
             const int parent = i + (i & -i);
             if (parent <= n) m_tree[parent] += m_tree[i];
         }
-        for (m_top = 1; m_top * 2 <= n; m_top *= 2) {
-        }
     }
     void Remove(int position) {
         for (int i = position + 1; i <= m_size; i += i & -i)
@@ -47,23 +45,10 @@ public:
             sum += m_tree[i];
         return sum;
     }
-    // Position of the k-th pending component (1-based), or kEnd.
-    int Select(int k) const {
-        if (k < 1) return kEnd;
-        int at = 0;
-        for (int step = m_size > 0 ? m_top : 0; step > 0; step /= 2) {
-            if (at + step <= m_size && m_tree[at + step] < k) {
-                at += step;
-                k -= m_tree[at];
-            }
-        }
-        return at < m_size ? at : kEnd;
-    }
 
 private:
     std::vector<int> m_tree;
     int m_size;
-    int m_top = 1;
 };
 
 // Positions as bits, each level holding one bit per word of the level below that has any bit
@@ -219,10 +204,12 @@ struct Simulator::SweepIndex {
     std::vector<bool> pending;
     std::vector<std::pair<const Wire*, int>> watchers; // ConnectTo positions by bound wire
     PositionSet ready;
-    PendingCounts counts;
+    PositionSet pendingSet; // the positions of pending, to find the next one
+    PendingCounts counts;   // and their counts, to step over many at once
 
     SweepIndex(Simulator& sim, const NetList& nets)
-        : stamp(++s_stamps), ready(sim.Pending.Count()), counts(sim.Pending.Count()) {
+        : stamp(++s_stamps), ready(sim.Pending.Count()), pendingSet(sim.Pending.Count()),
+          counts(sim.Pending.Count()) {
         const auto count = static_cast<std::size_t>(sim.Pending.Count());
         order.reserve(count);
         nodes.reserve(count);
@@ -268,6 +255,8 @@ struct Simulator::SweepIndex {
         needed.assign(n, 0);
         satisfied.assign(n, 0);
         pending.assign(n, true);
+        for (int pos = 0; pos < n; ++pos)
+            pendingSet.Insert(pos);
         SimulatorExtension& ext = Simulator::Extension();
         for (int pos = 0; pos < n; ++pos) {
             Component& c = *order[pos];
@@ -314,14 +303,17 @@ struct Simulator::SweepIndex {
     void Done(int pos) {
         pending[pos] = false;
         ready.Erase(pos);
+        pendingSet.Erase(pos);
         counts.Remove(pos);
     }
 
     int NextReady(int from) const { return ready.NextAtOrAfter(from); }
     // Pending positions in [from, to), to being kEnd for the end of the list.
-    int PendingBetween(int from, int to) const { return counts.Before(to) - counts.Before(from); }
-    int NextPending(int after) const { return counts.Select(counts.Before(after + 1) + 1); }
-    int FirstPending() const { return counts.Select(1); }
+    int PendingBetween(int from, int to) const {
+        return to == from ? 0 : counts.Before(to) - counts.Before(from);
+    }
+    int NextPending(int after) const { return pendingSet.NextAtOrAfter(after + 1); }
+    int FirstPending() const { return pendingSet.NextAtOrAfter(0); }
 
     static inline std::uint64_t s_stamps = 0;
 };
@@ -361,13 +353,23 @@ void Simulator::SetAborted(bool value) {
 
 namespace {
 std::uint64_t g_listStamps = 0;
+} // namespace
+
+void Simulator::ListWires(bool clearKnown) {
+    m_listStamp = ++g_listStamps;
+    m_listedNets = Nets.get();
+    if (!Nets) return;
+    m_listedVersion = Nets->Wires.Version();
+    for (Wire* w : Nets->Wires) {
+        w->m_listStamp = m_listStamp;
+        if (clearKnown) w->Known = false;
+    }
 }
 
-void Simulator::ListWires() {
-    m_listStamp = ++g_listStamps;
-    if (!Nets) return;
-    for (Wire* w : Nets->Wires)
-        w->m_listStamp = m_listStamp;
+bool Simulator::StillListed() const {
+    // No other listing since ours (which would have stamped over it) and the same wires.
+    return m_listStamp == g_listStamps && Nets && m_listedNets == Nets.get() &&
+           m_listedVersion == Nets->Wires.Version();
 }
 
 bool Simulator::IsListed(const Wire* w) const {
@@ -395,17 +397,15 @@ bool Simulator::PreSimulate(std::shared_ptr<NetList> nets, double, double, int p
     n.HasInputs = n.HasSources = n.HasFeedback = false;
     if (n.Components.IsEmpty()) return fail("Cannot simulate. No components in netlist");
 
-    for (Component* c : n.Components)
+    for (Component* c : n.Components) {
         Pending.Append(c);
-    PendingCount = Pending.Count();
-    for (Component* c : Pending)
         c->InputReady.fill(false);
+    }
+    PendingCount = Pending.Count();
 
     if (n.Wires.IsEmpty()) return fail("Cannot simulate. No wires in netlist");
     WireCount = n.Wires.Count();
-    for (Wire* w : n.Wires)
-        w->Known = false;
-    ListWires();
+    ListWires(true);
 
     SimulatorExtension& ext = Extension();
     for (auto* node = Pending.Head; node;) {
@@ -533,7 +533,7 @@ bool Simulator::Simulate() {
     Current = Pending.Head->Item;
     host.SetBusyCursor(true);
 
-    ListWires();
+    if (!StillListed()) ListWires();
     SweepIndex index(*this, *Nets);
     SweepIndex* outer = m_sweep;
     m_sweep = &index;
