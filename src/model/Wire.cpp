@@ -130,14 +130,8 @@ bool Wire::SetRealDouble(RealMatrix<double> value) {
 // ---- Simulator support
 
 bool Wire::AllocateValue() {
-    if (IsReal && IsDouble)
-        FreshValue(RealDoubleValue, Rows, Cols);
-    else if (IsDouble)
-        FreshValue(ComplexDoubleValue, Rows, Cols);
-    else if (IsReal)
-        FreshValue(RealLongValue, Rows, Cols);
-    else
-        FreshValue(ComplexLongValue, Rows, Cols);
+    WithType(TypeOf(IsReal, IsDouble),
+             [&](auto tag) { FreshValue(ValueOf<typename decltype(tag)::Type>(), Rows, Cols); });
     return true;
 }
 

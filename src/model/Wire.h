@@ -6,11 +6,12 @@
 #include "matrix/ComplexMatrix.h"
 #include "matrix/RealMatrix.h"
 #include "model/Drawing.h"
+#include "model/MatrixKinds.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
-#include <type_traits>
+#include <utility>
 
 namespace tnw {
 
@@ -139,51 +140,23 @@ private:
 };
 
 template <typename M> M Wire::Get() {
-    if constexpr (std::is_same_v<M, RealMatrix<double>>)
-        return GetRealDouble();
-    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
-        return GetRealLong();
-    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
-        return GetComplexDouble();
-    else
-        return GetComplexLong();
+    return MatrixTraits<M>::Read(*this);
 }
 
 template <typename M> bool Wire::Set(M value) {
-    if constexpr (std::is_same_v<M, RealMatrix<double>>)
-        return SetRealDouble(std::move(value));
-    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
-        return SetRealLong(std::move(value));
-    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
-        return SetComplexDouble(std::move(value));
-    else
-        return SetComplexLong(std::move(value));
+    return MatrixTraits<M>::Write(*this, std::move(value));
 }
 
 template <typename M> bool Wire::Holds() const {
-    if constexpr (std::is_same_v<M, RealMatrix<double>>)
-        return IsReal && IsDouble;
-    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
-        return IsReal && !IsDouble;
-    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
-        return !IsReal && IsDouble;
-    else
-        return !IsReal && !IsDouble;
+    return IsReal == MatrixTraits<M>::Real && IsDouble == MatrixTraits<M>::Double;
 }
 
 template <typename M> M& Wire::ValueOf() {
-    if constexpr (std::is_same_v<M, RealMatrix<double>>)
-        return RealDoubleValue;
-    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
-        return RealLongValue;
-    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
-        return ComplexDoubleValue;
-    else
-        return ComplexLongValue;
+    return MatrixTraits<M>::Value(*this);
 }
 
 template <typename M> const M& Wire::ValueOf() const {
-    return const_cast<Wire*>(this)->ValueOf<M>();
+    return MatrixTraits<M>::Value(*this);
 }
 
 } // namespace tnw

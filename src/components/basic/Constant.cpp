@@ -40,18 +40,18 @@ void ConstantComp::FillOnes() {
 
 ComplexMatrix<std::int32_t> ConstantComp::EvaluateComplexLong(int, Wire*, Wire*, Wire*, Wire*,
                                                               Wire*, int) {
-    return Value.ComplexLong;
+    return Value.ComplexLongValue;
 }
 ComplexMatrix<double> ConstantComp::EvaluateComplexDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*,
                                                           int) {
-    return Value.ComplexDouble;
+    return Value.ComplexDoubleValue;
 }
 RealMatrix<std::int32_t> ConstantComp::EvaluateRealLong(int, Wire*, Wire*, Wire*, Wire*, Wire*,
                                                         int) {
-    return Value.RealLong;
+    return Value.RealLongValue;
 }
 RealMatrix<double> ConstantComp::EvaluateRealDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return Value.RealDouble;
+    return Value.RealDoubleValue;
 }
 
 // ---- Held values
@@ -66,17 +66,17 @@ template <typename M> bool ConstantComp::Take(M& held, M&& value, int rows, int 
 }
 
 bool ConstantComp::SetValueRealDouble(RealMatrix<double> value, int rows, int cols, int pin) {
-    return Take(Value.RealDouble, std::move(value), rows, cols, pin);
+    return Take(Value.RealDoubleValue, std::move(value), rows, cols, pin);
 }
 bool ConstantComp::SetValueRealLong(RealMatrix<std::int32_t> value, int rows, int cols, int pin) {
-    return Take(Value.RealLong, std::move(value), rows, cols, pin);
+    return Take(Value.RealLongValue, std::move(value), rows, cols, pin);
 }
 bool ConstantComp::SetValueComplexDouble(ComplexMatrix<double> value, int rows, int cols, int pin) {
-    return Take(Value.ComplexDouble, std::move(value), rows, cols, pin);
+    return Take(Value.ComplexDoubleValue, std::move(value), rows, cols, pin);
 }
 bool ConstantComp::SetValueComplexLong(ComplexMatrix<std::int32_t> value, int rows, int cols,
                                        int pin) {
-    return Take(Value.ComplexLong, std::move(value), rows, cols, pin);
+    return Take(Value.ComplexLongValue, std::move(value), rows, cols, pin);
 }
 
 // ---- Setup file: sizes and element type
@@ -138,17 +138,17 @@ int ConstantComp::WriteData(const std::string& fileName) {
     MatrixTextFile file;
     file.SetRows(ValueRows);
     file.SetCols(ValueCols);
-    if (IsReal && IsDouble) file.WriteRealDouble(out, Value.RealDouble);
-    if (IsReal && IsLong) file.WriteRealLong(out, Value.RealLong);
-    if (!IsReal && IsDouble) file.WriteComplexDouble(out, Value.ComplexDouble);
-    if (!IsReal && IsLong) file.WriteComplexLong(out, Value.ComplexLong);
+    ForEachType([&](auto tag) {
+        using M = typename decltype(tag)::Type;
+        if (FlagsSelect<M>(*this)) MatrixTraits<M>::WriteFile(file, out, Held<M>());
+    });
     return 1;
 }
 
-template <typename M, typename Read> void ConstantComp::ReadInto(M& held, Read read) {
+template <typename M> void ConstantComp::ReadInto(MatrixTextFile& file, std::istream& in) {
     M value(ValueRows, ValueCols);
-    value = read();
-    held.Swap(value);
+    value = MatrixTraits<M>::ReadFile(file, in);
+    MatrixTraits<M>::Value(Value).Swap(value);
 }
 
 int ConstantComp::ReadData(const std::string& fileName) {
@@ -164,11 +164,10 @@ int ConstantComp::ReadData(const std::string& fileName) {
     SetOutPinRows(0, ValueRows);
     SetOutPinCols(0, ValueCols);
     FillOnes();
-    if (IsReal && IsDouble) ReadInto(Value.RealDouble, [&] { return file.ReadRealDouble(in); });
-    if (IsReal && IsLong) ReadInto(Value.RealLong, [&] { return file.ReadRealLong(in); });
-    if (!IsReal && IsDouble)
-        ReadInto(Value.ComplexDouble, [&] { return file.ReadComplexDouble(in); });
-    if (!IsReal && IsLong) ReadInto(Value.ComplexLong, [&] { return file.ReadComplexLong(in); });
+    ForEachType([&](auto tag) {
+        using M = typename decltype(tag)::Type;
+        if (FlagsSelect<M>(*this)) ReadInto<M>(file, in);
+    });
     return 1;
 }
 

@@ -4,19 +4,22 @@
 #include "model/MatrixKinds.h"
 
 #include <cstdint>
-#include <type_traits>
+#include <iosfwd>
 
 namespace tnw {
+
+class MatrixTextFile;
 
 // Type "Constant": a value source holding its value in each of the four matrix types; the one
 // of its own element type is what it outputs and saves.
 class ConstantComp : public Component {
 public:
+    // Named like a wire's values, so that MatrixTraits reaches them.
     struct HeldValues {
-        ComplexMatrix<std::int32_t> ComplexLong{1, 1};
-        ComplexMatrix<double> ComplexDouble{1, 1};
-        RealMatrix<std::int32_t> RealLong{1, 1};
-        RealMatrix<double> RealDouble{1, 1};
+        ComplexMatrix<std::int32_t> ComplexLongValue{1, 1};
+        ComplexMatrix<double> ComplexDoubleValue{1, 1};
+        RealMatrix<std::int32_t> RealLongValue{1, 1};
+        RealMatrix<double> RealDoubleValue{1, 1};
     };
 
     // Largest value a setup file may ask for, in elements.
@@ -68,19 +71,12 @@ public:
 
 private:
     template <typename M> bool Take(M& held, M&& value, int rows, int cols, int pin);
-    // held := a new ValueRows x ValueCols matrix assigned the matrix that read() gives.
-    template <typename M, typename Read> void ReadInto(M& held, Read read);
+    // The held M := a new ValueRows x ValueCols matrix assigned the matrix read from in.
+    template <typename M> void ReadInto(MatrixTextFile& file, std::istream& in);
 };
 
 template <typename M> const M& ConstantComp::Held() const {
-    if constexpr (std::is_same_v<M, RealMatrix<double>>)
-        return Value.RealDouble;
-    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
-        return Value.RealLong;
-    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
-        return Value.ComplexDouble;
-    else
-        return Value.ComplexLong;
+    return MatrixTraits<M>::Value(Value);
 }
 
 } // namespace tnw
