@@ -1,6 +1,5 @@
 #include "model/MatrixEditorModel.h"
 
-#include "components/basic/Constant.h"
 #include "core/Int32.h"
 #include "core/NumberText.h"
 #include "core/Report.h"
@@ -203,9 +202,7 @@ bool MatrixEditorModel::CheckSize() const {
 }
 
 bool MatrixEditorModel::IsParameterKind() const {
-    const std::string& type = EditedComponent->ModelName;
-    return (type == "FIR" || type == "IIR" || type == "Feedback") &&
-           dynamic_cast<const MatrixParameterKind*>(EditedComponent) != nullptr;
+    return dynamic_cast<const MatrixParameterKind*>(EditedComponent) != nullptr;
 }
 
 bool MatrixEditorModel::IsFeedbackKind() const {
@@ -484,7 +481,7 @@ bool MatrixEditorModel::OKBtnClick(std::string_view rowsText, std::string_view c
         c.SetOutPinRows(0, NumRows);
         c.SetOutPinCols(0, NumCols);
     }
-    if (c.ModelName == "Feedback" && IsFeedbackKind()) {
+    if (IsFeedbackKind()) {
         WithType(ChosenType(), [&](auto tag) {
             using M = typename decltype(tag)::Type;
             MatrixTraits<M>::SetInitial(dynamic_cast<InitialValueKind&>(c), Working<M>(), NumRows,
@@ -710,24 +707,12 @@ bool MatrixEditorModel::SaveFile(const std::string& path) {
 bool MatrixEditorModel::BitsEditExit(std::string_view bitsText) {
     std::int32_t bits = 0;
     if (!ParseCount(bitsText, bits)) return false;
-    if (!EditedComponent) return true;
-    if (EditedComponent->IsSource) {
-        if (auto* constant = dynamic_cast<ConstantComp*>(EditedComponent)) constant->SetBits(bits);
-    } else if (EditedComponent->ModelName == "FIR" || EditedComponent->ModelName == "IIR") {
-        if (auto* kind = dynamic_cast<MatrixParameterKind*>(EditedComponent)) kind->SetBits(bits);
-    }
+    if (auto* kind = dynamic_cast<IntegerWidthKind*>(EditedComponent)) kind->SetBits(bits);
     return true;
 }
 
 void MatrixEditorModel::SignedCheckBoxClick(bool ticked) {
-    if (!EditedComponent) return;
-    if (EditedComponent->IsSource) {
-        if (auto* constant = dynamic_cast<ConstantComp*>(EditedComponent))
-            constant->SetSigned(ticked);
-    } else if (EditedComponent->ModelName == "FIR" || EditedComponent->ModelName == "IIR") {
-        if (auto* kind = dynamic_cast<MatrixParameterKind*>(EditedComponent))
-            kind->SetSigned(ticked);
-    }
+    if (auto* kind = dynamic_cast<IntegerWidthKind*>(EditedComponent)) kind->SetSigned(ticked);
 }
 
 } // namespace tnw

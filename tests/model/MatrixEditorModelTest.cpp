@@ -526,12 +526,13 @@ TEST_F(MatrixEditorModelTest, FilesThatCannotBeLoadedChangeNothing) {
     }
 }
 
-// ---- Kinds that keep a matrix parameter of their own
+// ---- Kinds that keep a matrix parameter of their own: reached through the interfaces they
+// implement, whatever their model name
 
 class FakeFilter : public Component, public MatrixParameterKind {
 public:
     FakeFilter() {
-        ModelName = "FIR";
+        ModelName = "SomeFilter";
         SetPinCounts(1, 1);
     }
     int GetValueRows() const override { return 1; }
@@ -578,7 +579,7 @@ TEST_F(MatrixEditorModelTest, AFilterOpensWithItsCoefficientSize) {
 class FakeFeedback : public Component, public MatrixParameterKind, public InitialValueKind {
 public:
     FakeFeedback() {
-        ModelName = "Feedback";
+        ModelName = "SomeFeedback";
         IsFeedback = true;
     }
     int GetValueRows() const override { return Initial.GetRows(); }

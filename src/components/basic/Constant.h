@@ -2,6 +2,7 @@
 
 #include "model/Component.h"
 #include "model/MatrixKinds.h"
+#include "model/MatrixParameter.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -12,7 +13,7 @@ class MatrixTextFile;
 
 // Type "Constant": a value source holding its value in each of the four matrix types; the one
 // of its own element type is what it outputs and saves.
-class ConstantComp : public Component {
+class ConstantComp : public Component, public IntegerWidthKind {
 public:
     // Named like a wire's values, so that MatrixTraits reaches them.
     struct HeldValues {
@@ -49,11 +50,11 @@ public:
 
     // All four held values become ValueRows x ValueCols of ones (1 + 1i when complex).
     void FillOnes();
-    bool SetBits(int bits) {
+    bool SetBits(int bits) override {
         Bits = bits;
         return true;
     }
-    bool SetSigned(bool flag) {
+    bool SetSigned(bool flag) override {
         Signed = flag;
         return true;
     }
