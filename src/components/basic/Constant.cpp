@@ -1,8 +1,8 @@
 #include "components/basic/Constant.h"
 
+#include "components/kit/SetupFile.h"
 #include "core/Report.h"
 #include "matrix/MatrixTextFile.h"
-#include "model/LineReaders.h"
 #include "model/SideFiles.h"
 
 namespace tnw {
@@ -81,41 +81,38 @@ bool ConstantComp::SetValueComplexLong(ComplexMatrix<std::int32_t> value, int ro
 
 // ---- Setup file: sizes and element type
 
+namespace {
+
+SetupFields ConstantFields(int& rows, int& cols, bool& isDouble, bool& isLong, bool& isReal) {
+    return {{"Rows", &rows},
+            {"Columns", &cols},
+            {"DoubleType", SetupFlag{&isDouble}},
+            {"IntegerType", SetupFlag{&isLong}},
+            {"RealType", SetupFlag{&isReal}}};
+}
+
+} // namespace
+
 int ConstantComp::WriteSetup(const std::string& fileName) {
-    SideFileWriter out(fileName);
-    if (!out) {
-        ReportError("Cannot open setup file for write");
-        return 0;
-    }
-    out << "Rows" << kLineEnd << ValueRows << kLineEnd;
-    out << "Columns" << kLineEnd << ValueCols << kLineEnd;
-    out << "DoubleType" << kLineEnd << (IsDouble ? 1 : 0) << kLineEnd;
-    out << "IntegerType" << kLineEnd << (IsLong ? 1 : 0) << kLineEnd;
-    out << "RealType" << kLineEnd << (IsReal ? 1 : 0) << kLineEnd;
-    return 1;
+    // A failed write is left to the writer's own message.
+    return WriteSetupFields(fileName,
+                            ConstantFields(ValueRows, ValueCols, IsDouble, IsLong, IsReal), true,
+                            {.Write = nullptr})
+               ? 1
+               : 0;
 }
 
 int ConstantComp::ReadSetup(const std::string& fileName) {
-    SideFileReader file(fileName);
-    std::istream& in = file.Stream();
-    if (!file) {
-        ReportError("Cannot open setup file for read");
-        return 0;
-    }
-    LineReaders::SkipLine(in);
-    const std::int32_t rows = LineReaders::ReadInt(in);
-    LineReaders::SkipLine(in);
-    const std::int32_t cols = LineReaders::ReadInt(in);
-    LineReaders::SkipLine(in);
-    const bool isDouble = LineReaders::ReadInt(in) != 0;
-    LineReaders::SkipLine(in);
-    const bool isLong = LineReaders::ReadInt(in) != 0;
-    LineReaders::SkipLine(in);
-    const bool isReal = LineReaders::ReadInt(in) != 0;
+    int rows = 0;
+    int cols = 0;
+    bool isDouble = false;
+    bool isLong = false;
+    bool isReal = false;
+    if (!ReadSetupFields(fileName, ConstantFields(rows, cols, isDouble, isLong, isReal))) return 0;
     // A size that no value could have makes the file unusable: the caller tries ".set".
     if (rows < 1 || cols < 1 ||
         static_cast<std::int64_t>(rows) * static_cast<std::int64_t>(cols) > kMaxSetupElements) {
-        ReportError("Cannot open setup file for read");
+        ReportError(SetupMessages{}.OpenForRead);
         return 0;
     }
     ValueRows = rows;

@@ -1,8 +1,6 @@
 #include "components/basic/Input.h"
 
-#include "core/Report.h"
-#include "model/LineReaders.h"
-#include "model/SideFiles.h"
+#include "components/kit/SetupFile.h"
 #include "model/Wire.h"
 
 namespace tnw {
@@ -40,26 +38,25 @@ RealMatrix<double> InputComp::EvaluateRealDouble(int, Wire* in1, Wire*, Wire*, W
     return Evaluate<RealMatrix<double>>(in1);
 }
 
+namespace {
+
+// A failed write is left to the writer's own message.
+const SetupMessages kMessages{.OpenForWrite = "Cannot open Input setup file for write",
+                              .Write = nullptr,
+                              .OpenForRead = "Cannot open Input setup file for read"};
+
+SetupFields PinFields(int& pinNumber) {
+    return {{"Pin Number Connected", &pinNumber}};
+}
+
+} // namespace
+
 int InputComp::WriteSetup(const std::string& fileName) {
-    SideFileWriter out(fileName);
-    if (!out) {
-        ReportError("Cannot open Input setup file for write");
-        return 0;
-    }
-    out << "Pin Number Connected" << kLineEnd << PinNumber << kLineEnd;
-    return 1;
+    return WriteSetupFields(fileName, PinFields(PinNumber), true, kMessages) ? 1 : 0;
 }
 
 int InputComp::ReadSetup(const std::string& fileName) {
-    SideFileReader file(fileName);
-    std::istream& in = file.Stream();
-    if (!file) {
-        ReportError("Cannot open Input setup file for read");
-        return 0;
-    }
-    LineReaders::SkipLine(in);
-    PinNumber = LineReaders::ReadInt(in);
-    return 1;
+    return ReadSetupFields(fileName, PinFields(PinNumber), kMessages) ? 1 : 0;
 }
 
 } // namespace tnw

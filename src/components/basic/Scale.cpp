@@ -3,8 +3,6 @@
 #include "components/kit/ElementAccess.h"
 #include "components/kit/SetupFile.h"
 #include "components/kit/TypedKindImpl.h"
-#include "core/NumberText.h"
-#include "model/LineReaders.h"
 #include "model/Wire.h"
 
 namespace tnw {
@@ -57,21 +55,16 @@ bool ScaleComp::Propagate(int outPin, const InWires& in) {
     return true;
 }
 
+SetupFields ScaleComp::Fields() {
+    return {{"k", &ScaleFactor}, {"b", &Offset}};
+}
+
 int ScaleComp::WriteSetup(const std::string& fileName) {
-    return WriteSetupLines(fileName,
-                           {{"k", FormatDouble(ScaleFactor)}, {"b", FormatDouble(Offset)}})
-               ? 1
-               : 0;
+    return WriteSetupFields(fileName, Fields()) ? 1 : 0;
 }
 
 int ScaleComp::ReadSetup(const std::string& fileName) {
-    SideFileReader in = OpenSetupForRead(fileName);
-    if (!in) return 0;
-    LineReaders::SkipLine(in);
-    ScaleFactor = LineReaders::ReadDouble(in);
-    LineReaders::SkipLine(in);
-    Offset = LineReaders::ReadDouble(in);
-    return 1;
+    return ReadSetupFields(fileName, Fields()) ? 1 : 0;
 }
 
 template class TypedKind<ScaleComp>;

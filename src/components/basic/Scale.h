@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/kit/SetupFile.h"
 #include "components/kit/TypedKind.h"
 
 #include <string>
@@ -28,6 +29,7 @@ private:
     friend class TypedKind<ScaleComp>;
     template <typename M> M Compute(int outPin, const InWires& in);
     bool Propagate(int outPin, const InWires& in);
+    SetupFields Fields();
 };
 
 } // namespace tnw
