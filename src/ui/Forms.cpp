@@ -18,9 +18,9 @@
 #include "ui/Warning.h"
 #include "ui/WireNameDlg.h"
 
-TSimOptionsDlg* SimOptionsDlg = nullptr;
-
 namespace tnw {
+
+TSimOptionsDlg* SimOptionsDlg = nullptr;
 
 namespace {
 

@@ -1,12 +1,12 @@
 #pragma once
 // The long-lived forms of the program, each created once at start-up, main window first.
 
+namespace tnw {
+
 class TSimOptionsDlg;
 
 // The form object of the dialog whose unit declares none of its own.
 extern TSimOptionsDlg* SimOptionsDlg;
-
-namespace tnw {
 
 // Creates every form not yet made, in the start-up order (the shell's forms, then the
 // component families' registered dialogs), and installs the GUI reporter.
