@@ -18,12 +18,6 @@ LowTriangleComp::LowTriangleComp(const std::string& instanceName, int rows, int 
                     " Types allowed:Real, Complex.");
 }
 
-bool LowTriangleComp::Propagate(int outPin, const InWires& in) {
-    SetOutPinRows(outPin - 1, in[0]->Rows);
-    SetOutPinCols(outPin - 1, in[0]->Cols);
-    return true;
-}
-
 template <typename M> M LowTriangleComp::Compute(int, const InWires& in) {
     const int m = in[0]->Rows;
     const int n = in[0]->Cols;

@@ -49,12 +49,6 @@ template <typename M> M ScaleComp::Compute(int, const InWires& in) {
     return result;
 }
 
-bool ScaleComp::Propagate(int outPin, const InWires& in) {
-    SetOutPinRows(outPin - 1, in[0]->Rows);
-    SetOutPinCols(outPin - 1, in[0]->Cols);
-    return true;
-}
-
 SetupFields ScaleComp::Fields() {
     return {{"k", &ScaleFactor}, {"b", &Offset}};
 }

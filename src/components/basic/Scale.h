@@ -28,7 +28,7 @@ public:
 private:
     friend class TypedKind<ScaleComp>;
     template <typename M> M Compute(int outPin, const InWires& in);
-    bool Propagate(int outPin, const InWires& in);
+    static constexpr OutputSize kOutputSize = SizeOfInput(0);
     SetupFields Fields();
 };
 

@@ -19,12 +19,6 @@ TraceComp::TraceComp(const std::string& instanceName, int rows, int cols) {
                               " Types allowed:Real, Complex.");
 }
 
-bool TraceComp::Propagate(int outPin, const InWires&) {
-    SetOutPinRows(outPin - 1, 1);
-    SetOutPinCols(outPin - 1, 1);
-    return true;
-}
-
 template <typename M> M TraceComp::Compute(int, const InWires& in) {
     const int k = std::min(in[0]->Rows, in[0]->Cols);
     const M a = in[0]->Get<M>();

@@ -3,6 +3,7 @@
 // `template class TypedKind<ItsClass>;`.
 
 #include "components/kit/TypedKind.h"
+#include "model/Wire.h"
 
 #include <algorithm>
 
@@ -53,6 +54,12 @@ bool TypedKind<Kind>::PropagateSize(int outPin, Wire* in1, Wire* in2, Wire* in3,
     if constexpr (requires(Kind & k) { k.Propagate(outPin, in); }) {
         if (!AllInputsWired(in)) return true;
         return static_cast<Kind&>(*this).Propagate(outPin, in);
+    } else if constexpr (requires { Kind::kOutputSize; }) {
+        if (!AllInputsWired(in)) return true;
+        const Wire* from = Kind::kOutputSize.Input >= 0 ? in[Kind::kOutputSize.Input] : nullptr;
+        SetOutPinRows(outPin - 1, from ? from->Rows : 1);
+        SetOutPinCols(outPin - 1, from ? from->Cols : 1);
+        return true;
     } else {
         return Component::PropagateSize(outPin, in1, in2, in3, in4, in5);
     }
