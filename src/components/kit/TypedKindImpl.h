@@ -18,9 +18,15 @@ template <typename Kind> bool TypedKind<Kind>::AllInputsWired(const InWires& in)
 template <typename Kind>
 template <typename M>
 M TypedKind<Kind>::Forward(int outPin, const InWires& in) {
+    Kind& kind = static_cast<Kind&>(*this);
     // A pin without a wire has nothing to read: zeros of the output's size.
-    if (!AllInputsWired(in)) return M(std::max(1, GetOutPinRows(0)), std::max(1, GetOutPinCols(0)));
-    return static_cast<Kind&>(*this).template Compute<M>(outPin, in);
+    if (!AllInputsWired(in)) {
+        if constexpr (requires { kind.template Unwired<M>(); })
+            return kind.template Unwired<M>();
+        else
+            return M(std::max(1, GetOutPinRows(0)), std::max(1, GetOutPinCols(0)));
+    }
+    return kind.template Compute<M>(outPin, in);
 }
 
 template <typename Kind>
