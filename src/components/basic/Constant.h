@@ -1,10 +1,9 @@
 #pragma once
 
+#include "components/kit/HeldValues.h"
 #include "model/Component.h"
-#include "model/MatrixKinds.h"
 
 #include <cstdint>
-#include <type_traits>
 
 namespace tnw {
 
@@ -12,16 +11,6 @@ namespace tnw {
 // of its own element type is what it outputs and saves.
 class ConstantComp : public Component {
 public:
-    struct HeldValues {
-        ComplexMatrix<std::int32_t> ComplexLong{1, 1};
-        ComplexMatrix<double> ComplexDouble{1, 1};
-        RealMatrix<std::int32_t> RealLong{1, 1};
-        RealMatrix<double> RealDouble{1, 1};
-    };
-
-    // Largest value a setup file may ask for, in elements.
-    static constexpr std::int64_t kMaxSetupElements = 16777216;
-
     ConstantComp(const std::string& instanceName, int rows, int cols);
 
     ComplexMatrix<std::int32_t> EvaluateComplexLong(int outPin, Wire* in1, Wire* in2, Wire* in3,
@@ -58,29 +47,13 @@ public:
     bool GetSigned() const { return Signed; }
     int GetValueRows() const { return ValueRows; }
     int GetValueCols() const { return ValueCols; }
-    template <typename M> const M& Held() const;
+    template <typename M> const M& Held() const { return Value.Of<M>(); }
 
     HeldValues Value;
     int ValueRows = 2;
     int ValueCols = 2;
     int Bits = 32;
     bool Signed = false;
-
-private:
-    template <typename M> bool Take(M& held, M&& value, int rows, int cols, int pin);
-    // held := a new ValueRows x ValueCols matrix assigned the matrix that read() gives.
-    template <typename M, typename Read> void ReadInto(M& held, Read read);
 };
-
-template <typename M> const M& ConstantComp::Held() const {
-    if constexpr (std::is_same_v<M, RealMatrix<double>>)
-        return Value.RealDouble;
-    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
-        return Value.RealLong;
-    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
-        return Value.ComplexDouble;
-    else
-        return Value.ComplexLong;
-}
 
 } // namespace tnw
