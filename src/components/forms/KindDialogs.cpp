@@ -2,6 +2,7 @@
 
 #include "components/basic/forms/BasicDialogs.h"
 #include "components/control/forms/ControlDialogs.h"
+#include "components/signal/forms/SignalDialogs.h"
 
 namespace tnw {
 
@@ -12,6 +13,7 @@ void InstallKindDialogs() {
     // The dispatch rows keep the properties table's order.
     RegisterFamilyDialogs(BasicDialogs());
     RegisterFamilyDialogs(ControlDialogs());
+    RegisterFamilyDialogs(SignalDialogs());
 }
 
 } // namespace tnw
