@@ -13,8 +13,9 @@
 namespace tnw::test {
 namespace {
 
-// The transform as written down: the butterfly positions of a stage in the outer loop, the
-// twiddle advanced after each, the groups in the inner loop.
+// The transform as written down: in place after the bit-reversal permutation, the butterfly
+// positions of a stage in the outer loop with the twiddle advanced after each, the groups in
+// the inner loop.
 void PositionOrderTransform(double* data, std::size_t nn, int sign) {
     std::vector<double> d(data, data + 2 * nn);
     for (std::size_t s = 0; s < nn; ++s) {
@@ -50,7 +51,7 @@ void PositionOrderTransform(double* data, std::size_t nn, int sign) {
     std::copy(d.begin(), d.end(), data);
 }
 
-TEST(Transform, WalkingGroupByGroupGivesTheSameBits) {
+TEST(Transform, GivesTheBitsOfTheInPlaceFormWithItsTwiddleRecurrence) {
     std::mt19937 random(7);
     std::uniform_real_distribution<double> value(-1000.0, 1000.0);
     for (std::size_t nn : {1u, 2u, 4u, 8u, 64u, 1024u}) {
