@@ -34,8 +34,9 @@ std::string CrLf(std::string text) {
 }
 
 TEST(DesignRoundTrip, SavedDesignsAreTheFilesReadAndRunAlike) {
-    for (const char* name : {"add_real", "complex_long", "integer_product", "complex_double",
-                             "far_coordinates", "long_lines"}) {
+    for (const char* name :
+         {"add_real", "complex_long", "integer_product", "complex_double", "far_coordinates",
+          "long_lines", "signal_real", "signal_complex_long"}) {
         RecordingReporter rec;
         TempDir dir;
         Workspace ws;

@@ -67,6 +67,12 @@ const Case kRuns[] = {
     {"compound_complex", "", "compound_complex", 0},
     // A Copy block ending at 2147483647 stops at the first Cancel.
     {"copy_abort", "--answer cancel", "copy_abort.cancel", 1},
+    // FIR and IIR with coefficients from their data files, FFT and IFFT magnitudes, IntegPoly.
+    {"signal_real", "", "signal_real", 0},
+    // Complex long: the transform's values truncated; complex filter taps.
+    {"signal_complex_long", "", "signal_complex_long", 0},
+    // Generators synthesised from their setup files; a point count of 0 is refused.
+    {"signal_generator", "", "signal_generator", 0},
 };
 
 // Designs and side files that cannot be read: a message, nothing run.
