@@ -270,8 +270,8 @@ TEST_F(PropertiesDispatchTest, AFilterOpensTheEditorOnItsCoefficients) {
         return d.result();
     });
     LabelRightClick(*sheet, fir, false);
-    EXPECT_EQ(fir->CoefficientsOf<RealMatrix<double>>().At(2, 0), -4.0);
-    EXPECT_EQ(fir->CoefficientsOf<RealMatrix<double>>().At(1, 0), 0.5);
+    EXPECT_EQ(fir->Held<RealMatrix<double>>().At(2, 0), -4.0);
+    EXPECT_EQ(fir->Held<RealMatrix<double>>().At(1, 0), 0.5);
 }
 
 TEST_F(PropertiesDispatchTest, ATypeWithoutARowOpensNothingButMarksTheSheet) {

@@ -23,40 +23,6 @@ GeneratorComp::GeneratorComp(const std::string& instanceName, int rows, int cols
     GiveOnes(*this, rows, cols);
 }
 
-ComplexMatrix<std::int32_t> GeneratorComp::EvaluateComplexLong(int, Wire*, Wire*, Wire*, Wire*,
-                                                               Wire*, int) {
-    return Value.ComplexLong;
-}
-ComplexMatrix<double> GeneratorComp::EvaluateComplexDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*,
-                                                           int) {
-    return Value.ComplexDouble;
-}
-RealMatrix<std::int32_t> GeneratorComp::EvaluateRealLong(int, Wire*, Wire*, Wire*, Wire*, Wire*,
-                                                         int) {
-    return Value.RealLong;
-}
-RealMatrix<double> GeneratorComp::EvaluateRealDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return Value.RealDouble;
-}
-
-template <typename M> bool GeneratorComp::Take(M& held, M&& value, int rows, int cols) {
-    return TakeHeld(*this, held, std::move(value), ValueRows, ValueCols, rows, cols, 0);
-}
-
-bool GeneratorComp::SetValueRealDouble(RealMatrix<double> value, int rows, int cols, int) {
-    return Take(Value.RealDouble, std::move(value), rows, cols);
-}
-bool GeneratorComp::SetValueRealLong(RealMatrix<std::int32_t> value, int rows, int cols, int) {
-    return Take(Value.RealLong, std::move(value), rows, cols);
-}
-bool GeneratorComp::SetValueComplexDouble(ComplexMatrix<double> value, int rows, int cols, int) {
-    return Take(Value.ComplexDouble, std::move(value), rows, cols);
-}
-bool GeneratorComp::SetValueComplexLong(ComplexMatrix<std::int32_t> value, int rows, int cols,
-                                        int) {
-    return Take(Value.ComplexLong, std::move(value), rows, cols);
-}
-
 bool GeneratorComp::Synthesize(std::int32_t type, std::int32_t points, WaveForm form,
                                const WaveformSettings& settings) {
     if (!HeldSizeAllowed(points, 1)) {

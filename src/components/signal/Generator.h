@@ -1,8 +1,7 @@
 #pragma once
 
-#include "components/kit/HeldValues.h"
+#include "components/kit/HeldValueKind.h"
 #include "components/signal/Waveform.h"
-#include "model/Component.h"
 
 #include <cstdint>
 #include <string>
@@ -12,7 +11,7 @@ namespace tnw {
 // Type "Generator": a stimulus source holding a value in each matrix type and the parameters
 // of the waveform it was last synthesised from. Its setup file keeps the parameters, and
 // reading it synthesises the waveform again.
-class GeneratorComp : public Component, public WaveformSettings {
+class GeneratorComp : public HeldValueSource, public WaveformSettings {
 public:
     // Which form a synthesis hands over, by the Complex setting or the dialog's check box.
     enum class WaveForm { Real, Complex, None };
@@ -20,22 +19,6 @@ public:
 
     GeneratorComp(const std::string& instanceName, int rows, int cols);
 
-    // A copy of the held value of the slot's type, whatever the pin and the wires.
-    ComplexMatrix<std::int32_t> EvaluateComplexLong(int outPin, Wire* in1, Wire* in2, Wire* in3,
-                                                    Wire* in4, Wire* in5, int flag) override;
-    ComplexMatrix<double> EvaluateComplexDouble(int outPin, Wire* in1, Wire* in2, Wire* in3,
-                                                Wire* in4, Wire* in5, int flag) override;
-    RealMatrix<std::int32_t> EvaluateRealLong(int outPin, Wire* in1, Wire* in2, Wire* in3,
-                                              Wire* in4, Wire* in5, int flag) override;
-    RealMatrix<double> EvaluateRealDouble(int outPin, Wire* in1, Wire* in2, Wire* in3, Wire* in4,
-                                          Wire* in5, int flag) override;
-    // The matrix becomes the held value of its type; rows x cols the value size and the size of
-    // output pin 0 (the pin given is not examined). The other types keep theirs.
-    bool SetValueRealDouble(RealMatrix<double> value, int rows, int cols, int pin) override;
-    bool SetValueRealLong(RealMatrix<std::int32_t> value, int rows, int cols, int pin) override;
-    bool SetValueComplexDouble(ComplexMatrix<double> value, int rows, int cols, int pin) override;
-    bool SetValueComplexLong(ComplexMatrix<std::int32_t> value, int rows, int cols,
-                             int pin) override;
     int WriteSetup(const std::string& fileName) override;
     // The parameters, the element type that Complex names, and the waveform synthesised again.
     int ReadSetup(const std::string& fileName) override;
@@ -48,17 +31,12 @@ public:
     bool Synthesize(std::int32_t type, std::int32_t points, WaveForm form,
                     const WaveformSettings& settings);
 
-    template <typename M> const M& Held() const { return Value.Of<M>(); }
-
     // The pulse width; the picture's width stays Component::Width.
     using WaveformSettings::Width;
 
-    HeldValues Value;
-    int ValueRows = 2;
-    int ValueCols = 1;
-
-private:
-    template <typename M> bool Take(M& held, M&& value, int rows, int cols);
+protected:
+    // A waveform sizes output pin 0, whatever pin it is handed over for.
+    int HandOverPin(int) const override { return 0; }
 };
 
 } // namespace tnw

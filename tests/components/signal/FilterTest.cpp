@@ -15,17 +15,6 @@
 namespace tnw::test {
 namespace {
 
-// Real-valued coefficients in the type M (complex: v + 0i), row-major.
-template <typename M> M Coefficients(int rows, int cols, std::initializer_list<double> values) {
-    M m(rows, cols);
-    int k = 0;
-    for (double v : values) {
-        SetAt(m, k / cols, k % cols, {static_cast<ElementType<M>>(v), {}});
-        ++k;
-    }
-    return m;
-}
-
 template <typename M> void SetCoefficients(Component& kind, M value) {
     const int rows = static_cast<int>(value.GetRows());
     const int cols = static_cast<int>(value.GetColumns());
@@ -57,15 +46,6 @@ std::string TimesOnePlusI(int rows, int cols, std::initializer_list<double> valu
     }
 }
 
-// Real quotients: complex types show them as v + 0i.
-template <typename M> std::string Quotients(std::initializer_list<double> values) {
-    M m(static_cast<int>(values.size()), 1);
-    std::uint32_t r = 0;
-    for (double v : values)
-        SetAt(m, r++, 0, {static_cast<ElementType<M>>(v), {}});
-    return Text(m);
-}
-
 template <typename M> class FilterTest : public ::testing::Test {
 protected:
     RecordingReporter rec;
@@ -87,10 +67,10 @@ TYPED_TEST(FilterTest, NewFirAddsEachSampleToThePreviousOneInEveryColumn) {
 // the input's rows add nothing.
 TYPED_TEST(FilterTest, FirUsesColumnZeroOfTheCoefficientsOfItsInputsType) {
     using M = TypeParam;
-    SetCoefficients(this->fir, Coefficients<M>(3, 2, {2, 50, -1, 60, 10, 70}));
+    SetCoefficients(this->fir, Reals<M>(3, 2, {2, 50, -1, 60, 10, 70}));
     Wire* in = this->wires.Add(Mat<M>(3, 1, {1, 2, 4}));
     EXPECT_EQ(Text(Solve<M>(this->fir, {in})), Expect<M>(3, 1, {2, 3, 16}));
-    SetCoefficients(this->fir, Coefficients<M>(5, 1, {1, 1, 1, 1, 1}));
+    SetCoefficients(this->fir, Reals<M>(5, 1, {1, 1, 1, 1, 1}));
     Wire* shorter = this->wires.Add(Mat<M>(2, 1, {1, 2}));
     EXPECT_EQ(Text(Solve<M>(this->fir, {shorter})), Expect<M>(2, 1, {1, 3}));
     EXPECT_TRUE(this->rec.messages.empty());
@@ -99,23 +79,23 @@ TYPED_TEST(FilterTest, FirUsesColumnZeroOfTheCoefficientsOfItsInputsType) {
 TYPED_TEST(FilterTest, NewIirGivesOneWhereverTheSumIsNotZero) {
     using M = TypeParam;
     Wire* in = this->wires.Add(Mat<M>(3, 1, {1, 2, -3}));
-    EXPECT_EQ(Text(Solve<M>(this->iir, {in})), Quotients<M>({1, 1, 1}));
+    EXPECT_EQ(Text(Solve<M>(this->iir, {in})), Text(Reals<M>({1, 1, 1})));
     EXPECT_TRUE(this->rec.messages.empty());
 }
 
 // a = [1; 1], b = [2; 0]: (x(r) + x(r - 1)) / (2 x(r)), integer types truncating.
 TYPED_TEST(FilterTest, IirDividesTheTwoDelaySums) {
     using M = TypeParam;
-    SetCoefficients(this->iir, Coefficients<M>(2, 2, {1, 2, 1, 0}));
+    SetCoefficients(this->iir, Reals<M>(2, 2, {1, 2, 1, 0}));
     Wire* in = this->wires.Add(Mat<M>(4, 1, {1, 1, 8, 2}));
     const M out = Solve<M>(this->iir, {in});
     if constexpr (IsLongMatrix<M>)
-        EXPECT_EQ(Text(out), Quotients<M>({0, 1, 0, 2}));
+        EXPECT_EQ(Text(out), Text(Reals<M>({0, 1, 0, 2})));
     else
-        EXPECT_EQ(Text(out), Quotients<M>({0.5, 1, 0.5625, 2.5}));
+        EXPECT_EQ(Text(out), Text(Reals<M>({0.5, 1, 0.5625, 2.5})));
     // A 1 x 1 input: a_0 x / (b_0 x).
     Wire* scalar = this->wires.Add(Mat<M>(1, 1, {3}));
-    EXPECT_EQ(Text(Solve<M>(this->iir, {scalar})), Quotients<M>({IsLongMatrix<M> ? 0 : 0.5}));
+    EXPECT_EQ(Text(Solve<M>(this->iir, {scalar})), Text(Reals<M>({IsLongMatrix<M> ? 0 : 0.5})));
     EXPECT_TRUE(this->rec.messages.empty());
 }
 
@@ -130,7 +110,7 @@ TYPED_TEST(FilterTest, IirZeroDenominatorsAreTheDivisionsToReport) {
     // One column only: column 1 is reported once per delay (complex: once per part) and counts
     // 0, so every denominator is zero.
     this->rec.Clear();
-    SetCoefficients(this->iir, Coefficients<M>(2, 1, {1, 1}));
+    SetCoefficients(this->iir, Reals<M>(2, 1, {1, 1}));
     Wire* ones = this->wires.Add(Mat<M>(1, 1, {1}));
     Solve<M>(this->iir, {ones});
     std::vector<std::string> expected(IsComplexMatrix<M> ? 4 : 2,
@@ -144,7 +124,7 @@ TEST(FirValues, IntegerProductsAndSumsWrapIn32Bits) {
     RecordingReporter rec;
     WireSet wires;
     FIRComp fir("X", 2, 2);
-    SetCoefficients(fir, Coefficients<RealLong>(2, 1, {4, 2147483647}));
+    SetCoefficients(fir, Reals<RealLong>(2, 1, {4, 2147483647}));
     Wire* in = wires.Add(Mat<RealLong>(2, 1, {1073741824, 1}));
     EXPECT_EQ(Text(Solve<RealLong>(fir, {in})), "[0; -1073741820]");
     EXPECT_TRUE(rec.messages.empty());
@@ -196,7 +176,7 @@ TYPED_TEST(FilterFiles, SetupTakesSizeAndTypeWhileTheCoefficientsWaitForTheData)
     EXPECT_FALSE(opened.IsDouble);
     EXPECT_TRUE(opened.IsLong);
     EXPECT_FALSE(opened.IsReal);
-    EXPECT_EQ(opened.template CoefficientsOf<ComplexLong>().GetRows(), 2u);
+    EXPECT_EQ(opened.template Held<ComplexLong>().GetRows(), 2u);
     EXPECT_TRUE(this->rec.messages.empty());
 }
 
@@ -243,20 +223,20 @@ TYPED_TEST(FilterFiles, DataFileHoldsTheCoefficientsOfTheKindsType) {
         const std::string again = this->dir.File("again.dat");
         EXPECT_EQ(b.WriteData(again), 1);
         EXPECT_EQ(TempDir::Read(again), t.text);
-        EXPECT_EQ(Text(b.template CoefficientsOf<ComplexLong>()).substr(0, 9),
+        EXPECT_EQ(Text(b.template Held<ComplexLong>()).substr(0, 9),
                   t.isReal || t.isDouble ? "[1+1i 1+1" : "[1+2i 3-4");
     }
     EXPECT_TRUE(this->rec.messages.empty());
 }
 
 TYPED_TEST(FilterFiles, MissingDataFileChangesNothing) {
-    SetCoefficients(this->kind, Coefficients<RealDouble>(3, 1, {5, 6, 7}));
+    SetCoefficients(this->kind, Reals<RealDouble>(3, 1, {5, 6, 7}));
     this->kind.ValueRows = 4;
     EXPECT_EQ(this->kind.ReadData(this->dir.File("none.dat")), 1);
     EXPECT_EQ(this->kind.WriteData(this->dir.File("no/dir.dat")), 1);
     EXPECT_EQ(this->rec.Errors(),
               Errors({"Cannot open data file for read", "Cannot open data file for write"}));
-    EXPECT_EQ(Text(this->kind.template CoefficientsOf<RealDouble>()), "[5; 6; 7]");
+    EXPECT_EQ(Text(this->kind.template Held<RealDouble>()), "[5; 6; 7]");
     EXPECT_EQ(OutSize(this->kind), "3x1");
 }
 
@@ -270,15 +250,14 @@ TYPED_TEST(FilterFiles, TheMatrixEditorEditsTheCoefficients) {
     EXPECT_EQ(editor.NumCols, 2);
     EXPECT_EQ(editor.Cell(1, 1), "1");
     ASSERT_TRUE(editor.RowColumnEnter("3", "2"));
-    EXPECT_EQ(Text(this->kind.template CoefficientsOf<ComplexDouble>()),
-              "[1+1i 1+1i; 1+1i 1+1i; 0+0i 0+0i]");
+    EXPECT_EQ(Text(this->kind.template Held<ComplexDouble>()), "[1+1i 1+1i; 1+1i 1+1i; 0+0i 0+0i]");
     for (int r = 0; r < 3; ++r) {
         editor.SetCell(0, r, std::to_string(r + 1));
         editor.SetCell(1, r, "1");
     }
     ASSERT_TRUE(editor.OKBtnClick("3", "2"));
     EXPECT_EQ(this->kind.GetValueRows(), 3);
-    EXPECT_EQ(Text(this->kind.template CoefficientsOf<RealDouble>()), "[1 1; 2 1; 3 1]");
+    EXPECT_EQ(Text(this->kind.template Held<RealDouble>()), "[1 1; 2 1; 3 1]");
     ASSERT_TRUE(editor.BitsEditExit("12"));
     EXPECT_EQ(this->kind.Bits, 12);
     editor.SignedCheckBoxClick(true);

@@ -87,15 +87,6 @@ protected:
 };
 TYPED_TEST_SUITE(FourierTest, AllMatrixTypes);
 
-// The input's values as complex elements (x + 0i) or reals.
-template <typename M> M Column(std::initializer_list<double> values) {
-    M m(static_cast<int>(values.size()), 1);
-    int r = 0;
-    for (double v : values)
-        SetAt(m, r++, 0, {static_cast<ElementType<M>>(v), {}});
-    return m;
-}
-
 // The expected text of real values: complex types show them with +0i, real types their
 // magnitudes.
 template <typename M> std::string Values(std::initializer_list<double> values) {
@@ -111,16 +102,16 @@ template <typename M> std::string Values(std::initializer_list<double> values) {
 TYPED_TEST(FourierTest, SmallTransformsAndRowsBeyondThePowerOfTwo) {
     using M = TypeParam;
     // 1 row: the sample itself (real types: its magnitude).
-    EXPECT_EQ(this->Fft(Column<M>({-3})), Values<M>({-3}));
-    EXPECT_EQ(this->Ifft(Column<M>({-3})), Values<M>({-3}));
+    EXPECT_EQ(this->Fft(Reals<M>({-3})), Values<M>({-3}));
+    EXPECT_EQ(this->Ifft(Reals<M>({-3})), Values<M>({-3}));
     // 2 rows: sum and difference, both ways.
-    EXPECT_EQ(this->Fft(Column<M>({5, 2})), Values<M>({7, 3}));
-    EXPECT_EQ(this->Ifft(Column<M>({2, 5})), Values<M>({7, -3}));
+    EXPECT_EQ(this->Fft(Reals<M>({5, 2})), Values<M>({7, 3}));
+    EXPECT_EQ(this->Ifft(Reals<M>({2, 5})), Values<M>({7, -3}));
     // An impulse and a constant.
-    EXPECT_EQ(this->Fft(Column<M>({1, 0, 0, 0})), Values<M>({1, 1, 1, 1}));
-    EXPECT_EQ(this->Fft(Column<M>({1, 1, 1, 1})), Values<M>({4, 0, 0, 0}));
+    EXPECT_EQ(this->Fft(Reals<M>({1, 0, 0, 0})), Values<M>({1, 1, 1, 1}));
+    EXPECT_EQ(this->Fft(Reals<M>({1, 1, 1, 1})), Values<M>({4, 0, 0, 0}));
     // 6 rows: a 4-point transform, then samples 4 and 5 as they came.
-    EXPECT_EQ(this->Fft(Column<M>({1, 1, 1, 1, 7, -3})), Values<M>({4, 0, 0, 0, 7, -3}));
+    EXPECT_EQ(this->Fft(Reals<M>({1, 1, 1, 1, 7, -3})), Values<M>({4, 0, 0, 0, 7, -3}));
     EXPECT_TRUE(this->rec.messages.empty());
 }
 

@@ -1,4 +1,5 @@
 #include "components/signal/Generator.h"
+#include "components/basic/Constant.h"
 #include "core/RandomNumbers.h"
 #include "model/Factory.h"
 #include "model/MatrixEditorModel.h"
@@ -103,7 +104,7 @@ TEST_F(GeneratorTest, PulseRampAndExpotential) {
 TEST_F(GeneratorTest, NoiseContinuesTheProgramsRandomSequence) {
     ResetProgramRandom();
     RandomNumbers expected;
-    GeneratorComp cell("X", 1, 1); // a source the editor can fill
+    ConstantComp cell("X", 1, 1);
     MatrixEditorModel editor;
     editor.SetComponent(&cell);
     editor.FormActivate();
