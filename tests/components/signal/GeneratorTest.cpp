@@ -46,6 +46,11 @@ TEST_F(GeneratorTest, ANewGeneratorOutputsOnes) {
     EXPECT_EQ(gen.Period, 100.0);
     EXPECT_EQ(gen.Width, 0.0);
     EXPECT_EQ(gen.Component::Width, 72);
+    // A value handed over sizes output pin 0, whatever pin it names.
+    EXPECT_TRUE(gen.SetValueRealLong(Mat<RealLong>(3, 1, {4, 5, 6}), 3, 1, 7));
+    EXPECT_EQ(OutSize(gen), "3x1");
+    EXPECT_EQ(Text(Evaluate<RealLong>(gen, 1, {})), "[4; 5; 6]");
+    EXPECT_EQ(Text(Evaluate<RealDouble>(gen, 1, {})), "[1; 1]");
     EXPECT_TRUE(rec.messages.empty());
 }
 
