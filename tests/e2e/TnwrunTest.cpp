@@ -96,6 +96,12 @@ const Case kRuns[] = {
     // A product too big to hold is refused and its wire left 0 x 0: the Transpose after it
     // sees an empty matrix instead of reporting each of two billion missing elements.
     {"refused_product", "", "refused_product", 0},
+    // FIR and IIR with coefficients from their data files, FFT and IFFT magnitudes, IntegPoly.
+    {"signal_real", "", "signal_real", 0},
+    // Complex long: the transform's values truncated; complex filter taps.
+    {"signal_complex_long", "", "signal_complex_long", 0},
+    // Generators synthesised from their setup files; a point count of 0 is refused.
+    {"signal_generator", "", "signal_generator", 0},
 };
 
 // Designs and side files that cannot be read: a message, nothing run.

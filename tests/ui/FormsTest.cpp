@@ -5,6 +5,8 @@
 #include "components/basic/forms/GetSetDlg.h"
 #include "components/basic/forms/PinMapDlg.h"
 #include "components/basic/forms/ScaleAdjust.h"
+#include "components/signal/forms/GeneratorEditor.h"
+#include "components/signal/forms/SignalDialogs.h"
 #include "ui/About.h"
 #include "ui/AnalogPallete.h"
 #include "ui/EquationEdit.h"
@@ -58,6 +60,7 @@ TEST_F(MainFormTest, StartUpMakesEachFormOnceWithItsCaption) {
         {AnalogPalleteForm, "AnalogPallete"},
         {GetSetForm, "Element to Reference"},
         {CopyDataForm, "Copy Data"},
+        {GeneratorForm, "Generator Settings"},
     };
     for (const auto& f : forms) {
         ASSERT_NE(f.form, nullptr) << f.caption;

@@ -9,6 +9,9 @@
 #include "components/basic/forms/GetSetDlg.h"
 #include "components/basic/forms/PinMapDlg.h"
 #include "components/basic/forms/ScaleAdjust.h"
+#include "components/signal/FIR.h"
+#include "components/signal/forms/GeneratorEditor.h"
+#include "components/signal/forms/SignalDialogs.h"
 #include "model/Factory.h"
 #include "model/Sheet.h"
 #include "support/TempDir.h"
@@ -22,6 +25,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QToolButton>
 #include <cmath>
 
@@ -80,6 +84,9 @@ TEST_F(PropertiesDispatchTest, EachRowOpensItsKindsDialog) {
         {"Set", "GetSetForm", "Element to Reference"},
         {"Get", "GetSetForm", "Element to Reference"},
         {"Copy", "CopyDataForm", "Copy Data"},
+        {"FIR", "MatrixEditorDlg", "Define or Edit Matrix"},
+        {"IIR", "MatrixEditorDlg", "Define or Edit Matrix"},
+        {"Generator", "GeneratorForm", "Generator Settings"},
     };
     for (const auto& row : rows) {
         ScriptedDialogRunner dialogs;
@@ -96,6 +103,7 @@ TEST_F(PropertiesDispatchTest, EachRowOpensItsKindsDialog) {
     // The shared forms were given the instance they showed.
     EXPECT_NE(GetSetForm->EditedGetComp, nullptr);
     EXPECT_NE(CopyDataForm->EditedComponent, nullptr);
+    EXPECT_NE(GeneratorForm->EditedComponent, nullptr);
 }
 
 TEST_F(PropertiesDispatchTest, OkWritesIntoTheInstanceClicked) {
@@ -245,6 +253,27 @@ TEST_F(PropertiesDispatchTest, TheEditorOfARightClickGeneratesLoadsAndSaves) {
     EXPECT_EQ(dialogs.shown.size(), 6u);
 }
 
+// A filter's right click opens the matrix editor on its coefficients.
+TEST_F(PropertiesDispatchTest, AFilterOpensTheEditorOnItsCoefficients) {
+    ScriptedDialogRunner dialogs;
+    auto* fir = dynamic_cast<FIRComp*>(Place("FIR"));
+    ASSERT_NE(fir, nullptr);
+    RealMatrix<double> taps(3, 1);
+    taps.Fill(0.5);
+    fir->SetValueRealDouble(taps, 3, 1, 0);
+    dialogs.Then([](QDialog& d) {
+        auto& editor = dynamic_cast<TMatrixEditorDlg&>(d);
+        EXPECT_EQ(editor.RowsEdit->text(), "3");
+        EXPECT_EQ(editor.ColumnsEdit->text(), "1");
+        editor.DataGrid->item(2, 0)->setText("-4");
+        editor.OKBtn->click();
+        return d.result();
+    });
+    LabelRightClick(*sheet, fir, false);
+    EXPECT_EQ(fir->Held<RealMatrix<double>>().At(2, 0), -4.0);
+    EXPECT_EQ(fir->Held<RealMatrix<double>>().At(1, 0), 0.5);
+}
+
 TEST_F(PropertiesDispatchTest, ATypeWithoutARowOpensNothingButMarksTheSheet) {
     ScriptedDialogRunner dialogs;
     Component* adder = Place("+");
@@ -261,7 +290,7 @@ TEST_F(PropertiesDispatchTest, ATypeWithoutARowOpensNothingButMarksTheSheet) {
 TEST(PropertiesTable, RowsForTheKindsThatExist) {
     EXPECT_EQ(PropertiesTypeNames(),
               (std::vector<std::string>{"Constant", "Input", "Output", "kA-b", "Set", "Get", "Copy",
-                                        "New", "User"}));
+                                        "New", "User", "FIR", "IIR", "Generator"}));
     for (const std::string& type : PropertiesTypeNames()) {
         bool made = false;
         for (const FactoryRow& row : FactoryTable())

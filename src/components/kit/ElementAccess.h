@@ -39,6 +39,25 @@ bool SetAt(M& m, std::uint32_t row, std::uint32_t col, const Element<ElementType
         return m.SetElement(row, col, e.Re);
 }
 
+// Element (row, col) straight from the storage, for loops that stay inside the matrix.
+template <typename M>
+Element<ElementType<M>> Stored(const M& m, std::uint32_t row, std::uint32_t col) {
+    if constexpr (IsComplexMatrix<M>)
+        return {m.Re(row, col), m.Im(row, col)};
+    else
+        return {m.At(row, col), {}};
+}
+
+template <typename M>
+void Store(M& m, std::uint32_t row, std::uint32_t col, const Element<ElementType<M>>& e) {
+    if constexpr (IsComplexMatrix<M>) {
+        m.Re(row, col) = e.Re;
+        m.Im(row, col) = e.Im;
+    } else {
+        m.At(row, col) = e.Re;
+    }
+}
+
 // An element value as an index or count: doubles by the 32-bit rule, integers as they are.
 template <typename T> std::int32_t ToIndex(T value) {
     if constexpr (std::is_same_v<T, std::int32_t>)
