@@ -2,6 +2,7 @@
 // work in the same run. Each operator copies its right operand (it takes it by value), so the
 // reference loops copy theirs too.
 
+#include "BenchSupport.h"
 #include "matrix/ComplexMatrix.h"
 #include "matrix/MatrixTextFile.h"
 #include "matrix/RealMatrix.h"
@@ -21,8 +22,12 @@
 #include <vector>
 
 using namespace tnw;
+using namespace tnw::bench;
 
 namespace {
+
+using bench::Fastest;
+using bench::RandomValues;
 
 // The C library adapts its large-block strategy to the largest block freed so far, so the first
 // benchmarks of a size would run in another heap state than later ones. One large block freed
@@ -33,15 +38,6 @@ const bool kHeapSettled = [] {
     ::operator delete(block);
     return true;
 }();
-
-std::vector<double> RandomValues(std::size_t count, unsigned seed) {
-    std::mt19937_64 gen(seed);
-    std::uniform_real_distribution<double> dist(-1, 1);
-    std::vector<double> v(count);
-    for (double& x : v)
-        x = dist(gen);
-    return v;
-}
 
 RealMatrix<double> RandomReal(std::int64_t n, unsigned seed) {
     RealMatrix<double> m(n, n);
@@ -57,11 +53,6 @@ ComplexMatrix<double> RandomComplex(std::int64_t n, unsigned seed) {
     return m;
 }
 
-// The host is shared, so with --benchmark_repetitions the fastest run is the figure to compare.
-double Fastest(const std::vector<double>& v) {
-    return *std::min_element(v.begin(), v.end());
-}
-
 void SizeArgs(benchmark::internal::Benchmark* b) {
     b->Arg(64)
         ->Arg(256)
@@ -70,9 +61,7 @@ void SizeArgs(benchmark::internal::Benchmark* b) {
         ->ComputeStatistics("min", Fastest);
 }
 
-void FileArgs(benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
-}
+const auto FileArgs = MillisecondArgs;
 
 // ---- + ----
 

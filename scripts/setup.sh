@@ -3,7 +3,7 @@
 set -euo pipefail
 
 TNW_PACKAGES=(qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev
-              libgtest-dev libbenchmark-dev cmake ninja-build g++)
+              libgtest-dev libbenchmark-dev libfftw3-dev cmake ninja-build g++)
 
 tnw_install_missing() {
     local missing=()
@@ -21,10 +21,24 @@ tnw_install_missing() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 }
 
-# tnw_build DIR BUILD_TYPE [extra cmake args...]
-tnw_build() {
+# tnw_configure DIR BUILD_TYPE [extra cmake args...]
+tnw_configure() {
     local dir=$1 type=$2
     shift 2
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
-    cmake --build "$dir" -j "$(nproc)"
+}
+
+# tnw_build DIR BUILD_TYPE [extra cmake args...]: configures, then builds every target.
+tnw_build() {
+    tnw_configure "$@"
+    cmake --build "$1" -j "$(nproc)"
+}
+
+# tnw_build_target TARGET DIR BUILD_TYPE [extra cmake args...]: configures, then builds only
+# TARGET and what it needs.
+tnw_build_target() {
+    local target=$1
+    shift
+    tnw_configure "$@"
+    cmake --build "$1" -j "$(nproc)" --target "$target"
 }

@@ -1,19 +1,18 @@
 #include "ui/Main.h"
 #include "components/Kinds.h"
+#include "components/control/ControlExtension.h"
 #include "components/forms/KindDialogs.h"
 #include "ui/Forms.h"
-#include "ui/ProgramIcon.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Tarnwright 1.9");
-    QApplication::setApplicationDisplayName("Tarnwright 1.9");
-    QApplication::setWindowIcon(tnw::ProgramIcon());
+    tnw::NameApplication();
     tnw::InstallKinds();
     tnw::InstallKindDialogs();
     tnw::CreateForms();
+    tnw::InstallControlFlow(tnw::MainForm->Designs);
     tnw::MainForm->show();
     app.exec();
     tnw::DestroyForms();

@@ -2,13 +2,20 @@
 // does, runs it as the Run command does, and prints every message and every wire's value.
 //
 //   tnwrun [--answer continue|cancel] [--relative-accuracy R] DESIGN.tnw
+//   tnwrun --vhdl START_DIR DESIGN.tnw
 //
-// Exit status: 0 the run completed, 1 it failed, 2 the design or a side file could not be read
-// (nothing is run then) or the arguments are wrong.
+// With --vhdl the design is not run: its VHDL export alone goes to standard output, with the
+// model templates of START_DIR/Vhdl, and the reading messages to standard error.
+//
+// Exit status: 0 the run completed (or the design was exported), 1 it failed, 2 the design or a
+// side file could not be read (nothing is run then) or the arguments are wrong.
 
 #include "components/Kinds.h"
+#include "components/control/ControlExtension.h"
 #include "core/NumberText.h"
 #include "core/Report.h"
+#include "core/TextCodec.h"
+#include "hdl/BuildVHDL.h"
 #include "matrix/MatrixTextFile.h"
 #include "model/DesignFiles.h"
 #include "model/MatrixKinds.h"
@@ -28,22 +35,21 @@ using namespace tnw;
 
 class PrintingReporter : public Reporter {
 public:
-    explicit PrintingReporter(ErrorAnswer answer) : m_answer(answer) {}
+    PrintingReporter(ErrorAnswer answer, std::ostream& out) : m_answer(answer), m_out(out) {}
     ErrorAnswer Error(const std::string& text) override {
-        std::cout << "error: " << text << '\n';
+        m_out << "error: " << text << '\n';
         return m_answer;
     }
     bool Warning(const std::string& title, const std::string& text) override {
-        std::cout << "warning: " << title << ": " << text << '\n';
+        m_out << "warning: " << title << ": " << text << '\n';
         return true;
     }
-    void LogLine(const std::string& line) override { std::cout << "log: " << line << '\n'; }
-    void ConversionFailure(const std::string& text) override {
-        std::cout << "error: " << text << '\n';
-    }
+    void LogLine(const std::string& line) override { m_out << "log: " << line << '\n'; }
+    void ConversionFailure(const std::string& text) override { m_out << "error: " << text << '\n'; }
 
 private:
     ErrorAnswer m_answer;
+    std::ostream& m_out;
 };
 
 // The rows of the matrix text-file form with one TAB between elements and no line ends.
@@ -90,7 +96,8 @@ void PrintWire(Wire& w) {
 
 int Usage(const std::string& problem) {
     std::cerr << "tnwrun: " << problem << '\n'
-              << "usage: tnwrun [--answer continue|cancel] [--relative-accuracy R] DESIGN.tnw\n";
+              << "usage: tnwrun [--answer continue|cancel] [--relative-accuracy R] DESIGN.tnw\n"
+              << "       tnwrun --vhdl START_DIR DESIGN.tnw\n";
     return 2;
 }
 
@@ -100,6 +107,8 @@ int main(int argc, char** argv) {
     InstallKinds();
     ErrorAnswer answer = ErrorAnswer::Continue;
     std::string design;
+    bool exportVhdl = false;
+    std::string startDirectory;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--answer" && i + 1 < argc) {
@@ -115,6 +124,9 @@ int main(int argc, char** argv) {
             if (!TryParseDouble(argv[++i], value))
                 return Usage(std::string("not a number '") + argv[i] + "'");
             SimulationOptions().RelativeAccuracy = value;
+        } else if (arg == "--vhdl" && i + 1 < argc) {
+            exportVhdl = true;
+            startDirectory = argv[++i];
         } else if (!arg.empty() && arg[0] == '-') {
             return Usage("unknown option '" + arg + "'");
         } else if (design.empty()) {
@@ -125,16 +137,22 @@ int main(int argc, char** argv) {
     }
     if (design.empty()) return Usage("no design");
 
-    PrintingReporter reporter(answer);
+    PrintingReporter reporter(answer, exportVhdl ? std::cerr : std::cout);
     SetReporter(&reporter);
     Workspace workspace;
+    InstallControlFlow(workspace);
     WorkspaceHost host(workspace);
     host.Message = true;
     SetSimulatorHost(&host);
 
     const OpenedDesign opened = OpenDesign(workspace, design);
     int status = 2;
-    if (opened.Sheet && opened.Complete) {
+    if (opened.Sheet && opened.Complete && exportVhdl) {
+        BuildVHDL exporter(startDirectory);
+        exporter.SetSheet(opened.Sheet);
+        std::cout << EncodeUtf8(exporter.Build().Text());
+        status = 0;
+    } else if (opened.Sheet && opened.Complete) {
         status = RunSheet(workspace, *opened.Sheet) ? 0 : 1;
         for (Wire* w : opened.Sheet->Nets->Wires)
             if (w) PrintWire(*w);

@@ -17,6 +17,13 @@ std::string FormatLong(std::int32_t value);
 double ParseDouble(std::string_view text);
 std::int32_t ParseLong(std::string_view text);
 
+// The text as a message quotes it: control characters and bytes that are not UTF-8 each as '?',
+// at most kMaxQuotedChars characters, then "..." when there were more.
+inline constexpr std::size_t kMaxQuotedChars = 60;
+std::string PrintableText(std::string_view text);
+// "'TEXT' is not a valid number", the text printable.
+std::string NotANumberMessage(std::string_view text);
+
 // Non-throwing forms for callers that handle bad text themselves.
 bool TryParseDouble(std::string_view text, double& value);
 bool TryParseLong(std::string_view text, std::int32_t& value);

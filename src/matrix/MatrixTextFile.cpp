@@ -64,8 +64,7 @@ ComplexText SplitComplex(std::string_view text) {
     }
     if (at == std::string_view::npos) at = text.find('i');
     // Without an 'i', or without a real part before the sign, the element is malformed.
-    if (at == std::string_view::npos || at < 2)
-        throw ConversionError("'" + std::string(text) + "' is not a valid number");
+    if (at == std::string_view::npos || at < 2) throw ConversionError(NotANumberMessage(text));
     return {text.substr(0, at - 1), text[at - 1] != '+', text.substr(at + 1)};
 }
 

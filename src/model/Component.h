@@ -83,6 +83,8 @@ public:
     virtual ComplexMatrix<double> GetValueComplexDouble(int pin) const;
     virtual ComplexMatrix<std::int32_t> GetValueComplexLong(int pin) const;
     virtual bool PropagateSize(int outPin, Wire* in1, Wire* in2, Wire* in3, Wire* in4, Wire* in5);
+    // A kind that keeps a size beside a value writes the size of the value its data file gets,
+    // so that what Save writes always reads back.
     virtual int WriteSetup(const std::string& fileName);
     // 0 means the file was not read; the caller then tries the ".set" name.
     virtual int ReadSetup(const std::string& fileName);

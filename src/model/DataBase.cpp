@@ -3,13 +3,17 @@
 #include "core/NumberText.h"
 #include "core/Report.h"
 #include "model/Component.h"
+#include "model/Factory.h"
 #include "model/NetList.h"
 #include "model/Sheet.h"
 #include "model/SideFiles.h"
 #include "model/Wire.h"
 #include "model/Workspace.h"
 
+#include <algorithm>
+#include <optional>
 #include <ostream>
+#include <sstream>
 
 namespace tnw {
 
@@ -36,6 +40,30 @@ double DoubleAfterLabel(std::istream& in) {
 std::string StringAfterLabel(std::istream& in) {
     LineReaders::SkipLine(in);
     return LineReaders::ReadString(in);
+}
+
+// The pin records of an instance record: label and value pairs after the pin data label.
+PinCounts StoredPinCounts(const std::vector<std::string>& lines) {
+    PinCounts counts;
+    const auto data = std::find(lines.begin(), lines.end(), "****Pin Data****");
+    for (auto i = static_cast<std::size_t>(data - lines.begin()) + 1; i < lines.size(); i += 2) {
+        if (lines[i] == "**In pin name") ++counts.Inputs;
+        if (lines[i] == "**Out pin name") ++counts.Outputs;
+    }
+    return counts;
+}
+
+// The side files are named after the instance: two instances of one name would share them.
+// The later one takes the sheet's next free name before any side file is read.
+void RenameIfTaken(const SheetModel& sheet, Component& read) {
+    for (const Component* c : sheet.Nets->Components) {
+        if (c == &read || !c || c->InstanceName != read.InstanceName) continue;
+        const std::string taken = read.InstanceName;
+        read.InstanceName = sheet.NextInstanceName();
+        ReportError("Instance name " + taken + " is used twice: the later instance is renamed " +
+                    read.InstanceName + ".");
+        return;
+    }
 }
 
 } // namespace
@@ -158,18 +186,25 @@ bool DataBase::Read(const std::string& fileName, SheetModel& sheet) {
     return true;
 }
 
-void DataBase::SkipRecord(std::istream& in) {
+std::vector<std::string> DataBase::TakeRecord(std::istream& in) {
+    std::vector<std::string> lines;
     while (in) {
-        const std::string line = ReadString(in);
+        std::string line = ReadString(in);
         if (line == kNewInstanceLabel) {
             m_labelTaken = true;
-            return;
+            break;
         }
         if (line == kWireListLabel) {
             m_wireListTaken = true;
-            return;
+            break;
         }
+        if (in) lines.push_back(std::move(line));
     }
+    return lines;
+}
+
+void DataBase::SkipRecord(std::istream& in) {
+    TakeRecord(in);
 }
 
 bool DataBase::ReadInstances(std::istream& in, SheetModel& sheet, std::int32_t n) {
@@ -189,25 +224,40 @@ bool DataBase::ReadInstances(std::istream& in, SheetModel& sheet, std::int32_t n
         const std::int32_t number = IntAfterLabel(in);
         std::string bodyFile;
         if (StoresBodyFile(type)) bodyFile = JoinBodyPath(openDirectory, StringAfterLabel(in));
-        Component* c = sheet.CreateInstance(x, y, type, number, bodyFile);
+        // A sub-design's record is read ahead: a blank one takes its pin counts from its pin
+        // records, and a body whose pins changed since the save leaves no lines unread.
+        const bool ahead = IsSubDesignType(type);
+        std::istringstream recordLines;
+        std::optional<PinCounts> stored;
+        if (ahead) {
+            const std::vector<std::string> lines = TakeRecord(in);
+            stored = StoredPinCounts(lines);
+            std::string text;
+            for (const std::string& line : lines)
+                text += line + '\n';
+            recordLines.str(text);
+        }
+        std::istream& from = ahead ? recordLines : in;
+        Component* c = sheet.CreateInstance(x, y, type, number, bodyFile, stored);
         if (!c) {
             // Its pin lines follow from the component it would have been: skip to the next.
-            SkipRecord(in);
+            if (!ahead) SkipRecord(in);
             continue;
         }
-        c->ComponentName = StringAfterLabel(in);
-        c->InstanceName = StringAfterLabel(in);
-        c->LibraryName = StringAfterLabel(in);
-        SkipLine(in);
+        c->ComponentName = StringAfterLabel(from);
+        c->InstanceName = StringAfterLabel(from);
+        RenameIfTaken(sheet, *c);
+        c->LibraryName = StringAfterLabel(from);
+        SkipLine(from);
         for (int i = 0; i < c->GetNumInputs(); ++i) {
-            c->SetInPinName(i, StringAfterLabel(in));
-            c->SetPinCapacitance(i, DoubleAfterLabel(in));
+            c->SetInPinName(i, StringAfterLabel(from));
+            c->SetPinCapacitance(i, DoubleAfterLabel(from));
         }
         for (int i = 0; i < c->GetNumOutputs(); ++i) {
-            c->SetOutPinName(i, StringAfterLabel(in));
+            c->SetOutPinName(i, StringAfterLabel(from));
             // The stored sizes are checked as numbers but never applied.
-            IntAfterLabel(in);
-            IntAfterLabel(in);
+            IntAfterLabel(from);
+            IntAfterLabel(from);
         }
         c->Dump();
     }

@@ -11,6 +11,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace tnw {
 
@@ -37,8 +38,10 @@ public:
     static constexpr const char* kWireListLabel = "****WIRE LIST****";
 
 private:
-    // Drops lines up to the next record label or the wire list label (which is taken), or to
+    // The lines up to the next record label or the wire list label (which is taken), or to
     // the end of the file.
+    std::vector<std::string> TakeRecord(std::istream& in);
+    // Drops them.
     void SkipRecord(std::istream& in);
 
     // The label of the next record was taken already (by a skip).

@@ -114,7 +114,8 @@ OpenedDesign OpenDesign(Workspace& workspace, const std::string& designFile) {
         if (!complete) ReportError("Could not read database file");
         complete = ReadSetupFiles(designFile, *sheet) && complete;
         complete = ReadDataFiles(designFile, *sheet) && complete;
-        opened.Complete = complete;
+        // A sub-design whose body could not be loaded is missing from the design.
+        opened.Complete = complete && sheet->FailedBodies == 0;
     } catch (const ConversionError& error) {
         // The command ends here: what was read stays, and nothing counts as saved.
         ReportConversionError(error);

@@ -37,7 +37,7 @@ bool ReadNotesFile(const std::string& designFile, std::string& notes);
 struct OpenedDesign {
     // The new sheet captioned with the file name; null only when none could be made.
     SheetModel* Sheet = nullptr;
-    // The design file and every side file were read in full.
+    // The design file and every side file were read in full, and every sub-design's body.
     bool Complete = false;
     // An error was reported on the way (an instance not made, a wire refused): the sheet may
     // hold less than the file.

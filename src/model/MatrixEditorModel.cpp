@@ -2,6 +2,7 @@
 
 #include "core/Int32.h"
 #include "core/NumberText.h"
+#include "core/RandomNumbers.h"
 #include "core/Report.h"
 #include "matrix/MatrixTextFile.h"
 #include "model/Component.h"
@@ -16,23 +17,10 @@
 
 namespace tnw {
 
-// ---- Random numbers: the linear congruential generator of the C standard's example
-
-int RandomNumbers::Next() {
-    m_state = m_state * 1103515245u + 12345u;
-    return static_cast<int>((m_state / 65536u) % 32768u);
-}
-
 namespace {
 
-// One sequence for the life of the process, so each run of the program repeats it.
-RandomNumbers& EditorRandom() {
-    static RandomNumbers numbers;
-    return numbers;
-}
-
 ConversionError NotANumber(std::string_view text) {
-    return ConversionError("'" + std::string(text) + "' is not a valid number");
+    return ConversionError(NotANumberMessage(text));
 }
 
 bool IsUnitLetter(char c) {
@@ -549,8 +537,8 @@ bool MatrixEditorModel::RandomItemClick() {
         using M = typename decltype(tag)::Type;
         using T = typename M::value_type;
         return Generate([&](int, int) {
-            const T re = static_cast<T>(EditorRandom().Next());
-            const T im = IsComplexMatrix<M> ? static_cast<T>(EditorRandom().Next()) : T{};
+            const T re = static_cast<T>(ProgramRandom().Next());
+            const T im = IsComplexMatrix<M> ? static_cast<T>(ProgramRandom().Next()) : T{};
             return TextOf<M>(re, im);
         });
     });

@@ -17,15 +17,6 @@ namespace tnw {
 
 class Component;
 
-// Pseudo-random whole numbers from 0 to 32767. A fresh object always gives the same sequence.
-class RandomNumbers {
-public:
-    explicit RandomNumbers(std::uint32_t seed = 1) : m_state(seed) {}
-    int Next();
-
-private:
-    std::uint32_t m_state;
-};
 
 // Cell texts, the element form of the matrix text files: 1.5, 7, 1.5+i2, 3-i0.25.
 std::string CellText(double value);

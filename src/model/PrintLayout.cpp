@@ -46,6 +46,17 @@ PrintRect SheetPrintArea(const NetList& nets) {
     return InstancesPrintArea(instances);
 }
 
+PrintRect CoverPrintArea(PrintRect area, const std::vector<PrintExtent>& boxes) {
+    if (area.Width() <= 0 || area.Height() <= 0) return area;
+    for (const PrintExtent& e : boxes) {
+        area.Left = std::min<std::int64_t>(area.Left, e.X);
+        area.Top = std::min<std::int64_t>(area.Top, e.Y);
+        area.Right = std::max(area.Right, std::int64_t{e.X} + std::max(e.Width, 0));
+        area.Bottom = std::max(area.Bottom, std::int64_t{e.Y} + std::max(e.Height, 0));
+    }
+    return area;
+}
+
 PrintRect WindowPrintArea(std::int64_t clientWidth, std::int64_t clientHeight) {
     return {0, 0, clientWidth, clientHeight};
 }

@@ -21,7 +21,7 @@ struct PrintRect {
     friend bool operator==(const PrintRect&, const PrintRect&) = default;
 };
 
-// An instance's position and size on the sheet.
+// An instance's (or a wire label's) position and size on the sheet.
 struct PrintExtent {
     std::int32_t X = 0;
     std::int32_t Y = 0;
@@ -40,6 +40,9 @@ inline constexpr std::int64_t kPrintMargin = 10;
 PrintRect InstancesPrintArea(const std::vector<PrintExtent>& instances);
 // The same over the components of a netlist.
 PrintRect SheetPrintArea(const NetList& nets);
+// The area grown to cover each box as well (wire labels, whose size only the window knows).
+// An empty area stays empty: without instances there is nothing to print.
+PrintRect CoverPrintArea(PrintRect area, const std::vector<PrintExtent>& boxes);
 // The window's client area.
 PrintRect WindowPrintArea(std::int64_t clientWidth, std::int64_t clientHeight);
 

@@ -46,9 +46,4 @@ std::shared_ptr<Simulator> WorkspaceHost::GetSimulator() const {
     return m_workspace.GetSimulator();
 }
 
-HostSheet* WorkspaceHost::FindSheet(const std::string& caption) {
-    SheetModel* sheet = m_workspace.FindSheet(caption);
-    return sheet ? &sheet->RunView() : nullptr;
-}
-
 } // namespace tnw

@@ -18,8 +18,8 @@ class Workspace;
 // True when the run completed.
 bool RunSheet(Workspace& workspace, SheetModel& sheet);
 
-// A simulator host over a workspace: body sheets are found among its open sheets and the
-// current simulator is kept in it. Its View items are plain flags.
+// A simulator host over a workspace: the current simulator is kept in it. Its View items are
+// plain flags.
 class WorkspaceHost : public SimulatorHost {
 public:
     explicit WorkspaceHost(Workspace& workspace) : m_workspace(workspace) {}
@@ -31,7 +31,6 @@ public:
     bool SubdesignResultsChecked() const override { return SubdesignResults; }
     void SetCurrentSimulator(std::shared_ptr<Simulator> simulator) override;
     std::shared_ptr<Simulator> GetSimulator() const override;
-    HostSheet* FindSheet(const std::string& caption) override;
 
     // The View menu's initial check marks.
     bool Message = false;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <limits>
 #include <set>
 #include <utility>
@@ -41,6 +42,18 @@ int SmallestFree(const std::set<int>& used) {
         ++candidate;
     }
     return candidate;
+}
+
+std::string InstanceNameOf(int n) {
+    return "X" + std::to_string(n);
+}
+
+// n for a name that InstanceNameOf(n) gives, else 0.
+int NumberInName(const std::string& name) {
+    int n = 0;
+    if (name.size() < 2 || name[0] != 'X' || name[1] == '0') return 0;
+    const auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), n);
+    return error == std::errc() && end == name.data() + name.size() && n > 0 ? n : 0;
 }
 
 // Types whose inner Input components receive the outer wire of an input pin.
@@ -145,25 +158,30 @@ void SheetModel::MarkModified() {
     if (m_owner) m_owner->Saved = false;
 }
 
+void SheetModel::ShowAsBody(Rgb background) {
+    ShowsBody = true;
+    Background = background;
+    if (LookChanged) LookChanged();
+}
+
 // ---- Instances
 
 Component* SheetModel::CreateInstance(int x, int y, const std::string& type, int n,
-                                      const std::string& file) {
-    ++InstanceCount;
-    const std::string name = "X" + std::to_string(n);
+                                      const std::string& file,
+                                      const std::optional<PinCounts>& stored) {
+    const std::string name = InstanceNameOf(n);
     std::unique_ptr<Component> made;
     if (IsSubDesignType(type)) {
         if (m_owner && m_owner->MakeSubDesign)
-            made = m_owner->MakeSubDesign(*this, type, name, file);
+            made = m_owner->MakeSubDesign(*this, type, name, file, stored);
         else
             ReportError("Instance cannot be created.");
     } else {
         made = MakeComponent(type, "X");
     }
-    if (!made) {
-        --InstanceCount;
-        return nullptr;
-    }
+    // Counted once made: a body that throws leaves the count as it was.
+    if (!made) return nullptr;
+    ++InstanceCount;
     made->InstanceName = name;
     made->InstanceNumber = n;
     made->ModelName = type;
@@ -175,7 +193,14 @@ Component* SheetModel::CreateInstance(int x, int y, const std::string& type, int
 }
 
 Component* SheetModel::DropInstance(int x, int y, const std::string& type) {
-    Component* c = CreateInstance(x, y, type, NextInstanceNumber(), "");
+    Component* c = nullptr;
+    try {
+        c = CreateInstance(x, y, type, NextInstanceNumber(), "");
+    } catch (const ConversionError& error) {
+        // A number typed or read for the new instance ends the drop here.
+        ReportConversionError(error);
+        return nullptr;
+    }
     if (c)
         MarkModified();
     else
@@ -185,9 +210,20 @@ Component* SheetModel::DropInstance(int x, int y, const std::string& type) {
 
 int SheetModel::NextInstanceNumber() const {
     std::set<int> used;
-    for (Component* c : Nets->Components)
-        if (c) used.insert(c->InstanceNumber);
+    for (Component* c : Nets->Components) {
+        if (!c) continue;
+        used.insert(c->InstanceNumber);
+        // A name read from a file need not follow its number.
+        if (const int named = NumberInName(c->InstanceName); named > 0) used.insert(named);
+    }
     return SmallestFree(used);
+}
+
+std::string SheetModel::NextInstanceName() const {
+    std::set<int> named;
+    for (Component* c : Nets->Components)
+        if (c) named.insert(NumberInName(c->InstanceName));
+    return InstanceNameOf(SmallestFree(named));
 }
 
 Component* SheetModel::FindInstanceByNumber(int n) const {
@@ -613,7 +649,14 @@ bool SheetModel::ReplaceSelected(const std::string& type) {
     if (!selected.empty() && CanMake(type)) {
         Deleted deleted;
         for (Component* old : selected) {
-            Component* made = CreateInstance(old->X, old->Y, type, NextInstanceNumber(), "");
+            const std::uint64_t mark = m_owner ? m_owner->LastSheetNumber() : 0;
+            Component* made = nullptr;
+            try {
+                made = CreateInstance(old->X, old->Y, type, NextInstanceNumber(), "");
+            } catch (const ConversionError& error) {
+                ReportConversionError(error);
+                break;
+            }
             if (!made) continue;
             if (made->GetNumInputs() != old->GetNumInputs() ||
                 made->GetNumOutputs() != old->GetNumOutputs()) {
@@ -622,6 +665,8 @@ bool SheetModel::ReplaceSelected(const std::string& type) {
                 --InstanceCount;
                 Nets->RemoveComponent(made);
                 NewInstance = nullptr;
+                // The sheets its making opened go with it.
+                if (m_owner) m_owner->DropSheetsAfter(mark);
                 continue;
             }
             MoveWires(old, made);

@@ -10,7 +10,9 @@
 #include "model/SimulatorHost.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -22,7 +24,14 @@ class SheetModel;
 class Wire;
 class Workspace;
 
-// A sheet as a run sees it (the body of a sub-design found by its caption).
+// The numbers of input and output pins of a blank sub-design component.
+struct PinCounts {
+    int Inputs = 0;
+    int Outputs = 0;
+    friend bool operator==(const PinCounts&, const PinCounts&) = default;
+};
+
+// A sheet as a run sees it (the body of a sub-design).
 class SheetRunView final : public HostSheet {
 public:
     explicit SheetRunView(SheetModel& sheet) : m_sheet(sheet) {}
@@ -98,14 +107,20 @@ public:
     // ---- Instances
     // A new instance of the type numbered n and named "X" followed by n, at sheet point (x, y),
     // added at the head of the netlist; null (after the factory's or the loader's message)
-    // when the type cannot be made. file is the body design of a sub-design instance.
-    Component* CreateInstance(int x, int y, const std::string& type, int n,
-                              const std::string& file);
+    // when the type cannot be made. file is the body design of a sub-design instance, stored
+    // the pin counts of its record when it is read from a design file. A number that does not
+    // convert while a body is read throws ConversionError, and nothing is made.
+    Component* CreateInstance(int x, int y, const std::string& type, int n, const std::string& file,
+                              const std::optional<PinCounts>& stored = std::nullopt);
     // A palette drop: the next free number, the sheet marked modified; on failure
-    // "New Instance cannot be created." as well.
+    // "New Instance cannot be created." as well, or the conversion error alone when a number
+    // did not convert.
     Component* DropInstance(int x, int y, const std::string& type);
-    // The smallest positive number that no instance bears.
+    // The smallest positive number that no instance bears, neither as its number nor in its
+    // name ("X" followed by the number), so that an instance made with it has a name of its own.
     int NextInstanceNumber() const;
+    // The sheet's next free name: the first of "X1", "X2", ... that no instance bears.
+    std::string NextInstanceName() const;
     // The first instance (from the head) bearing the number; null when none does.
     Component* FindInstanceByNumber(int n) const;
 
@@ -176,7 +191,9 @@ public:
     // A new name typed for the wire.
     void RenameWire(Wire* wire, const std::string& name);
     // Replaces each selected instance by a new one of the type at its place, moving its wires
-    // to the new instance; a type that cannot be made is reported once and replaces nothing.
+    // to the new instance; a type that cannot be made is reported once and replaces nothing. A
+    // new instance of other pin counts is discarded with the sheets its making opened; a
+    // number that does not convert ends the command there.
     bool ReplaceSelected(const std::string& type);
     // Deletes the selected wires, then the selected instances with every wire they hold.
     bool DeleteSelected();
@@ -189,6 +206,8 @@ public:
     HostSheet& RunView() { return m_runView; }
     // Every edit: this sheet is modified and the workspace's designs are not saved.
     void MarkModified();
+    // The sheet shows the body of a sub-design: its window is minimised, on this background.
+    void ShowAsBody(Rgb background);
 
     std::shared_ptr<NetList> Nets = std::make_shared<NetList>();
     int InstanceCount = 0;
@@ -224,6 +243,15 @@ public:
     // an instance on another sheet (it may not be closed then).
     std::vector<SheetModel*> SubSheets;
     bool UsedAsSubcomponent = false;
+    // Sub-design instances whose body could not be loaded into this sheet.
+    int FailedBodies = 0;
+    // Given by the workspace: sheets made later bear higher numbers.
+    std::uint64_t SheetNumber = 0;
+
+    // How the window shows the sheet; it follows LookChanged.
+    bool ShowsBody = false;
+    Rgb Background = colours::White;
+    std::function<void()> LookChanged;
 
 private:
     // What one command deleted, so that every reference to it is cleared at the end.

@@ -58,8 +58,12 @@ std::string DirectoryOf(const std::string& path) {
     return path.substr(0, start == 1 ? 1 : start - 1);
 }
 
+std::string FileNamePart(const std::string& path) {
+    return path.substr(NamePartStart(path));
+}
+
 std::string JoinBodyPath(const std::string& dir, const std::string& storedName) {
-    const std::string name = storedName.substr(NamePartStart(storedName));
+    const std::string name = FileNamePart(storedName);
     if (dir.empty()) return name;
     if (dir.back() == '/' || dir.back() == '\\') return dir + name;
     return dir + "/" + name;

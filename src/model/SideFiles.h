@@ -17,6 +17,8 @@ std::string SetupFileName(const std::string& designFile, const std::string& inst
 std::string AltSetupFileName(const std::string& designFile, const std::string& instanceName);
 std::string DataFileName(const std::string& designFile, const std::string& instanceName);
 
+// The file-name part of a path: what follows its last slash or backslash.
+std::string FileNamePart(const std::string& path);
 // The directory part of a path (without its last separator); empty when there is none.
 std::string DirectoryOf(const std::string& path);
 // A stored body file name taken into dir: its part after the last slash or backslash, joined to

@@ -582,7 +582,7 @@ Wire* Simulator::GetFanout(int p, int j) const {
 // ---- Containers, file output and feedback: the extension's steps
 
 HostSheet* Simulator::FindSubDesignSheet(const Component* component) const {
-    return component ? CurrentSimulatorHost().FindSheet(component->InstanceName) : nullptr;
+    return component ? Extension().FindBodySheet(*component) : nullptr;
 }
 
 bool Simulator::SimulateSubDesign(HostSheet* sheet) {

@@ -39,6 +39,8 @@ public:
     virtual void BindConnectTo(Simulator&, Component& /*connectTo*/) {}
     // The wire a "ConnectTo" waits for; it is never ready while it has none.
     virtual Wire* BoundWire(const Component& /*connectTo*/) const { return nullptr; }
+    // The body sheet of a container instance; null when it has none or it was closed.
+    virtual HostSheet* FindBodySheet(const Component& /*container*/) { return nullptr; }
     // The container runners; their results are not used by the pass.
     virtual bool SimulateSubDesign(Simulator&, HostSheet& /*sheet*/) { return false; }
     virtual bool SimulateForLoop(Simulator&) { return false; }
@@ -89,7 +91,7 @@ public:
     bool SolveComplexLong(int p);
     bool SolveComplexDouble(int p);
 
-    // The open sheet captioned with the component's instance name, or null.
+    // The body sheet of the container, as the extension knows it, or null.
     HostSheet* FindSubDesignSheet(const Component* component) const;
     bool SimulateSubDesign(HostSheet* sheet);
     bool SimulateForLoop();

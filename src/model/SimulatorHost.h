@@ -2,6 +2,8 @@
 // What a run tells the windows and asks of them. The main window implements it; until one is
 // installed a run talks to a host that shows nothing (every View item unchecked, no sheets).
 
+#include "model/Drawing.h"
+
 #include <memory>
 #include <string>
 
@@ -10,7 +12,7 @@ namespace tnw {
 class NetList;
 class Simulator;
 
-// An open sheet as a run sees it: the body of a sub-design or loop, found by its caption.
+// An open sheet as a run sees it: the body of a sub-design or loop.
 class HostSheet {
 public:
     virtual ~HostSheet() = default;
@@ -47,8 +49,13 @@ public:
     virtual void SetCurrentSimulator(std::shared_ptr<Simulator>) {}
     virtual std::shared_ptr<Simulator> GetSimulator() const { return nullptr; }
 
-    // The open sheet with this caption, newest first; null when none has it.
-    virtual HostSheet* FindSheet(const std::string& /*caption*/) { return nullptr; }
+    // The windows a run shows or hides: the netlist view listing the netlist, the run log
+    // placed at its run position with its text in the colour, the result table and the plot
+    // window with their captions.
+    virtual void ShowNetListView(bool /*visible*/, const NetList&) {}
+    virtual void ShowRunLog(bool /*visible*/, Rgb /*textColour*/) {}
+    virtual void ShowResultsView(bool /*visible*/, const std::string& /*caption*/) {}
+    virtual void ShowPlotView(bool /*visible*/, const std::string& /*caption*/) {}
 };
 
 // Installs the host used from now on; nullptr restores the one that shows nothing. Returns the

@@ -32,6 +32,15 @@ template <typename M> void FreshValue(M& m, int rows, int cols) {
     ReplaceMatrix(m, rows, cols);
 }
 
+// The wire's size is that of the value it holds: a value refused for its size leaves the wire
+// empty, so the components after it see an empty matrix, not billions of missing elements.
+template <typename M> void Store(Wire& w, M& held, M&& value) {
+    AssignElements(held, std::move(value));
+    w.Rows = static_cast<int>(held.GetRows());
+    w.Cols = static_cast<int>(held.GetColumns());
+    w.Known = true;
+}
+
 } // namespace
 
 Wire::Wire(int rows, int cols, bool isDouble, bool isReal, bool isLong)
@@ -101,29 +110,25 @@ RealMatrix<std::int32_t> Wire::GetRealLong() {
 
 bool Wire::SetComplexLong(ComplexMatrix<std::int32_t> value) {
     if (!IsLong || IsReal) return false;
-    AssignElements(ComplexLongValue, std::move(value));
-    Known = true;
+    Store(*this, ComplexLongValue, std::move(value));
     return true;
 }
 
 bool Wire::SetComplexDouble(ComplexMatrix<double> value) {
     if (!IsDouble || IsReal) return false;
-    AssignElements(ComplexDoubleValue, std::move(value));
-    Known = true;
+    Store(*this, ComplexDoubleValue, std::move(value));
     return true;
 }
 
 bool Wire::SetRealLong(RealMatrix<std::int32_t> value) {
     if (!IsReal || IsDouble) return false;
-    AssignElements(RealLongValue, std::move(value));
-    Known = true;
+    Store(*this, RealLongValue, std::move(value));
     return true;
 }
 
 bool Wire::SetRealDouble(RealMatrix<double> value) {
     if (!IsReal || !IsDouble) return false;
-    AssignElements(RealDoubleValue, std::move(value));
-    Known = true;
+    Store(*this, RealDoubleValue, std::move(value));
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -137,11 +138,19 @@ TMDIChild::TMDIChild(std::shared_ptr<SheetModel> model, QWidget* parent)
     Timer1->setInterval(200);
     connect(Timer1, &QTimer::timeout, this, &TMDIChild::Timer1Timer);
     UpdateScrollRanges();
+    model_->LookChanged = [this] { ShowLook(); };
 }
 
 TMDIChild::~TMDIChild() {
     // The notes go after this body; their last signals must not reach a half-gone sheet.
     NotesRichEdit->disconnect(this);
+    model_->LookChanged = nullptr;
+}
+
+void TMDIChild::ShowLook() {
+    if (model_->ShowsBody)
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->showMinimized();
+    viewport()->update();
 }
 
 bool TMDIChild::IsModified() const {
@@ -251,8 +260,17 @@ bool TMDIChild::DeleteSelected() {
 bool TMDIChild::ReplaceSelected(const std::string& typeName) {
     model_->ReplaceSelected(typeName);
     captured_ = false;
+    StayActive();
     PaintSheet();
     return true;
+}
+
+void TMDIChild::StayActive() {
+    if (!MainForm) return;
+    if (TSheetSubWindow* frame = MainForm->FrameOf(this))
+        MainForm->MdiArea->setActiveSubWindow(frame);
+    MainForm->ActiveSheet = this;
+    MainForm->Designs.ActiveSheet = model_.get();
 }
 
 bool TMDIChild::PaintSheet() {
@@ -273,6 +291,7 @@ int TMDIChild::Redraw() {
 bool TMDIChild::DropPaletteEntry(const QString& typeName, const QPoint& windowPoint) {
     const QPoint at = ClientToSheet(windowPoint);
     Component* made = model_->DropInstance(at.x(), at.y(), typeName.toStdString());
+    StayActive();
     Redraw();
     return made != nullptr;
 }
@@ -454,7 +473,7 @@ void TMDIChild::mouseReleaseEvent(QMouseEvent* event) {
 // ---- Painting
 
 void TMDIChild::PaintGrid(QPainter& painter, const QRect& area) const {
-    painter.fillRect(area, Qt::white);
+    painter.fillRect(area, ToColor(model_->Background));
     if (!ShowGrid) return;
     // Grid lines lie at multiples of their pitch in window coordinates, wherever the area
     // starts; 64 bits, as an area may end at the largest int.

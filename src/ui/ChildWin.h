@@ -142,6 +142,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The sheet shows a body: its frame is minimised, the background repainted.
+    void ShowLook();
+    // The body sheets an instance opened do not take the commands away from this sheet.
+    void StayActive();
     void PaintGrid(QPainter& painter, const QRect& area) const;
     void UpdateScrollRanges();
     // The wire name dialog; OK renames the wire.

@@ -17,7 +17,8 @@ public:
 DialogRunner* SetDialogRunner(DialogRunner* runner);
 DialogRunner& CurrentDialogRunner();
 
-// Shows the dialog through the current runner.
+// Shows the dialog through the current runner, owned for that time by the active window (the
+// innermost running dialog or the topmost modal window), so that it opens above that window.
 int RunDialog(QDialog& dialog);
 
 } // namespace tnw

@@ -27,6 +27,12 @@ void CentreOnScreen(QWidget& window) {
     }
 }
 
+void BringForward(QWidget& window) {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+}
+
 QFrame* AddBevel(QDialog& dialog, const QRect& geometry) {
     auto* bevel = new QFrame(&dialog);
     bevel->setObjectName("Bevel1");

@@ -19,6 +19,9 @@ QString DialogNumber(double value);
 // Places the window at the centre of its screen.
 void CentreOnScreen(QWidget& window);
 
+// Shows the window in front, as when it is first shown, also out of being minimised.
+void BringForward(QWidget& window);
+
 // The sunken box "Bevel1" round the dialog's fields.
 QFrame* AddBevel(QDialog& dialog, const QRect& geometry);
 

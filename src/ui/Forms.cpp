@@ -14,9 +14,12 @@
 #include "ui/OptionsDlg.h"
 #include "ui/Plotter.h"
 #include "ui/PropertiesDispatch.h"
+#include "ui/ProgramIcon.h"
 #include "ui/SimOptions.h"
 #include "ui/Warning.h"
 #include "ui/WireNameDlg.h"
+
+#include <QApplication>
 
 namespace tnw {
 
@@ -34,6 +37,12 @@ template <typename Form> void Destroy(Form*& form) {
 }
 
 } // namespace
+
+void NameApplication() {
+    // No display name: the platform would append it to every window's title.
+    QApplication::setApplicationName("Tarnwright 1.9");
+    QApplication::setWindowIcon(ProgramIcon());
+}
 
 void CreateForms() {
     Create(MainForm);
@@ -61,6 +70,12 @@ void CreateForms() {
     Create(DigitalPalleteForm1);
     Create(AnalogPalleteForm);
     CreateFamilyDialogs();
+    // The windows a run fills are tool windows of the main window: they stay above it, so a
+    // click on the main window never buries them.
+    for (QWidget* view :
+         std::initializer_list<QWidget*>{ResultsForm, MessageForm, NetListTextViewForm, PlotForm1})
+        if (view->parentWidget() != MainForm)
+            view->setParent(MainForm, (view->windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
     // The three reporting forms exist now; this only installs the reporter.
     CreateReportingForms();
 }

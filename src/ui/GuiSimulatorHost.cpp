@@ -1,13 +1,32 @@
 #include "ui/GuiSimulatorHost.h"
+#include "ui/FormSupport.h"
 
 #include "ui/Main.h"
 #include "ui/MatrixView.h"
+#include "ui/Message.h"
+#include "ui/NetListTextView.h"
 #include "ui/Plotter.h"
 #include "ui/ScreenCursor.h"
 
 #include <QAction>
+#include <QPlainTextEdit>
 
 namespace tnw {
+
+namespace {
+
+// Shown with the caption, or hidden.
+void ShowCaptioned(QWidget* form, bool visible, const std::string& caption) {
+    if (!form) return;
+    if (!visible) {
+        form->hide();
+        return;
+    }
+    form->setWindowTitle(QString::fromStdString(caption));
+    BringForward(*form);
+}
+
+} // namespace
 
 GuiSimulatorHost::GuiSimulatorHost(TMainForm& mainForm, Workspace& workspace)
     : WorkspaceHost(workspace), m_main(mainForm) {}
@@ -55,6 +74,38 @@ void GuiSimulatorHost::PlotSetPlotType(bool isReal, bool isDouble, bool isLong, 
 
 void GuiSimulatorHost::PlotSetSimulator(std::shared_ptr<Simulator> simulator) {
     if (PlotForm1) PlotForm1->SetSimulator(std::move(simulator));
+}
+
+void GuiSimulatorHost::ShowNetListView(bool visible, const NetList& nets) {
+    if (!NetListTextViewForm) return;
+    if (visible)
+        BringForward(*NetListTextViewForm);
+    else
+        NetListTextViewForm->hide();
+    NetListTextViewForm->ShowNetList(nets);
+}
+
+void GuiSimulatorHost::ShowRunLog(bool visible, Rgb textColour) {
+    if (!MessageForm) return;
+    MessageForm->move(0, 250);
+    MessageForm->resize(450, 150);
+    if (visible)
+        BringForward(*MessageForm);
+    else
+        MessageForm->hide();
+    QPalette palette = MessageForm->Memo1->palette();
+    palette.setColor(QPalette::Text, QColor(textColour.Red, textColour.Green, textColour.Blue));
+    MessageForm->Memo1->setPalette(palette);
+}
+
+void GuiSimulatorHost::ShowResultsView(bool visible, const std::string& caption) {
+    ShowCaptioned(ResultsForm, visible, caption);
+    // The table is drawn at once, while the run may still be busy.
+    if (visible && ResultsForm) ResultsForm->repaint();
+}
+
+void GuiSimulatorHost::ShowPlotView(bool visible, const std::string& caption) {
+    ShowCaptioned(PlotForm1, visible, caption);
 }
 
 } // namespace tnw

@@ -1,7 +1,7 @@
 #pragma once
 // What a run tells the windows of the application: the View items are the main window's check
 // marks, the cursor is the screen cursor, the result table and the plot window take the
-// netlist, the value type and the simulator. Body sheets are found among the open sheets.
+// netlist, the value type and the simulator, and the run shows or hides them.
 
 #include "model/RunCommand.h"
 
@@ -28,6 +28,11 @@ public:
     void PlotSetPlotType(bool isReal, bool isDouble, bool isLong, bool byColumns,
                          bool byRows) override;
     void PlotSetSimulator(std::shared_ptr<Simulator> simulator) override;
+
+    void ShowNetListView(bool visible, const NetList& nets) override;
+    void ShowRunLog(bool visible, Rgb textColour) override;
+    void ShowResultsView(bool visible, const std::string& caption) override;
+    void ShowPlotView(bool visible, const std::string& caption) override;
 
 private:
     TMainForm& m_main;

@@ -1,6 +1,8 @@
 #include "ui/Main.h"
+#include "ui/FormSupport.h"
 
 #include "core/Report.h"
+#include "core/TextCodec.h"
 #include "model/DesignFiles.h"
 #include "model/RunCommand.h"
 #include "model/Sheet.h"
@@ -15,7 +17,6 @@
 #include "ui/Hints.h"
 #include "ui/MatrixView.h"
 #include "ui/Message.h"
-#include "ui/NetListTextView.h"
 #include "ui/OptionsDlg.h"
 #include "ui/Plotter.h"
 #include "ui/Printing.h"
@@ -23,6 +24,7 @@
 #include "ui/ScreenCursor.h"
 #include "ui/SimOptions.h"
 #include "ui/SpeedIcons.h"
+#include "ui/TextTools.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -36,9 +38,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QStatusBar>
-#include <QStringDecoder>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -67,6 +67,7 @@ QAction* AddCheckItem(QMenu* menu, const QString& name, const QString& caption, 
     item->setChecked(checked);
     return item;
 }
+
 
 } // namespace
 
@@ -113,6 +114,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     SetScreenCursor(Qt::ArrowCursor);
     SetHintHandler([this](const QString& hint) { DisplayHint(hint); });
     Designs.SheetCreated = [this](SheetModel& model) { SheetMade(model); };
+    Designs.SheetDropped = [this](SheetModel& model) { SheetDropped(model); };
+    Designs.ChooseBodyFile = [this] { return AskBodyFile().toStdString(); };
     runHost_ = std::make_unique<GuiSimulatorHost>(*this, Designs);
     previousHost_ = SetSimulatorHost(runHost_.get());
     // Every change of the active window, and of the active sheet inside the area.
@@ -129,6 +132,8 @@ TMainForm::~TMainForm() {
     SetHintHandler({});
     SetSimulatorHost(previousHost_);
     Designs.SheetCreated = {};
+    Designs.SheetDropped = {};
+    Designs.ChooseBodyFile = {};
     // The sheet windows hold models of the workspace: they go before it does.
     for (QMdiSubWindow* window : MdiArea->subWindowList())
         delete window;
@@ -363,6 +368,22 @@ void TMainForm::SheetMade(SheetModel& model) {
     UpdateMenuItems();
 }
 
+void TMainForm::SheetDropped(SheetModel& model) {
+    TSheetSubWindow* frame = FrameOf(SheetOf(&model));
+    if (!frame) return;
+    // The workspace has let the sheet go: its window goes without asking.
+    MdiArea->removeSubWindow(frame);
+    frame->hide();
+    frame->deleteLater();
+    SheetClosed(frame);
+}
+
+QString TMainForm::AskBodyFile() {
+    if (RunDialog(*OpenDialog) != QDialog::Accepted) return {};
+    const QStringList chosen = OpenDialog->selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
 void TMainForm::SyncSheetList() {
     SheetList.clear();
     const QList<QMdiSubWindow*> windows = MdiArea->subWindowList();
@@ -439,7 +460,8 @@ void TMainForm::SheetClosed(TSheetSubWindow*) {
 }
 
 bool TMainForm::Saved() const {
-    return !Designs.AnyModified();
+    const auto& unsavedText = TextTools().HasUnsavedText;
+    return !Designs.AnyModified() && !(unsavedText && unsavedText());
 }
 
 // ---- Palettes ----
@@ -647,10 +669,8 @@ void TMainForm::ReadNotes(const QString& designFile, TMDIChild& sheet) {
     std::string bytes;
     ReadNotesFile(designFile.toStdString(), bytes);
     // Notes written by other programs may not be UTF-8: their bytes are kept as Latin-1.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(QByteArray::fromStdString(bytes));
-    if (utf8.hasError()) text = QString::fromLatin1(bytes);
-    sheet.SetNotesText(text);
+    const std::u16string text = DecodeText(bytes);
+    sheet.SetNotesText(QString::fromUtf16(text.data(), qsizetype(text.size())));
 }
 
 void TMainForm::FileCloseItemClick() {
@@ -822,48 +842,23 @@ void TMainForm::ShowGridItemClick() {
 // ---- Tools, Run, Export, Help ----
 
 void TMainForm::TextEditItemClick() {
-    // Shows the text editor once it exists.
+    if (const auto& show = TextTools().ShowTextEditor) show();
 }
 
 void TMainForm::CurrentSheetItemClick() {
     TMDIChild* sheet = FindCurrentSheet();
     if (!sheet) return;
     SheetModel& model = sheet->Model();
-    if (NetListTextViewForm) {
-        NetListTextViewForm->setVisible(NetListItem->isChecked());
-        NetListTextViewForm->ShowNetList(*model.Nets);
-    }
-    if (MessageForm) {
-        MessageForm->move(0, 250);
-        MessageForm->resize(450, 150);
-        MessageForm->setVisible(MessageItem->isChecked());
-        QPalette black = MessageForm->Memo1->palette();
-        black.setColor(QPalette::Text, Qt::black);
-        MessageForm->Memo1->setPalette(black);
-    }
+    runHost_->ShowNetListView(NetListItem->isChecked(), *model.Nets);
+    runHost_->ShowRunLog(MessageItem->isChecked(), Rgb{0, 0, 0});
     // The run itself: a new simulator, the passes, the log lines, the hand-over to the views.
     if (RunSheet(Designs, model)) {
         PlotButton->setEnabled(true);
         ResultsButton->setEnabled(true);
-        if (ResultsForm) {
-            if (ResultsItem->isChecked()) {
-                ResultsForm->setWindowTitle("Simulation Tables");
-                ResultsForm->show();
-                ResultsForm->repaint();
-            } else {
-                ResultsForm->hide();
-            }
-        }
+        runHost_->ShowResultsView(ResultsItem->isChecked(), "Simulation Tables");
         // The host has handed the plot window the simulator; nothing is plotted until a
         // name is chosen.
-        if (PlotForm1) {
-            if (PlotItem->isChecked()) {
-                PlotForm1->setWindowTitle("Simulation Plots");
-                PlotForm1->show();
-            } else {
-                PlotForm1->hide();
-            }
-        }
+        runHost_->ShowPlotView(PlotItem->isChecked(), "Simulation Plots");
     }
     // Wire colours follow the values now held.
     for (TMDIChild* open : SheetList)
@@ -875,7 +870,14 @@ void TMainForm::RunOptionsItemClick() {
 }
 
 void TMainForm::VHDLItemClick() {
-    // The VHDL export of FindCurrentSheet() comes with the HDL export.
+    TMDIChild* sheet = FindCurrentSheet();
+    const auto& exportVhdl = TextTools().ExportVHDL;
+    if (!sheet || !exportVhdl) return;
+    // Back to the cursor of the mode afterwards (the cross-hair in wire mode).
+    const Qt::CursorShape previous = ScreenCursor();
+    SetScreenCursor(Qt::WaitCursor);
+    exportVhdl(sheet->Model());
+    SetScreenCursor(previous);
 }
 
 void TMainForm::ContentsItemClick() {
@@ -913,22 +915,19 @@ void TMainForm::InfoSpeedButtonClick() {
 
 void TMainForm::ResultsButtonClick() {
     if (!ResultsForm) return;
-    ResultsForm->show();
-    ResultsForm->raise();
+    BringForward(*ResultsForm);
 }
 
 void TMainForm::PlotButtonClick() {
     if (!PlotForm1) return;
-    PlotForm1->show();
-    PlotForm1->raise();
+    BringForward(*PlotForm1);
 }
 
 void TMainForm::MessageButtonClick() {
     if (!MessageForm) return;
     MessageForm->move(0, 250);
     MessageForm->resize(450, 150);
-    MessageForm->show();
-    MessageForm->raise();
+    BringForward(*MessageForm);
 }
 
 void TMainForm::NotesButtonClick() {

@@ -51,8 +51,8 @@ public:
     bool InfoMode = false;
     bool SelectMode = true;
     bool WireMode = false;
-    // No open sheet holds unsaved changes. Each sheet keeps its own flag, which decides what
-    // closing it asks; this only sums them up for leaving the program.
+    // No open sheet holds unsaved changes, nor the text editor. Each sheet keeps its own flag,
+    // which decides what closing it asks; this only sums them up for leaving the program.
     bool Saved() const;
     bool PrintWindow = false;
     bool PrintSheet = false;
@@ -224,8 +224,11 @@ private:
     QToolButton* AddSpeedButton(const QString& name, const QString& text, const QString& hint,
                                 bool checkable);
     void SheetClosed(TSheetSubWindow* frame);
-    // Gives a sheet model made by the workspace its window.
+    // Gives a sheet model made by the workspace its window, and takes it away again.
     void SheetMade(SheetModel& model);
+    void SheetDropped(SheetModel& model);
+    // A sub-design's body file, chosen in the open dialog; empty when cancelled.
+    QString AskBodyFile();
     // SheetList from the workspace's list.
     void SyncSheetList();
     // The design file, its side files and the notes; a save that fails in any part leaves the

@@ -177,6 +177,9 @@ void TResultsForm::SetSimulator(std::shared_ptr<Simulator> simulator) {
 void TResultsForm::FillNames() {
     const QSignalBlocker quiet(NameComboBox);
     NameComboBox->clear();
+    // Nothing of an earlier run stays in view: values appear when the user picks a name.
+    Cells->SetCells(0, 0, {});
+    DateLabel->setText("date:");
     if (SourceSimulator && SourceSimulator->GetNetList())
         for (const Wire* wire : SourceSimulator->GetNetList()->Wires)
             NameComboBox->addItem(QString::fromStdString(wire->GetName()));
@@ -268,6 +271,8 @@ void TResultsForm::NameComboBoxChange() {
 }
 
 void TResultsForm::WidthEditChange() {
+    // Emptied on the way to another width: nothing to convert yet.
+    if (WidthEdit->text().trimmed().isEmpty()) return;
     std::int32_t width = 0;
     try {
         width = ParseLong(WidthEdit->text().toStdString());

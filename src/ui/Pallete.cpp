@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace tnw {
 
@@ -72,6 +73,13 @@ TPalleteForm::TPalleteForm(const PaletteContents& contents, QWidget* parent)
     layout->addWidget(ComponentTreeView);
     ComponentTreeView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Fill(contents);
+}
+
+void TPalleteForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // No caption is a blank title bar, not the program's name that the platform puts in place
+    // of an empty title.
+    if (windowTitle().isEmpty() && windowHandle()) windowHandle()->setTitle(" ");
 }
 
 void TPalleteForm::Fill(const PaletteContents& contents) {

@@ -45,6 +45,7 @@ public:
 protected:
     TPalleteForm(const PaletteContents& contents, QWidget* parent);
     void Fill(const PaletteContents& contents);
+    void showEvent(QShowEvent* event) override;
 };
 
 extern TPalleteForm* PalleteForm;

@@ -123,15 +123,22 @@ void TPlotForm1::SetSimulator(std::shared_ptr<Simulator> simulator) {
 void TPlotForm1::FillNames() {
     const QSignalBlocker quiet(NameListBox);
     NameListBox->clear();
+    // Nothing of an earlier run stays in view: curves appear when the user picks names.
+    ClearChart();
+    DateLabel->setText("date:");
     if (!SourceSimulator || !SourceSimulator->GetNetList()) return;
     for (const Wire* wire : SourceSimulator->GetNetList()->Wires)
         NameListBox->addItem(QString::fromStdString(wire->GetName()));
 }
 
-void TPlotForm1::NameListBoxClick() {
+void TPlotForm1::ClearChart() {
     // An entry for series 0 with no points removes every series.
     ChartFX1->BeginDataEntry(ChartEntry::Values, 0, 0);
     ChartFX1->EndDataEntry(ChartEntry::Values);
+}
+
+void TPlotForm1::NameListBoxClick() {
+    ClearChart();
     ChartFX1->hide();
     ChartFX1->SetChartType(ChartData::kXYChart);
     ChartFX1->show();

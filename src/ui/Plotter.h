@@ -85,6 +85,7 @@ protected:
 
 private:
     void FillNames();
+    void ClearChart();
     template <typename M> bool PlotReal(const M& value);
     template <typename M> bool PlotComplex(const M& value);
 };

@@ -2,6 +2,7 @@
 
 #include "core/Report.h"
 #include "model/Sheet.h"
+#include "model/Wire.h"
 #include "ui/ChildWin.h"
 #include "ui/DialogRunner.h"
 
@@ -32,13 +33,12 @@ int ClampToInt(std::int64_t v) {
                                                      std::numeric_limits<int>::max()));
 }
 
-// Where printing goes, for the message when it fails.
+} // namespace
+
 std::string PrintTarget(const QPrinter& printer) {
     if (!printer.outputFileName().isEmpty()) return printer.outputFileName().toStdString();
     return printer.printerName().toStdString();
 }
-
-} // namespace
 
 PrintRect PrintSource(const TMDIChild& sheet, PrintScope scope) {
     if (scope == PrintScope::Window) {
@@ -46,9 +46,16 @@ PrintRect PrintSource(const TMDIChild& sheet, PrintScope scope) {
         return WindowPrintArea(client.width(), client.height());
     }
     // Instance positions are sheet coordinates; the window shows them shifted by its scroll.
-    PrintRect area = SheetPrintArea(*sheet.Model().Nets);
-    if (area.Width() <= 0 || area.Height() <= 0) return area;
     const QPoint scroll = sheet.ScrollPosition();
+    // A wire label may reach beyond the instances: it is printed whole.
+    std::vector<PrintExtent> labels;
+    for (const Wire* w : sheet.Model().Nets->Wires) {
+        if (!w) continue;
+        const QRect r = sheet.WireLabelRect(*w).translated(scroll);
+        labels.push_back({r.x(), r.y(), r.width(), r.height()});
+    }
+    PrintRect area = CoverPrintArea(SheetPrintArea(*sheet.Model().Nets), labels);
+    if (area.Width() <= 0 || area.Height() <= 0) return area;
     area.Left -= scroll.x();
     area.Right -= scroll.x();
     area.Top -= scroll.y();

@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <memory>
+#include <string>
 
 class QPainter;
 class QPrinter;
@@ -18,6 +19,9 @@ class TMDIChild;
 
 // What File > Print prints: the bounding box of all instances, or the window's client area.
 enum class PrintScope { Sheet, Window };
+
+// Where the printer prints (its output file or its name), for the message when it fails.
+std::string PrintTarget(const QPrinter& printer);
 
 // The area to print in the sheet window's coordinates (at its current scroll position).
 PrintRect PrintSource(const TMDIChild& sheet, PrintScope scope);

@@ -50,6 +50,15 @@ struct FamilyDialogs {
 
 void RegisterFamilyDialogs(FamilyDialogs family);
 
+// A family's long-lived form, made once and deleted again.
+template <typename Form> void CreateFamilyForm(Form*& form) {
+    if (!form) form = new Form;
+}
+template <typename Form> void DestroyFamilyForm(Form*& form) {
+    delete form;
+    form = nullptr;
+}
+
 // Makes, and deletes again, every registered family's dialogs (called by CreateForms and
 // DestroyForms).
 void CreateFamilyDialogs();

@@ -59,6 +59,50 @@ TEST(NumberText, MalformedTextThrowsConversionError) {
     EXPECT_EQ(ParseDouble("+2.5e1"), 25.0);
 }
 
+// Bad text reaches a message box: whatever bytes it holds, the quote shows printable text.
+TEST(NumberText, MessagesQuoteTheTextPrintableAndShort) {
+    const std::string sixty(60, '7');
+    std::string eAcutes;
+    for (int i = 0; i < 61; ++i)
+        eAcutes += "\xC3\xA9";
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"abc", "abc"},
+        {"\r\n1", "??1"},
+        {"a\tb\x7F", "a?b?"},
+        {std::string("\0x", 2), "?x"},
+        {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"}, // é t é
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},   // four bytes, one character
+        {"\xC3(", "?("},                            // lead byte without its end
+        {"\xA9\xFF\xFE", "???"},                    // stray bytes
+        {"\xE0\x80\x80", "???"},                    // overlong
+        {"\xED\xA0\x80", "???"},                    // surrogate
+        {"\xF4\x90\x80\x80", "????"},               // beyond U+10FFFF
+        {"\xC2\x85\xE2\x80\xA8", "??"},             // NEL, line separator
+        {sixty, sixty},
+        {sixty + "8", sixty + "..."},
+        {eAcutes, eAcutes.substr(0, 120) + "..."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PrintableText(c.text), c.shown) << c.text;
+
+    try {
+        ParseLong(std::string("\x01\x02\xFF\r") + std::string(100, '9'));
+        FAIL();
+    } catch (const ConversionError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "'????" + std::string(56, '9') + "...' is not a valid whole number");
+    }
+    try {
+        ParseDouble("\x1B[2J");
+        FAIL();
+    } catch (const ConversionError& e) {
+        EXPECT_STREQ(e.what(), "'?[2J' is not a valid number");
+    }
+}
+
 TEST(Int32, WrapsWithoutUndefinedBehaviour) {
     const std::int32_t min = std::numeric_limits<std::int32_t>::min();
     const std::int32_t max = std::numeric_limits<std::int32_t>::max();

@@ -7,6 +7,7 @@
 #include "model/SideFiles.h"
 #include "model/Workspace.h"
 #include "support/RecordingReporter.h"
+#include "support/SubDesignFixture.h"
 #include "support/TempDir.h"
 #include "support/WireValues.h"
 
@@ -34,8 +35,10 @@ std::string CrLf(std::string text) {
 }
 
 TEST(DesignRoundTrip, SavedDesignsAreTheFilesReadAndRunAlike) {
-    for (const char* name : {"add_real", "complex_long", "integer_product", "complex_double",
-                             "far_coordinates", "long_lines"}) {
+    for (const char* name :
+         {"add_real", "complex_long", "integer_product", "complex_double", "far_coordinates",
+          "long_lines", "polar_roundtrip", "functions_double", "statistics_chain",
+          "statistics_long", "signal_real", "signal_complex_long"}) {
         RecordingReporter rec;
         TempDir dir;
         Workspace ws;
@@ -68,6 +71,30 @@ TEST(DesignRoundTrip, SavedDesignsAreTheFilesReadAndRunAlike) {
         EXPECT_TRUE(rec.Errors().empty()) << name << ": " << rec.Errors().front();
         SetSimulatorHost(previous);
     }
+}
+
+using SubDesignRoundTrip = SubDesignFixture;
+
+TEST_F(SubDesignRoundTrip, ContainersKeepTheirPinsThroughSaveAndReopen) {
+    WorkspaceHost host(ws);
+    SimulatorHost* previous = SetSimulatorHost(&host);
+    const OpenedDesign first = Open("pin_order.tnw");
+    ASSERT_TRUE(first.Complete);
+    ASSERT_TRUE(SaveDesign(*first.Sheet, dir.File("copy.tnw")));
+    const OpenedDesign second = Open("copy.tnw");
+    ASSERT_TRUE(second.Complete);
+    for (const OpenedDesign* opened : {&first, &second}) {
+        const Component* user = opened->Sheet->FindInstanceByNumber(3);
+        ASSERT_NE(user, nullptr);
+        ASSERT_EQ(user->GetNumInputs(), 2);
+        EXPECT_EQ(user->GetInputMap(0)->InstanceName, "X2");
+        EXPECT_EQ(user->GetInputMap(1)->InstanceName, "X1");
+        EXPECT_EQ(user->GetInputMap(0)->GetExternalInput(0)->GetName(), "pin1");
+        ASSERT_TRUE(RunSheet(ws, *opened->Sheet));
+    }
+    EXPECT_EQ(WireValues(*first.Sheet), WireValues(*second.Sheet));
+    EXPECT_TRUE(rec.Errors().empty()) << rec.Errors().front();
+    SetSimulatorHost(previous);
 }
 
 } // namespace

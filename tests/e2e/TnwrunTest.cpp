@@ -16,9 +16,10 @@ struct Outcome {
     int status = -1;
 };
 
-Outcome RunTnw(const std::string& args) {
+// Standard error is dropped unless `errors` sends it elsewhere.
+Outcome RunTnw(const std::string& args, const char* errors = "2>/dev/null") {
     Outcome r;
-    const std::string command = std::string(TNWRUN_PATH) + " " + args + " 2>/dev/null";
+    const std::string command = std::string(TNWRUN_PATH) + " " + args + " " + errors;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
     std::array<char, 4096> buffer;
@@ -67,6 +68,40 @@ const Case kRuns[] = {
     {"compound_complex", "", "compound_complex", 0},
     // A Copy block ending at 2147483647 stops at the first Cancel.
     {"copy_abort", "--answer cancel", "copy_abort.cancel", 1},
+    // ToPolar into ToRect gives the complex value back.
+    {"polar_roundtrip", "", "polar_roundtrip", 0},
+    // Real long: SquareRt warns once per wire; 32-bit edges of Remainder and Absolute.
+    {"functions_long", "", "functions_long", 0},
+    // Real double, with hypCosine and arcTangent2, which come only from design files.
+    {"functions_double", "", "functions_double", 0},
+    // An X of another type than Y: a message per element, or the run stops at a Cancel.
+    {"power_mismatch", "", "power_mismatch", 0},
+    {"power_mismatch", "--answer cancel", "power_mismatch.cancel", 1},
+    // Sub-designs, their bodies beside them: container pins follow the body's list order,
+    // whatever its Inputs' setup files say.
+    {"sub/pin_order", "", "sub/pin_order", 0},
+    // A body holding a sub-design of its own, both numbered from X1.
+    {"sub/nested", "", "sub/nested", 0},
+    // A body that cannot run logs two lines; the outer run goes on with zeros.
+    {"sub/failed_run", "", "sub/failed_run", 0},
+    // A blank component takes its pins from its stored records and gives 1 x 1 zeros.
+    {"sub/new_blank", "", "sub/new_blank", 0},
+    // CumSum into Sum, Prod and Max; Sort into MeanCol; StdDivCol, in real double.
+    {"statistics_chain", "", "statistics_chain", 0},
+    // ">=" with a 1 x 1 threshold, Not, Or, the truncated Mean and Variance and Sort in real long.
+    {"statistics_long", "", "statistics_long", 0},
+    // MaxElements (ties give B), Prod and "<" in complex double; Mean's size message once per
+    // output wire; Sort and Max of large complex long elements by their true magnitudes.
+    {"statistics_complex", "", "statistics_complex", 0},
+    // A product too big to hold is refused and its wire left 0 x 0: the Transpose after it
+    // sees an empty matrix instead of reporting each of two billion missing elements.
+    {"refused_product", "", "refused_product", 0},
+    // FIR and IIR with coefficients from their data files, FFT and IFFT magnitudes, IntegPoly.
+    {"signal_real", "", "signal_real", 0},
+    // Complex long: the transform's values truncated; complex filter taps.
+    {"signal_complex_long", "", "signal_complex_long", 0},
+    // Generators synthesised from their setup files; a point count of 0 is refused.
+    {"signal_generator", "", "signal_generator", 0},
 };
 
 // Designs and side files that cannot be read: a message, nothing run.
@@ -81,6 +116,9 @@ const Case kUnreadable[] = {
     {"bad_data", "", "bad_data", 2},
     {"short_data", "", "short_data", 2},
     {"bad_complex_data", "", "bad_complex_data", 2},
+    // A body that cannot be read, and one that is the design itself.
+    {"sub/failed_body", "", "sub/failed_body", 2},
+    {"sub/self", "", "sub/self", 2},
 };
 
 void Check(const Case& c) {
@@ -102,7 +140,10 @@ TEST(Tnwrun, UnreadableDesignsAndSideFilesStopBeforeTheRun) {
     }
     const Outcome garbage = RunTnw(Data("garbage.tnw"));
     EXPECT_EQ(garbage.status, 2);
-    EXPECT_EQ(garbage.output.rfind("error: '", 0), 0u);
+    // Its bytes are quoted printable and cut short.
+    EXPECT_EQ(garbage.output, "error: '" + std::string(21, '?') +
+                                  " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEF...' is not a valid "
+                                  "whole number\n");
 
     const Outcome missing = RunTnw(Data("no-such-design.tnw"));
     EXPECT_EQ(missing.status, 2);
@@ -110,9 +151,40 @@ TEST(Tnwrun, UnreadableDesignsAndSideFilesStopBeforeTheRun) {
                               "error: Could not read database file\n");
 }
 
+// The VHDL export alone, with the model templates of tests/data/vhdl/Vhdl; nothing is run.
+TEST(Tnwrun, VhdlExportsFixtureDesignsWithTheirTemplates) {
+    const struct {
+        const char* startDir;
+        const char* design;
+        const char* expected;
+    } cases[] = {
+        // Ports in list order, a wireless input without a port line, templates with LF and
+        // CR LF ends, one without a last line end, placeholders of pins that do not exist.
+        {"vhdl", "vhdl/ports", "vhdl_ports"},
+        // Wire names holding placeholders are put in once, never rewritten.
+        {"vhdl", "vhdl/names", "vhdl_names"},
+        // No Vhdl folder under the start directory: the frame alone.
+        {"", "vhdl/ports", "vhdl_no_templates"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r =
+            RunTnw("--vhdl " + Data(c.startDir) + " " + Data(std::string(c.design) + ".tnw"));
+        EXPECT_EQ(r.status, 0) << c.expected;
+        EXPECT_EQ(r.output, Expected(std::string(c.expected) + ".out")) << c.expected;
+    }
+    // A design that cannot be read exports nothing; its messages go to standard error.
+    const Outcome missing = RunTnw("--vhdl " + Data("vhdl") + " " + Data("no-such-design.tnw"));
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.output, "");
+    const Outcome messages =
+        RunTnw("--vhdl " + Data("vhdl") + " " + Data("no-such-design.tnw"), "2>&1 >/dev/null");
+    EXPECT_EQ(messages.output, "error: Cannot open Database file for read\n"
+                               "error: Could not read database file\n");
+}
+
 TEST(Tnwrun, WrongArgumentsAreRefused) {
     for (const char* args : {"", "--answer maybe x.tnw", "--relative-accuracy abc x.tnw",
-                             "--verbose x.tnw", "a.tnw b.tnw"}) {
+                             "--verbose x.tnw", "a.tnw b.tnw", "--vhdl", "--vhdl dir"}) {
         const Outcome r = RunTnw(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_EQ(r.output, "") << args;

@@ -316,7 +316,7 @@ TEST_F(DataBaseFixture, ANumberThatDoesNotConvertAbandonsTheReadingKeepingWhatWa
 TEST_F(DataBaseFixture, BodyFilesAreTakenFromTheOpenDirectory) {
     std::vector<std::string> asked;
     ws.MakeSubDesign = [&](SheetModel&, const std::string&, const std::string& name,
-                           const std::string& file) {
+                           const std::string& file, const std::optional<PinCounts>&) {
         asked.push_back(file);
         auto c = MakeComponent("Output", name);
         c->FileName = file;
@@ -339,6 +339,34 @@ TEST_F(DataBaseFixture, BodyFilesAreTakenFromTheOpenDirectory) {
     ASSERT_TRUE(DataBase().Write(*sheet.Nets, path));
     EXPECT_NE(TempDir::Read(path).find("**Subdesign or Loop file name\r\n/new/place/body.tnw\r\n"),
               std::string::npos);
+}
+
+TEST_F(DataBaseFixture, SubDesignRecordsAreReadAheadForTheirStoredPinCounts) {
+    std::vector<PinCounts> stored;
+    ws.MakeSubDesign = [&](SheetModel&, const std::string&, const std::string& name,
+                           const std::string&, const std::optional<PinCounts>& counts) {
+        stored.push_back(counts.value_or(PinCounts{-1, -1}));
+        // The body has fewer pins now than the record holds.
+        return MakeComponent("Output", name);
+    };
+    InstanceText blank{"New", 0, 0, 1, "New", "X1", "Default", {}, {}, {}};
+    blank.inPins.assign(3, {"", "0.5"});
+    blank.outPins.assign(2, {"Out", "2 2"});
+    InstanceText user = blank;
+    user.type = "User";
+    user.number = 2;
+    user.instanceName = "X2";
+    user.bodyFile = "body.tnw";
+    user.inPins.clear();
+    SheetModel& sheet = ReadText(Lines(DesignLines({blank, user, OutputText(3, 0, 100)}, {})));
+    EXPECT_EQ(stored, (std::vector<PinCounts>{{3, 2}, {0, 2}}));
+    ASSERT_NE(sheet.FindInstanceByNumber(1), nullptr);
+    EXPECT_EQ(sheet.FindInstanceByNumber(1)->GetPinCapacitance(0), 0.5);
+    // The lines the made instance did not take are no record of their own.
+    ASSERT_NE(sheet.FindInstanceByNumber(3), nullptr);
+    EXPECT_EQ(sheet.FindInstanceByNumber(3)->ModelName, "Output");
+    EXPECT_EQ(sheet.InstanceCount, 3);
+    EXPECT_TRUE(rec.Errors().empty());
 }
 
 TEST_F(DataBaseFixture, FilesThatCannotBeOpenedOrWritten) {

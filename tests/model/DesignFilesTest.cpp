@@ -1,5 +1,6 @@
 #include "model/DesignFiles.h"
 #include "components/basic/Constant.h"
+#include "components/basic/Scale.h"
 #include "core/Report.h"
 #include "model/Component.h"
 #include "model/DataBase.h"
@@ -148,8 +149,7 @@ TEST_F(SideFileLoops, AFailedWriteIsNotedWhateverTheKindSays) {
     std::filesystem::create_directory(dir.File("d.X2.dat"));
     EXPECT_FALSE(WriteSetupFiles(design, sheet));
     EXPECT_FALSE(WriteDataFiles(design, sheet));
-    EXPECT_EQ(rec.Errors(),
-              std::vector<std::string>{"error: Cannot write file " + dir.File("d.X1.sup")});
+    EXPECT_EQ(rec.Errors(), std::vector<std::string>{"error: Cannot open setup file for write"});
 
     ws.Saved = false;
     sheet.Modified = true;
@@ -211,7 +211,7 @@ TEST_F(OpenDesignFixture, SideFilesGoToTheDesignsOwnSheet) {
     // A sub-design read on the way makes its body sheet active.
     SheetModel* body = nullptr;
     ws.MakeSubDesign = [&](SheetModel&, const std::string&, const std::string& name,
-                           const std::string&) {
+                           const std::string&, const std::optional<PinCounts>&) {
         body = ws.CreateSheet(name);
         body->CreateInstance(0, 0, "Constant", 1, "");
         return MakeComponent("Output", name);
@@ -271,6 +271,63 @@ TEST_F(OpenDesignFixture, WhatCouldNotBeReadIsToldApart) {
     EXPECT_EQ(rec.Errors(), (std::vector<std::string>{"error: Cannot open Database file for read",
                                                       "error: Could not read database file"}));
     EXPECT_FALSE(opened.Sheet->HasDesignFile);
+}
+
+// A picture renamed to ".tnw": its bytes where a count should be are quoted printable and short.
+TEST_F(OpenDesignFixture, AFileThatIsNoDesignIsQuotedPrintable) {
+    const std::string picture =
+        std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) + std::string(80, 'x') + "\xFF\xD8\r\n";
+    const std::string file = dir.Put("picture.tnw", "Start\r\n**number\r\n" + picture);
+    const OpenedDesign opened = OpenDesign(ws, file);
+    EXPECT_FALSE(opened.Complete);
+    EXPECT_EQ(rec.Errors(), std::vector<std::string>{"conversion: '?PNG' is not a valid whole "
+                                                     "number"});
+
+    rec.Clear();
+    const std::string chunk =
+        std::string("\x1A\0\0\0\rIHDR", 9) + std::string(80, 'x') + "\xFF\xD8\r\n";
+    dir.Put("picture.tnw", "Start\r\n**number\r\n" + chunk);
+    OpenDesign(ws, file);
+    EXPECT_EQ(rec.Errors(),
+              std::vector<std::string>{"conversion: '?????IHDR" + std::string(51, 'x') +
+                                       "...' is not a valid whole number"});
+}
+
+// A Constant and a Scale both named X1 would share X1.sup: the Scale, read later, is renamed
+// before any side file is read, and a copy saved under a new name opens again as it was.
+TEST_F(OpenDesignFixture, ALaterInstanceOfATakenNameIsRenamed) {
+    WriteSetup("3");
+    InstanceText scale{"kA-b",           0, 100, 2, "Scale", "X1", "Default", {{"In1", "0"}},
+                       {{"Out", "2 2"}}, {}};
+    const std::string file =
+        dir.Put("d.tnw", Lines(DesignLines({ConstantText(1, 0, 0), scale, OutputText(3, 0, 200)},
+                                           {{34, 36, 34, 102, "a", 1, 1, 2, 1, 1},
+                                            {34, 136, 34, 202, "b", 2, 2, 3, 1, 1}})));
+    dir.Put("d.X2.sup", Lines({"k", "2", "b", "0.5"}));
+    const OpenedDesign opened = OpenDesign(ws, file);
+    EXPECT_EQ(rec.Errors(), std::vector<std::string>{"error: Instance name X1 is used twice: the "
+                                                     "later instance is renamed X2."});
+    EXPECT_TRUE(opened.Complete);
+    EXPECT_TRUE(opened.ErrorsReported);
+    EXPECT_FALSE(opened.Sheet->HasDesignFile) << "Save asks for a name";
+    auto* constant = static_cast<ConstantComp*>(opened.Sheet->FindInstanceByNumber(1));
+    Component* renamed = opened.Sheet->FindInstanceByNumber(2);
+    EXPECT_EQ(constant->InstanceName, "X1");
+    EXPECT_EQ(constant->Value.RealDouble.GetElement(2, 0), 4.0);
+    EXPECT_EQ(renamed->InstanceName, "X2");
+    EXPECT_EQ(static_cast<ScaleComp*>(renamed)->GetScaleFactor(), 2.0);
+    EXPECT_EQ(opened.Sheet->NextInstanceName(), "X4");
+
+    rec.Clear();
+    const std::string copy = dir.File("copy.tnw");
+    EXPECT_TRUE(SaveDesign(*opened.Sheet, copy));
+    const OpenedDesign again = OpenDesign(ws, copy);
+    EXPECT_TRUE(rec.Errors().empty());
+    EXPECT_TRUE(again.Sheet->HasDesignFile);
+    auto* reread = static_cast<ConstantComp*>(again.Sheet->FindInstanceByNumber(1));
+    EXPECT_EQ(reread->ValueRows, 3);
+    EXPECT_EQ(reread->Value.RealDouble.GetElement(2, 0), 4.0);
+    EXPECT_EQ(static_cast<ScaleComp*>(again.Sheet->FindInstanceByNumber(2))->GetOffset(), 0.5);
 }
 
 TEST_F(OpenDesignFixture, WhatWasLeftOutOfTheSheetKeepsItsFileFromASave) {

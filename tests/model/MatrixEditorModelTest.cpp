@@ -11,7 +11,6 @@
 
 #include <cmath>
 #include <limits>
-#include <set>
 
 using namespace tnw;
 using namespace tnw::test;
@@ -115,21 +114,6 @@ TEST(MatrixEditorCells, ShownValuesReadBackExactly) {
         EXPECT_EQ(re, v);
         EXPECT_EQ(im, -v);
     }
-}
-
-TEST(MatrixEditorRandom, RepeatsItsSequenceWithinZeroTo32767) {
-    RandomNumbers a;
-    RandomNumbers b;
-    std::set<int> seen;
-    for (int i = 0; i < 10000; ++i) {
-        const int x = a.Next();
-        EXPECT_EQ(x, b.Next());
-        ASSERT_GE(x, 0);
-        ASSERT_LE(x, 32767);
-        seen.insert(x);
-    }
-    EXPECT_GT(seen.size(), 5000u);
-    EXPECT_EQ(RandomNumbers().Next(), 16838);
 }
 
 // ---- The model over a constant

@@ -48,6 +48,28 @@ TEST(PrintLayout, AreaOfTheInstances) {
         EXPECT_EQ(InstancesPrintArea(c.instances), c.area) << c.what;
 }
 
+TEST(PrintLayout, WireLabelsGrowTheArea) {
+    const PrintRect box{100, 50, 382, 140};
+    const struct {
+        const char* what;
+        std::vector<PrintExtent> labels;
+        PrintRect area;
+    } cases[] = {
+        {"inside", {{120, 60, 30, 14}}, box},
+        {"right of the last instance", {{376, 100, 80, 14}}, {100, 50, 456, 140}},
+        {"left and above", {{90, 40, 20, 14}}, {90, 40, 382, 140}},
+        {"below", {{200, 135, 20, 14}}, {100, 50, 382, 149}},
+        {"no size", {{400, 60, -5, 0}}, {100, 50, 400, 140}},
+        {"largest",
+         {{kMax32, kMax32, kMax32, kMax32}},
+         {100, 50, 2 * std::int64_t{kMax32}, 2 * std::int64_t{kMax32}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CoverPrintArea(box, c.labels), c.area) << c.what;
+    // Without instances there is nothing to print, labels or not.
+    EXPECT_EQ(CoverPrintArea(PrintRect{}, {{10, 10, 40, 14}}), PrintRect{});
+}
+
 TEST(PrintLayout, AreaOfASheetsComponents) {
     test::RecordingReporter rec;
     Workspace ws;

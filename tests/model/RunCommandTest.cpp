@@ -97,18 +97,9 @@ TEST_F(RunFixture, CancelInTheErrorDialogFailsTheRun) {
     EXPECT_EQ(rec.errorCount, 1);
 }
 
-TEST(WorkspaceHost, FindsBodySheetsAndKeepsTheCurrentSimulator) {
+TEST(WorkspaceHost, KeepsTheCurrentSimulator) {
     Workspace ws;
     WorkspaceHost host(ws);
-    SheetModel* body = ws.CreateSheet("X4");
-    body->CreateInstance(0, 0, "Constant", 1, "");
-    ws.CreateSheet("other");
-    HostSheet* found = host.FindSheet("X4");
-    ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found->GetNetList(), body->Nets);
-    EXPECT_EQ(found->InstanceCount(), 1);
-    EXPECT_EQ(found->WireCount(), 0);
-    EXPECT_EQ(host.FindSheet("X5"), nullptr);
     auto sim = std::make_shared<Simulator>();
     host.SetCurrentSimulator(sim);
     EXPECT_EQ(ws.GetSimulator(), sim);

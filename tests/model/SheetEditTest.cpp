@@ -363,7 +363,7 @@ TEST_F(EditFixture, CutClearsTheBindingsOfSubDesigns) {
     Component* inner = body.CreateInstance(0, 0, "Input", 1, "");
     Component* innerOut = body.CreateInstance(0, 100, "Output", 2, "");
     ws.MakeSubDesign = [&](SheetModel& parent, const std::string&, const std::string& name,
-                           const std::string&) {
+                           const std::string&, const std::optional<PinCounts>&) {
         auto c = MakeComponent("+", name);
         c->MapInputPin(inner, 0);
         c->MapOutputPin(innerOut, 0);
@@ -484,7 +484,7 @@ TEST_F(EditFixture, ReplaceKeepsWhatItCannotReplace) {
     adder->Selected = true;
 
     // A type the factory does not make: its message once, nothing replaced.
-    sheet.ReplaceSelected("Sine");
+    sheet.ReplaceSelected("cosh");
     EXPECT_EQ(rec.Errors(), std::vector<std::string>{"error: This component does not exist."});
     EXPECT_TRUE(Listed(a) && Listed(adder));
     EXPECT_EQ(sheet.InstanceCount, 3);
@@ -513,7 +513,7 @@ TEST_F(EditFixture, ReplaceKeepsWhatItCannotReplace) {
 TEST_F(EditFixture, ReplacingAContainerHandsItsWiresToTheNewBody) {
     std::vector<std::unique_ptr<Component>> inners;
     ws.MakeSubDesign = [&](SheetModel&, const std::string&, const std::string& name,
-                           const std::string&) {
+                           const std::string&, const std::optional<PinCounts>&) {
         inners.push_back(MakeComponent("Input", "X1"));
         auto c = MakeComponent("+", name);
         c->MapInputPin(inners.back().get(), 0);

@@ -57,6 +57,11 @@ TEST_F(SheetFixture, DropsTakeTheLowestFreeNumberAndMarkTheSheetModified) {
     sheet.Nets->RemoveComponent(sheet.FindInstanceByNumber(1));
     EXPECT_EQ(sheet.DropInstance(0, 0, "Output")->InstanceNumber, 1);
     EXPECT_EQ(sheet.NextInstanceNumber(), 5);
+    // A name read from a file that does not follow its number is not given again.
+    sheet.FindInstanceByNumber(4)->InstanceName = "X5";
+    sheet.FindInstanceByNumber(2)->InstanceName = "X05";
+    EXPECT_EQ(sheet.DropInstance(0, 0, "Output")->InstanceName, "X6");
+    EXPECT_EQ(sheet.NextInstanceName(), "X2");
 
     rec.Clear();
     EXPECT_EQ(sheet.DropInstance(0, 0, "Algebra"), nullptr);
@@ -237,7 +242,7 @@ TEST_F(SheetFixture, AWireIntoASubDesignReachesTheMappedInnerInput) {
     // A stand-in loader: every container maps its input pin 2 to one inner Input.
     std::unique_ptr<Component> inner = MakeComponent("Input", "X1");
     ws.MakeSubDesign = [&](SheetModel&, const std::string&, const std::string& name,
-                           const std::string&) {
+                           const std::string&, const std::optional<PinCounts>&) {
         auto c = MakeComponent("+", name);
         c->MapInputPin(inner.get(), 1);
         return c;
@@ -294,6 +299,35 @@ TEST(Workspace, SheetsNewestFirstAndTheCurrentSheet) {
     EXPECT_TRUE(ws.CloseSheet(b));
     EXPECT_EQ(ws.SheetList.size(), 1u);
     EXPECT_EQ(nets.use_count(), 1); // the netlist outlives its sheet while held
+}
+
+TEST(Workspace, SheetsMadeAfterAMarkAreDroppedWithoutAsking) {
+    Workspace ws;
+    std::vector<std::string> dropped;
+    ws.SheetDropped = [&](SheetModel& s) { dropped.push_back(s.Caption); };
+    SheetModel* design = ws.NewSheet("design");
+    const std::uint64_t mark = ws.LastSheetNumber();
+    SheetModel* body = ws.CreateSheet("X1");
+    SheetModel* inner = ws.CreateSheet("X2");
+    design->SubSheets.push_back(body);
+    body->SubSheets.push_back(inner);
+    body->UsedAsSubcomponent = inner->UsedAsSubcomponent = true;
+    body->Modified = true;
+    const std::shared_ptr<SheetModel> keep = ws.Shared(body);
+    EXPECT_TRUE(ws.IsOpen(body));
+    EXPECT_GT(inner->SheetNumber, body->SheetNumber);
+
+    ws.DropSheetsAfter(mark);
+    EXPECT_EQ(dropped, (std::vector<std::string>{"X2", "X1"}));
+    ASSERT_EQ(ws.SheetList.size(), 1u);
+    EXPECT_EQ(ws.ActiveSheet, design);
+    EXPECT_TRUE(design->SubSheets.empty());
+    EXPECT_FALSE(ws.IsOpen(body));
+    EXPECT_EQ(ws.Shared(body), nullptr);
+    EXPECT_FALSE(body->UsedAsSubcomponent);
+    // Nothing newer: nothing dropped.
+    ws.DropSheetsAfter(ws.LastSheetNumber());
+    EXPECT_EQ(dropped.size(), 2u);
 }
 
 } // namespace

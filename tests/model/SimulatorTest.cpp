@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace tnw;
 using namespace tnw::test;
 
@@ -503,7 +505,12 @@ public:
     void PrepareFeedback(Simulator&, Component& c) override {
         calls.push_back("prepare " + c.InstanceName);
     }
+    HostSheet* FindBodySheet(const Component& c) override {
+        auto it = bodies.find(&c);
+        return it == bodies.end() ? nullptr : it->second.get();
+    }
     std::vector<std::string> calls;
+    std::map<const Component*, std::shared_ptr<HostSheet>> bodies;
     bool cancelInRelax = false;
     bool repeatPasses = false;
 
@@ -535,9 +542,8 @@ TEST_F(SimulatorTest, UserWithItsSheetRunsTheBodyFirst) {
     for (int i = 1; i <= 5; ++i)
         net.Connect(k, 1, user, i);
     net.Connect(k, 1, file, 1);
-    auto body = std::make_shared<NetList>();
-    host.sheets["X1"] = std::make_shared<FakeSheet>(body);
     CountingExtension ext;
+    ext.bodies[user] = std::make_shared<FakeSheet>(std::make_shared<NetList>());
     RunResult r = RunDesign(net.Nets);
     EXPECT_TRUE(r.simulated);
     EXPECT_EQ(ext.calls, (std::vector<std::string>{"fileout X3", "subdesign 0"}));

@@ -124,7 +124,24 @@ TEST_F(WireTest, WriteOfAnotherSizeKeepsTheOldValueAndMarksKnown) {
               std::vector<std::string>{"error: Equate Real Matrix sizes do not match"});
     EXPECT_EQ(w.RealDoubleValue.GetElement(2, 2), 5.0);
     EXPECT_EQ(w.RealDoubleValue.GetRows(), 3u);
+    EXPECT_EQ(w.Rows, 3);
     EXPECT_TRUE(w.Known);
+}
+
+// A size too big to hold is refused: the wire then holds no elements and says 0 x 0, so a
+// component after it sees an empty matrix instead of Rows x Cols missing elements.
+TEST_F(WireTest, RefusedValueLeavesTheWireEmptyAndItsSizeZero) {
+    Wire w(2, 2, true, true, false);
+    w.Rows = 65536;
+    w.Cols = 65536;
+    w.AllocateValue();
+    EXPECT_TRUE(w.SetRealDouble(RealMatrix<double>(65536, 65536)));
+    EXPECT_EQ(rec.Errors(),
+              std::vector<std::string>(2, "error: Not enough memory for Real Matrix"));
+    EXPECT_FALSE(w.RealDoubleValue.HasStorage());
+    EXPECT_EQ(w.Rows, 0);
+    EXPECT_EQ(w.Cols, 0);
+    EXPECT_EQ(w.GetRealDouble().GetRows(), 0u);
 }
 
 TEST_F(WireTest, WriteThenReadGivesTheValue) {

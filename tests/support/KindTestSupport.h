@@ -47,6 +47,21 @@ template <typename M> M Mat(int rows, int cols, std::initializer_list<double> va
     return m;
 }
 
+// A rows x cols matrix of real values in the type M (complex: v + 0i), row-major; without a
+// size, a column.
+template <typename M> M Reals(int rows, int cols, std::initializer_list<double> values) {
+    M m(rows, cols);
+    std::uint32_t k = 0;
+    for (double v : values) {
+        SetAt(m, k / cols, k % cols, {static_cast<ElementType<M>>(v), {}});
+        ++k;
+    }
+    return m;
+}
+template <typename M> M Reals(std::initializer_list<double> values) {
+    return Reals<M>(static_cast<int>(values.size()), 1, values);
+}
+
 // A complex matrix from (re, im) pairs, row-major.
 template <typename M> M Cx(int rows, int cols, std::initializer_list<std::pair<double, double>> v) {
     using T = typename M::value_type;

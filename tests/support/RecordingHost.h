@@ -1,11 +1,9 @@
 #pragma once
-// A simulator host for tests: View items set by the test, every call recorded in order, and
-// sheets found by caption from a table the test fills.
+// A simulator host for tests: View items set by the test, every call recorded in order.
 
 #include "model/NetList.h"
 #include "model/SimulatorHost.h"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,7 +33,8 @@ public:
     std::vector<std::string> calls;
     std::shared_ptr<NetList> resultsNetList, plotNetList;
     std::shared_ptr<Simulator> resultsSimulator, plotSimulator, current;
-    std::map<std::string, std::shared_ptr<HostSheet>> sheets;
+    // The netlist the netlist view was last told to list.
+    const NetList* listedNetList = nullptr;
 
     bool MessageChecked() const override { return message; }
     bool NetListChecked() const override { return netList; }
@@ -69,9 +68,20 @@ public:
     }
     void SetCurrentSimulator(std::shared_ptr<Simulator> s) override { current = std::move(s); }
     std::shared_ptr<Simulator> GetSimulator() const override { return current; }
-    HostSheet* FindSheet(const std::string& caption) override {
-        auto it = sheets.find(caption);
-        return it == sheets.end() ? nullptr : it->second.get();
+    // "netlist view 1", "run log 1 255 0 0", "results view 1 CAPTION", "plot view 0 CAPTION".
+    void ShowNetListView(bool visible, const NetList& nets) override {
+        listedNetList = &nets;
+        calls.push_back("netlist view " + Flags({visible}));
+    }
+    void ShowRunLog(bool visible, Rgb c) override {
+        calls.push_back("run log " + Flags({visible}) + " " + std::to_string(c.Red) + " " +
+                        std::to_string(c.Green) + " " + std::to_string(c.Blue));
+    }
+    void ShowResultsView(bool visible, const std::string& caption) override {
+        calls.push_back("results view " + Flags({visible}) + " " + caption);
+    }
+    void ShowPlotView(bool visible, const std::string& caption) override {
+        calls.push_back("plot view " + Flags({visible}) + " " + caption);
     }
 
 private:

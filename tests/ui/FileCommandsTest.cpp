@@ -36,18 +36,6 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// The next dialog must be a file dialog; it is answered with the file.
-void Choose(ScriptedDialogRunner& dialogs, const QString& file) {
-    dialogs.Then([file](QDialog& dialog) {
-        auto* files = qobject_cast<QFileDialog*>(&dialog);
-        EXPECT_NE(files, nullptr) << "not a file dialog: " << dialog.windowTitle().toStdString();
-        if (!files) return int(QDialog::Rejected);
-        files->selectFile(file);
-        static_cast<QDialog*>(files)->done(QDialog::Accepted);
-        return int(QDialog::Accepted);
-    });
-}
-
 class FileCommandsTest : public MainFormTest {
 protected:
     void SetUp() override {
@@ -80,12 +68,12 @@ protected:
 
     // Saves the current sheet under a new name through Save As.
     void SaveAs(ScriptedDialogRunner& dialogs, const QString& file) {
-        Choose(dialogs, file);
+        dialogs.ChooseFile(file);
         MainForm->FileSaveAsItem->trigger();
     }
 
     TMDIChild* Open(ScriptedDialogRunner& dialogs, const QString& file) {
-        Choose(dialogs, file);
+        dialogs.ChooseFile(file);
         MainForm->FileOpenItem->trigger();
         return MainForm->ActiveSheet;
     }
@@ -129,7 +117,7 @@ TEST_F(FileCommandsTest, SaveOfANewSheetAsksForANameAndWritesNothingElse) {
     EXPECT_EQ(sheet->windowTitle(), "NONAME1");
 
     // A name typed without an extension gets ".txt"; every file is named after it.
-    Choose(dialogs, Q(dir.File("mydesign")));
+    dialogs.ChooseFile(Q(dir.File("mydesign")));
     MainForm->FileSaveItemClick();
     const QString design = Q(dir.File("mydesign.txt"));
     EXPECT_EQ(Files(), (std::vector<std::string>{"mydesign.txt", "mydesign.txt.X1.dat",
@@ -158,7 +146,7 @@ TEST_F(FileCommandsTest, SaveAsAsksBeforeReplacingAFile) {
     const std::string design = dir.Put("taken.tnw", "keep me");
 
     // No: the name is asked for again; cancelling then leaves the file alone.
-    Choose(dialogs, Q(design));
+    dialogs.ChooseFile(Q(design));
     dialogs.Answer(QMessageBox::No);
     dialogs.Answer(QDialog::Rejected);
     MainForm->FileSaveAsItem->trigger();
@@ -171,7 +159,7 @@ TEST_F(FileCommandsTest, SaveAsAsksBeforeReplacingAFile) {
     EXPECT_TRUE(MainForm->ActiveSheet->IsModified());
 
     // Yes replaces it.
-    Choose(dialogs, Q(design));
+    dialogs.ChooseFile(Q(design));
     dialogs.Answer(QMessageBox::Yes);
     MainForm->FileSaveAsItem->trigger();
     EXPECT_NE(TempDir::Read(design), "keep me");
@@ -183,9 +171,9 @@ TEST_F(FileCommandsTest, APatternIsNoNameToSaveUnder) {
     ScriptedDialogRunner dialogs;
     TMDIChild* sheet = NewSheetWithConstant("notes");
     // The default text as it stands, then a pattern typed: asked again each time.
-    Choose(dialogs, Q(dir.File("*.tnw")));
-    Choose(dialogs, Q(dir.File("de?ign.tnw")));
-    Choose(dialogs, Q(dir.File("design.tnw")));
+    dialogs.ChooseFile(Q(dir.File("*.tnw")));
+    dialogs.ChooseFile(Q(dir.File("de?ign.tnw")));
+    dialogs.ChooseFile(Q(dir.File("design.tnw")));
     MainForm->FileSaveAsItem->trigger();
     ASSERT_EQ(dialogs.shown.size(), 3u);
     EXPECT_EQ(Files(), (std::vector<std::string>{"design.X1.dat", "design.X1.sup", "design.tnw",
@@ -242,7 +230,7 @@ TEST_F(FileCommandsTest, OpenReadsTheDesignIntoItsOwnSheetAndMakesItCurrent) {
     // is made: drawn here, and read below.
     SheetModel* body = nullptr;
     MainForm->Designs.MakeSubDesign = [&](SheetModel&, const std::string&, const std::string& name,
-                                          const std::string&) {
+                                          const std::string&, const std::optional<PinCounts>&) {
         body = MainForm->Designs.CreateSheet(name);
         return MakeComponent("Output", name);
     };
@@ -292,7 +280,7 @@ TEST_F(FileCommandsTest, ADesignReadInPartIsSavedOnlyUnderANameGivenAgain) {
     const std::string before = TempDir::Read(design);
 
     // The setup file under both names, then the data file.
-    Choose(dialogs, Q(design));
+    dialogs.ChooseFile(Q(design));
     dialogs.Click("OKBtn").Click("OKBtn").Click("OKBtn");
     MainForm->FileOpenItem->trigger();
     TMDIChild* sheet = MainForm->ActiveSheet;
@@ -311,7 +299,7 @@ TEST_F(FileCommandsTest, ADesignReadInPartIsSavedOnlyUnderANameGivenAgain) {
     EXPECT_FALSE(fs::exists(dir.File("part.X1.sup")));
 
     // A design file that cannot be read at all leaves an empty sheet with the name.
-    Choose(dialogs, Q(dir.File("gone.tnw")));
+    dialogs.ChooseFile(Q(dir.File("gone.tnw")));
     dialogs.Click("OKBtn").Click("OKBtn");
     MainForm->FileOpenItem->trigger();
     sheet = MainForm->ActiveSheet;
@@ -332,7 +320,7 @@ TEST_F(FileCommandsTest, AFailedSaveLeavesTheSheetModified) {
     TMDIChild* sheet = NewSheetWithConstant("notes");
 
     // Save As into a folder that does not exist: nothing adopted.
-    Choose(dialogs, Q(dir.File("none/d.tnw")));
+    dialogs.ChooseFile(Q(dir.File("none/d.tnw")));
     dialogs.Click("OKBtn").Click("OKBtn").Click("OKBtn").Click("OKBtn");
     MainForm->FileSaveAsItem->trigger();
     EXPECT_EQ(dialogs.shown[1].text, "Cannot open file for write");

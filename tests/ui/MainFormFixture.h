@@ -1,6 +1,7 @@
 #pragma once
 // All long-lived forms made as at start-up, with the main window shown, per test.
 
+#include "components/control/ControlExtension.h"
 #include "ui/Forms.h"
 #include "ui/Main.h"
 #include "ui/ScreenCursor.h"
@@ -16,6 +17,7 @@ class MainFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
         CreateForms();
+        InstallControlFlow(MainForm->Designs);
         MainForm->show();
         QApplication::processEvents();
     }

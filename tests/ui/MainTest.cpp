@@ -138,8 +138,12 @@ TEST_F(MainFormTest, MenusInOrderWithoutShortcuts) {
         titles << menu->text();
     EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Window", "View", "Tools", "Run", "Export",
                                    "&Help"}));
-    for (QAction* item : MainForm->findChildren<QAction*>())
+    for (QAction* item : MainForm->findChildren<QAction*>()) {
+        // The tool windows it owns keep their controls' own keys (file dialogs, text edits).
+        const auto* owner = qobject_cast<QWidget*>(item->parent());
+        if (owner && owner->window() != MainForm) continue;
         EXPECT_TRUE(item->shortcut().isEmpty()) << item->objectName().toStdString();
+    }
     QStringList tools;
     for (QAction* item : MainForm->ToolsMenu->actions())
         if (!item->isSeparator()) tools << item->text();

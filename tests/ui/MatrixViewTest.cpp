@@ -140,18 +140,21 @@ TEST_F(ResultsFormTest, RefillingTheNamesFetchesNothing) {
     EXPECT_EQ(Names(form), QStringList({"Wire3", "Wire2", "Wire1"}));
     EXPECT_EQ(form.NameComboBox->currentIndex(), -1);
     EXPECT_EQ(form.NameComboBox->currentText(), "");
-    EXPECT_EQ(form.Cells->rowCount(), 10) << "no value fetched by the refill";
+    EXPECT_EQ(form.Cells->rowCount(), 0) << "no value fetched by the refill";
     Choose(form, "Wire1");
     EXPECT_EQ(Grid(form), QStringList({"1"}));
 
-    // The next run's names replace the list; the grid keeps the old value until a choice.
+    // The next run's names replace the list, and the earlier run's values and date leave the
+    // grid: nothing is shown until a choice, so no value is read as this run's by mistake.
+    form.show();
     SmallRun second;
     second.w1->SetName("Sum");
     SmallRun::Put(second.w1, RealDoubles(1, 2, {5, 6}), true, true);
     form.SetSimulator(second.result.sim);
     EXPECT_EQ(Names(form), QStringList({"Wire3", "Wire2", "Sum"}));
     EXPECT_EQ(form.NameComboBox->currentIndex(), -1);
-    EXPECT_EQ(Grid(form), QStringList({"1"}));
+    EXPECT_EQ(Grid(form), QStringList());
+    EXPECT_EQ(form.DateLabel->text(), "date:");
     Choose(form, "Sum");
     EXPECT_EQ(Grid(form), QStringList({"5|6"}));
     EXPECT_TRUE(rec.Errors().empty());
@@ -193,9 +196,10 @@ TEST_F(ResultsFormTest, ShowingTheWindowShowsTheFirstWire) {
     empty.Place("Constant");
     RunResult none = RunDesign(empty.Nets);
     form.SetSimulator(none.sim);
+    EXPECT_EQ(Grid(form), QStringList());
     form.show();
     EXPECT_EQ(form.NameComboBox->count(), 0);
-    EXPECT_EQ(Grid(form), QStringList({"0.5", "1E4"}));
+    EXPECT_EQ(Grid(form), QStringList());
 }
 
 TEST_F(ResultsFormTest, TypeFlagsChooseTheGetter) {
@@ -204,7 +208,7 @@ TEST_F(ResultsFormTest, TypeFlagsChooseTheGetter) {
     form.SetSimulator(run.result.sim);
     form.SetType(true, true, true); // no such type: nothing is shown
     form.ShowValue("Wire1");
-    EXPECT_EQ(form.Cells->rowCount(), 10);
+    EXPECT_EQ(form.Cells->rowCount(), 0);
     form.SetType(true, true, false);
     form.ShowValue("NoSuchWire");
     EXPECT_EQ(rec.Errors(),
@@ -222,6 +226,11 @@ TEST_F(ResultsFormTest, WidthEdit) {
     EXPECT_EQ(columns->defaultSectionSize(), 120);
     form.WidthEdit->setText("-5");
     EXPECT_EQ(columns->defaultSectionSize(), 120);
+    // Cleared to type another width: no box, no change.
+    for (const char* empty : {"", "  "}) {
+        form.WidthEdit->setText(empty);
+        EXPECT_EQ(columns->defaultSectionSize(), 120);
+    }
     EXPECT_TRUE(rec.messages.empty());
     form.WidthEdit->setText("wide");
     EXPECT_EQ(rec.messages,

@@ -11,6 +11,7 @@
 #include "model/Sheet.h"
 #include "support/TempDir.h"
 #include "ui/ChildWin.h"
+#include "ui/Error.h"
 #include "ui/MatrixEditor.h"
 #include "ui/Plotter.h"
 #include "ui/PropertiesDispatch.h"
@@ -22,9 +23,12 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <filesystem>
 #include <functional>
@@ -152,6 +156,42 @@ TEST_F(ModalLoopsTest, TheMatrixEditorsFileDialogs) {
                       {"MatrixEditorDlg", Cancel}});
     EXPECT_EQ(EditMatrix(constant), QDialog::Rejected);
     EXPECT_EQ(steps.shown.size(), 5);
+}
+
+// In its real loop the error box of the editor, which stays on top, is the editor's own and the
+// topmost modal window; a picture of the two: /tmp/editor_error_box.png.
+TEST_F(ModalLoopsTest, AnErrorBoxOpensAboveTheMatrixEditor) {
+    Component* constant = Place("Constant");
+    const std::string empty = dir.Put("empty.dat", "");
+    ModalSteps steps(
+        {{"MatrixEditorDlg", [](QDialog&) { MatrixEditorDlg->LoadItem->trigger(); }},
+         {"OpenDialog",
+          [&](QDialog& d) {
+              auto* name = d.findChild<QLineEdit*>("fileNameEdit");
+              ASSERT_NE(name, nullptr);
+              name->setText(Q(empty));
+              d.accept();
+          }},
+         {"ErrorDlg",
+          [](QDialog& box) {
+              EXPECT_EQ(QApplication::activeModalWidget(), &box);
+              EXPECT_EQ(box.parentWidget(), MatrixEditorDlg);
+              ASSERT_NE(box.windowHandle(), nullptr);
+              EXPECT_EQ(box.windowHandle()->transientParent(), MatrixEditorDlg->windowHandle());
+              EXPECT_TRUE(box.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+              EXPECT_TRUE(MatrixEditorDlg->frameGeometry().contains(box.geometry().center()));
+              QApplication::processEvents();
+              const QPixmap shot = box.screen()->grabWindow(0);
+              EXPECT_TRUE(shot.save("/tmp/editor_error_box.png"));
+              // The box is drawn over the editor where they overlap.
+              const QPoint inBox = box.geometry().center();
+              EXPECT_EQ(shot.toImage().pixelColor(inBox),
+                        box.grab().toImage().pixelColor(box.rect().center()));
+              ClickButton(box, "OKBtn");
+          }},
+         {"MatrixEditorDlg", Cancel}});
+    EXPECT_EQ(EditMatrix(constant), QDialog::Rejected);
+    EXPECT_EQ(ErrorDlg->parentWidget(), nullptr);
 }
 
 TEST_F(ModalLoopsTest, FileDialogsAndTheReplaceQuestion) {

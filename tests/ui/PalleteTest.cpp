@@ -1,12 +1,15 @@
 #include "MainFormFixture.h"
+#include "ScriptedDialogRunner.h"
 
 #include "ui/AnalogPallete.h"
 #include "ui/ChildWin.h"
 #include "ui/Hints.h"
 
+#include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <memory>
@@ -134,6 +137,36 @@ TEST(PalleteTest, SelectionGivesTheTypeName) {
     EXPECT_EQ(form.SelectedTypeName(), "");
     form.ComponentTreeView->setCurrentItem(form.ComponentTreeView->topLevelItem(2));
     EXPECT_EQ(form.SelectedTypeName(), "Fourquad");
+}
+
+// A category is dragged like any entry: dropped, it is no type the factory knows.
+TEST_F(MainFormTest, ADraggedCategoryGivesTheFactorysMessages) {
+    MainForm->FileNewItem->trigger();
+    TMDIChild* sheet = MainForm->ActiveSheet;
+    PalleteForm->show();
+    QTreeWidget* tree = PalleteForm->ComponentTreeView;
+    QTreeWidgetItem* algebra = tree->topLevelItem(0);
+    ASSERT_EQ(algebra->text(0), "Algebra");
+    const QPoint at = tree->visualItemRect(algebra).center();
+    QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, at);
+    for (const QPoint step : {QPoint(20, 2), QPoint(40, 4)}) {
+        QMouseEvent move(QEvent::MouseMove, at + step, tree->viewport()->mapToGlobal(at + step),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tree->viewport(), &move);
+    }
+    QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at + QPoint(40, 4));
+    const QList<QDrag*> drags = tree->findChildren<QDrag*>();
+    ASSERT_FALSE(drags.isEmpty()) << "no drag started on the category";
+    const QString carried = PaletteTypeName(drags.last()->mimeData());
+    EXPECT_EQ(carried, "Algebra");
+
+    ScriptedDialogRunner dialogs;
+    dialogs.Answer(QDialog::Accepted).Answer(QDialog::Accepted);
+    EXPECT_FALSE(sheet->DropPaletteEntry(carried, QPoint(100, 100)));
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].text, "This component does not exist.");
+    EXPECT_EQ(dialogs.shown[1].text, "New Instance cannot be created.");
+    EXPECT_EQ(sheet->Model().InstanceCount, 0);
 }
 
 TEST_F(MainFormTest, ASheetAcceptsOnlyPaletteDrops) {

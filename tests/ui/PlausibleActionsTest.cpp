@@ -198,7 +198,8 @@ TEST_F(PlausibleActionsTest, RunsAfterReplaceAndCut) {
     MainForm->RunSpeedButton->click();
     EXPECT_EQ(WireValues(Model()), values);
 
-    // Everything cut: the run reports an empty design, the views keep the last run.
+    // Everything cut: the run reports an empty design, the views keep the last run's names,
+    // but its wires are gone from the design: a pick shows no number, stale or new.
     MainForm->SelectAllItem->trigger();
     MainForm->CutItem->trigger();
     EXPECT_TRUE(Model().Nets->Components.IsEmpty());
@@ -207,7 +208,8 @@ TEST_F(PlausibleActionsTest, RunsAfterReplaceAndCut) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text.toStdString().rfind("Cannot simulate.", 0), 0u);
     PickEveryName();
-    EXPECT_EQ(Pick("Wire3"), QStringList({"0", "0", "0", "0"}));
+    EXPECT_EQ(ResultsForm->NameComboBox->count(), 3);
+    EXPECT_EQ(Pick("Wire3"), QStringList());
 }
 
 TEST_F(PlausibleActionsTest, WireNamesTypedOrPastedReadBackAsSaved) {
@@ -320,6 +322,9 @@ TEST_F(PlausibleActionsTest, EveryPaletteEntryDroppedRunSavedAndReopened) {
     ASSERT_GT(made, 30);
     MainForm->RunSpeedButton->click();
     PickEveryName();
+    // The "New" entry opened its blank sheet; only the design's own stays.
+    for (TMDIChild* open : QList<TMDIChild*>(MainForm->SheetList))
+        if (open != sheet) MainForm->FrameOf(open)->close();
     answers.shown.clear();
     SaveCloseOpen("everything.tnw");
     EXPECT_EQ(Model().Nets->Components.Count(), made);

@@ -408,9 +408,9 @@ TEST_F(PlotterTest, NamesComeFromTheSimulatorAndRefillingFetchesNothing) {
     EXPECT_EQ(Names(), QStringList{"Second"});
     EXPECT_EQ(form.SourceNetList, second.net.Nets);
     EXPECT_TRUE(form.NameListBox->selectedItems().isEmpty());
-    // Refilling the list plotted nothing: the chart shows what the last click drew.
-    ASSERT_EQ(Chart().SeriesCount(), 2);
-    EXPECT_EQ(Ys(0), std::vector<double>{1});
+    // Refilling the list plotted nothing, and the earlier run's curves and date are gone.
+    EXPECT_EQ(Chart().SeriesCount(), 0);
+    EXPECT_EQ(form.DateLabel->text(), "date:");
 
     Plot({"Second"});
     ASSERT_EQ(Chart().SeriesCount(), 1);

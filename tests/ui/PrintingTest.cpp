@@ -2,6 +2,7 @@
 #include "SheetWindowFixture.h"
 
 #include "model/PrintLayout.h"
+#include "model/Wire.h"
 #include "ui/Printing.h"
 
 #include <QAction>
@@ -217,6 +218,34 @@ TEST_F(PrintingTest, ThePrintoutIsTheSheetsPictureStretchedOntoItsPlace) {
               kUntouched);
     EXPECT_EQ(page.pixelColor(placement.Destination.Right + 1, placement.Destination.Bottom - 10),
               kUntouched);
+}
+
+// A wire label right of the last instance is printed whole, not cut after its first letter.
+TEST_F(PrintingTest, TheSheetsAreaTakesTheWireLabelsIn) {
+    BuildSmallDesign();
+    Wire* wire = Model().Nets->Wires.Head->Item;
+    Model().RenameWire(wire, "a rather long wire label");
+    sheet->horizontalScrollBar()->setValue(20);
+    const QRect label = sheet->WireLabelRect(*wire);
+    const PrintRect area = PrintSource(*sheet, PrintScope::Sheet);
+    EXPECT_GT(label.right(), SheetPrintArea(*Model().Nets).Right - 20);
+    EXPECT_EQ(area.Right, label.right() + 1);
+    EXPECT_EQ(area.Left, 60 - 20);
+
+    QImage page(1000, 1400, QImage::Format_RGB32);
+    const PrintPlacement placement = PlacePrint(area, page.width(), page.height());
+    ASSERT_TRUE(placement.Prints);
+    page.fill(kUntouched);
+    {
+        QPainter painter(&page);
+        PaintPrintout(painter, *sheet, placement);
+    }
+    // The label's background reaches the right edge of the printout.
+    const std::int64_t factor = placement.Destination.Width() / placement.Source.Width();
+    const QPoint end(int(placement.Destination.Right - factor / 2),
+                     int(placement.Destination.Top + (label.center().y() - area.Top) * factor));
+    EXPECT_NE(page.pixelColor(end), kWhite);
+    EXPECT_NE(page.pixelColor(end), kUntouched);
 }
 
 // An area two billion pixels wide prints at its own size, centred: only what lands on the page

@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QWindow>
 
 namespace tnw::test {
 namespace {
@@ -191,6 +192,45 @@ TEST_F(RunTest, ViewItemsChooseTheWindowsOfTheNextRun) {
     EXPECT_EQ(both.mid(0, first.size()), first);
     EXPECT_EQ(both.mid(first.size()), first);
     EXPECT_TRUE(ResultsForm->isVisible());
+}
+
+// The windows a run fills belong to the main window, so a click on it never buries them; a run
+// brings each forward, also out of being minimised, and one left open shows no number of the
+// run before.
+TEST_F(RunTest, TheViewsAreToolWindowsOfTheMainWindowAndARunBringsThemForward) {
+    const QList<QWidget*> views = {ResultsForm, MessageForm, NetListTextViewForm, PlotForm1};
+    for (QWidget* view : views) {
+        EXPECT_EQ(view->parentWidget(), MainForm) << view->objectName().toStdString();
+        EXPECT_TRUE(view->isWindow());
+        EXPECT_EQ(view->windowType(), Qt::Tool);
+    }
+    for (QAction* item : {MainForm->MessageItem, MainForm->NetListItem, MainForm->PlotItem})
+        item->trigger();
+    MainForm->RunSpeedButton->click();
+    for (QWidget* view : views) {
+        ASSERT_TRUE(view->isVisible()) << view->objectName().toStdString();
+        ASSERT_NE(view->windowHandle(), nullptr);
+        EXPECT_EQ(view->windowHandle()->transientParent(), MainForm->windowHandle());
+    }
+    EXPECT_EQ(ResultsForm->Cells->rowCount(), 2);
+    QListWidget* list = PlotForm1->NameListBox;
+    list->item(0)->setSelected(true);
+    PlotForm1->NameListBoxClick();
+    EXPECT_EQ(PlotForm1->ChartFX1->Data().SeriesCount(), 2);
+    PlotForm1->DateLabel->setText("yesterday");
+
+    for (QWidget* view : views)
+        view->showMinimized();
+    MainForm->RunSpeedButton->click();
+    for (QWidget* view : views) {
+        EXPECT_TRUE(view->isVisible()) << view->objectName().toStdString();
+        EXPECT_FALSE(view->isMinimized()) << view->objectName().toStdString();
+    }
+    EXPECT_EQ(ResultsForm->NameComboBox->count(), 3);
+    EXPECT_EQ(ResultsForm->NameComboBox->currentIndex(), -1);
+    EXPECT_EQ(ResultsForm->Cells->rowCount(), 0);
+    EXPECT_EQ(PlotForm1->ChartFX1->Data().SeriesCount(), 0);
+    EXPECT_EQ(PlotForm1->DateLabel->text(), "date:");
 }
 
 TEST_F(RunTest, AFailedRunLeavesTheViewsAlone) {

@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <gtest/gtest.h>
@@ -47,6 +49,25 @@ public:
             if (button) button->click();
             EXPECT_FALSE(d.isVisible()) << buttonName.toStdString() << " left the dialog open";
             return d.result();
+        });
+    }
+    // The next dialog must be a file dialog; it is accepted with the file chosen.
+    ScriptedDialogRunner& ChooseFile(const QString& file) {
+        return Then([file](QDialog& d) {
+            auto* files = qobject_cast<QFileDialog*>(&d);
+            EXPECT_NE(files, nullptr) << "not a file dialog: " << d.windowTitle().toStdString();
+            if (!files) return int(QDialog::Rejected);
+            // In the file's own folder, as a user would choose it there; a path into a
+            // folder that does not exist is typed whole.
+            const QFileInfo info(file);
+            if (QFileInfo(info.absolutePath()).isDir()) {
+                files->setDirectory(info.absolutePath());
+                files->selectFile(info.fileName());
+            } else {
+                files->selectFile(file);
+            }
+            d.done(QDialog::Accepted);
+            return int(QDialog::Accepted);
         });
     }
     ScriptedDialogRunner& Then(Step step) {

@@ -4,10 +4,12 @@
 // checked element operations, so a position outside a matrix is reported, never followed.
 
 #include "core/Int32.h"
+#include "core/Report.h"
 #include "model/MatrixKinds.h"
 #include "model/Wire.h"
 
 #include <cstdint>
+#include <type_traits>
 
 namespace tnw {
 
@@ -37,6 +39,25 @@ bool SetAt(M& m, std::uint32_t row, std::uint32_t col, const Element<ElementType
         return m.SetElement(row, col, e.Re);
 }
 
+// Element (row, col) straight from the storage, for loops that stay inside the matrix.
+template <typename M>
+Element<ElementType<M>> Stored(const M& m, std::uint32_t row, std::uint32_t col) {
+    if constexpr (IsComplexMatrix<M>)
+        return {m.Re(row, col), m.Im(row, col)};
+    else
+        return {m.At(row, col), {}};
+}
+
+template <typename M>
+void Store(M& m, std::uint32_t row, std::uint32_t col, const Element<ElementType<M>>& e) {
+    if constexpr (IsComplexMatrix<M>) {
+        m.Re(row, col) = e.Re;
+        m.Im(row, col) = e.Im;
+    } else {
+        m.At(row, col) = e.Re;
+    }
+}
+
 // An element value as an index or count: doubles by the 32-bit rule, integers as they are.
 template <typename T> std::int32_t ToIndex(T value) {
     if constexpr (std::is_same_v<T, std::int32_t>)
@@ -62,6 +83,59 @@ inline std::uint32_t Position(std::int64_t i) {
     if (i == -1) return 0xFFFFFFFFu;
     if (i < 0 || i > 0xFFFFFFFEll) return 0xFFFFFFFEu;
     return static_cast<std::uint32_t>(i);
+}
+
+// ---- Single parts read straight from a wire
+
+// The part of a complex element a read takes; a real element is its real part.
+enum class Part { Re, Im };
+
+// The typed reader's message when the wire holds another type than M.
+template <typename M> const char* NoValidMatrixText() {
+    if constexpr (std::is_same_v<M, ComplexLong>)
+        return "No valid Complex Long matrix";
+    else if constexpr (std::is_same_v<M, ComplexDouble>)
+        return "No valid Complex Double matrix";
+    else if constexpr (std::is_same_v<M, RealLong>)
+        return "No valid Real Long matrix";
+    else
+        return "No valid Real Double matrix";
+}
+
+// One part of m at (row, col) through the checked accessor.
+template <typename M>
+ElementType<M> PartAt(const M& m, std::uint32_t row, std::uint32_t col, Part part) {
+    if constexpr (IsComplexMatrix<M>)
+        return part == Part::Re ? m.GetReal(row, col) : m.GetImag(row, col);
+    else
+        return m.GetElement(row, col);
+}
+
+// What (row, col) of a new zero matrix of rows x cols reads as, messages included, without
+// making one of that size: a size that gets no storage is made (it costs nothing and reports
+// as it is made); otherwise the accessor's answer depends only on whether each index is
+// inside, outside or the illegal one, which a 1 x 1 zero matrix answers the same.
+template <typename M>
+ElementType<M> ZeroMatrixPartAt(int rows, int cols, std::uint32_t row, std::uint32_t col,
+                                Part part) {
+    if (rows < 1 || cols < 1 || static_cast<std::int64_t>(rows) * cols > detail::kMaxElements)
+        return PartAt(M(rows, cols), row, col, part);
+    const auto place = [](std::uint32_t i, int n) -> std::uint32_t {
+        if (i < static_cast<std::uint32_t>(n)) return 0;
+        return i == detail::kIllegalIndex ? i : 1;
+    };
+    return PartAt(M(1, 1), place(row, rows), place(col, cols), part);
+}
+
+// One part of the wire's value at (row, col), as one call of the typed reader of M followed by
+// the element accessor reads it (the type message, the range message, the abort rule), without
+// copying the value: reading a matrix part by part costs one element per read.
+template <typename M>
+ElementType<M> ReadPart(const Wire& wire, std::uint32_t row, std::uint32_t col,
+                        Part part = Part::Re) {
+    if (wire.Holds<M>()) return PartAt(wire.ValueOf<M>(), row, col, part);
+    ReportError(NoValidMatrixText<M>());
+    return ZeroMatrixPartAt<M>(wire.Rows, wire.Cols, row, col, part);
 }
 
 } // namespace tnw

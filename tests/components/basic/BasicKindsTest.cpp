@@ -1,4 +1,5 @@
 #include "components/basic/BasicKinds.h"
+#include "support/KindTables.h"
 #include "support/RecordingReporter.h"
 
 #include <gtest/gtest.h>
@@ -7,16 +8,7 @@ namespace tnw::test {
 namespace {
 
 // One line per row of the family's kinds table, in table order.
-struct Expected {
-    const char* type;
-    const char* componentName;
-    int inputs;
-    int outputs;
-    int rows; // of output pin 0; 0 when there is none
-    int cols;
-};
-
-const Expected kRows[] = {
+const std::vector<KindRow> kRows = {
     {"+", "Adder", 2, 1, 2, 2},
     {"-", "Subtractor", 2, 1, 2, 2},
     {"*", "Multiplier", 2, 1, 2, 2},
@@ -54,20 +46,7 @@ const Expected kRows[] = {
 
 TEST(BasicKinds, EveryRowBuildsItsKind) {
     RecordingReporter rec;
-    const std::vector<FactoryRow> table = BasicKinds();
-    ASSERT_EQ(table.size(), std::size(kRows));
-    for (std::size_t i = 0; i < std::size(kRows); ++i) {
-        const Expected& e = kRows[i];
-        EXPECT_STREQ(table[i].TypeName, e.type);
-        std::unique_ptr<Component> c = table[i].Make("X");
-        ASSERT_NE(c, nullptr) << e.type;
-        EXPECT_EQ(c->ComponentName, e.componentName) << e.type;
-        EXPECT_EQ(c->InstanceName, "X") << e.type;
-        EXPECT_EQ(c->GetNumInputs(), e.inputs) << e.type;
-        EXPECT_EQ(c->GetNumOutputs(), e.outputs) << e.type;
-        EXPECT_EQ(c->GetOutPinRows(0), e.rows) << e.type;
-        EXPECT_EQ(c->GetOutPinCols(0), e.cols) << e.type;
-    }
+    ExpectKindRows(BasicKinds(), kRows);
     EXPECT_TRUE(rec.messages.empty());
 }
 

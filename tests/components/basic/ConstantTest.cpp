@@ -221,6 +221,30 @@ TEST_F(ConstantDataTest, MissingDataFile) {
     EXPECT_EQ(rec.Errors(), std::vector<std::string>{"error: Cannot open data file for write"});
 }
 
+// What Save writes reopens: the sizes saved are those of the value saved, also after a data
+// file that was not read left the setup file's sizes beside a value of another size.
+TEST_F(ConstantDataTest, SavedSizesAreThoseOfTheSavedValue) {
+    const std::string setup = dir.File("m.sup");
+    ConstantComp("X", 3, 3).WriteSetup(setup);
+    for (bool dataRead : {false, true}) {
+        ConstantComp opened("X", 2, 2);
+        opened.ReadSetup(setup);
+        if (dataRead) opened.ReadData(dir.File("missing.dat"));
+        const std::string copySetup = dir.File("c.sup"), copyData = dir.File("c.dat");
+        opened.WriteSetup(copySetup);
+        opened.WriteData(copyData);
+        EXPECT_EQ(TempDir::Read(copySetup).substr(0, 21), "Rows\r\n2\r\nColumns\r\n2\r\n");
+
+        rec.Clear();
+        ConstantComp copy("X", 1, 1);
+        EXPECT_EQ(copy.ReadSetup(copySetup), 1);
+        EXPECT_NO_THROW(copy.ReadData(copyData));
+        EXPECT_TRUE(rec.messages.empty()) << rec.messages.front();
+        EXPECT_EQ(copy.GetOutPinRows(0), 2);
+        EXPECT_EQ(copy.Held<RealMatrix<double>>().GetElement(1, 1), 1.0);
+    }
+}
+
 TEST_F(ConstantDataTest, ShortDataFileAbandonsTheRead) {
     const std::string data = dir.File("short.dat");
     TempDir::Write(data, "1\t2\t\r\n");

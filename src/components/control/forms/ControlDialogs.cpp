@@ -1,31 +1,51 @@
 #include "components/control/forms/ControlDialogs.h"
 
+#include "components/control/SubDesign.h"
+#include "components/control/forms/NewCompEditor.h"
+#include "components/control/forms/UserDlg.h"
 #include "model/Component.h"
 #include "ui/ChildWin.h"
+#include "ui/DialogRunner.h"
 #include "ui/Main.h"
 
-#include <QString>
+TUserDlg* UserDlg = nullptr;
+TNewCompDlg* NewCompDlg = nullptr;
 
 namespace tnw {
 
 namespace {
 
-// The instance's sub-design sheet, found by its caption (newest first), back into view.
+// The numbers of a new blank component, whichever button closes the dialog.
+std::optional<PinCounts> AskNewPinCounts() {
+    if (!NewCompDlg) return std::nullopt;
+    RunDialog(*NewCompDlg);
+    return NewCompDlg->Counts();
+}
+
+// The instance's body sheet, found by its link, back into view.
 void RestoreBodySheet(Component& instance) {
-    if (!MainForm) return;
-    const QString caption = QString::fromStdString(instance.InstanceName);
-    for (TMDIChild* sheet : MainForm->SheetList) {
-        if (sheet->windowTitle() != caption) continue;
-        if (TSheetSubWindow* frame = MainForm->FrameOf(sheet)) frame->showNormal();
-        return;
-    }
+    const auto* container = dynamic_cast<const SubDesignComp*>(&instance);
+    if (!MainForm || !container) return;
+    if (TSheetSubWindow* frame = MainForm->FrameOf(MainForm->SheetOf(container->Body().get())))
+        frame->showNormal();
 }
 
 } // namespace
 
 FamilyDialogs ControlDialogs() {
     FamilyDialogs family;
+    family.Create = [] {
+        CreateFamilyForm(UserDlg);
+        CreateFamilyForm(NewCompDlg);
+        if (MainForm) MainForm->Designs.AskNewPinCounts = AskNewPinCounts;
+    };
+    family.Destroy = [] {
+        if (MainForm) MainForm->Designs.AskNewPinCounts = {};
+        DestroyFamilyForm(NewCompDlg);
+        DestroyFamilyForm(UserDlg);
+    };
     family.Rows = {
+        {{"New"}, [](TMDIChild&, Component& c) { Edit(NewCompDlg, c); }},
         {{"User"}, [](TMDIChild&, Component& c) { RestoreBodySheet(c); }},
     };
     return family;

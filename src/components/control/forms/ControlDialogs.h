@@ -3,6 +3,12 @@
 
 #include "ui/PropertiesDispatch.h"
 
+class TNewCompDlg;
+class TUserDlg;
+
+extern TUserDlg* UserDlg;
+extern TNewCompDlg* NewCompDlg;
+
 namespace tnw {
 
 FamilyDialogs ControlDialogs();

@@ -1,0 +1,22 @@
+#pragma once
+// The steps of a run that belong to the control-flow kinds: finding a container's body by its
+// link and running it in a nested simulator. InstallControlFlow gives a workspace the
+// sub-design loader and makes every simulator use these steps.
+
+#include "model/Simulator.h"
+
+namespace tnw {
+
+class Workspace;
+
+class ControlExtension : public SimulatorExtension {
+public:
+    HostSheet* FindBodySheet(const Component& container) override;
+    // One nested run of the body: a new simulator on the body's netlist, whose Inputs take
+    // the outer wires while it runs; the log lines and windows as the View items ask.
+    bool SimulateSubDesign(Simulator& outer, HostSheet& sheet) override;
+};
+
+void InstallControlFlow(Workspace& workspace);
+
+} // namespace tnw

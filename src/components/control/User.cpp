@@ -1,0 +1,51 @@
+#include "components/control/User.h"
+
+namespace tnw {
+
+namespace {
+
+const SubDesignComp::PinPlaces kInputX = {{
+    {},
+    {34},
+    {4, 66},
+    {4, 34, 66},
+    {4, 24, 46, 66},
+    {4, 18, 34, 50, 66},
+}};
+
+// Five outputs lie unevenly (36 before 35), as stored designs have them.
+const SubDesignComp::PinPlaces kOutputX = {{
+    {},
+    {34},
+    {4, 66},
+    {4, 34, 66},
+    {4, 24, 46, 66},
+    {4, 36, 35, 50, 68},
+}};
+
+} // namespace
+
+UserComp::UserComp(const std::string& instanceName, int rows, int cols, int inputs, int outputs)
+    : SubDesignComp(instanceName, rows, cols, inputs, outputs, kInputX, kOutputX) {
+    ComponentName = "User";
+    ModelName = "User";
+    Description = std::string("This component provides a link to a design file.") +
+                  " It is used to include a user built component";
+}
+
+Wire* UserComp::OutputWire(int i) const {
+    const Component* output = GetOutputMap(i);
+    return output ? output->GetInWire(0) : nullptr;
+}
+
+bool UserComp::MapInputPin(Component* inner, int pin) {
+    Component::MapInputPin(inner, pin);
+    return true;
+}
+
+bool UserComp::MapOutputPin(Component* inner, int pin) {
+    Component::MapOutputPin(inner, pin);
+    return true;
+}
+
+} // namespace tnw

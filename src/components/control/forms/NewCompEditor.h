@@ -1,0 +1,59 @@
+#pragma once
+// "New Component Data": the numbers of inputs and outputs of a new blank component, asked when
+// one is placed. The type choice and its loop options are shown but never read.
+
+#include "model/Sheet.h"
+
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tnw {
+class Component;
+class TRadioGroup;
+class UpDown;
+} // namespace tnw
+
+class TNewCompDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TNewCompDlg(QWidget* parent = nullptr);
+
+    // Keeps the instance and the size of its output pin 0.
+    bool SetComponent(tnw::Component* component);
+    tnw::Component* GetComponent() const { return m_component; }
+    int GetRows() const { return m_rows; }
+    int GetCols() const { return m_cols; }
+
+    // The two edits as numbers; text that is no number throws ConversionError.
+    tnw::PinCounts Counts() const;
+
+    // The loop options of the chosen type are enabled, the others disabled.
+    void TypeRadioGroupClick();
+
+    QLabel* InputsLabel;
+    QLineEdit* InputsEdit;
+    tnw::UpDown* InputsUpDown;
+    QLabel* OutputsLabel;
+    QLineEdit* OutputsEdit;
+    tnw::UpDown* OutputsUpDown;
+    tnw::TRadioGroup* TypeRadioGroup;
+    QGroupBox* ForLoopBox;
+    QLabel* StartLabel;
+    QLineEdit* StartEdit;
+    QLabel* EndLabel;
+    QLineEdit* EndEdit;
+    QLabel* IncrementLabel;
+    QLineEdit* IncrementEdit;
+    tnw::TRadioGroup* WhileRadioGroup;
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+
+private:
+    tnw::Component* m_component = nullptr;
+    int m_rows = 0;
+    int m_cols = 0;
+};

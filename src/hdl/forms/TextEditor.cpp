@@ -1,0 +1,408 @@
+#include "hdl/forms/TextEditor.h"
+
+#include "core/Report.h"
+#include "hdl/FormatVHDL.h"
+#include "hdl/forms/EditMenu.h"
+#include "hdl/forms/FindDlg.h"
+#include "hdl/forms/FontDlg.h"
+#include "ui/DialogRunner.h"
+#include "ui/Hints.h"
+#include "ui/SpeedIcons.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWindow>
+
+namespace tnw {
+
+TTextEditorForm* TextEditorForm = nullptr;
+
+namespace {
+
+// Marks the dialogs shown meanwhile as the editor's own.
+class CommandScope {
+public:
+    explicit CommandScope(int& depth) : depth_(depth) { ++depth_; }
+    ~CommandScope() { --depth_; }
+    CommandScope(const CommandScope&) = delete;
+    CommandScope& operator=(const CommandScope&) = delete;
+
+private:
+    int& depth_;
+};
+
+QFileDialog* MakeFileDialog(QWidget* parent, const QString& name, QFileDialog::AcceptMode mode,
+                            const QStringList& filters) {
+    auto* dialog = new QFileDialog(parent);
+    dialog->setObjectName(name);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                        : QFileDialog::AnyFile);
+    dialog->setNameFilters(filters);
+    return dialog;
+}
+
+} // namespace
+
+TTextEditorForm::TTextEditorForm(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("TextEditorForm");
+    setWindowTitle("Text Edit");
+    resize(560, 420);
+
+    RichEdit = new QTextEdit(this);
+    RichEdit->setObjectName("RichEdit");
+    // Plain text only, pasting included; lines are not wrapped, so both scroll bars show.
+    RichEdit->setAcceptRichText(false);
+    RichEdit->setLineWrapMode(QTextEdit::NoWrap);
+    RichEdit->setTabChangesFocus(false);
+    RichEdit->setContextMenuPolicy(Qt::CustomContextMenu);
+    setCentralWidget(RichEdit);
+
+    TextFont = DefaultFontChoice(Qt::black);
+    KeywordFont = DefaultFontChoice(QColor(255, 0, 0));
+    SetTextFont(*RichEdit, TextFont);
+
+    SpeedPanel = new QToolBar(this);
+    SpeedPanel->setObjectName("SpeedPanel");
+    SpeedPanel->setMovable(false);
+    SpeedPanel->setFloatable(false);
+    SpeedPanel->toggleViewAction()->setVisible(false);
+    addToolBar(Qt::TopToolBarArea, SpeedPanel);
+    OpenBtn = AddSpeedButton("OpenBtn", "Open", "Open");
+    SaveBtn = AddSpeedButton("SaveBtn", "Save", "Save");
+    NewBtn = AddSpeedButton("NewBtn", "New", "New");
+    PrintButton = AddSpeedButton("PrintButton", "Print", "Print");
+    SpeedPanel->addSeparator();
+    CutBtn = AddSpeedButton("CutBtn", "Cut", "Cut");
+    CopyButton = AddSpeedButton("CopyButton", "Copy", "Copy");
+    PasteButton = AddSpeedButton("PasteButton", "Paste", "Paste");
+    SpeedPanel->addSeparator();
+    TextFontButton = AddSpeedButton("TextFontButton", "Font", "Text font");
+    KeywordFontButton = AddSpeedButton("KeywordFontButton", "Keywords", "Keyword font");
+    SpeedPanel->addSeparator();
+    VHDLButton = AddSpeedButton("VHDLButton", "VHDL", "VHDL format");
+    VerilogButton = AddSpeedButton("VerilogButton", "Verilog", "Verilog format");
+    SPICEButton = AddSpeedButton("SPICEButton", "SPICE", "SPICE format");
+    for (QToolButton* button : {CopyButton, VHDLButton, VerilogButton, SPICEButton}) {
+        button->setCheckable(true);
+        connect(button, &QToolButton::clicked, this, [this, button] { ToggleInGroup(button); });
+    }
+
+    connect(OpenBtn, &QToolButton::clicked, this, &TTextEditorForm::OpenBtnClick);
+    connect(SaveBtn, &QToolButton::clicked, this, &TTextEditorForm::SaveBtnClick);
+    connect(NewBtn, &QToolButton::clicked, this, &TTextEditorForm::NewBtnClick);
+    connect(PrintButton, &QToolButton::clicked, this, &TTextEditorForm::PrintButtonClick);
+    connect(CutBtn, &QToolButton::clicked, RichEdit, &QTextEdit::cut);
+    connect(CopyButton, &QToolButton::clicked, RichEdit, &QTextEdit::copy);
+    connect(PasteButton, &QToolButton::clicked, RichEdit, &QTextEdit::paste);
+    connect(TextFontButton, &QToolButton::clicked, this, &TTextEditorForm::Font1Click);
+    connect(KeywordFontButton, &QToolButton::clicked, this,
+            &TTextEditorForm::KeywordFontButtonClick);
+    connect(VHDLButton, &QToolButton::clicked, this, &TTextEditorForm::VHDLButtonClick);
+
+    BuildMenu();
+    connect(RichEdit, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(RichEdit->mapToGlobal(at)); });
+
+    OpenDialog =
+        MakeFileDialog(this, "OpenDialog", QFileDialog::AcceptOpen,
+                       {"Tarnwright database(*.tnw)", "Tarnwright data(*.dat)", "VHDL(*.vhd)",
+                        "SPICE(*.spi)", "C(*.c)", "Verilog(*.v)", "Tarnwright Setup(*.sup)"});
+    SaveDialog =
+        MakeFileDialog(this, "SaveDialog", QFileDialog::AcceptSave,
+                       {"Tarnwright database(*.tnw)", "Tarnwright data(*.dat)", "VHDL(*.vhd)",
+                        "SPICE(*.spi)", "C(*.c)", "Tarnwright setup(*.sup)", "Verilog(*.v)"});
+    FontDialog = new TFontDlg(this);
+    FindDialog = new TFindDlg(TFindDlg::Kind::Find, this);
+    ReplaceDialog = new TFindDlg(TFindDlg::Kind::Replace, this);
+    connect(FindDialog, &TFindDlg::Find, this, &TTextEditorForm::FindDialogFind);
+    connect(ReplaceDialog, &TFindDlg::Find, this, &TTextEditorForm::ReplaceDialogFind);
+    connect(ReplaceDialog, &TFindDlg::Replace, this, &TTextEditorForm::ReplaceDialogReplace);
+
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TTextEditorForm::FocusWindowChanged);
+    FormActivate();
+}
+
+TTextEditorForm::~TTextEditorForm() {
+    qApp->disconnect(this);
+}
+
+QToolButton* TTextEditorForm::AddSpeedButton(const QString& name, const QString& text,
+                                             const QString& hint) {
+    auto* button = new QToolButton(SpeedPanel);
+    button->setObjectName(name);
+    button->setText(text);
+    const QIcon icon = SpeedButtonIcon(name);
+    button->setIcon(icon);
+    button->setIconSize(QSize(20, 20));
+    button->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+    button->setAutoRaise(true);
+    SetHint(button, hint);
+    SpeedPanel->addWidget(button);
+    return button;
+}
+
+void TTextEditorForm::BuildMenu() {
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    QMenu* file = PopupMenu1->addMenu("&File");
+    file->setObjectName("File1");
+    Open1 = AddMenuItem(file, "Open1", "&Open...");
+    Save1 = AddMenuItem(file, "Save1", "&Save");
+    SaveAs1 = AddMenuItem(file, "SaveAs1", "Save &As...");
+    New1 = AddMenuItem(file, "New1", "&New");
+    Print1 = AddMenuItem(file, "Print1", "&Print...");
+    PrintSetup1 = AddMenuItem(file, "PrintSetup1", "P&rint Setup...");
+    Edit = AddEditMenu(PopupMenu1, RichEdit);
+    Font1 = AddMenuItem(PopupMenu1, "Font1", "Font");
+
+    connect(Open1, &QAction::triggered, this, &TTextEditorForm::OpenBtnClick);
+    connect(Save1, &QAction::triggered, this, &TTextEditorForm::SaveBtnClick);
+    connect(SaveAs1, &QAction::triggered, this, &TTextEditorForm::SaveAs1Click);
+    connect(New1, &QAction::triggered, this, &TTextEditorForm::NewBtnClick);
+    connect(Print1, &QAction::triggered, this, &TTextEditorForm::PrintButtonClick);
+    connect(PrintSetup1, &QAction::triggered, this, &TTextEditorForm::PrintSetup1Click);
+    connect(Edit.Find1, &QAction::triggered, this, &TTextEditorForm::Find1Click);
+    connect(Edit.Replace1, &QAction::triggered, this, &TTextEditorForm::Replace1Click);
+    connect(Font1, &QAction::triggered, this, &TTextEditorForm::Font1Click);
+}
+
+void TTextEditorForm::ShowEditor() {
+    FormActivate();
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+void TTextEditorForm::ShowExport(const StyledText& text) {
+    RichEdit->setPlainText(ToQString(text.Text()));
+    ShowStyledText(*RichEdit, text, TextFont, KeywordFont.Colour);
+    RichEdit->document()->setModified(false);
+    // Saved as a new text: CR LF line ends, UTF-8 where ASCII does not do.
+    crlf_ = true;
+    encoding_ = TextEncoding::Utf8;
+    ShowEditor();
+}
+
+bool TTextEditorForm::HasUnsavedText() const {
+    return RichEdit->document()->isModified();
+}
+
+void TTextEditorForm::FormActivate() {
+    EnableSave(false);
+    FileName.clear();
+    VHDLFormat = false;
+}
+
+void TTextEditorForm::EnableSave(bool on) {
+    SaveBtn->setEnabled(on);
+    Save1->setEnabled(on);
+}
+
+bool TTextEditorForm::event(QEvent* event) {
+    // A window of the user's other work starts a fresh editing state; a dialog of the editor's
+    // own closing does not.
+    if (event->type() == QEvent::WindowActivate) {
+        if (!fromOwnDialog_) FormActivate();
+        fromOwnDialog_ = false;
+    }
+    return QMainWindow::event(event);
+}
+
+void TTextEditorForm::FocusWindowChanged(QWindow* window) {
+    if (!window || window == windowHandle() || window->type() == Qt::Popup) return;
+    bool own = commandDepth_ > 0;
+    for (QWidget* dialog : std::initializer_list<QWidget*>{OpenDialog, SaveDialog, FontDialog,
+                                                           FindDialog, ReplaceDialog})
+        own = own || dialog->windowHandle() == window;
+    fromOwnDialog_ = own;
+}
+
+void TTextEditorForm::ToggleInGroup(QToolButton* clicked) {
+    if (!clicked->isChecked()) return;
+    for (QToolButton* button : {CopyButton, VHDLButton, VerilogButton, SPICEButton})
+        if (button != clicked) button->setChecked(false);
+}
+
+void TTextEditorForm::OpenBtnClick() {
+    CommandScope command(commandDepth_);
+    if (RunDialog(*OpenDialog) != QDialog::Accepted) return;
+    const QStringList chosen = OpenDialog->selectedFiles();
+    if (chosen.isEmpty()) return;
+    const QString path = chosen.first();
+    // Only a plain file: a pipe or a device might never end. What cannot be read changes nothing.
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return;
+
+    TextEncoding used = TextEncoding::Utf8;
+    std::u16string text = DecodeText(std::string_view(bytes.constData(), bytes.size()), &used);
+    // Saved again with the line ends of the first line.
+    const std::size_t firstEnd = text.find(u'\n');
+    crlf_ = firstEnd != std::u16string::npos && firstEnd > 0 && text[firstEnd - 1] == u'\r';
+    std::u16string lines;
+    lines.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')) lines += text[i];
+    encoding_ = used;
+
+    StyledText styled(std::move(lines));
+    if (VHDLFormat) FormatVHDL::ColourKeywords(styled);
+    RichEdit->setPlainText(ToQString(styled.Text()));
+    ShowStyledText(*RichEdit, styled, TextFont, KeywordFont.Colour);
+    RichEdit->document()->setModified(false);
+    FileName = path;
+    EnableSave(true);
+}
+
+bool TTextEditorForm::WriteFile() {
+    std::u16string text = DocumentText(*RichEdit->document());
+    if (!text.empty() && text.back() != u'\n') text += u'\n';
+    if (crlf_) {
+        std::u16string ended;
+        ended.reserve(text.size() + text.size() / 16);
+        for (char16_t c : text) {
+            if (c == u'\n') ended += u'\r';
+            ended += c;
+        }
+        text = std::move(ended);
+    }
+    TextEncoding used = encoding_;
+    const std::string bytes = EncodeText(text, encoding_, &used);
+    // Through a scratch file renamed over the old one: a failed write leaves the old file.
+    QSaveFile file(FileName);
+    if (FileName.isEmpty() || !file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.commit()) {
+        ReportError("Cannot open file for write");
+        return false;
+    }
+    encoding_ = used;
+    RichEdit->document()->setModified(false);
+    return true;
+}
+
+void TTextEditorForm::SaveBtnClick() {
+    CommandScope command(commandDepth_);
+    WriteFile();
+}
+
+void TTextEditorForm::SaveAs1Click() {
+    CommandScope command(commandDepth_);
+    if (RunDialog(*SaveDialog) != QDialog::Accepted) return;
+    const QStringList chosen = SaveDialog->selectedFiles();
+    if (chosen.isEmpty() || chosen.first().isEmpty()) return;
+    FileName = chosen.first();
+    WriteFile();
+    EnableSave(true);
+}
+
+void TTextEditorForm::PrintButtonClick() {
+    CommandScope command(commandDepth_);
+    if (QPrinter* printer = PrinterSource ? PrinterSource() : nullptr)
+        PrintDocument(*RichEdit->document(), *printer, "File", TextFont.Colour);
+}
+
+void TTextEditorForm::PrintSetup1Click() {
+    CommandScope command(commandDepth_);
+    QPrinter* printer = PrinterSource ? PrinterSource() : nullptr;
+    if (!printer) return;
+    QPrintDialog dialog(printer, this);
+    dialog.setObjectName("PrintDialog");
+    RunDialog(dialog);
+}
+
+void TTextEditorForm::Font1Click() {
+    CommandScope command(commandDepth_);
+    FontDialog->SetChoice(TextFont);
+    if (RunDialog(*FontDialog) != QDialog::Accepted) return;
+    TextFont = FontDialog->Choice();
+    SetTextFont(*RichEdit, TextFont);
+}
+
+void TTextEditorForm::KeywordFontButtonClick() {
+    CommandScope command(commandDepth_);
+    FontDialog->SetChoice(KeywordFont);
+    if (RunDialog(*FontDialog) == QDialog::Accepted) KeywordFont = FontDialog->Choice();
+}
+
+void TTextEditorForm::VHDLButtonClick() {
+    VHDLFormat = true;
+    StyledText text(DocumentText(*RichEdit->document()));
+    FormatVHDL::ColourKeywords(text);
+    QTextDocument& document = *RichEdit->document();
+    const bool modified = document.isModified();
+    // Colours alone change no text; rewritten keywords do.
+    const bool changed = ShowStyledText(*RichEdit, text, TextFont, KeywordFont.Colour);
+    document.setModified(modified || changed);
+}
+
+void TTextEditorForm::Find1Click() {
+    CommandScope command(commandDepth_);
+    FindDialog->show();
+    FindDialog->raise();
+    FindDialog->activateWindow();
+}
+
+void TTextEditorForm::Replace1Click() {
+    CommandScope command(commandDepth_);
+    ReplaceDialog->show();
+    ReplaceDialog->raise();
+    ReplaceDialog->activateWindow();
+}
+
+void TTextEditorForm::FindDialogFind() {
+    FindNext(FindDialog->FindEdit->text());
+}
+
+void TTextEditorForm::ReplaceDialogFind() {
+    FindNext(ReplaceDialog->FindEdit->text());
+}
+
+void TTextEditorForm::ReplaceDialogReplace() {
+    // The selection, whatever it is, or nothing at the caret.
+    RichEdit->textCursor().insertText(ReplaceDialog->ReplaceEdit->text());
+}
+
+void TTextEditorForm::FindNext(const QString& word) {
+    if (word.isEmpty()) return;
+    const std::u16string text = DocumentText(*RichEdit->document());
+    const std::u16string_view wanted = View(word);
+    // Any letter case, beyond ASCII too, where folding keeps the positions.
+    const QString foldedText = ToQString(text).toCaseFolded();
+    const QString foldedWord = word.toCaseFolded();
+    const bool folds =
+        std::size_t(foldedText.size()) == text.size() && foldedWord.size() == word.size();
+    const auto find = [&](std::size_t from) {
+        if (!folds) return FindWholeWord(text, wanted, from, LetterCase::Any);
+        return FindWholeWord(View(foldedText), View(foldedWord), from, LetterCase::Match);
+    };
+    std::size_t at = find(std::size_t(RichEdit->textCursor().selectionEnd()));
+    if (at == std::u16string::npos) at = find(0);
+    if (at == std::u16string::npos) return;
+    QTextCursor cursor = RichEdit->textCursor();
+    cursor.setPosition(int(at));
+    cursor.setPosition(int(at + wanted.size()), QTextCursor::KeepAnchor);
+    RichEdit->setTextCursor(cursor);
+}
+
+} // namespace tnw

@@ -1,0 +1,1 @@
+Xnum: adder port map (In1, In2, Out1);

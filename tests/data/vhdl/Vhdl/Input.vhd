@@ -1,0 +1,1 @@
+-- design input Xnum drives Out1; In1 stays

@@ -1,0 +1,472 @@
+#include "ui/MainFormFixture.h"
+#include "ui/ScriptedDialogRunner.h"
+#include "ui/SheetWindowFixture.h"
+
+#include "hdl/forms/CompEditor.h"
+#include "hdl/forms/FindDlg.h"
+#include "hdl/forms/FontDlg.h"
+#include "hdl/forms/TextEditor.h"
+#include "support/TempDir.h"
+#include "ui/Hints.h"
+#include "ui/Printing.h"
+#include "ui/TextTools.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <filesystem>
+
+namespace tnw::test {
+namespace {
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// The next dialog is the font dialog; it is answered with the colour and size, or cancelled.
+ScriptedDialogRunner::Step PickFont(const QString& colour, int size, bool ok = true) {
+    return [colour, size, ok](QDialog& d) {
+        auto& font = dynamic_cast<TFontDlg&>(d);
+        font.ColourBox->setCurrentIndex(font.ColourBox->findText(colour));
+        font.FontSizeBox->setValue(size);
+        (ok ? font.OKBtn : font.CancelBtn)->click();
+        return d.result();
+    };
+}
+
+class TextEditorTest : public SheetWindowTest {
+protected:
+    void SetUp() override {
+        SheetWindowTest::SetUp();
+        Model().Modified = false;
+    }
+
+    TTextEditorForm& Editor() const { return *TextEditorForm; }
+    QTextDocument& Document() const { return *Editor().RichEdit->document(); }
+    QString Text() const { return ToQString(DocumentText(Document())); }
+    void SetText(const QString& text) const { Editor().RichEdit->setPlainText(text); }
+
+    void Open(const std::string& path) {
+        dialogs.ChooseFile(Q(path));
+        Editor().OpenBtn->click();
+    }
+    void SaveAs(const std::string& path) {
+        dialogs.ChooseFile(Q(path));
+        Editor().SaveAs1->trigger();
+    }
+
+    // The colour the character at the position is drawn in.
+    QColor ColourAt(int position) const {
+        QTextCursor cursor(&Document());
+        cursor.setPosition(position + 1);
+        const QTextCharFormat format = cursor.charFormat();
+        if (!format.hasProperty(QTextFormat::ForegroundBrush))
+            return Editor().RichEdit->palette().color(QPalette::Text);
+        return format.foreground().color();
+    }
+    QColor ColourOf(const QString& word, int from = 0) const {
+        return ColourAt(int(Text().indexOf(word, from)));
+    }
+    QString Selected() const { return Editor().RichEdit->textCursor().selectedText(); }
+    void Select(int from, int to) const {
+        QTextCursor cursor(&Document());
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        Editor().RichEdit->setTextCursor(cursor);
+    }
+
+    TempDir dir;
+    ScriptedDialogRunner dialogs;
+};
+
+const QColor kRed(255, 0, 0);
+const QColor kBlack(0, 0, 0);
+
+TEST_F(TextEditorTest, MadeAtStartUpHiddenWithItsControls) {
+    ASSERT_NE(TextEditorForm, nullptr);
+    ASSERT_NE(CompEditorDlg, nullptr);
+    EXPECT_EQ(Editor().windowTitle(), "Text Edit");
+    EXPECT_EQ(CompEditorDlg->windowTitle(), "Component Propertys");
+    EXPECT_FALSE(Editor().isVisible());
+    EXPECT_FALSE(CompEditorDlg->isVisible());
+    EXPECT_FALSE(Editor().SaveBtn->isEnabled());
+    EXPECT_FALSE(Editor().Save1->isEnabled());
+    EXPECT_TRUE(Editor().FileName.isEmpty());
+    const std::pair<QToolButton*, const char*> hints[] = {
+        {Editor().OpenBtn, "Open"},
+        {Editor().SaveBtn, "Save"},
+        {Editor().NewBtn, "New"},
+        {Editor().PrintButton, "Print"},
+        {Editor().CutBtn, "Cut"},
+        {Editor().CopyButton, "Copy"},
+        {Editor().PasteButton, "Paste"},
+        {Editor().TextFontButton, "Text font"},
+        {Editor().KeywordFontButton, "Keyword font"},
+        {Editor().VHDLButton, "VHDL format"},
+        {Editor().VerilogButton, "Verilog format"},
+        {Editor().SPICEButton, "SPICE format"},
+    };
+    for (const auto& [button, hint] : hints)
+        EXPECT_EQ(HintOf(button), hint) << hint;
+    EXPECT_EQ(Editor().OpenDialog->nameFilters(),
+              QStringList({"Tarnwright database(*.tnw)", "Tarnwright data(*.dat)", "VHDL(*.vhd)",
+                           "SPICE(*.spi)", "C(*.c)", "Verilog(*.v)", "Tarnwright Setup(*.sup)"}));
+    EXPECT_EQ(Editor().SaveDialog->nameFilters(),
+              QStringList({"Tarnwright database(*.tnw)", "Tarnwright data(*.dat)", "VHDL(*.vhd)",
+                           "SPICE(*.spi)", "C(*.c)", "Tarnwright setup(*.sup)", "Verilog(*.v)"}));
+    EXPECT_EQ(Editor().TextFont.Colour, kBlack);
+    EXPECT_EQ(Editor().KeywordFont.Colour, kRed);
+    EXPECT_EQ(Editor().TextFont.Font.pointSize(), 12);
+}
+
+TEST_F(TextEditorTest, OpenThenSaveGivesBackTheSameBytes) {
+    const std::string longLine(1000, 'x');
+    const struct {
+        const char* name;
+        std::string bytes;
+        QString text; // as the editor holds it
+        std::string saved;
+    } cases[] = {
+        {"lf", "three\nlines\nhere\n", "three\nlines\nhere\n", "three\nlines\nhere\n"},
+        {"crlf", "a\r\n\r\nb\r\n", "a\n\nb\n", "a\r\n\r\nb\r\n"},
+        {"long", longLine + "\n", Q(longLine) + "\n", longLine + "\n"},
+        {"latin1", "caf\xE9\tx\r\n", QString::fromUtf8("caf\xC3\xA9\tx\n"), "caf\xE9\tx\r\n"},
+        {"utf8", "caf\xC3\xA9\xC2\xA0\xE2\x82\xAC\n",
+         QString::fromUtf8("caf\xC3\xA9\xC2\xA0\xE2\x82\xAC\n"),
+         "caf\xC3\xA9\xC2\xA0\xE2\x82\xAC\n"},
+        {"empty", "", "", ""},
+        // Only a missing last line end is added, in the file's own kind.
+        {"open-end", "x\r\ny", "x\ny", "x\r\ny\r\n"},
+        {"open-end-lf", "x\ny", "x\ny", "x\ny\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = dir.Put(c.name, c.bytes);
+        Open(path);
+        EXPECT_EQ(Text(), c.text) << c.name;
+        EXPECT_EQ(Editor().FileName, Q(path)) << c.name;
+        EXPECT_TRUE(Editor().SaveBtn->isEnabled()) << c.name;
+        EXPECT_FALSE(Editor().HasUnsavedText()) << c.name;
+        Editor().SaveBtn->click();
+        EXPECT_EQ(TempDir::Read(path), c.saved) << c.name;
+    }
+    // A file of three lines ending with a line break shows them and one empty line.
+    Open(dir.File("lf"));
+    EXPECT_EQ(Document().blockCount(), 4);
+    EXPECT_EQ(Document().lastBlock().text(), "");
+    // A long line arrives whole.
+    Open(dir.File("long"));
+    EXPECT_EQ(Document().firstBlock().text().size(), 1000);
+
+    // Latin-1 text that no longer fits is saved as UTF-8.
+    Open(dir.File("latin1"));
+    QTextCursor end(&Document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QString::fromUtf8("\xE2\x82\xAC"));
+    Editor().SaveBtn->click();
+    EXPECT_EQ(TempDir::Read(dir.File("latin1")), "caf\xC3\xA9\tx\r\n\xE2\x82\xAC\r\n");
+}
+
+TEST_F(TextEditorTest, AnOpenThatCannotReadChangesNothing) {
+    const std::string kept = dir.Put("kept.txt", "kept\n");
+    Open(kept);
+    Editor().RichEdit->insertPlainText("typed ");
+    std::filesystem::create_directory(dir.File("folder"));
+    for (const std::string& bad : {dir.File("missing.txt"), dir.File("folder")}) {
+        Open(bad);
+        EXPECT_EQ(Text(), "typed kept\n") << bad;
+        EXPECT_EQ(Editor().FileName, Q(kept)) << bad;
+        EXPECT_TRUE(Editor().SaveBtn->isEnabled()) << bad;
+        EXPECT_TRUE(Editor().HasUnsavedText()) << bad;
+    }
+    // Cancelled: nothing either.
+    dialogs.Answer(QDialog::Rejected);
+    Editor().Open1->trigger();
+    EXPECT_EQ(Text(), "typed kept\n");
+    EXPECT_EQ(dialogs.shown.back().objectName, "OpenDialog");
+}
+
+TEST_F(TextEditorTest, SaveAsWritesANewTextWithCrLfAndAFailedWriteIsReported) {
+    SetText("one\ntwo");
+    const std::string path = dir.File("new.vhd");
+    SaveAs(path);
+    EXPECT_EQ(TempDir::Read(path), "one\r\ntwo\r\n");
+    EXPECT_EQ(Editor().FileName, Q(path));
+    EXPECT_TRUE(Editor().SaveBtn->isEnabled());
+    EXPECT_FALSE(Editor().HasUnsavedText());
+
+    // Into a folder that does not exist, or onto a folder: the message, nothing written, the text
+    // still unsaved.
+    std::filesystem::create_directory(dir.File("folder"));
+    for (const std::string& bad : {dir.File("none/x.vhd"), dir.File("folder")}) {
+        Editor().RichEdit->insertPlainText("more");
+        Editor().FileName = Q(bad);
+        dialogs.Answer(QDialog::Accepted);
+        Editor().SaveBtnClick();
+        ASSERT_FALSE(dialogs.shown.empty());
+        EXPECT_EQ(dialogs.shown.back().text, "Cannot open file for write") << bad;
+        EXPECT_TRUE(Editor().HasUnsavedText()) << bad;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir.File("folder")));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("none")));
+    // Save As enables Save all the same.
+    Editor().FormActivate();
+    dialogs.ChooseFile(Q(dir.File("folder"))).Answer(QDialog::Accepted);
+    Editor().SaveAs1->trigger();
+    EXPECT_EQ(dialogs.shown.back().text, "Cannot open file for write");
+    EXPECT_EQ(Editor().FileName, Q(dir.File("folder")));
+    EXPECT_TRUE(Editor().SaveBtn->isEnabled());
+}
+
+TEST_F(TextEditorTest, TheFreshEditingStateComesWithTheWindowAndWithOtherWindows) {
+    Open(dir.Put("a.txt", "a\n"));
+    Editor().VHDLButton->click();
+    ASSERT_TRUE(Editor().VHDLFormat);
+    MainForm->TextEditItem->trigger();
+    EXPECT_TRUE(Editor().isVisible());
+    EXPECT_TRUE(Editor().FileName.isEmpty());
+    EXPECT_FALSE(Editor().SaveBtn->isEnabled());
+    EXPECT_FALSE(Editor().VHDLFormat);
+    EXPECT_EQ(Text(), "a\n");
+
+    // Back from the editor's own find dialog: the state stays.
+    Open(dir.File("a.txt"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Editor()));
+    Editor().Edit.Find1->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Editor().FindDialog));
+    Editor().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Editor()));
+    EXPECT_EQ(Editor().FileName, Q(dir.File("a.txt")));
+    EXPECT_TRUE(Editor().SaveBtn->isEnabled());
+
+    // Back from the main window: a fresh state.
+    MainForm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+    Editor().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Editor()));
+    EXPECT_TRUE(Editor().FileName.isEmpty());
+    EXPECT_FALSE(Editor().SaveBtn->isEnabled());
+}
+
+TEST_F(TextEditorTest, ExportShowsTheSheetColouredAndSavesWithCrLf) {
+    std::filesystem::create_directory(dir.File("Vhdl"));
+    dir.Put("Vhdl/Output.vhd", "Xnum: entity port map (In1);\n");
+    MainForm->Designs.StartDirectory = dir.Path();
+    Component* in = Model().CreateInstance(60, 80, "Input", 1, "");
+    Component* out = Model().CreateInstance(60, 220, "Output", 2, "");
+    const SheetPoint from = in->GetOutPinPosition(0);
+    const SheetPoint to = out->GetInPinPosition(0);
+    ASSERT_NE(Model().CreateWire(in->X + from.X, in->Y + from.Y, out->X + to.X, out->Y + to.Y, in,
+                                 out, "A", 1),
+              nullptr);
+    Model().Modified = false;
+
+    Editor().RichEdit->setPlainText("earlier text");
+    Editor().FileName = "earlier";
+    MainForm->VHDLItem->trigger();
+    EXPECT_TRUE(Editor().isVisible());
+    const QString text = Text();
+    EXPECT_TRUE(text.startsWith("\n--Created by Tarnwright--\n")) << text.toStdString();
+    EXPECT_TRUE(
+        text.endsWith("X2: entity port map (A);\n\n" + QString(40, '-') + "\nend behavioral;\n"))
+        << text.toStdString();
+    EXPECT_EQ(ColourOf("X2: "), QColor(0, 128, 0));
+    EXPECT_EQ(ColourOf("A);"), QColor(0, 0, 255));
+    EXPECT_EQ(ColourOf("entity port"), kRed);
+    EXPECT_EQ(ColourOf("library"), kRed);
+    EXPECT_EQ(ColourOf("first"), kBlack);
+    EXPECT_TRUE(Editor().FileName.isEmpty());
+    EXPECT_FALSE(Editor().SaveBtn->isEnabled());
+    EXPECT_FALSE(Editor().HasUnsavedText());
+    EXPECT_TRUE(MainForm->Saved());
+
+    const std::string path = dir.File("first.vhd");
+    SaveAs(path);
+    std::string expected = text.toStdString();
+    for (std::size_t at = expected.find('\n'); at != std::string::npos;
+         at = expected.find('\n', at + 2))
+        expected.insert(at, "\r");
+    EXPECT_EQ(TempDir::Read(path), expected);
+}
+
+TEST_F(TextEditorTest, ExportShowsTheHourglassAndNeedsASheet) {
+    std::vector<Qt::CursorShape> during;
+    const TextToolHooks previous =
+        SetTextToolHooks({{}, [&](const SheetModel&) { during.push_back(ScreenCursor()); }, {}});
+    MainForm->WireSpeedButton->click();
+    MainForm->VHDLItem->trigger();
+    EXPECT_EQ(during, std::vector<Qt::CursorShape>{Qt::WaitCursor});
+    // Back to the mode's own cursor.
+    EXPECT_EQ(ScreenCursor(), Qt::CrossCursor);
+    MainForm->FileCloseItem->trigger();
+    ASSERT_EQ(MainForm->ChildCount(), 0);
+    MainForm->VHDLItem->trigger();
+    EXPECT_EQ(during.size(), 1u);
+    SetTextToolHooks(previous);
+}
+
+TEST_F(TextEditorTest, FindNextSelectsWholeWordsInAnyCaseAndReplaceTakesTheSelection) {
+    SetText("End of it: endless end, END x_end");
+    TFindDlg& find = *Editor().FindDialog;
+    Editor().Edit.Find1->trigger();
+    EXPECT_TRUE(find.isVisible());
+    find.FindEdit->setText("end");
+    const std::vector<int> expected = {0, 19, 24, 0};
+    for (int at : expected) {
+        find.FindNextBtn->click();
+        EXPECT_EQ(Editor().RichEdit->textCursor().selectionStart(), at);
+        EXPECT_EQ(Selected().toLower(), "end");
+    }
+    // No match: the selection stays.
+    find.FindEdit->setText("nothing");
+    find.FindNextBtn->click();
+    EXPECT_EQ(Editor().RichEdit->textCursor().selectionStart(), 0);
+    EXPECT_EQ(Selected(), "End");
+
+    TFindDlg& replace = *Editor().ReplaceDialog;
+    Editor().Edit.Replace1->trigger();
+    replace.FindEdit->setText("END");
+    replace.ReplaceEdit->setText("stop");
+    replace.FindNextBtn->click();
+    EXPECT_EQ(Editor().RichEdit->textCursor().selectionStart(), 19);
+    replace.ReplaceBtn->click();
+    EXPECT_EQ(Text(), "End of it: endless stop, END x_end");
+    // Without a selection the text goes in at the caret.
+    QTextCursor caret(&Document());
+    caret.setPosition(3);
+    Editor().RichEdit->setTextCursor(caret);
+    replace.ReplaceBtn->click();
+    EXPECT_EQ(Text(), "Endstop of it: endless stop, END x_end");
+}
+
+TEST_F(TextEditorTest, VhdlFormatColoursKeywordsInTheKeywordFontsColour) {
+    SetText("END PROCESS; endless");
+    Editor().VHDLButton->click();
+    EXPECT_TRUE(Editor().VHDLFormat);
+    EXPECT_EQ(Text(), "end process; endless");
+    EXPECT_EQ(ColourOf("end "), kRed);
+    EXPECT_EQ(ColourOf("process"), kRed);
+    EXPECT_EQ(ColourOf("endless"), kBlack);
+    EXPECT_TRUE(Editor().HasUnsavedText()) << "keywords were rewritten";
+
+    // The keyword font leaves the text font alone, and the other way round; Cancel keeps both.
+    dialogs.Then(PickFont("Blue", 14));
+    Editor().KeywordFontButton->click();
+    EXPECT_EQ(Editor().KeywordFont.Colour, QColor(0, 0, 255));
+    EXPECT_EQ(Editor().KeywordFont.Font.pointSize(), 14);
+    EXPECT_EQ(Editor().TextFont.Colour, kBlack);
+    dialogs.Then(PickFont("Green", 20));
+    Editor().TextFontButton->click();
+    EXPECT_EQ(Editor().TextFont.Colour, QColor(0, 128, 0));
+    EXPECT_EQ(Editor().RichEdit->font().pointSize(), 20);
+    EXPECT_EQ(ColourOf("endless"), QColor(0, 128, 0));
+    EXPECT_EQ(Editor().KeywordFont.Colour, QColor(0, 0, 255));
+    dialogs.Then(PickFont("Red", 30, false));
+    Editor().Font1->trigger();
+    EXPECT_EQ(Editor().TextFont.Colour, QColor(0, 128, 0));
+    EXPECT_EQ(Editor().TextFont.Font.pointSize(), 20);
+
+    Editor().VHDLButton->click();
+    EXPECT_EQ(ColourOf("process"), QColor(0, 0, 255));
+    // Open while VHDL format is on colours the file too.
+    Open(dir.Put("k.vhd", "Signal x : integer;\n"));
+    EXPECT_EQ(Text(), "signal x : integer;\n");
+    EXPECT_EQ(ColourOf("signal"), QColor(0, 0, 255));
+    EXPECT_EQ(ColourOf("integer"), QColor(0, 128, 0));
+}
+
+TEST_F(TextEditorTest, TypedTextCountsForTheExitQuestionUntilSaved) {
+    Open(dir.Put("t.txt", "t\n"));
+    EXPECT_TRUE(MainForm->Saved());
+    QTest::keyClicks(Editor().RichEdit, "typed");
+    EXPECT_FALSE(MainForm->Saved());
+    dialogs.Answer(QDialog::Rejected);
+    MainForm->FileExitItem->trigger();
+    EXPECT_EQ(dialogs.shown.back().text, "Exit without saving?");
+    EXPECT_TRUE(MainForm->isVisible());
+    Editor().Save1->trigger();
+    EXPECT_TRUE(MainForm->Saved());
+    EXPECT_EQ(TempDir::Read(dir.File("t.txt")), "typedt\n");
+}
+
+TEST_F(TextEditorTest, PrintsWithoutADialogIntoThePdfFileOfTheMainPrinter) {
+    QPrinter& printer = MainForm->SheetPrinter().Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Q(dir.File("text.pdf")));
+    QString text;
+    for (int i = 0; i < 300; ++i)
+        text += QString("line %1\n").arg(i);
+    SetText(text);
+    Editor().PrintButton->click();
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(printer.docName(), "File");
+    const std::string pdf = TempDir::Read(dir.File("text.pdf"));
+    EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+    std::size_t pages = 0;
+    for (std::size_t at = pdf.find("/Type /Page\n"); at != std::string::npos;
+         at = pdf.find("/Type /Page\n", at + 1))
+        ++pages;
+    EXPECT_GT(pages, 1u) << "300 lines take more than a page";
+
+    printer.setOutputFileName(Q(dir.File("none/text.pdf")));
+    dialogs.Answer(QDialog::Accepted);
+    Editor().Print1->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, Q("Cannot print to " + dir.File("none/text.pdf")));
+
+    dialogs.Answer(QDialog::Rejected);
+    Editor().PrintSetup1->trigger();
+    EXPECT_EQ(dialogs.shown.back().objectName, "PrintDialog");
+}
+
+TEST_F(TextEditorTest, PastingTakesPlainTextAndTheToggleButtonsStayOneDown) {
+    auto* mime = new QMimeData;
+    mime->setHtml("<b><font color=\"#00ff00\">bold</font></b>");
+    mime->setText("bold");
+    QApplication::clipboard()->setMimeData(mime);
+    Editor().PasteButton->click();
+    EXPECT_EQ(Text(), "bold");
+    EXPECT_EQ(ColourAt(1), kBlack);
+    QTextCursor cursor(&Document());
+    cursor.setPosition(2);
+    EXPECT_NE(cursor.charFormat().fontWeight(), QFont::Bold);
+    // The menu's clipboard items act on the text as the buttons do.
+    Editor().Edit.SelectAll1->trigger();
+    Editor().Edit.Cut1->trigger();
+    EXPECT_EQ(Text(), "");
+    Editor().Edit.Paste1->trigger();
+    Editor().Edit.Paste1->trigger();
+    EXPECT_EQ(Text(), "boldbold");
+    Editor().Edit.Undo1->trigger();
+    EXPECT_EQ(Text(), "boldbold") << "Undo does nothing";
+    SetText("bold");
+
+    // New, Verilog and SPICE do nothing to the text.
+    TTextEditorForm& e = Editor();
+    e.NewBtn->click();
+    e.VerilogButton->click();
+    EXPECT_TRUE(e.VerilogButton->isChecked());
+    e.SPICEButton->click();
+    EXPECT_EQ(Text(), "bold");
+    EXPECT_FALSE(e.VerilogButton->isChecked());
+    EXPECT_TRUE(e.SPICEButton->isChecked());
+    e.SPICEButton->click();
+    for (QToolButton* b : {e.CopyButton, e.VHDLButton, e.VerilogButton, e.SPICEButton})
+        EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
+}
+
+} // namespace
+} // namespace tnw::test
