@@ -200,7 +200,7 @@ TEST_F(OpenDesignFixture, ReadsTheDesignAndItsSideFilesIntoANewSheet) {
     EXPECT_EQ(opened.Sheet->DesignFileName, design);
     auto* c = static_cast<ConstantComp*>(opened.Sheet->FindInstanceByNumber(1));
     EXPECT_EQ(c->ValueRows, 3);
-    EXPECT_EQ(c->Value.RealDoubleValue.GetElement(2, 0), 4.0);
+    EXPECT_EQ(c->Value.RealDouble.GetElement(2, 0), 4.0);
     EXPECT_EQ(opened.Sheet->Nets->Wires.Count(), 1);
     EXPECT_TRUE(rec.Errors().empty());
     EXPECT_FALSE(opened.ErrorsReported);
