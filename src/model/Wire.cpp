@@ -32,6 +32,13 @@ template <typename M> void FreshValue(M& m, int rows, int cols) {
     ReplaceMatrix(m, rows, cols);
 }
 
+// A copy of the value the wire holds as M, or the reader's message and zeros of the wire's size.
+template <typename M> M HeldCopy(Wire& wire, const char* message) {
+    if (const M* value = wire.HeldValue<M>()) return *value;
+    ReportError(message);
+    return M(wire.Rows, wire.Cols);
+}
+
 } // namespace
 
 Wire::Wire(int rows, int cols, bool isDouble, bool isReal, bool isLong)
@@ -66,35 +73,19 @@ std::int32_t Wire::LongUpperBound() const {
 // ---- Readers
 
 ComplexMatrix<std::int32_t> Wire::GetComplexLong() {
-    if (!IsReal && !IsDouble) {
-        ComplexLongValue.SetRange(LongLowerBound(), LongUpperBound());
-        ComplexLongValue.SetCheckRange(true);
-        return ComplexLongValue;
-    }
-    ReportError("No valid Complex Long matrix");
-    return ComplexMatrix<std::int32_t>(Rows, Cols);
+    return HeldCopy<ComplexLong>(*this, "No valid Complex Long matrix");
 }
 
 ComplexMatrix<double> Wire::GetComplexDouble() {
-    if (!IsReal && IsDouble) return ComplexDoubleValue;
-    ReportError("No valid Complex Double matrix");
-    return ComplexMatrix<double>(Rows, Cols);
+    return HeldCopy<ComplexDouble>(*this, "No valid Complex Double matrix");
 }
 
 RealMatrix<double> Wire::GetRealDouble() {
-    if (IsReal && IsDouble) return RealDoubleValue;
-    ReportError("No valid Real Double matrix");
-    return RealMatrix<double>(Rows, Cols);
+    return HeldCopy<RealDouble>(*this, "No valid Real Double matrix");
 }
 
 RealMatrix<std::int32_t> Wire::GetRealLong() {
-    if (IsReal && !IsDouble) {
-        RealLongValue.SetRange(LongLowerBound(), LongUpperBound());
-        RealLongValue.SetCheckRange(true);
-        return RealLongValue;
-    }
-    ReportError("No valid Real Long matrix");
-    return RealMatrix<std::int32_t>(Rows, Cols);
+    return HeldCopy<RealLong>(*this, "No valid Real Long matrix");
 }
 
 // ---- Writers
