@@ -18,12 +18,14 @@ std::int32_t TruncatedBound(double value) {
     return static_cast<std::int32_t>(std::clamp(std::trunc(value), lo, hi));
 }
 
-// A new zero value of the wire's size whose storage is reused when the old one fits.
-template <typename M> void FreshValue(M& m, int rows, int cols) {
+// A new value of the wire's size whose storage is reused when the old one fits: zeros, or with
+// keepElements the old elements where the old value is kept.
+template <typename M> void FreshValue(M& m, int rows, int cols, bool keepElements) {
     static const M fresh(1, 1);
     if (rows >= 1 && cols >= 1 && m.GetRows() == static_cast<std::uint32_t>(rows) &&
         m.GetColumns() == static_cast<std::uint32_t>(cols) && m.HasStorage() &&
         SameMatrixState(m, fresh)) {
+        if (keepElements) return;
         std::size_t n = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
         if constexpr (IsComplexMatrix<M>) n *= 2;
         std::fill(m.Data(), m.Data() + n, typename M::value_type{});
@@ -121,9 +123,16 @@ bool Wire::SetRealDouble(RealMatrix<double> value) {
 // ---- Simulator support
 
 bool Wire::AllocateValue() {
-    WithType(TypeOf(IsReal, IsDouble),
-             [&](auto tag) { FreshValue(ValueOf<typename decltype(tag)::Type>(), Rows, Cols); });
+    WithType(TypeOf(IsReal, IsDouble), [&](auto tag) {
+        FreshValue(ValueOf<typename decltype(tag)::Type>(), Rows, Cols, false);
+    });
     return true;
+}
+
+void Wire::SizeValueForReplacement() {
+    WithType(TypeOf(IsReal, IsDouble), [&](auto tag) {
+        FreshValue(ValueOf<typename decltype(tag)::Type>(), Rows, Cols, true);
+    });
 }
 
 bool Wire::SetStyleFromType() {

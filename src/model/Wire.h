@@ -84,6 +84,9 @@ public:
     template <typename M> const M& ValueOf() const;
 
     bool AllocateValue();
+    // The same for a value that is about to be replaced whole: one that already has the wire's
+    // size and a fresh state is kept as it is rather than zeroed.
+    void SizeValueForReplacement();
     bool SetStyleFromType();
     bool SetRealDoubleElement(std::uint32_t row, std::uint32_t col, double value);
     bool SetRealLongElement(std::uint32_t row, std::uint32_t col, std::int32_t value);
