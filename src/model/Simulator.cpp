@@ -521,11 +521,17 @@ void Simulator::TypeFanout(int p) {
 
 void Simulator::SizeFanout(int p) {
     if (p < 1 || p > 10) return;
+    // When the component's flags select a type, the solve that follows replaces each wire's
+    // value whole, so zeroing it first is wasted, unless the component reads the wire itself.
+    const bool solved = Current->IsDouble || Current->IsLong;
     for (int j = 0; j < FanoutCount; ++j) {
         if (Wire* w = Fanout[p - 1][j]) {
             w->Rows = Current->GetOutPinRows(p - 1);
             w->Cols = Current->GetOutPinCols(p - 1);
-            w->AllocateValue();
+            if (solved && std::find(Inputs.begin(), Inputs.end(), w) == Inputs.end())
+                w->SizeValueForReplacement();
+            else
+                w->AllocateValue();
             w->SetStyleFromType();
         }
     }

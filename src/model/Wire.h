@@ -75,11 +75,18 @@ public:
     template <typename M> bool Set(M value);
     // True when the wire's flags select the type of M.
     template <typename M> bool Holds() const;
+    // The stored value in place when the wire holds M, prepared as the typed reader prepares
+    // it (long values bounded by Bits and Signed with their range check on); null, with no
+    // message, otherwise. What Get<M>() would copy, for readers that need no copy.
+    template <typename M> M* HeldValue();
     // The stored matrix of type M, whatever the flags say (no check, no copy).
     template <typename M> M& ValueOf();
     template <typename M> const M& ValueOf() const;
 
     bool AllocateValue();
+    // The same for a value that is about to be replaced whole: one that already has the wire's
+    // size and a fresh state is kept as it is rather than zeroed.
+    void SizeValueForReplacement();
     bool SetStyleFromType();
     bool SetRealDoubleElement(std::uint32_t row, std::uint32_t col, double value);
     bool SetRealLongElement(std::uint32_t row, std::uint32_t col, std::int32_t value);
@@ -149,6 +156,16 @@ template <typename M> bool Wire::Set(M value) {
 
 template <typename M> bool Wire::Holds() const {
     return IsReal == MatrixTraits<M>::Real && IsDouble == MatrixTraits<M>::Double;
+}
+
+template <typename M> M* Wire::HeldValue() {
+    if (!Holds<M>()) return nullptr;
+    M& value = ValueOf<M>();
+    if constexpr (!MatrixTraits<M>::Double) {
+        value.SetRange(LongLowerBound(), LongUpperBound());
+        value.SetCheckRange(true);
+    }
+    return &value;
 }
 
 template <typename M> M& Wire::ValueOf() {

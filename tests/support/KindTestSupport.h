@@ -125,14 +125,7 @@ private:
 };
 
 template <typename M> M Evaluate(Component& c, int outPin, const InWires& in) {
-    if constexpr (std::is_same_v<M, RealDouble>)
-        return c.EvaluateRealDouble(outPin, in[0], in[1], in[2], in[3], in[4], 1);
-    else if constexpr (std::is_same_v<M, RealLong>)
-        return c.EvaluateRealLong(outPin, in[0], in[1], in[2], in[3], in[4], 1);
-    else if constexpr (std::is_same_v<M, ComplexDouble>)
-        return c.EvaluateComplexDouble(outPin, in[0], in[1], in[2], in[3], in[4], 1);
-    else
-        return c.EvaluateComplexLong(outPin, in[0], in[1], in[2], in[3], in[4], 1);
+    return MatrixTraits<M>::Evaluate(c, outPin, in[0], in[1], in[2], in[3], in[4], 1);
 }
 
 // What the simulator does for output pin 1: size propagation, then evaluation.

@@ -42,10 +42,11 @@ template <typename M> M ScaleComp::Compute(int, const InWires& in) {
     const int rows = in[0]->Rows;
     const int cols = in[0]->Cols;
     M result(rows, cols);
-    const M value = in[0]->Get<M>();
-    for (int i = 0; i < rows; ++i)
-        for (int j = 0; j < cols; ++j)
-            SetAt(result, i, j, ScaleElement(ScaleFactor, Offset, GetAt(value, i, j)));
+    ForElements(*in[0], result, [&](auto read, auto write) {
+        for (int i = 0; i < rows; ++i)
+            for (int j = 0; j < cols; ++j)
+                write(i, j, ScaleElement(ScaleFactor, Offset, read(i, j)));
+    });
     return result;
 }
 

@@ -27,6 +27,8 @@ private:
     static constexpr bool MatrixProduct();
     static Size ResultSize(const Wire& in1, const Wire& in2);
     template <typename M> M Compute(int outPin, const InWires& in);
+    // The formula over In1 and In2, In2 read first.
+    template <typename M> M Combined(Wire& in1, Wire& in2);
     template <typename M> M Unwired() const;
     bool Propagate(int outPin, const InWires& in);
 

@@ -51,11 +51,22 @@ M TwoInputArithmetic<Kind>::Compute(int outPin, const InWires& in) {
         this->SetOutPinRows(0, size.Rows);
         this->SetOutPinCols(0, size.Cols);
     }
-    M right = in2.Get<M>();
-    M left = in1.Get<M>();
-    M result = SizedCopy(size.Rows, size.Cols, Kind::template Formula<M>(left, right));
+    M result = SizedCopy(size.Rows, size.Cols, Combined<M>(in1, in2));
     result.SetCheckRange(false);
     return result;
+}
+
+template <typename Kind>
+template <typename M>
+M TwoInputArithmetic<Kind>::Combined(Wire& in1, Wire& in2) {
+    // Both values in place when the wires hold them and the left one's range check is off: the
+    // formula then changes nothing of either, so they need not be copied out first.
+    M* left = in1.HeldValue<M>();
+    const M* right = in2.HeldValue<M>();
+    if (left && right && !left->GetCheckRange()) return Kind::template Formula<M>(*left, *right);
+    M rightCopy = in2.Get<M>();
+    M leftCopy = in1.Get<M>();
+    return Kind::template Formula<M>(leftCopy, rightCopy);
 }
 
 // Without both inputs there is nothing to combine: zeros of the output's size.
