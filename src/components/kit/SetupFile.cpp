@@ -6,8 +6,8 @@
 
 namespace tnw {
 
-bool WriteSetupLines(const std::string& fileName, const SetupLines& lines, bool finalLineEnd) {
-    static const char* const kMessage = "Cannot open setup file for write";
+bool WriteSetupLines(const std::string& fileName, const SetupLines& lines, bool finalLineEnd,
+                     const char* kMessage) {
     SideFileWriter out(fileName);
     if (!out) {
         ReportError(kMessage);
@@ -58,8 +58,9 @@ SetupLines SetupFieldLines(const SetupFields& fields) {
     return lines;
 }
 
-bool WriteSetupFields(const std::string& fileName, const SetupFields& fields, bool finalLineEnd) {
-    return WriteSetupLines(fileName, SetupFieldLines(fields), finalLineEnd);
+bool WriteSetupFields(const std::string& fileName, const SetupFields& fields, bool finalLineEnd,
+                      const char* failMessage) {
+    return WriteSetupLines(fileName, SetupFieldLines(fields), finalLineEnd, failMessage);
 }
 
 void ReadSetupFields(std::istream& in, const SetupFields& fields) {
@@ -76,9 +77,13 @@ void ReadSetupFields(std::istream& in, const SetupFields& fields) {
     }
 }
 
-bool ReadSetupFields(const std::string& fileName, const SetupFields& fields) {
-    SideFileReader in = OpenSetupForRead(fileName);
-    if (!in) return false;
+bool ReadSetupFields(const std::string& fileName, const SetupFields& fields,
+                     const char* failMessage) {
+    SideFileReader in(fileName);
+    if (!in) {
+        ReportError(failMessage);
+        return false;
+    }
     ReadSetupFields(in, fields);
     return true;
 }

@@ -17,8 +17,9 @@ using SetupLines = std::vector<std::pair<std::string, std::string>>;
 // write", when the file cannot be opened or a write fails, so a failed save is never taken
 // for a saved one.
 // Without finalLineEnd the last value line ends the file with no line end after it.
-bool WriteSetupLines(const std::string& fileName, const SetupLines& lines,
-                     bool finalLineEnd = true);
+// failMessage replaces the message for kinds whose files name themselves.
+bool WriteSetupLines(const std::string& fileName, const SetupLines& lines, bool finalLineEnd = true,
+                     const char* failMessage = "Cannot open setup file for write");
 
 // Opens the file for reading, or reports "Cannot open setup file for read" and gives a closed
 // reader.
@@ -53,14 +54,16 @@ SetupLines SetupFieldLines(const SetupFields& fields);
 
 // WriteSetupLines of the fields' labels and values.
 bool WriteSetupFields(const std::string& fileName, const SetupFields& fields,
-                      bool finalLineEnd = true);
+                      bool finalLineEnd = true,
+                      const char* failMessage = "Cannot open setup file for write");
 
 // Each field's value from the line after its label, in order, from an open reader. A number
 // that does not convert throws ConversionError with the fields before it already read.
 void ReadSetupFields(std::istream& in, const SetupFields& fields);
 
-// The same from the named file; one that cannot be opened is reported and leaves every field
-// as it was (false).
-bool ReadSetupFields(const std::string& fileName, const SetupFields& fields);
+// The same from the named file; one that cannot be opened is reported (failMessage) and leaves
+// every field as it was (false).
+bool ReadSetupFields(const std::string& fileName, const SetupFields& fields,
+                     const char* failMessage = "Cannot open setup file for read");
 
 } // namespace tnw
