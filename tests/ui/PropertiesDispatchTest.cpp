@@ -290,7 +290,8 @@ TEST_F(PropertiesDispatchTest, ATypeWithoutARowOpensNothingButMarksTheSheet) {
 TEST(PropertiesTable, RowsForTheKindsThatExist) {
     EXPECT_EQ(PropertiesTypeNames(),
               (std::vector<std::string>{"Constant", "Input", "Output", "kA-b", "Set", "Get", "Copy",
-                                        "New", "User", "FIR", "IIR", "Generator"}));
+                                        "New", "User", "ForLoop", "WhileLoop", "ForEach", "FIR",
+                                        "IIR", "Generator"}));
     for (const std::string& type : PropertiesTypeNames()) {
         bool made = false;
         for (const FactoryRow& row : FactoryTable())

@@ -2,6 +2,7 @@
 
 #include "model/Component.h"
 #include "model/MatrixKinds.h"
+#include "model/WireBinding.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +12,7 @@ namespace tnw {
 // Type "LastValue": carries a value from one run of a loop body to the next. On the first run
 // it passes its input through; afterwards it outputs what the loop runner handed it, the value
 // its named wire held at the end of the run before.
-class LastValueComp : public Component {
+class LastValueComp : public Component, public WireBindingKind {
 public:
     LastValueComp(const std::string& instanceName, int rows, int cols);
 
@@ -37,6 +38,9 @@ public:
     Wire* GetNamedWire() const { return m_namedWire; }
     void SetFirstPass(bool value) { m_firstPass = value; }
     bool GetFirstPass() const { return m_firstPass; }
+    // The named wire is kept when no wire bears the name; the sheet clears it when it goes.
+    Wire* GetBoundWire() const override { return m_namedWire; }
+    void SetBoundWire(Wire* wire) override { m_namedWire = wire; }
 
     int ValueRows = 0;
     int ValueCols = 0;

@@ -101,6 +101,25 @@ TEST(LoopSetupTest, FilesReadBackAndFailuresNameTheirKind) {
                             }));
 }
 
+TEST(LastValueTest, ItsNamedWireIsForgottenWhenTheWireGoes) {
+    RecordingReporter rec;
+    Workspace ws;
+    SheetModel& sheet = *ws.NewSheet("NONAME1");
+    Component* source = sheet.CreateInstance(0, 0, "Constant", 1, "");
+    auto* last = dynamic_cast<LastValueComp*>(sheet.CreateInstance(0, 100, "LastValue", 2, ""));
+    ASSERT_NE(last, nullptr);
+    Wire* w = sheet.CreateWire(34, 36, 34, 102, source, last, "sum", 1);
+    ASSERT_NE(w, nullptr);
+    last->SetNamedWire(w);
+    // Replaced by a kind of the same pins, the source hands its wires on: the wire stays.
+    source->Selected = true;
+    sheet.ReplaceSelected("Input");
+    EXPECT_EQ(last->GetNamedWire(), w);
+    w->Selected = true;
+    sheet.DeleteSelected();
+    EXPECT_EQ(last->GetNamedWire(), nullptr);
+}
+
 // The loop fixture designs beside the sub-design ones.
 struct LoopRunTest : SubDesignFixture {
     RecordingHost host;
