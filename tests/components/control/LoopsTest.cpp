@@ -159,6 +159,26 @@ TEST_F(LoopRunTest, ACounterThatCannotPassItsEndRunsOnceAndAnEndBelowTheStartNev
     EXPECT_TRUE(rec.Errors().empty());
 }
 
+TEST_F(LoopRunTest, AForEachBodyNeedsExactlyOneInputAndOneOutput) {
+    Save("two_outputs.tnw", [](SheetModel& s) {
+        s.CreateInstance(0, 0, "Input", 1, "");
+        s.CreateInstance(100, 0, "Output", 2, "");
+        s.CreateInstance(200, 0, "Output", 3, "");
+    });
+    SheetModel& sheet = *ws.NewSheet("NONAME1");
+    EXPECT_EQ(sheet.CreateInstance(0, 0, "ForEach", 1, dir.File("two_outputs.tnw")), nullptr);
+    EXPECT_EQ(rec.Errors(), (std::vector<std::string>{
+                                "error: ForEach loop must have only one input and output",
+                                "error: Instance cannot be created.",
+                            }));
+    rec.Clear();
+    auto* each = dynamic_cast<ForEachComp*>(
+        sheet.CreateInstance(0, 0, "ForEach", 2, dir.File("foreach_complex_body.tnw")));
+    ASSERT_NE(each, nullptr);
+    EXPECT_EQ(each->InPins[0].Name, "In1");
+    EXPECT_TRUE(rec.Errors().empty());
+}
+
 TEST_F(LoopRunTest, AWhileLoopThatNeverFailsStopsAtItsRunLimit) {
     // 3 + 4i grows for ever while its modulus is at least 0.
     Edit("while_modulus.X3.sup", "0", "3");
