@@ -313,10 +313,8 @@ bool Simulator::PreSimulate(std::shared_ptr<NetList> nets, double, double, int p
         if (c.IsInput) {
             n.HasInputs = true;
             if (c.ModelName == "Input" && n.Parent) {
-                // A ForEach runner puts the current element on the Input's own output wire.
-                Inputs[0] = n.Parent->HasForEach
-                                ? (c.HasOutPin(0) ? c.OutPins[0].Wires[0] : nullptr)
-                                : c.GetExternalInput(0);
+                // The Input a ForEach runner recorded holds the element it was handed.
+                Inputs[0] = n.GetForEachInput() == &c ? nullptr : c.GetExternalInput(0);
                 c.PropagateSize(1, Inputs[0], Inputs[1], Inputs[2], Inputs[3], Inputs[4]);
             }
         }

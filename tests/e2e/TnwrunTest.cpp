@@ -86,6 +86,18 @@ const Case kRuns[] = {
     {"sub/failed_run", "", "sub/failed_run", 0},
     // A blank component takes its pins from its stored records and gives 1 x 1 zeros.
     {"sub/new_blank", "", "sub/new_blank", 0},
+    // Loops: a For loop carrying its sum through a LastValue from 2 to 8 by 3; a freshly
+    // placed one (1, 1, 0) running once; a body fed only by its LoopVar.
+    {"loops/for_accumulate", "", "loops/for_accumulate", 0},
+    {"loops/for_fresh", "", "loops/for_fresh", 0},
+    {"loops/for_var_only", "", "loops/for_var_only", 0},
+    // A While loop comparing complex double moduli; one whose body has no LastValue is skipped.
+    {"loops/while_modulus", "", "loops/while_modulus", 0},
+    {"loops/while_no_last", "", "loops/while_no_last", 0},
+    // ForEach visits every element of a 2 x 3 complex long matrix, rows outer.
+    {"loops/foreach_complex", "", "loops/foreach_complex", 0},
+    // Cancel in the first body run ends the loop and the run.
+    {"loops/for_cancel", "--answer cancel", "loops/for_cancel", 1},
     // CumSum into Sum, Prod and Max; Sort into MeanCol; StdDivCol, in real double.
     {"statistics_chain", "", "statistics_chain", 0},
     // ">=" with a 1 x 1 threshold, Not, Or, the truncated Mean and Variance and Sort in real long.

@@ -3,6 +3,8 @@
 #include "components/kit/SetupFile.h"
 #include "model/Wire.h"
 
+#include <type_traits>
+
 namespace tnw {
 
 InputComp::InputComp(const std::string& instanceName, int, int) {
@@ -18,6 +20,7 @@ InputComp::InputComp(const std::string& instanceName, int, int) {
 
 // The output pin number plays no part. Without a wire the output is zeros of the pin's size.
 template <typename M> M InputComp::Evaluate(Wire* in1) {
+    if (!in1 && m_held && std::holds_alternative<M>(*m_held)) return std::get<M>(*m_held);
     if (!in1) return M(GetOutPinRows(0), GetOutPinCols(0));
     return in1->Get<M>();
 }
@@ -50,6 +53,36 @@ SetupFields PinFields(int& pinNumber) {
 }
 
 } // namespace
+
+template <typename M> bool InputComp::Hold(M value, int rows, int cols) {
+    m_held.emplace<M>(std::move(value));
+    // With no wire to take the type from, it gives the type of the value.
+    IsReal = std::is_same_v<M, RealDouble> || std::is_same_v<M, RealLong>;
+    IsDouble = std::is_same_v<M, RealDouble> || std::is_same_v<M, ComplexDouble>;
+    IsLong = !IsDouble;
+    SetOutPinRows(0, rows);
+    SetOutPinCols(0, cols);
+    for (Wire* w : OutPins[0].Wires) {
+        if (w) {
+            w->Rows = rows;
+            w->Cols = cols;
+        }
+    }
+    return true;
+}
+
+bool InputComp::SetValueRealDouble(RealDouble value, int rows, int cols, int) {
+    return Hold(std::move(value), rows, cols);
+}
+bool InputComp::SetValueRealLong(RealLong value, int rows, int cols, int) {
+    return Hold(std::move(value), rows, cols);
+}
+bool InputComp::SetValueComplexDouble(ComplexDouble value, int rows, int cols, int) {
+    return Hold(std::move(value), rows, cols);
+}
+bool InputComp::SetValueComplexLong(ComplexLong value, int rows, int cols, int) {
+    return Hold(std::move(value), rows, cols);
+}
 
 int InputComp::WriteSetup(const std::string& fileName) {
     return WriteSetupFields(fileName, PinFields(PinNumber), true, kMessages) ? 1 : 0;

@@ -41,7 +41,7 @@ TEST(ControlDialogsTable, RowsForTheFamilysKinds) {
     std::vector<std::string> names;
     for (const PropertiesRow& row : ControlDialogs().Rows)
         names.insert(names.end(), row.TypeNames.begin(), row.TypeNames.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"New", "User"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"New", "User", "ForLoop", "WhileLoop", "ForEach"}));
     for (const std::string& type : names) {
         bool made = false;
         for (const FactoryRow& row : ControlKinds())
