@@ -1,6 +1,5 @@
 // Matrix arithmetic and text files against plain loops over std::vector<double> doing the same
-// work in the same run. Each operator copies its right operand (it takes it by value), so the
-// reference loops copy theirs too.
+// work in the same run. The operators read both operands in place, as the reference loops do.
 
 #include "BenchSupport.h"
 #include "matrix/ComplexMatrix.h"
@@ -79,10 +78,9 @@ void BM_RealAddReference(benchmark::State& state) {
     const std::size_t count = static_cast<std::size_t>(state.range(0) * state.range(0));
     const auto a = RandomValues(count, 1), b = RandomValues(count, 2);
     for (auto _ : state) {
-        std::vector<double> right = b;
         std::vector<double> out(count);
         for (std::size_t i = 0; i < count; ++i)
-            out[i] = a[i] + right[i];
+            out[i] = a[i] + b[i];
         benchmark::DoNotOptimize(out.data());
     }
 }
@@ -102,10 +100,9 @@ void BM_ComplexAddReference(benchmark::State& state) {
     const std::size_t count = static_cast<std::size_t>(2 * state.range(0) * state.range(0));
     const auto a = RandomValues(count, 1), b = RandomValues(count, 2);
     for (auto _ : state) {
-        std::vector<double> right = b;
         std::vector<double> out(count);
         for (std::size_t i = 0; i < count; ++i)
-            out[i] = a[i] + right[i];
+            out[i] = a[i] + b[i];
         benchmark::DoNotOptimize(out.data());
     }
 }
@@ -150,9 +147,8 @@ void BM_RealMultiplyReference(benchmark::State& state) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
     const auto a = RandomValues(n * n, 1), b = RandomValues(n * n, 2);
     for (auto _ : state) {
-        std::vector<double> right = b;
         std::vector<double> out(n * n);
-        ReferenceProduct(a, right, out, n);
+        ReferenceProduct(a, b, out, n);
         benchmark::DoNotOptimize(out.data());
     }
 }
@@ -172,13 +168,12 @@ void BM_ComplexMultiplyReference(benchmark::State& state) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
     const auto a = RandomValues(2 * n * n, 1), b = RandomValues(2 * n * n, 2);
     for (auto _ : state) {
-        std::vector<double> right = b;
         std::vector<double> out(2 * n * n);
         for (std::size_t i = 0; i < n; ++i) {
             double* row = out.data() + 2 * i * n;
             for (std::size_t k = 0; k < n; ++k) {
                 const double xr = a[2 * (i * n + k)], xi = a[2 * (i * n + k) + 1];
-                const double* brow = right.data() + 2 * k * n;
+                const double* brow = b.data() + 2 * k * n;
                 for (std::size_t j = 0; j < n; ++j) {
                     const double yr = brow[2 * j], yi = brow[2 * j + 1];
                     row[2 * j] += xr * yr - xi * yi;

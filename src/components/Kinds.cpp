@@ -4,6 +4,7 @@
 #include "components/control/ControlKinds.h"
 #include "components/functions/FunctionKinds.h"
 #include "components/statistics/StatisticsKinds.h"
+#include "components/signal/SignalKinds.h"
 #include "model/Factory.h"
 
 #include <algorithm>
@@ -137,7 +138,7 @@ const std::vector<std::string>& KindTableOrder() {
 
 void InstallKinds() {
     std::vector<FactoryRow> rows;
-    for (auto family : {BasicKinds, ControlKinds, FunctionKinds, StatisticsKinds}) {
+    for (auto family : {BasicKinds, ControlKinds, FunctionKinds, StatisticsKinds, SignalKinds}) {
         std::vector<FactoryRow> more = family();
         rows.insert(rows.end(), std::make_move_iterator(more.begin()),
                     std::make_move_iterator(more.end()));

@@ -108,10 +108,12 @@ public:
         return false;
     }
 
-    ComplexMatrix operator+(ComplexMatrix right);
-    ComplexMatrix operator-(ComplexMatrix right);
-    ComplexMatrix operator*(ComplexMatrix right);
-    ComplexMatrix operator/(ComplexMatrix right);
+    // Neither operand is copied; a failure gives right's value. Of this only the warning count
+    // of its range check changes, and only with the check on.
+    ComplexMatrix operator+(const ComplexMatrix& right);
+    ComplexMatrix operator-(const ComplexMatrix& right);
+    ComplexMatrix operator*(const ComplexMatrix& right);
+    ComplexMatrix operator/(const ComplexMatrix& right);
     ComplexMatrix Inverse() const;
     bool Determinant();
 
@@ -163,7 +165,7 @@ private:
     static T Modulus(T re, T im) noexcept;
 
     template <typename Op>
-    ComplexMatrix ElementWise(ComplexMatrix& right, Op op, const char* sizeMessage);
+    ComplexMatrix ElementWise(const ComplexMatrix& right, Op op, const char* sizeMessage);
 
     double Tolerance = 1e-6;
     std::uint32_t NumRows = 0;

@@ -7,14 +7,14 @@ namespace tnw {
 
 template <typename T>
 template <typename Op>
-ComplexMatrix<T> ComplexMatrix<T>::ElementWise(ComplexMatrix& right, Op op,
+ComplexMatrix<T> ComplexMatrix<T>::ElementWise(const ComplexMatrix& right, Op op,
                                                const char* sizeMessage) {
     const bool leftScalar = NumRows == 1 && NumCols == 1;
     const bool rightScalar = right.NumRows == 1 && right.NumCols == 1;
     const bool same = NumRows == right.NumRows && NumCols == right.NumCols;
     if (!leftScalar && !rightScalar && !same) {
         ReportError(sizeMessage);
-        return std::move(right);
+        return right;
     }
     const ComplexMatrix& shape = leftScalar ? right : *this;
     ComplexMatrix result(shape.NumRows, shape.NumCols);
@@ -31,12 +31,12 @@ ComplexMatrix<T> ComplexMatrix<T>::ElementWise(ComplexMatrix& right, Op op,
         bool ok = true;
         for (std::size_t i = 0; i < count; i += 2)
             if (!CheckRange(out[i], out[i + 1])) ok = false;
-        if (!ok) return std::move(right);
+        if (!ok) return right;
     }
     return result;
 }
 
-template <typename T> ComplexMatrix<T> ComplexMatrix<T>::operator+(ComplexMatrix right) {
+template <typename T> ComplexMatrix<T> ComplexMatrix<T>::operator+(const ComplexMatrix& right) {
     return ElementWise(
         right,
         [](T a, T b, T c, T d, T& re, T& im) {
@@ -46,7 +46,7 @@ template <typename T> ComplexMatrix<T> ComplexMatrix<T>::operator+(ComplexMatrix
         "Add Complex Matrix sizes do not match");
 }
 
-template <typename T> ComplexMatrix<T> ComplexMatrix<T>::operator-(ComplexMatrix right) {
+template <typename T> ComplexMatrix<T> ComplexMatrix<T>::operator-(const ComplexMatrix& right) {
     return ElementWise(
         right,
         [](T a, T b, T c, T d, T& re, T& im) {
@@ -56,7 +56,7 @@ template <typename T> ComplexMatrix<T> ComplexMatrix<T>::operator-(ComplexMatrix
         "Subtract Complex Matrix sizes do not match");
 }
 
-template <typename T> ComplexMatrix<T> ComplexMatrix<T>::operator*(ComplexMatrix right) {
+template <typename T> ComplexMatrix<T> ComplexMatrix<T>::operator*(const ComplexMatrix& right) {
     const std::uint32_t m = NumRows, n = NumCols, p = right.NumRows, q = right.NumCols;
     const bool leftScalar = m == 1 && n == 1;
     const bool rightScalar = p == 1 && q == 1;
@@ -99,7 +99,7 @@ template <typename T> ComplexMatrix<T> ComplexMatrix<T>::operator*(ComplexMatrix
     return result;
 }
 
-template <typename T> ComplexMatrix<T> ComplexMatrix<T>::operator/(ComplexMatrix right) {
+template <typename T> ComplexMatrix<T> ComplexMatrix<T>::operator/(const ComplexMatrix& right) {
     const bool leftScalar = NumRows == 1 && NumCols == 1;
     const bool rightScalar = right.NumRows == 1 && right.NumCols == 1;
     const bool same = NumRows == right.NumRows && NumCols == right.NumCols;

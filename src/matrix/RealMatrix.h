@@ -111,10 +111,12 @@ public:
         return false;
     }
 
-    RealMatrix operator+(RealMatrix right);
-    RealMatrix operator-(RealMatrix right);
-    RealMatrix operator*(RealMatrix right);
-    RealMatrix operator/(RealMatrix right);
+    // Neither operand is copied; a failure gives right's value. Of this only the warning count
+    // of its range check changes, and only with the check on.
+    RealMatrix operator+(const RealMatrix& right);
+    RealMatrix operator-(const RealMatrix& right);
+    RealMatrix operator*(const RealMatrix& right);
+    RealMatrix operator/(const RealMatrix& right);
     RealMatrix Inverse() const;
     T Determinant() const;
 
@@ -142,7 +144,7 @@ private:
     static double Abs(T value) noexcept;
 
     template <typename Op>
-    RealMatrix ElementWise(RealMatrix& right, Op op, const char* sizeMessage);
+    RealMatrix ElementWise(const RealMatrix& right, Op op, const char* sizeMessage);
 
     double Tolerance = 1e-6;
     std::uint32_t NumRows = 0;

@@ -8,13 +8,13 @@ namespace tnw {
 // + and - share one frame: a 1 x 1 operand acts as a scalar, otherwise sizes must match.
 template <typename T>
 template <typename Op>
-RealMatrix<T> RealMatrix<T>::ElementWise(RealMatrix& right, Op op, const char* sizeMessage) {
+RealMatrix<T> RealMatrix<T>::ElementWise(const RealMatrix& right, Op op, const char* sizeMessage) {
     const bool leftScalar = NumRows == 1 && NumCols == 1;
     const bool rightScalar = right.NumRows == 1 && right.NumCols == 1;
     const bool same = NumRows == right.NumRows && NumCols == right.NumCols;
     if (!leftScalar && !rightScalar && !same) {
         ReportError(sizeMessage);
-        return std::move(right);
+        return right;
     }
     const RealMatrix& shape = leftScalar ? right : *this;
     RealMatrix result(shape.NumRows, shape.NumCols);
@@ -38,22 +38,22 @@ RealMatrix<T> RealMatrix<T>::ElementWise(RealMatrix& right, Op op, const char* s
         bool ok = true;
         for (std::size_t i = 0; i < count; ++i)
             if (!CheckRange(out[i])) ok = false;
-        if (!ok) return std::move(right);
+        if (!ok) return right;
     }
     return result;
 }
 
-template <typename T> RealMatrix<T> RealMatrix<T>::operator+(RealMatrix right) {
+template <typename T> RealMatrix<T> RealMatrix<T>::operator+(const RealMatrix& right) {
     return ElementWise(
         right, [](T a, T b) { return elem::Add(a, b); }, "Add Real Matrix sizes do not match");
 }
 
-template <typename T> RealMatrix<T> RealMatrix<T>::operator-(RealMatrix right) {
+template <typename T> RealMatrix<T> RealMatrix<T>::operator-(const RealMatrix& right) {
     return ElementWise(
         right, [](T a, T b) { return elem::Sub(a, b); }, "Subtract Real Matrix sizes do not match");
 }
 
-template <typename T> RealMatrix<T> RealMatrix<T>::operator*(RealMatrix right) {
+template <typename T> RealMatrix<T> RealMatrix<T>::operator*(const RealMatrix& right) {
     const std::uint32_t m = NumRows, n = NumCols, p = right.NumRows, q = right.NumCols;
     const bool leftScalar = m == 1 && n == 1;
     const bool rightScalar = p == 1 && q == 1;
@@ -92,7 +92,7 @@ template <typename T> RealMatrix<T> RealMatrix<T>::operator*(RealMatrix right) {
     return result;
 }
 
-template <typename T> RealMatrix<T> RealMatrix<T>::operator/(RealMatrix right) {
+template <typename T> RealMatrix<T> RealMatrix<T>::operator/(const RealMatrix& right) {
     const bool leftScalar = NumRows == 1 && NumCols == 1;
     const bool rightScalar = right.NumRows == 1 && right.NumCols == 1;
     const bool same = NumRows == right.NumRows && NumCols == right.NumCols;

@@ -1,8 +1,8 @@
 #include "model/MatrixEditorModel.h"
 
-#include "components/basic/Constant.h"
 #include "core/Int32.h"
 #include "core/NumberText.h"
+#include "core/RandomNumbers.h"
 #include "core/Report.h"
 #include "matrix/MatrixTextFile.h"
 #include "model/Component.h"
@@ -17,20 +17,7 @@
 
 namespace tnw {
 
-// ---- Random numbers: the linear congruential generator of the C standard's example
-
-int RandomNumbers::Next() {
-    m_state = m_state * 1103515245u + 12345u;
-    return static_cast<int>((m_state / 65536u) % 32768u);
-}
-
 namespace {
-
-// One sequence for the life of the process, so each run of the program repeats it.
-RandomNumbers& EditorRandom() {
-    static RandomNumbers numbers;
-    return numbers;
-}
 
 ConversionError NotANumber(std::string_view text) {
     return ConversionError(NotANumberMessage(text));
@@ -60,54 +47,6 @@ std::string RealAndSign(std::string realText, bool negative) {
     return realText;
 }
 
-// ---- The four types, written once
-
-template <typename M> struct TypeInfo;
-template <> struct TypeInfo<RealMatrix<double>> {
-    static constexpr MatrixType Type = MatrixType::RealDouble;
-    static constexpr bool Real = true;
-    static constexpr bool Double = true;
-};
-template <> struct TypeInfo<RealMatrix<std::int32_t>> {
-    static constexpr MatrixType Type = MatrixType::RealLong;
-    static constexpr bool Real = true;
-    static constexpr bool Double = false;
-};
-template <> struct TypeInfo<ComplexMatrix<double>> {
-    static constexpr MatrixType Type = MatrixType::ComplexDouble;
-    static constexpr bool Real = false;
-    static constexpr bool Double = true;
-};
-template <> struct TypeInfo<ComplexMatrix<std::int32_t>> {
-    static constexpr MatrixType Type = MatrixType::ComplexLong;
-    static constexpr bool Real = false;
-    static constexpr bool Double = false;
-};
-
-template <typename M> struct Tag { using Type = M; };
-
-template <typename F> decltype(auto) WithType(MatrixType type, F&& f) {
-    switch (type) {
-    case MatrixType::RealLong:
-        return f(Tag<RealMatrix<std::int32_t>>{});
-    case MatrixType::ComplexDouble:
-        return f(Tag<ComplexMatrix<double>>{});
-    case MatrixType::ComplexLong:
-        return f(Tag<ComplexMatrix<std::int32_t>>{});
-    case MatrixType::RealDouble:
-        break;
-    }
-    return f(Tag<RealMatrix<double>>{});
-}
-
-// Calls f for the four types in the order real double, real long, complex double, complex long.
-template <typename F> void ForEachType(F&& f) {
-    f(Tag<RealMatrix<double>>{});
-    f(Tag<RealMatrix<std::int32_t>>{});
-    f(Tag<ComplexMatrix<double>>{});
-    f(Tag<ComplexMatrix<std::int32_t>>{});
-}
-
 // The cell text of an element of the type with these parts (a real type ignores im).
 template <typename M> std::string TextOf(typename M::value_type re, typename M::value_type im) {
     if constexpr (IsComplexMatrix<M>)
@@ -123,16 +62,25 @@ template <typename M> std::string ElementText(const M& m, std::uint32_t r, std::
         return CellText(m.At(r, c));
 }
 
+void ReadCell(std::string_view text, double& value) {
+    value = ReadRealDoubleCell(text);
+}
+void ReadCell(std::string_view text, std::int32_t& value) {
+    value = ReadRealLongCell(text);
+}
+void ReadCell(std::string_view text, double& re, double& im) {
+    ReadComplexDoubleCell(text, re, im);
+}
+void ReadCell(std::string_view text, std::int32_t& re, std::int32_t& im) {
+    ReadComplexLongCell(text, re, im);
+}
+
 template <typename M>
 void ReadElement(M& m, std::uint32_t r, std::uint32_t c, std::string_view text) {
-    if constexpr (std::is_same_v<M, RealMatrix<double>>)
-        m.At(r, c) = ReadRealDoubleCell(text);
-    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
-        m.At(r, c) = ReadRealLongCell(text);
-    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
-        ReadComplexDoubleCell(text, m.Re(r, c), m.Im(r, c));
+    if constexpr (IsComplexMatrix<M>)
+        ReadCell(text, m.Re(r, c), m.Im(r, c));
     else
-        ReadComplexLongCell(text, m.Re(r, c), m.Im(r, c));
+        ReadCell(text, m.At(r, c));
 }
 
 // A new rows x cols matrix holding src's elements where the two sizes overlap, zeros elsewhere.
@@ -165,83 +113,6 @@ template <typename M> M Fitted(M m, int rows, int cols) {
         m.GetColumns() == static_cast<std::uint32_t>(cols))
         return m;
     return Resized(m, rows, cols);
-}
-
-template <typename M> M Evaluate(Component& c, Wire* w) {
-    if constexpr (std::is_same_v<M, RealMatrix<double>>)
-        return c.EvaluateRealDouble(1, w, w, w, w, w, 0);
-    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
-        return c.EvaluateRealLong(1, w, w, w, w, w, 0);
-    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
-        return c.EvaluateComplexDouble(1, w, w, w, w, w, 0);
-    else
-        return c.EvaluateComplexLong(1, w, w, w, w, w, 0);
-}
-
-template <typename M> M GetValue(const Component& c) {
-    if constexpr (std::is_same_v<M, RealMatrix<double>>)
-        return c.GetValueRealDouble(0);
-    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
-        return c.GetValueRealLong(0);
-    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
-        return c.GetValueComplexDouble(0);
-    else
-        return c.GetValueComplexLong(0);
-}
-
-template <typename M> M GetInitial(const InitialValueKind& k) {
-    if constexpr (std::is_same_v<M, RealMatrix<double>>)
-        return k.GetInitialRealDouble();
-    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
-        return k.GetInitialRealLong();
-    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
-        return k.GetInitialComplexDouble();
-    else
-        return k.GetInitialComplexLong();
-}
-
-template <typename M> void SetValue(Component& c, M value, int rows, int cols) {
-    if constexpr (std::is_same_v<M, RealMatrix<double>>)
-        c.SetValueRealDouble(std::move(value), rows, cols, 0);
-    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
-        c.SetValueRealLong(std::move(value), rows, cols, 0);
-    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
-        c.SetValueComplexDouble(std::move(value), rows, cols, 0);
-    else
-        c.SetValueComplexLong(std::move(value), rows, cols, 0);
-}
-
-template <typename M> void SetInitial(InitialValueKind& k, M value, int rows, int cols) {
-    if constexpr (std::is_same_v<M, RealMatrix<double>>)
-        k.SetInitialRealDouble(std::move(value), rows, cols);
-    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
-        k.SetInitialRealLong(std::move(value), rows, cols);
-    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
-        k.SetInitialComplexDouble(std::move(value), rows, cols);
-    else
-        k.SetInitialComplexLong(std::move(value), rows, cols);
-}
-
-template <typename M> M ReadFile(MatrixTextFile& file, std::istream& in) {
-    if constexpr (std::is_same_v<M, RealMatrix<double>>)
-        return file.ReadRealDouble(in);
-    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
-        return file.ReadRealLong(in);
-    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
-        return file.ReadComplexDouble(in);
-    else
-        return file.ReadComplexLong(in);
-}
-
-template <typename M> bool WriteFile(MatrixTextFile& file, std::ostream& out, const M& m) {
-    if constexpr (std::is_same_v<M, RealMatrix<double>>)
-        return file.WriteRealDouble(out, m);
-    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
-        return file.WriteRealLong(out, m);
-    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
-        return file.WriteComplexDouble(out, m);
-    else
-        return file.WriteComplexLong(out, m);
 }
 
 // A size edit's text as a whole number; bad text is reported.
@@ -312,21 +183,6 @@ const char* const MatrixEditorModel::kSizeMessage =
 
 MatrixEditorModel::MatrixEditorModel() : m_cells(static_cast<std::size_t>(10 * 10)) {}
 
-template <typename M> M& MatrixEditorModel::Working() {
-    if constexpr (std::is_same_v<M, RealMatrix<double>>)
-        return ValueRealDouble;
-    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
-        return ValueRealLong;
-    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
-        return ValueComplexDouble;
-    else
-        return ValueComplexLong;
-}
-template RealMatrix<double>& MatrixEditorModel::Working<RealMatrix<double>>();
-template RealMatrix<std::int32_t>& MatrixEditorModel::Working<RealMatrix<std::int32_t>>();
-template ComplexMatrix<double>& MatrixEditorModel::Working<ComplexMatrix<double>>();
-template ComplexMatrix<std::int32_t>& MatrixEditorModel::Working<ComplexMatrix<std::int32_t>>();
-
 bool MatrixEditorModel::CheckSize() const {
     if (SizeAllowed(NumRows, NumCols)) return true;
     ReportError(kSizeMessage);
@@ -334,9 +190,7 @@ bool MatrixEditorModel::CheckSize() const {
 }
 
 bool MatrixEditorModel::IsParameterKind() const {
-    const std::string& type = EditedComponent->ModelName;
-    return (type == "FIR" || type == "IIR" || type == "Feedback") &&
-           dynamic_cast<const MatrixParameterKind*>(EditedComponent) != nullptr;
+    return dynamic_cast<const MatrixParameterKind*>(EditedComponent) != nullptr;
 }
 
 bool MatrixEditorModel::IsFeedbackKind() const {
@@ -359,27 +213,30 @@ void MatrixEditorModel::InstanceValueSize(int& rows, int& cols) const {
 MatrixType MatrixEditorModel::InstanceType() const {
     const Component& c = *EditedComponent;
     const bool isDouble = c.IsDouble ? true : c.IsLong ? false : m_floatTicked;
-    if (c.IsReal) return isDouble ? MatrixType::RealDouble : MatrixType::RealLong;
-    return isDouble ? MatrixType::ComplexDouble : MatrixType::ComplexLong;
+    return TypeOf(c.IsReal, isDouble);
 }
 
 template <typename M> M MatrixEditorModel::FetchValue() const {
     Component& c = *EditedComponent;
     if (c.IsSource) {
-        Wire input(NumRows, NumCols, TypeInfo<M>::Double, TypeInfo<M>::Real, !TypeInfo<M>::Double);
-        return Evaluate<M>(c, &input);
+        using T = MatrixTraits<M>;
+        Wire input(NumRows, NumCols, T::Double, T::Real, !T::Double);
+        Wire* w = &input;
+        return T::Evaluate(c, 1, w, w, w, w, w, 0);
     }
-    if (IsFeedbackKind()) return GetInitial<M>(dynamic_cast<const InitialValueKind&>(c));
-    return GetValue<M>(c);
+    if (IsFeedbackKind())
+        return MatrixTraits<M>::GetInitial(dynamic_cast<const InitialValueKind&>(c));
+    return MatrixTraits<M>::GetValue(c, 0);
 }
 
 template <typename M> void MatrixEditorModel::GiveValue(M value, int rows, int cols) {
-    SetValue(*EditedComponent, std::move(value), rows, cols);
+    MatrixTraits<M>::SetValue(*EditedComponent, std::move(value), rows, cols, 0);
 }
 
 template <typename M> void MatrixEditorModel::GiveResized(M value, int rows, int cols) {
     if (IsFeedbackKind())
-        SetInitial(dynamic_cast<InitialValueKind&>(*EditedComponent), std::move(value), rows, cols);
+        MatrixTraits<M>::SetInitial(dynamic_cast<InitialValueKind&>(*EditedComponent),
+                                    std::move(value), rows, cols);
     else
         GiveValue(std::move(value), rows, cols);
 }
@@ -555,7 +412,7 @@ void MatrixEditorModel::StoreMatrix() {
     // has the size it now reports.
     ForEachType([&](auto tag) {
         using M = typename decltype(tag)::Type;
-        if (TypeInfo<M>::Type == chosen) return;
+        if (MatrixTraits<M>::Type == chosen) return;
         GiveResized(Fitted(FetchValue<M>(), NumRows, NumCols), NumRows, NumCols);
     });
 }
@@ -579,7 +436,7 @@ bool MatrixEditorModel::RowColumnEnter(std::string_view rowsText, std::string_vi
     ForEachType([&](auto tag) {
         using M = typename decltype(tag)::Type;
         // The chosen type keeps what the editor holds; the others what the instance holds.
-        if ((TypeInfo<M>::Type == chosen && m_workingCurrent) || !EditedComponent)
+        if ((MatrixTraits<M>::Type == chosen && m_workingCurrent) || !EditedComponent)
             Take(Working<M>(), Resized(Working<M>(), rows, cols));
         else
             Take(Working<M>(), Resized(FetchValue<M>(), rows, cols));
@@ -612,10 +469,11 @@ bool MatrixEditorModel::OKBtnClick(std::string_view rowsText, std::string_view c
         c.SetOutPinRows(0, NumRows);
         c.SetOutPinCols(0, NumCols);
     }
-    if (c.ModelName == "Feedback" && IsFeedbackKind()) {
+    if (IsFeedbackKind()) {
         WithType(ChosenType(), [&](auto tag) {
             using M = typename decltype(tag)::Type;
-            SetInitial(dynamic_cast<InitialValueKind&>(c), Working<M>(), NumRows, NumCols);
+            MatrixTraits<M>::SetInitial(dynamic_cast<InitialValueKind&>(c), Working<M>(), NumRows,
+                                        NumCols);
         });
     }
     RestyleWires();
@@ -679,8 +537,8 @@ bool MatrixEditorModel::RandomItemClick() {
         using M = typename decltype(tag)::Type;
         using T = typename M::value_type;
         return Generate([&](int, int) {
-            const T re = static_cast<T>(EditorRandom().Next());
-            const T im = IsComplexMatrix<M> ? static_cast<T>(EditorRandom().Next()) : T{};
+            const T re = static_cast<T>(ProgramRandom().Next());
+            const T im = IsComplexMatrix<M> ? static_cast<T>(ProgramRandom().Next()) : T{};
             return TextOf<M>(re, im);
         });
     });
@@ -790,7 +648,7 @@ bool MatrixEditorModel::LoadFile(const std::string& path) {
     const bool read = WithType(ChosenType(), [&](auto tag) {
         using M = typename decltype(tag)::Type;
         try {
-            M loaded = ReadFile<M>(file, in);
+            M loaded = MatrixTraits<M>::ReadFile(file, in);
             Working<M>().Swap(loaded);
         } catch (const ConversionError& error) {
             ReportConversionError(error);
@@ -822,7 +680,7 @@ bool MatrixEditorModel::SaveFile(const std::string& path) {
     file.SetCols(NumCols);
     bool written = WithType(ChosenType(), [&](auto tag) {
         using M = typename decltype(tag)::Type;
-        return WriteFile(file, out, Working<M>());
+        return MatrixTraits<M>::WriteFile(file, out, Working<M>());
     });
     out.close();
     if (!written || out.fail()) {
@@ -837,24 +695,12 @@ bool MatrixEditorModel::SaveFile(const std::string& path) {
 bool MatrixEditorModel::BitsEditExit(std::string_view bitsText) {
     std::int32_t bits = 0;
     if (!ParseCount(bitsText, bits)) return false;
-    if (!EditedComponent) return true;
-    if (EditedComponent->IsSource) {
-        if (auto* constant = dynamic_cast<ConstantComp*>(EditedComponent)) constant->SetBits(bits);
-    } else if (EditedComponent->ModelName == "FIR" || EditedComponent->ModelName == "IIR") {
-        if (auto* kind = dynamic_cast<MatrixParameterKind*>(EditedComponent)) kind->SetBits(bits);
-    }
+    if (auto* kind = dynamic_cast<IntegerWidthKind*>(EditedComponent)) kind->SetBits(bits);
     return true;
 }
 
 void MatrixEditorModel::SignedCheckBoxClick(bool ticked) {
-    if (!EditedComponent) return;
-    if (EditedComponent->IsSource) {
-        if (auto* constant = dynamic_cast<ConstantComp*>(EditedComponent))
-            constant->SetSigned(ticked);
-    } else if (EditedComponent->ModelName == "FIR" || EditedComponent->ModelName == "IIR") {
-        if (auto* kind = dynamic_cast<MatrixParameterKind*>(EditedComponent))
-            kind->SetSigned(ticked);
-    }
+    if (auto* kind = dynamic_cast<IntegerWidthKind*>(EditedComponent)) kind->SetSigned(ticked);
 }
 
 } // namespace tnw

@@ -6,6 +6,7 @@
 
 #include "matrix/ComplexMatrix.h"
 #include "matrix/RealMatrix.h"
+#include "model/MatrixKinds.h"
 
 #include <cstdint>
 #include <string>
@@ -16,17 +17,6 @@ namespace tnw {
 
 class Component;
 
-enum class MatrixType { RealDouble, RealLong, ComplexDouble, ComplexLong };
-
-// Pseudo-random whole numbers from 0 to 32767. A fresh object always gives the same sequence.
-class RandomNumbers {
-public:
-    explicit RandomNumbers(std::uint32_t seed = 1) : m_state(seed) {}
-    int Next();
-
-private:
-    std::uint32_t m_state;
-};
 
 // Cell texts, the element form of the matrix text files: 1.5, 7, 1.5+i2, 3-i0.25.
 std::string CellText(double value);
@@ -117,16 +107,17 @@ public:
     std::string InstanceName = "A";
     int NumRows = 1;
     int NumCols = 1;
-    RealMatrix<double> ValueRealDouble{1, 1};
-    RealMatrix<std::int32_t> ValueRealLong{1, 1};
-    ComplexMatrix<double> ValueComplexDouble{1, 1};
-    ComplexMatrix<std::int32_t> ValueComplexLong{1, 1};
+    // The working matrices, named like a wire's values so that MatrixTraits reaches them.
+    RealMatrix<double> RealDoubleValue{1, 1};
+    RealMatrix<std::int32_t> RealLongValue{1, 1};
+    ComplexMatrix<double> ComplexDoubleValue{1, 1};
+    ComplexMatrix<std::int32_t> ComplexLongValue{1, 1};
     bool IsRealDouble = true;
     bool IsRealLong = false;
     bool IsComplexDouble = false;
     bool IsComplexLong = false;
 
-    template <typename M> M& Working();
+    template <typename M> M& Working() { return MatrixTraits<M>::Value(*this); }
 
 private:
     bool SetFloat(bool isFloat);

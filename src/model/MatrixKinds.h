@@ -18,6 +18,138 @@ using RealDouble = RealMatrix<double>;
 template <typename M> inline constexpr bool IsComplexMatrix = false;
 template <typename T> inline constexpr bool IsComplexMatrix<ComplexMatrix<T>> = true;
 
+enum class MatrixType { RealDouble, RealLong, ComplexDouble, ComplexLong };
+
+// One row per matrix type: its name, its flags, and the members through which a value of the
+// type is reached: Value, the Wire's member (and that of holders named like it); Read and Write,
+// the Wire's typed reader and writer; Evaluate, GetValue and SetValue, the Component slots;
+// GetInitial and SetInitial, InitialValueKind's; ReadFile and WriteFile, MatrixTextFile's. The
+// rows take whatever object the caller passes, so this header needs none of those classes.
+template <typename M> struct MatrixTraits;
+
+// What a row's type name says of it.
+template <MatrixType T> struct MatrixFlags {
+    static constexpr MatrixType Type = T;
+    static constexpr bool Real = T == MatrixType::RealDouble || T == MatrixType::RealLong;
+    static constexpr bool Double = T == MatrixType::RealDouble || T == MatrixType::ComplexDouble;
+};
+
+template <> struct MatrixTraits<RealDouble> : MatrixFlags<MatrixType::RealDouble> {
+    static auto& Value(auto& holder) { return holder.RealDoubleValue; }
+    static auto Read(auto& wire) { return wire.GetRealDouble(); }
+    static bool Write(auto& wire, RealDouble v) { return wire.SetRealDouble(std::move(v)); }
+    static auto Evaluate(auto& c, auto... args) { return c.EvaluateRealDouble(args...); }
+    static auto GetValue(const auto& c, int pin) { return c.GetValueRealDouble(pin); }
+    static bool SetValue(auto& c, RealDouble v, int rows, int cols, int pin) {
+        return c.SetValueRealDouble(std::move(v), rows, cols, pin);
+    }
+    static auto GetInitial(const auto& k) { return k.GetInitialRealDouble(); }
+    static bool SetInitial(auto& k, RealDouble v, int rows, int cols) {
+        return k.SetInitialRealDouble(std::move(v), rows, cols);
+    }
+    static auto ReadFile(auto& file, auto& in) { return file.ReadRealDouble(in); }
+    static bool WriteFile(auto& file, auto& out, const RealDouble& m) {
+        return file.WriteRealDouble(out, m);
+    }
+};
+
+template <> struct MatrixTraits<RealLong> : MatrixFlags<MatrixType::RealLong> {
+    static auto& Value(auto& holder) { return holder.RealLongValue; }
+    static auto Read(auto& wire) { return wire.GetRealLong(); }
+    static bool Write(auto& wire, RealLong v) { return wire.SetRealLong(std::move(v)); }
+    static auto Evaluate(auto& c, auto... args) { return c.EvaluateRealLong(args...); }
+    static auto GetValue(const auto& c, int pin) { return c.GetValueRealLong(pin); }
+    static bool SetValue(auto& c, RealLong v, int rows, int cols, int pin) {
+        return c.SetValueRealLong(std::move(v), rows, cols, pin);
+    }
+    static auto GetInitial(const auto& k) { return k.GetInitialRealLong(); }
+    static bool SetInitial(auto& k, RealLong v, int rows, int cols) {
+        return k.SetInitialRealLong(std::move(v), rows, cols);
+    }
+    static auto ReadFile(auto& file, auto& in) { return file.ReadRealLong(in); }
+    static bool WriteFile(auto& file, auto& out, const RealLong& m) {
+        return file.WriteRealLong(out, m);
+    }
+};
+
+template <> struct MatrixTraits<ComplexDouble> : MatrixFlags<MatrixType::ComplexDouble> {
+    static auto& Value(auto& holder) { return holder.ComplexDoubleValue; }
+    static auto Read(auto& wire) { return wire.GetComplexDouble(); }
+    static bool Write(auto& wire, ComplexDouble v) { return wire.SetComplexDouble(std::move(v)); }
+    static auto Evaluate(auto& c, auto... args) { return c.EvaluateComplexDouble(args...); }
+    static auto GetValue(const auto& c, int pin) { return c.GetValueComplexDouble(pin); }
+    static bool SetValue(auto& c, ComplexDouble v, int rows, int cols, int pin) {
+        return c.SetValueComplexDouble(std::move(v), rows, cols, pin);
+    }
+    static auto GetInitial(const auto& k) { return k.GetInitialComplexDouble(); }
+    static bool SetInitial(auto& k, ComplexDouble v, int rows, int cols) {
+        return k.SetInitialComplexDouble(std::move(v), rows, cols);
+    }
+    static auto ReadFile(auto& file, auto& in) { return file.ReadComplexDouble(in); }
+    static bool WriteFile(auto& file, auto& out, const ComplexDouble& m) {
+        return file.WriteComplexDouble(out, m);
+    }
+};
+
+template <> struct MatrixTraits<ComplexLong> : MatrixFlags<MatrixType::ComplexLong> {
+    static auto& Value(auto& holder) { return holder.ComplexLongValue; }
+    static auto Read(auto& wire) { return wire.GetComplexLong(); }
+    static bool Write(auto& wire, ComplexLong v) { return wire.SetComplexLong(std::move(v)); }
+    static auto Evaluate(auto& c, auto... args) { return c.EvaluateComplexLong(args...); }
+    static auto GetValue(const auto& c, int pin) { return c.GetValueComplexLong(pin); }
+    static bool SetValue(auto& c, ComplexLong v, int rows, int cols, int pin) {
+        return c.SetValueComplexLong(std::move(v), rows, cols, pin);
+    }
+    static auto GetInitial(const auto& k) { return k.GetInitialComplexLong(); }
+    static bool SetInitial(auto& k, ComplexLong v, int rows, int cols) {
+        return k.SetInitialComplexLong(std::move(v), rows, cols);
+    }
+    static auto ReadFile(auto& file, auto& in) { return file.ReadComplexLong(in); }
+    static bool WriteFile(auto& file, auto& out, const ComplexLong& m) {
+        return file.WriteComplexLong(out, m);
+    }
+};
+
+// True when an object's IsReal, IsDouble and IsLong flags select M. Flags set apart from each
+// other may select two types, or none.
+template <typename M> bool FlagsSelect(const auto& o) {
+    return o.IsReal == MatrixTraits<M>::Real && (MatrixTraits<M>::Double ? o.IsDouble : o.IsLong);
+}
+
+// The type that a real flag and a double flag name.
+constexpr MatrixType TypeOf(bool isReal, bool isDouble) {
+    if (isReal) return isDouble ? MatrixType::RealDouble : MatrixType::RealLong;
+    return isDouble ? MatrixType::ComplexDouble : MatrixType::ComplexLong;
+}
+
+// A matrix type as a value, for the lambdas of WithType and ForEachType.
+template <typename M> struct TypeTag { using Type = M; };
+
+// Calls f with the tag of the type named at run time.
+template <typename F> decltype(auto) WithType(MatrixType type, F&& f) {
+    switch (type) {
+    case MatrixType::RealLong:
+        return f(TypeTag<RealLong>{});
+    case MatrixType::ComplexDouble:
+        return f(TypeTag<ComplexDouble>{});
+    case MatrixType::ComplexLong:
+        return f(TypeTag<ComplexLong>{});
+    case MatrixType::RealDouble:
+        break;
+    }
+    return f(TypeTag<RealDouble>{});
+}
+
+// Calls f for each of the types Ms in that order.
+template <typename... Ms, typename F> void ForTypes(F&& f) {
+    (f(TypeTag<Ms>{}), ...);
+}
+
+// Calls f for the four types in the order real double, real long, complex double, complex long.
+template <typename F> void ForEachType(F&& f) {
+    ForTypes<RealDouble, RealLong, ComplexDouble, ComplexLong>(f);
+}
+
 // Everything but the elements: range, range check, warning count, tolerance.
 template <typename M> bool SameMatrixState(const M& a, const M& b) {
     bool same = a.GetCheckRange() == b.GetCheckRange() &&

@@ -1,8 +1,9 @@
 #pragma once
-// What the matrix editor reaches in the kinds that keep a matrix parameter apart from the
-// Component slots: FIR and IIR (coefficient size, integer width and signedness) and Feedback
-// (its initial value in each element type). Those kinds implement the interface that fits them;
-// the editor finds it after the instance's type name has chosen the path.
+// What the matrix editor reaches in a kind beyond the Component slots, each a small interface
+// that the kinds implement where it fits them: the width and signedness of integer values
+// (Constant, FIR, IIR), a matrix parameter kept apart from the slots (FIR and IIR coefficients,
+// a feedback's initial value), and a feedback's initial value in each element type. The editor
+// asks the instance for the interface; it never names a kind.
 
 #include "matrix/ComplexMatrix.h"
 #include "matrix/RealMatrix.h"
@@ -11,15 +12,19 @@
 
 namespace tnw {
 
-class MatrixParameterKind {
+class IntegerWidthKind {
 public:
-    virtual ~MatrixParameterKind() = default;
+    virtual ~IntegerWidthKind() = default;
+    // Width (Bits) and signedness (Signed) of integer values; false when the kind keeps none.
+    virtual bool SetBits(int) { return false; }
+    virtual bool SetSigned(bool) { return false; }
+};
+
+class MatrixParameterKind : public IntegerWidthKind {
+public:
     // Size of the stored parameter.
     virtual int GetValueRows() const = 0;
     virtual int GetValueCols() const = 0;
-    // Width and signedness of integer values; kinds without them keep these defaults.
-    virtual bool SetBits(int) { return false; }
-    virtual bool SetSigned(bool) { return false; }
 };
 
 class InitialValueKind {

@@ -4,6 +4,7 @@
 #include "model/Component.h"
 #include "model/Factory.h"
 #include "model/Wire.h"
+#include "model/WireBinding.h"
 #include "model/Workspace.h"
 
 #include <algorithm>
@@ -799,6 +800,9 @@ void SheetModel::ForgetDeleted(const Deleted& deleted) {
             }
             for (int i = 0; i < Component::kMaxOutputs; ++i)
                 if (gone(c->GetOutputMap(i))) c->MapOutputPin(nullptr, i);
+            if (auto* binding = dynamic_cast<WireBindingKind*>(c);
+                binding && cut(binding->GetBoundWire()))
+                binding->SetBoundWire(nullptr);
         }
         if (gone(sheet->Nets->ForEachInput)) sheet->Nets->ForEachInput = nullptr;
         if (gone(sheet->Nets->ForEachOutput)) sheet->Nets->ForEachOutput = nullptr;

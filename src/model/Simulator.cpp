@@ -147,15 +147,6 @@ Role RoleOf(const std::string& model) {
     return Role::Plain;
 }
 
-template <typename M> M WireValue(const NetList* nets, const std::string& name) {
-    Wire* w = nets ? nets->FindWire(name) : nullptr;
-    if (!w) {
-        ReportError("Cannot get wire value.No such wire");
-        return M(1, 1);
-    }
-    return w->Get<M>();
-}
-
 int InputCount(const Component& c) {
     return std::clamp(std::min<int>(c.NumInputs, static_cast<int>(c.InPins.size())), 0, 5);
 }
@@ -427,10 +418,8 @@ bool Simulator::PreSimulate(std::shared_ptr<NetList> nets, double, double, int p
         if (c.IsInput) {
             n.HasInputs = true;
             if (role == Role::Input && n.Parent) {
-                // A ForEach runner puts the current element on the Input's own output wire.
-                Inputs[0] = n.Parent->HasForEach
-                                ? (c.HasOutPin(0) ? c.OutPins[0].Wires[0] : nullptr)
-                                : c.GetExternalInput(0);
+                // The Input a ForEach runner recorded holds the element it was handed.
+                Inputs[0] = n.GetForEachInput() == &c ? nullptr : c.GetExternalInput(0);
                 c.PropagateSize(1, Inputs[0], Inputs[1], Inputs[2], Inputs[3], Inputs[4]);
             }
         }
@@ -599,10 +588,12 @@ bool Simulator::Solve(int p) {
     CollectFanout(p);
     TypeFanout(p);
     SizeFanout(p);
-    if (c.IsLong && c.IsReal) SolveRealLong(p);
-    if (c.IsLong && !c.IsReal) SolveComplexLong(p);
-    if (c.IsDouble && c.IsReal) SolveRealDouble(p);
-    if (c.IsDouble && !c.IsReal) SolveComplexDouble(p);
+    // Every type the flags select, the long ones first: flags that select two types leave the
+    // double value on the wires.
+    ForTypes<RealLong, ComplexLong, RealDouble, ComplexDouble>([&](auto tag) {
+        using M = typename decltype(tag)::Type;
+        if (FlagsSelect<M>(c)) SolveTyped<M>(p);
+    });
     return true;
 }
 
@@ -634,11 +625,17 @@ void Simulator::TypeFanout(int p) {
 
 void Simulator::SizeFanout(int p) {
     if (p < 1 || p > 10) return;
+    // When the component's flags select a type, the solve that follows replaces each wire's
+    // value whole, so zeroing it first is wasted, unless the component reads the wire itself.
+    const bool solved = Current->IsDouble || Current->IsLong;
     for (int j = 0; j < FanoutCount; ++j) {
         if (Wire* w = Fanout[p - 1][j]) {
             w->Rows = Current->GetOutPinRows(p - 1);
             w->Cols = Current->GetOutPinCols(p - 1);
-            w->AllocateValue();
+            if (solved && std::find(Inputs.begin(), Inputs.end(), w) == Inputs.end())
+                w->SizeValueForReplacement();
+            else
+                w->AllocateValue();
             w->SetStyleFromType();
         }
     }
@@ -655,16 +652,8 @@ void Simulator::SetInputSizes() {
 }
 
 template <typename M> M Simulator::EvaluateCurrent(int p) {
-    Component& c = *Current;
     Wire* const* in = Inputs.data();
-    if constexpr (std::is_same_v<M, RealMatrix<double>>)
-        return c.EvaluateRealDouble(p, in[0], in[1], in[2], in[3], in[4], 1);
-    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
-        return c.EvaluateRealLong(p, in[0], in[1], in[2], in[3], in[4], 1);
-    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
-        return c.EvaluateComplexDouble(p, in[0], in[1], in[2], in[3], in[4], 1);
-    else
-        return c.EvaluateComplexLong(p, in[0], in[1], in[2], in[3], in[4], 1);
+    return MatrixTraits<M>::Evaluate(*Current, p, in[0], in[1], in[2], in[3], in[4], 1);
 }
 
 template <typename M> bool Simulator::SolveTyped(int p) {
@@ -672,8 +661,8 @@ template <typename M> bool Simulator::SolveTyped(int p) {
     for (int j = 0; j < FanoutCount; ++j) {
         Wire* w = Fanout[p - 1][j];
         if (!w) continue;
-        w->IsReal = !IsComplexMatrix<M>;
-        w->IsDouble = std::is_same_v<typename M::value_type, double>;
+        w->IsReal = MatrixTraits<M>::Real;
+        w->IsDouble = MatrixTraits<M>::Double;
         w->IsLong = !w->IsDouble;
         // The result is copied into a matrix of the wire's size, which the wire then stores.
         w->Set<M>(SizedCopy(w->Rows, w->Cols, EvaluateCurrent<M>(p)));
@@ -743,17 +732,30 @@ void Simulator::RefillPending() {
 
 // ---- Wire values by name
 
+template <typename M> M Simulator::GetWire(const std::string& name) {
+    Wire* w = Nets ? Nets->FindWire(name) : nullptr;
+    if (!w) {
+        ReportError("Cannot get wire value.No such wire");
+        return M(1, 1);
+    }
+    return w->Get<M>();
+}
+template ComplexLong Simulator::GetWire<ComplexLong>(const std::string&);
+template ComplexDouble Simulator::GetWire<ComplexDouble>(const std::string&);
+template RealLong Simulator::GetWire<RealLong>(const std::string&);
+template RealDouble Simulator::GetWire<RealDouble>(const std::string&);
+
 ComplexMatrix<std::int32_t> Simulator::GetWireComplexLong(const std::string& name) {
-    return WireValue<ComplexMatrix<std::int32_t>>(Nets.get(), name);
+    return GetWire<ComplexLong>(name);
 }
 ComplexMatrix<double> Simulator::GetWireComplexDouble(const std::string& name) {
-    return WireValue<ComplexMatrix<double>>(Nets.get(), name);
+    return GetWire<ComplexDouble>(name);
 }
 RealMatrix<std::int32_t> Simulator::GetWireRealLong(const std::string& name) {
-    return WireValue<RealMatrix<std::int32_t>>(Nets.get(), name);
+    return GetWire<RealLong>(name);
 }
 RealMatrix<double> Simulator::GetWireRealDouble(const std::string& name) {
-    return WireValue<RealMatrix<double>>(Nets.get(), name);
+    return GetWire<RealDouble>(name);
 }
 
 } // namespace tnw

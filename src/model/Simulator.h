@@ -77,6 +77,7 @@ public:
     ComplexMatrix<double> GetWireComplexDouble(const std::string& name);
     RealMatrix<std::int32_t> GetWireRealLong(const std::string& name);
     RealMatrix<double> GetWireRealDouble(const std::string& name);
+    // The same chosen by matrix type (defined for the four types).
     template <typename M> M GetWire(const std::string& name);
 
     // Evaluates output pin p (1-based) of the current component onto all its wires.
@@ -167,16 +168,5 @@ private:
     bool m_inRun = false;
     int m_simulateDepth = 0;
 };
-
-template <typename M> M Simulator::GetWire(const std::string& name) {
-    if constexpr (std::is_same_v<M, RealMatrix<double>>)
-        return GetWireRealDouble(name);
-    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
-        return GetWireRealLong(name);
-    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
-        return GetWireComplexDouble(name);
-    else
-        return GetWireComplexLong(name);
-}
 
 } // namespace tnw

@@ -18,12 +18,14 @@ std::int32_t TruncatedBound(double value) {
     return static_cast<std::int32_t>(std::clamp(std::trunc(value), lo, hi));
 }
 
-// A new zero value of the wire's size whose storage is reused when the old one fits.
-template <typename M> void FreshValue(M& m, int rows, int cols) {
+// A new value of the wire's size whose storage is reused when the old one fits: zeros, or with
+// keepElements the old elements where the old value is kept.
+template <typename M> void FreshValue(M& m, int rows, int cols, bool keepElements) {
     static const M fresh(1, 1);
     if (rows >= 1 && cols >= 1 && m.GetRows() == static_cast<std::uint32_t>(rows) &&
         m.GetColumns() == static_cast<std::uint32_t>(cols) && m.HasStorage() &&
         SameMatrixState(m, fresh)) {
+        if (keepElements) return;
         std::size_t n = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
         if constexpr (IsComplexMatrix<M>) n *= 2;
         std::fill(m.Data(), m.Data() + n, typename M::value_type{});
@@ -39,6 +41,13 @@ template <typename M> void Store(Wire& w, M& held, M&& value) {
     w.Rows = static_cast<int>(held.GetRows());
     w.Cols = static_cast<int>(held.GetColumns());
     w.Known = true;
+}
+
+// A copy of the value the wire holds as M, or the reader's message and zeros of the wire's size.
+template <typename M> M HeldCopy(Wire& wire, const char* message) {
+    if (const M* value = wire.HeldValue<M>()) return *value;
+    ReportError(message);
+    return M(wire.Rows, wire.Cols);
 }
 
 } // namespace
@@ -75,35 +84,19 @@ std::int32_t Wire::LongUpperBound() const {
 // ---- Readers
 
 ComplexMatrix<std::int32_t> Wire::GetComplexLong() {
-    if (!IsReal && !IsDouble) {
-        ComplexLongValue.SetRange(LongLowerBound(), LongUpperBound());
-        ComplexLongValue.SetCheckRange(true);
-        return ComplexLongValue;
-    }
-    ReportError("No valid Complex Long matrix");
-    return ComplexMatrix<std::int32_t>(Rows, Cols);
+    return HeldCopy<ComplexLong>(*this, "No valid Complex Long matrix");
 }
 
 ComplexMatrix<double> Wire::GetComplexDouble() {
-    if (!IsReal && IsDouble) return ComplexDoubleValue;
-    ReportError("No valid Complex Double matrix");
-    return ComplexMatrix<double>(Rows, Cols);
+    return HeldCopy<ComplexDouble>(*this, "No valid Complex Double matrix");
 }
 
 RealMatrix<double> Wire::GetRealDouble() {
-    if (IsReal && IsDouble) return RealDoubleValue;
-    ReportError("No valid Real Double matrix");
-    return RealMatrix<double>(Rows, Cols);
+    return HeldCopy<RealDouble>(*this, "No valid Real Double matrix");
 }
 
 RealMatrix<std::int32_t> Wire::GetRealLong() {
-    if (IsReal && !IsDouble) {
-        RealLongValue.SetRange(LongLowerBound(), LongUpperBound());
-        RealLongValue.SetCheckRange(true);
-        return RealLongValue;
-    }
-    ReportError("No valid Real Long matrix");
-    return RealMatrix<std::int32_t>(Rows, Cols);
+    return HeldCopy<RealLong>(*this, "No valid Real Long matrix");
 }
 
 // ---- Writers
@@ -135,15 +128,16 @@ bool Wire::SetRealDouble(RealMatrix<double> value) {
 // ---- Simulator support
 
 bool Wire::AllocateValue() {
-    if (IsReal && IsDouble)
-        FreshValue(RealDoubleValue, Rows, Cols);
-    else if (IsDouble)
-        FreshValue(ComplexDoubleValue, Rows, Cols);
-    else if (IsReal)
-        FreshValue(RealLongValue, Rows, Cols);
-    else
-        FreshValue(ComplexLongValue, Rows, Cols);
+    WithType(TypeOf(IsReal, IsDouble), [&](auto tag) {
+        FreshValue(ValueOf<typename decltype(tag)::Type>(), Rows, Cols, false);
+    });
     return true;
+}
+
+void Wire::SizeValueForReplacement() {
+    WithType(TypeOf(IsReal, IsDouble), [&](auto tag) {
+        FreshValue(ValueOf<typename decltype(tag)::Type>(), Rows, Cols, true);
+    });
 }
 
 bool Wire::SetStyleFromType() {

@@ -6,11 +6,12 @@
 #include "matrix/ComplexMatrix.h"
 #include "matrix/RealMatrix.h"
 #include "model/Drawing.h"
+#include "model/MatrixKinds.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
-#include <type_traits>
+#include <utility>
 
 namespace tnw {
 
@@ -74,11 +75,18 @@ public:
     template <typename M> bool Set(M value);
     // True when the wire's flags select the type of M.
     template <typename M> bool Holds() const;
+    // The stored value in place when the wire holds M, prepared as the typed reader prepares
+    // it (long values bounded by Bits and Signed with their range check on); null, with no
+    // message, otherwise. What Get<M>() would copy, for readers that need no copy.
+    template <typename M> M* HeldValue();
     // The stored matrix of type M, whatever the flags say (no check, no copy).
     template <typename M> M& ValueOf();
     template <typename M> const M& ValueOf() const;
 
     bool AllocateValue();
+    // The same for a value that is about to be replaced whole: one that already has the wire's
+    // size and a fresh state is kept as it is rather than zeroed.
+    void SizeValueForReplacement();
     bool SetStyleFromType();
     bool SetRealDoubleElement(std::uint32_t row, std::uint32_t col, double value);
     bool SetRealLongElement(std::uint32_t row, std::uint32_t col, std::int32_t value);
@@ -139,51 +147,33 @@ private:
 };
 
 template <typename M> M Wire::Get() {
-    if constexpr (std::is_same_v<M, RealMatrix<double>>)
-        return GetRealDouble();
-    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
-        return GetRealLong();
-    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
-        return GetComplexDouble();
-    else
-        return GetComplexLong();
+    return MatrixTraits<M>::Read(*this);
 }
 
 template <typename M> bool Wire::Set(M value) {
-    if constexpr (std::is_same_v<M, RealMatrix<double>>)
-        return SetRealDouble(std::move(value));
-    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
-        return SetRealLong(std::move(value));
-    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
-        return SetComplexDouble(std::move(value));
-    else
-        return SetComplexLong(std::move(value));
+    return MatrixTraits<M>::Write(*this, std::move(value));
 }
 
 template <typename M> bool Wire::Holds() const {
-    if constexpr (std::is_same_v<M, RealMatrix<double>>)
-        return IsReal && IsDouble;
-    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
-        return IsReal && !IsDouble;
-    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
-        return !IsReal && IsDouble;
-    else
-        return !IsReal && !IsDouble;
+    return IsReal == MatrixTraits<M>::Real && IsDouble == MatrixTraits<M>::Double;
+}
+
+template <typename M> M* Wire::HeldValue() {
+    if (!Holds<M>()) return nullptr;
+    M& value = ValueOf<M>();
+    if constexpr (!MatrixTraits<M>::Double) {
+        value.SetRange(LongLowerBound(), LongUpperBound());
+        value.SetCheckRange(true);
+    }
+    return &value;
 }
 
 template <typename M> M& Wire::ValueOf() {
-    if constexpr (std::is_same_v<M, RealMatrix<double>>)
-        return RealDoubleValue;
-    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
-        return RealLongValue;
-    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
-        return ComplexDoubleValue;
-    else
-        return ComplexLongValue;
+    return MatrixTraits<M>::Value(*this);
 }
 
 template <typename M> const M& Wire::ValueOf() const {
-    return const_cast<Wire*>(this)->ValueOf<M>();
+    return MatrixTraits<M>::Value(*this);
 }
 
 } // namespace tnw

@@ -21,9 +21,9 @@
 
 #include <QApplication>
 
-TSimOptionsDlg* SimOptionsDlg = nullptr;
-
 namespace tnw {
+
+TSimOptionsDlg* SimOptionsDlg = nullptr;
 
 namespace {
 

@@ -1,12 +1,12 @@
 #pragma once
 // The long-lived forms of the program, each created once at start-up, main window first.
 
+namespace tnw {
+
 class TSimOptionsDlg;
 
 // The form object of the dialog whose unit declares none of its own.
 extern TSimOptionsDlg* SimOptionsDlg;
-
-namespace tnw {
 
 // The program's name and icon. Window titles are the forms' captions alone.
 void NameApplication();

@@ -21,7 +21,15 @@ int TRadioGroup::ItemIndex() const {
 }
 
 void TRadioGroup::SetItemIndex(int index) {
-    if (QAbstractButton* button = buttons_->button(index)) button->setChecked(true);
+    if (QAbstractButton* button = buttons_->button(index)) {
+        button->setChecked(true);
+        return;
+    }
+    // An exclusive group never unchecks its last checked button on its own.
+    buttons_->setExclusive(false);
+    for (QAbstractButton* button : buttons_->buttons())
+        button->setChecked(false);
+    buttons_->setExclusive(true);
 }
 
 QAbstractButton* TRadioGroup::Item(int index) const {

@@ -13,6 +13,7 @@ public:
     TRadioGroup(const QStringList& items, QWidget* parent = nullptr);
     // -1 when no item is checked.
     int ItemIndex() const;
+    // An index that names no item leaves every item unchecked.
     void SetItemIndex(int index);
     QAbstractButton* Item(int index) const;
 

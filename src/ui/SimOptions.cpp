@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TSimOptionsDlg::TSimOptionsDlg(tnw::SimOptions& options, QWidget* parent)
+namespace tnw {
+
+TSimOptionsDlg::TSimOptionsDlg(SimOptions& options, QWidget* parent)
     : QDialog(parent), m_options(options) {
     setWindowTitle("Simulate Options");
     setFixedSize(313, 206);
@@ -50,19 +52,19 @@ void TSimOptionsDlg::FormCreate() {
 }
 
 void TSimOptionsDlg::FormActivate() {
-    AbsoluteEdit->setText(QString::fromStdString(tnw::FormatDouble(m_options.AbsoluteAccuracy)));
-    RelativeEdit->setText(QString::fromStdString(tnw::FormatDouble(m_options.RelativeAccuracy)));
-    MaxPassesEdit->setText(QString::fromStdString(tnw::FormatLong(m_options.MaxPasses)));
+    AbsoluteEdit->setText(QString::fromStdString(FormatDouble(m_options.AbsoluteAccuracy)));
+    RelativeEdit->setText(QString::fromStdString(FormatDouble(m_options.RelativeAccuracy)));
+    MaxPassesEdit->setText(QString::fromStdString(FormatLong(m_options.MaxPasses)));
     if (m_activeCaption) SetSetupFileName(m_activeCaption());
 }
 
 void TSimOptionsDlg::OKBtnClick() {
     try {
-        m_options.AbsoluteAccuracy = tnw::ParseDouble(AbsoluteEdit->text().toStdString());
-        m_options.RelativeAccuracy = tnw::ParseDouble(RelativeEdit->text().toStdString());
-        m_options.MaxPasses = tnw::ParseLong(MaxPassesEdit->text().toStdString());
-    } catch (const tnw::ConversionError& error) {
-        tnw::ReportConversionError(error);
+        m_options.AbsoluteAccuracy = ParseDouble(AbsoluteEdit->text().toStdString());
+        m_options.RelativeAccuracy = ParseDouble(RelativeEdit->text().toStdString());
+        m_options.MaxPasses = ParseLong(MaxPassesEdit->text().toStdString());
+    } catch (const ConversionError& error) {
+        ReportConversionError(error);
         return;
     }
     accept();
@@ -72,3 +74,5 @@ void TSimOptionsDlg::showEvent(QShowEvent* event) {
     FormActivate();
     QDialog::showEvent(event);
 }
+
+} // namespace tnw

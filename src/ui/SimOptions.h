@@ -14,11 +14,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace tnw {
+
 class TSimOptionsDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit TSimOptionsDlg(tnw::SimOptions& options = tnw::SimulationOptions(),
-                            QWidget* parent = nullptr);
+    explicit TSimOptionsDlg(SimOptions& options = SimulationOptions(), QWidget* parent = nullptr);
 
     // Every member back to its starting value.
     void FormCreate();
@@ -50,6 +51,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    tnw::SimOptions& m_options;
+    SimOptions& m_options;
     std::function<std::string()> m_activeCaption;
 };
+
+} // namespace tnw

@@ -38,7 +38,7 @@ TEST(DesignRoundTrip, SavedDesignsAreTheFilesReadAndRunAlike) {
     for (const char* name :
          {"add_real", "complex_long", "integer_product", "complex_double", "far_coordinates",
           "long_lines", "polar_roundtrip", "functions_double", "statistics_chain",
-          "statistics_long"}) {
+          "statistics_long", "signal_real", "signal_complex_long"}) {
         RecordingReporter rec;
         TempDir dir;
         Workspace ws;

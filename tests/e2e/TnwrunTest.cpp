@@ -86,6 +86,18 @@ const Case kRuns[] = {
     {"sub/failed_run", "", "sub/failed_run", 0},
     // A blank component takes its pins from its stored records and gives 1 x 1 zeros.
     {"sub/new_blank", "", "sub/new_blank", 0},
+    // Loops: a For loop carrying its sum through a LastValue from 2 to 8 by 3; a freshly
+    // placed one (1, 1, 0) running once; a body fed only by its LoopVar.
+    {"loops/for_accumulate", "", "loops/for_accumulate", 0},
+    {"loops/for_fresh", "", "loops/for_fresh", 0},
+    {"loops/for_var_only", "", "loops/for_var_only", 0},
+    // A While loop comparing complex double moduli; one whose body has no LastValue is skipped.
+    {"loops/while_modulus", "", "loops/while_modulus", 0},
+    {"loops/while_no_last", "", "loops/while_no_last", 0},
+    // ForEach visits every element of a 2 x 3 complex long matrix, rows outer.
+    {"loops/foreach_complex", "", "loops/foreach_complex", 0},
+    // Cancel in the first body run ends the loop and the run.
+    {"loops/for_cancel", "--answer cancel", "loops/for_cancel", 1},
     // CumSum into Sum, Prod and Max; Sort into MeanCol; StdDivCol, in real double.
     {"statistics_chain", "", "statistics_chain", 0},
     // ">=" with a 1 x 1 threshold, Not, Or, the truncated Mean and Variance and Sort in real long.
@@ -96,6 +108,12 @@ const Case kRuns[] = {
     // A product too big to hold is refused and its wire left 0 x 0: the Transpose after it
     // sees an empty matrix instead of reporting each of two billion missing elements.
     {"refused_product", "", "refused_product", 0},
+    // FIR and IIR with coefficients from their data files, FFT and IFFT magnitudes, IntegPoly.
+    {"signal_real", "", "signal_real", 0},
+    // Complex long: the transform's values truncated; complex filter taps.
+    {"signal_complex_long", "", "signal_complex_long", 0},
+    // Generators synthesised from their setup files; a point count of 0 is refused.
+    {"signal_generator", "", "signal_generator", 0},
 };
 
 // Designs and side files that cannot be read: a message, nothing run.

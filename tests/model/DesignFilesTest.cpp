@@ -149,8 +149,7 @@ TEST_F(SideFileLoops, AFailedWriteIsNotedWhateverTheKindSays) {
     std::filesystem::create_directory(dir.File("d.X2.dat"));
     EXPECT_FALSE(WriteSetupFiles(design, sheet));
     EXPECT_FALSE(WriteDataFiles(design, sheet));
-    EXPECT_EQ(rec.Errors(),
-              std::vector<std::string>{"error: Cannot write file " + dir.File("d.X1.sup")});
+    EXPECT_EQ(rec.Errors(), std::vector<std::string>{"error: Cannot open setup file for write"});
 
     ws.Saved = false;
     sheet.Modified = true;

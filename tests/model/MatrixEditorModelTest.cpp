@@ -11,7 +11,6 @@
 
 #include <cmath>
 #include <limits>
-#include <set>
 
 using namespace tnw;
 using namespace tnw::test;
@@ -115,21 +114,6 @@ TEST(MatrixEditorCells, ShownValuesReadBackExactly) {
         EXPECT_EQ(re, v);
         EXPECT_EQ(im, -v);
     }
-}
-
-TEST(MatrixEditorRandom, RepeatsItsSequenceWithinZeroTo32767) {
-    RandomNumbers a;
-    RandomNumbers b;
-    std::set<int> seen;
-    for (int i = 0; i < 10000; ++i) {
-        const int x = a.Next();
-        EXPECT_EQ(x, b.Next());
-        ASSERT_GE(x, 0);
-        ASSERT_LE(x, 32767);
-        seen.insert(x);
-    }
-    EXPECT_GT(seen.size(), 5000u);
-    EXPECT_EQ(RandomNumbers().Next(), 16838);
 }
 
 // ---- The model over a constant
@@ -526,12 +510,13 @@ TEST_F(MatrixEditorModelTest, FilesThatCannotBeLoadedChangeNothing) {
     }
 }
 
-// ---- Kinds that keep a matrix parameter of their own
+// ---- Kinds that keep a matrix parameter of their own: reached through the interfaces they
+// implement, whatever their model name
 
 class FakeFilter : public Component, public MatrixParameterKind {
 public:
     FakeFilter() {
-        ModelName = "FIR";
+        ModelName = "SomeFilter";
         SetPinCounts(1, 1);
     }
     int GetValueRows() const override { return 1; }
@@ -578,7 +563,7 @@ TEST_F(MatrixEditorModelTest, AFilterOpensWithItsCoefficientSize) {
 class FakeFeedback : public Component, public MatrixParameterKind, public InitialValueKind {
 public:
     FakeFeedback() {
-        ModelName = "Feedback";
+        ModelName = "SomeFeedback";
         IsFeedback = true;
     }
     int GetValueRows() const override { return Initial.GetRows(); }

@@ -464,18 +464,20 @@ TEST_F(SimulatorTest, BodyInputPassesTheOuterWire) {
     EXPECT_TRUE(rec.messages.empty());
 }
 
-TEST_F(SimulatorTest, ForEachBodyInputReadsItsOwnWire) {
+TEST_F(SimulatorTest, TheRecordedForEachInputGivesTheElementHandedToIt) {
     NetList outer;
-    outer.HasForEach = true;
     Component* in = net.Place("Input");
     Component* out = net.Place("Output");
     Wire* w = net.Connect(in, 1, out, 1);
-    w->Rows = w->Cols = 1;
-    w->AllocateValue();
+    RealMatrix<double> element(1, 1);
+    element.SetElement(0, 0, 7.0);
+    in->SetValueRealDouble(element, 1, 1, 1);
+    net.Nets->SetForEachInput(in);
     net.Nets->SetParent(&outer);
     RunResult r = RunDesign(net.Nets);
     ASSERT_TRUE(r.simulated);
     EXPECT_EQ(in->GetOutPinRows(0), 1);
+    EXPECT_EQ(w->GetRealDouble().GetElement(0, 0), 7.0);
 }
 
 // ---- Containers and feedback

@@ -199,6 +199,22 @@ TEST_F(WireTest, AllocateValueGivesZerosOfTheWireSize) {
     EXPECT_FALSE(w.RealLongValue.GetCheckRange());
 }
 
+// For a value the solve replaces whole: kept as it is where it fits, else remade as above.
+TEST_F(WireTest, SizeValueForReplacementKeepsOnlyAValueThatFits) {
+    Wire w(2, 2, false, true, true);
+    w.RealLongValue.Fill(9);
+    w.SizeValueForReplacement();
+    EXPECT_EQ(w.RealLongValue.GetElement(1, 1), 9);
+    w.RealLongValue.SetCheckRange(true);
+    w.SizeValueForReplacement();
+    EXPECT_FALSE(w.RealLongValue.GetCheckRange());
+    EXPECT_EQ(w.RealLongValue.GetElement(1, 1), 0);
+    w.Rows = 3;
+    w.SizeValueForReplacement();
+    EXPECT_EQ(w.RealLongValue.GetRows(), 3u);
+    EXPECT_EQ(w.RealLongValue.GetElement(2, 1), 0);
+}
+
 TEST_F(WireTest, ElementStoresAreIndexChecked) {
     Wire w(2, 2, true, true, false);
     EXPECT_TRUE(w.SetRealDoubleElement(1, 1, 4.5));

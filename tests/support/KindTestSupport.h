@@ -47,6 +47,21 @@ template <typename M> M Mat(int rows, int cols, std::initializer_list<double> va
     return m;
 }
 
+// A rows x cols matrix of real values in the type M (complex: v + 0i), row-major; without a
+// size, a column.
+template <typename M> M Reals(int rows, int cols, std::initializer_list<double> values) {
+    M m(rows, cols);
+    std::uint32_t k = 0;
+    for (double v : values) {
+        SetAt(m, k / cols, k % cols, {static_cast<ElementType<M>>(v), {}});
+        ++k;
+    }
+    return m;
+}
+template <typename M> M Reals(std::initializer_list<double> values) {
+    return Reals<M>(static_cast<int>(values.size()), 1, values);
+}
+
 // A complex matrix from (re, im) pairs, row-major.
 template <typename M> M Cx(int rows, int cols, std::initializer_list<std::pair<double, double>> v) {
     using T = typename M::value_type;
@@ -110,14 +125,7 @@ private:
 };
 
 template <typename M> M Evaluate(Component& c, int outPin, const InWires& in) {
-    if constexpr (std::is_same_v<M, RealDouble>)
-        return c.EvaluateRealDouble(outPin, in[0], in[1], in[2], in[3], in[4], 1);
-    else if constexpr (std::is_same_v<M, RealLong>)
-        return c.EvaluateRealLong(outPin, in[0], in[1], in[2], in[3], in[4], 1);
-    else if constexpr (std::is_same_v<M, ComplexDouble>)
-        return c.EvaluateComplexDouble(outPin, in[0], in[1], in[2], in[3], in[4], 1);
-    else
-        return c.EvaluateComplexLong(outPin, in[0], in[1], in[2], in[3], in[4], 1);
+    return MatrixTraits<M>::Evaluate(c, outPin, in[0], in[1], in[2], in[3], in[4], 1);
 }
 
 // What the simulator does for output pin 1: size propagation, then evaluation.

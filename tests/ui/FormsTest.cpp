@@ -1,10 +1,5 @@
 #include "MainFormFixture.h"
 
-#include "components/basic/forms/BasicDialogs.h"
-#include "components/basic/forms/CopyDataDlg.h"
-#include "components/basic/forms/GetSetDlg.h"
-#include "components/basic/forms/PinMapDlg.h"
-#include "components/basic/forms/ScaleAdjust.h"
 #include "ui/About.h"
 #include "ui/AnalogPallete.h"
 #include "ui/EquationEdit.h"
@@ -27,16 +22,12 @@
 
 #include <QAction>
 #include <QTabWidget>
-#include <QWindow>
 
 namespace tnw::test {
 namespace {
 
 TEST_F(MainFormTest, StartUpMakesEachFormOnceWithItsCaption) {
-    const struct {
-        QWidget* form;
-        const char* caption;
-    } forms[] = {
+    ExpectFormsMade({
         {MainForm, "Tarnwright"},
         {WarningDlg, "Warning"},
         {ErrorDlg, "Error"},
@@ -50,20 +41,11 @@ TEST_F(MainFormTest, StartUpMakesEachFormOnceWithItsCaption) {
         {WireNameDlg, "Wire Name"},
         {AboutBox, "About"},
         {SimOptionsDlg, "Simulate Options"},
-        {PinMapForm, "Set Pin Connection"},
-        {ScaleDlg, "Enter adjustment factors"},
         {DSPPalleteForm, "DSP"},
         {OptionsDlgForm, "Options"},
         {DigitalPalleteForm1, "Digital"},
         {AnalogPalleteForm, "AnalogPallete"},
-        {GetSetForm, "Element to Reference"},
-        {CopyDataForm, "Copy Data"},
-    };
-    for (const auto& f : forms) {
-        ASSERT_NE(f.form, nullptr) << f.caption;
-        EXPECT_EQ(f.form->windowTitle(), f.caption);
-        EXPECT_EQ(f.form->isVisible(), f.form == MainForm) << f.caption;
-    }
+    });
     // A second call makes nothing new.
     TMainForm* main = MainForm;
     TPalleteForm* palette = PalleteForm;
@@ -72,26 +54,6 @@ TEST_F(MainFormTest, StartUpMakesEachFormOnceWithItsCaption) {
     EXPECT_EQ(PalleteForm, palette);
     // Errors reach the shared dialog from now on.
     EXPECT_NE(dynamic_cast<GuiReporter*>(&CurrentReporter()), nullptr);
-}
-
-// Qt appends a display name to every window title; the program sets none, so a title is its
-// form's caption alone. A palette without a caption shows a blank title bar, not the program's
-// name in its place.
-TEST_F(MainFormTest, WindowTitlesAreTheCaptionsAlone) {
-    const QString before = QCoreApplication::applicationName();
-    NameApplication();
-    EXPECT_EQ(QCoreApplication::applicationName(), "Tarnwright 1.9");
-    QCoreApplication::setApplicationName("probe");
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "probe") << "a display name was set";
-    QCoreApplication::setApplicationName(before);
-
-    PalleteForm->show();
-    DSPPalleteForm->show();
-    ASSERT_NE(PalleteForm->windowHandle(), nullptr);
-    EXPECT_EQ(PalleteForm->windowTitle(), "");
-    EXPECT_EQ(PalleteForm->windowHandle()->title(), " ");
-    EXPECT_EQ(DSPPalleteForm->windowHandle()->title(), "DSP");
-    EXPECT_EQ(MainForm->windowHandle()->title(), "Tarnwright");
 }
 
 TEST_F(MainFormTest, HelpContentsShowsAPagePerPalette) {
@@ -138,16 +100,17 @@ TEST_F(MainFormTest, HelpContentsShowsAPagePerPalette) {
 
 TEST(KindDescriptionTest, FromTheKindItselfAndQuietly) {
     RecordingReporter rec;
-    EXPECT_EQ(KindDescription("+"), MakeComponent("+", "X")->Description);
-    EXPECT_FALSE(KindDescription("Constant").empty());
+    const std::string kind = FactoryTable().front().TypeName;
+    EXPECT_EQ(KindDescription(kind), MakeComponent(kind, "X")->Description);
+    EXPECT_FALSE(KindDescription(kind).empty());
     for (const char* unknown : {"Algebra", "Fourquad", "cosh", "User", "New", "ForLoop"})
         EXPECT_EQ(KindDescription(unknown), "") << unknown;
     EXPECT_TRUE(rec.messages.empty());
 
     THelpForm help;
     EXPECT_TRUE(rec.messages.empty()) << "building the pages shows nothing";
-    const QString adder = QString::fromStdString(KindDescription("+"));
-    EXPECT_TRUE(help.PageText("Standard").contains(adder));
+    const QString description = QString::fromStdString(KindDescription(kind));
+    EXPECT_TRUE(help.PageText("Standard").contains(description));
     EXPECT_TRUE(&CurrentReporter() == &rec);
 }
 

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 namespace tnw::test {
 
 class MainFormTest : public ::testing::Test {
@@ -25,5 +27,19 @@ protected:
         QApplication::processEvents();
     }
 };
+
+struct FormCaption {
+    QWidget* form;
+    const char* caption;
+};
+
+// Each form was made at start-up with its caption; only the main window is shown.
+inline void ExpectFormsMade(std::initializer_list<FormCaption> forms) {
+    for (const FormCaption& f : forms) {
+        ASSERT_NE(f.form, nullptr) << f.caption;
+        EXPECT_EQ(f.form->windowTitle(), f.caption);
+        EXPECT_EQ(f.form->isVisible(), f.form == MainForm) << f.caption;
+    }
+}
 
 } // namespace tnw::test

@@ -5,9 +5,13 @@
 namespace tnw {
 
 // Type "+": In1 + In2.
-class AdderComp : public TwoInputArithmetic {
+class AdderComp : public TwoInputArithmetic<AdderComp> {
 public:
     AdderComp(const std::string& instanceName, int rows, int cols);
+
+private:
+    friend class TwoInputArithmetic<AdderComp>;
+    template <typename M> static M Formula(M& left, const M& right);
 };
 
 } // namespace tnw

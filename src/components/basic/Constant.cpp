@@ -1,10 +1,5 @@
 #include "components/basic/Constant.h"
 
-#include "core/Report.h"
-#include "matrix/MatrixTextFile.h"
-#include "model/LineReaders.h"
-#include "model/SideFiles.h"
-
 namespace tnw {
 
 ConstantComp::ConstantComp(const std::string& instanceName, int rows, int cols) {
@@ -22,178 +17,25 @@ ConstantComp::ConstantComp(const std::string& instanceName, int rows, int cols) 
 }
 
 void ConstantComp::FillOnes() {
-    RealMatrix<double> realDouble(ValueRows, ValueCols);
-    realDouble.Fill(1.0);
-    SetValueRealDouble(std::move(realDouble), ValueRows, ValueCols, 0);
-    RealMatrix<std::int32_t> realLong(ValueRows, ValueCols);
-    realLong.Fill(1);
-    SetValueRealLong(std::move(realLong), ValueRows, ValueCols, 0);
-    ComplexMatrix<double> complexDouble(ValueRows, ValueCols);
-    complexDouble.Fill(1.0, 1.0);
-    SetValueComplexDouble(std::move(complexDouble), ValueRows, ValueCols, 0);
-    ComplexMatrix<std::int32_t> complexLong(ValueRows, ValueCols);
-    complexLong.Fill(1, 1);
-    SetValueComplexLong(std::move(complexLong), ValueRows, ValueCols, 0);
+    GiveOnes(*this, ValueRows, ValueCols);
 }
 
-// ---- Evaluation: the held value of the type, whatever the pin and the wires
-
-ComplexMatrix<std::int32_t> ConstantComp::EvaluateComplexLong(int, Wire*, Wire*, Wire*, Wire*,
-                                                              Wire*, int) {
-    return Value.ComplexLong;
-}
-ComplexMatrix<double> ConstantComp::EvaluateComplexDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*,
-                                                          int) {
-    return Value.ComplexDouble;
-}
-RealMatrix<std::int32_t> ConstantComp::EvaluateRealLong(int, Wire*, Wire*, Wire*, Wire*, Wire*,
-                                                        int) {
-    return Value.RealLong;
-}
-RealMatrix<double> ConstantComp::EvaluateRealDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return Value.RealDouble;
-}
-
-// ---- Held values
-
-template <typename M> bool ConstantComp::Take(M& held, M&& value, int rows, int cols, int pin) {
-    held.Swap(value);
-    ValueRows = rows;
-    ValueCols = cols;
-    SetOutPinRows(pin, rows);
-    SetOutPinCols(pin, cols);
-    return true;
-}
-
-bool ConstantComp::SetValueRealDouble(RealMatrix<double> value, int rows, int cols, int pin) {
-    return Take(Value.RealDouble, std::move(value), rows, cols, pin);
-}
-bool ConstantComp::SetValueRealLong(RealMatrix<std::int32_t> value, int rows, int cols, int pin) {
-    return Take(Value.RealLong, std::move(value), rows, cols, pin);
-}
-bool ConstantComp::SetValueComplexDouble(ComplexMatrix<double> value, int rows, int cols, int pin) {
-    return Take(Value.ComplexDouble, std::move(value), rows, cols, pin);
-}
-bool ConstantComp::SetValueComplexLong(ComplexMatrix<std::int32_t> value, int rows, int cols,
-                                       int pin) {
-    return Take(Value.ComplexLong, std::move(value), rows, cols, pin);
-}
-
-// ---- Setup file: sizes and element type
-
-namespace {
-
-// The size of the value WriteData writes: the sizes can differ from it when a data file was not
-// read, and the two files must read back together.
-void SavedValueSize(const ConstantComp& k, std::int64_t& rows, std::int64_t& cols) {
-    const auto take = [&](const auto& value) {
-        rows = value.GetRows();
-        cols = value.GetColumns();
-    };
-    if (k.IsReal && k.IsDouble)
-        take(k.Value.RealDouble);
-    else if (k.IsReal && k.IsLong)
-        take(k.Value.RealLong);
-    else if (!k.IsReal && k.IsDouble)
-        take(k.Value.ComplexDouble);
-    else if (!k.IsReal && k.IsLong)
-        take(k.Value.ComplexLong);
-}
-
-} // namespace
+// ---- Setup file: sizes and element type; data file: the value of the constant's type
 
 int ConstantComp::WriteSetup(const std::string& fileName) {
-    SideFileWriter out(fileName);
-    if (!out) {
-        ReportError("Cannot open setup file for write");
-        return 0;
-    }
-    std::int64_t rows = ValueRows;
-    std::int64_t cols = ValueCols;
-    SavedValueSize(*this, rows, cols);
-    out << "Rows" << kLineEnd << rows << kLineEnd;
-    out << "Columns" << kLineEnd << cols << kLineEnd;
-    out << "DoubleType" << kLineEnd << (IsDouble ? 1 : 0) << kLineEnd;
-    out << "IntegerType" << kLineEnd << (IsLong ? 1 : 0) << kLineEnd;
-    out << "RealType" << kLineEnd << (IsReal ? 1 : 0) << kLineEnd;
-    return 1;
+    return WriteSizeAndType(fileName, Value, ValueRows, ValueCols, *this);
 }
 
 int ConstantComp::ReadSetup(const std::string& fileName) {
-    SideFileReader file(fileName);
-    std::istream& in = file.Stream();
-    if (!file) {
-        ReportError("Cannot open setup file for read");
-        return 0;
-    }
-    LineReaders::SkipLine(in);
-    const std::int32_t rows = LineReaders::ReadInt(in);
-    LineReaders::SkipLine(in);
-    const std::int32_t cols = LineReaders::ReadInt(in);
-    LineReaders::SkipLine(in);
-    const bool isDouble = LineReaders::ReadInt(in) != 0;
-    LineReaders::SkipLine(in);
-    const bool isLong = LineReaders::ReadInt(in) != 0;
-    LineReaders::SkipLine(in);
-    const bool isReal = LineReaders::ReadInt(in) != 0;
-    // A size that no value could have makes the file unusable: the caller tries ".set".
-    if (rows < 1 || cols < 1 ||
-        static_cast<std::int64_t>(rows) * static_cast<std::int64_t>(cols) > kMaxSetupElements) {
-        ReportError("Cannot open setup file for read");
-        return 0;
-    }
-    ValueRows = rows;
-    ValueCols = cols;
-    IsDouble = isDouble;
-    IsLong = isLong;
-    IsReal = isReal;
-    return 1;
+    return ReadSizeAndType(fileName, ValueRows, ValueCols, *this);
 }
-
-// ---- Data file: the value of the constant's element type as a matrix text file
 
 int ConstantComp::WriteData(const std::string& fileName) {
-    SideFileWriter writer(fileName);
-    std::ostream& out = writer.Stream();
-    if (!writer) {
-        ReportError("Cannot open data file for write");
-        return 1;
-    }
-    MatrixTextFile file;
-    file.SetRows(ValueRows);
-    file.SetCols(ValueCols);
-    if (IsReal && IsDouble) file.WriteRealDouble(out, Value.RealDouble);
-    if (IsReal && IsLong) file.WriteRealLong(out, Value.RealLong);
-    if (!IsReal && IsDouble) file.WriteComplexDouble(out, Value.ComplexDouble);
-    if (!IsReal && IsLong) file.WriteComplexLong(out, Value.ComplexLong);
-    return 1;
-}
-
-template <typename M, typename Read> void ConstantComp::ReadInto(M& held, Read read) {
-    M value(ValueRows, ValueCols);
-    value = read();
-    held.Swap(value);
+    return WriteHeldData(fileName, Value, ValueRows, ValueCols, *this);
 }
 
 int ConstantComp::ReadData(const std::string& fileName) {
-    SideFileReader reader(fileName);
-    std::istream& in = reader.Stream();
-    if (!reader) {
-        ReportError("Cannot open data file for read");
-        return 1;
-    }
-    MatrixTextFile file;
-    file.SetRows(ValueRows);
-    file.SetCols(ValueCols);
-    SetOutPinRows(0, ValueRows);
-    SetOutPinCols(0, ValueCols);
-    FillOnes();
-    if (IsReal && IsDouble) ReadInto(Value.RealDouble, [&] { return file.ReadRealDouble(in); });
-    if (IsReal && IsLong) ReadInto(Value.RealLong, [&] { return file.ReadRealLong(in); });
-    if (!IsReal && IsDouble)
-        ReadInto(Value.ComplexDouble, [&] { return file.ReadComplexDouble(in); });
-    if (!IsReal && IsLong) ReadInto(Value.ComplexLong, [&] { return file.ReadComplexLong(in); });
-    return 1;
+    return ReadHeldData(fileName, Value, ValueRows, ValueCols, *this);
 }
 
 } // namespace tnw

@@ -1,44 +1,18 @@
 #pragma once
 
-#include "model/Component.h"
-#include "model/MatrixKinds.h"
+#include "components/kit/HeldValueKind.h"
+#include "model/MatrixParameter.h"
 
-#include <cstdint>
-#include <type_traits>
+#include <string>
 
 namespace tnw {
 
 // Type "Constant": a value source holding its value in each of the four matrix types; the one
 // of its own element type is what it outputs and saves.
-class ConstantComp : public Component {
+class ConstantComp : public HeldValueSource, public IntegerWidthKind {
 public:
-    struct HeldValues {
-        ComplexMatrix<std::int32_t> ComplexLong{1, 1};
-        ComplexMatrix<double> ComplexDouble{1, 1};
-        RealMatrix<std::int32_t> RealLong{1, 1};
-        RealMatrix<double> RealDouble{1, 1};
-    };
-
-    // Largest value a setup file may ask for, in elements.
-    static constexpr std::int64_t kMaxSetupElements = 16777216;
-
     ConstantComp(const std::string& instanceName, int rows, int cols);
 
-    ComplexMatrix<std::int32_t> EvaluateComplexLong(int outPin, Wire* in1, Wire* in2, Wire* in3,
-                                                    Wire* in4, Wire* in5, int flag) override;
-    ComplexMatrix<double> EvaluateComplexDouble(int outPin, Wire* in1, Wire* in2, Wire* in3,
-                                                Wire* in4, Wire* in5, int flag) override;
-    RealMatrix<std::int32_t> EvaluateRealLong(int outPin, Wire* in1, Wire* in2, Wire* in3,
-                                              Wire* in4, Wire* in5, int flag) override;
-    RealMatrix<double> EvaluateRealDouble(int outPin, Wire* in1, Wire* in2, Wire* in3, Wire* in4,
-                                          Wire* in5, int flag) override;
-    // The constant keeps the matrix it is given (whatever its size) and takes rows x cols as
-    // its value size and as the size of output pin `pin`.
-    bool SetValueRealDouble(RealMatrix<double> value, int rows, int cols, int pin) override;
-    bool SetValueRealLong(RealMatrix<std::int32_t> value, int rows, int cols, int pin) override;
-    bool SetValueComplexDouble(ComplexMatrix<double> value, int rows, int cols, int pin) override;
-    bool SetValueComplexLong(ComplexMatrix<std::int32_t> value, int rows, int cols,
-                             int pin) override;
     int WriteSetup(const std::string& fileName) override;
     int ReadSetup(const std::string& fileName) override;
     int WriteData(const std::string& fileName) override;
@@ -46,11 +20,11 @@ public:
 
     // All four held values become ValueRows x ValueCols of ones (1 + 1i when complex).
     void FillOnes();
-    bool SetBits(int bits) {
+    bool SetBits(int bits) override {
         Bits = bits;
         return true;
     }
-    bool SetSigned(bool flag) {
+    bool SetSigned(bool flag) override {
         Signed = flag;
         return true;
     }
@@ -58,29 +32,9 @@ public:
     bool GetSigned() const { return Signed; }
     int GetValueRows() const { return ValueRows; }
     int GetValueCols() const { return ValueCols; }
-    template <typename M> const M& Held() const;
 
-    HeldValues Value;
-    int ValueRows = 2;
-    int ValueCols = 2;
     int Bits = 32;
     bool Signed = false;
-
-private:
-    template <typename M> bool Take(M& held, M&& value, int rows, int cols, int pin);
-    // held := a new ValueRows x ValueCols matrix assigned the matrix that read() gives.
-    template <typename M, typename Read> void ReadInto(M& held, Read read);
 };
-
-template <typename M> const M& ConstantComp::Held() const {
-    if constexpr (std::is_same_v<M, RealMatrix<double>>)
-        return Value.RealDouble;
-    else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
-        return Value.RealLong;
-    else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
-        return Value.ComplexDouble;
-    else
-        return Value.ComplexLong;
-}
 
 } // namespace tnw

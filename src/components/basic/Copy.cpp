@@ -20,12 +20,6 @@ CopyComp::CopyComp(const std::string& instanceName, int rows, int cols) {
                               " and columns. Real or complex data types.");
 }
 
-bool CopyComp::Propagate(int outPin, const InWires& in) {
-    SetOutPinRows(outPin - 1, in[1]->Rows);
-    SetOutPinCols(outPin - 1, in[1]->Cols);
-    return true;
-}
-
 template <typename M> M CopyComp::Compute(int, const InWires& in) {
     M result(in[1]->Rows, in[1]->Cols);
     AssignElements(result, in[1]->Get<M>());

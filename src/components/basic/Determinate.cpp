@@ -39,12 +39,6 @@ template <typename M> M DeterminateComp::Compute(int outPin, const InWires& in) 
     return result;
 }
 
-bool DeterminateComp::Propagate(int outPin, const InWires&) {
-    SetOutPinRows(outPin - 1, 1);
-    SetOutPinCols(outPin - 1, 1);
-    return true;
-}
-
 template class TypedKind<DeterminateComp>;
 
 } // namespace tnw

@@ -20,12 +20,6 @@ DiagonalComp::DiagonalComp(const std::string& instanceName, int rows, int cols) 
         " Types allowed:Real, Complex. Only the real part of V is used.");
 }
 
-bool DiagonalComp::Propagate(int outPin, const InWires& in) {
-    SetOutPinRows(outPin - 1, in[1]->Rows);
-    SetOutPinCols(outPin - 1, in[1]->Cols);
-    return true;
-}
-
 template <typename M> M DiagonalComp::Compute(int, const InWires& in) {
     const int m = in[1]->Rows;
     const int q = in[1]->Cols;

@@ -1,9 +1,13 @@
 #include "components/basic/DivProds.h"
 
+#include "components/basic/CompoundArithmetic.h"
+#include "components/kit/TypedKindImpl.h"
+
 namespace tnw {
 
-DivProdsComp::DivProdsComp(const std::string& instanceName, int rows, int cols)
-    : CompoundArithmetic(Expression::DivProds, instanceName, rows, cols) {
+DivProdsComp::DivProdsComp(const std::string& instanceName, int rows, int cols) {
+    LayOutStandardPins({"A", "B", "c", "d"}, 1, rows, cols);
+    InstanceName = instanceName;
     ComponentName = "DivProds";
     ModelName = "A*B/c*d";
     LibraryName = "Default";
@@ -14,5 +18,19 @@ DivProdsComp::DivProdsComp(const std::string& instanceName, int rows, int cols)
                               " scalars taken from the first element if c and d are a matrix"
                               " or vector.");
 }
+
+template <typename M> M DivProdsComp::Compute(int, const InWires& in) {
+    // A row or column vector A times B is taken as the 1 x 1 inner product (real types).
+    return compound::QuotientOf<M>(in, compound::Product<M>, elem::Mul<ElementType<M>>, true);
+}
+
+bool DivProdsComp::Propagate(int outPin, const InWires& in) {
+    const bool vectorProduct = in[0]->Rows == 1 || in[0]->Cols == 1;
+    SetOutPinRows(outPin - 1, vectorProduct ? 1 : in[0]->Rows);
+    SetOutPinCols(outPin - 1, vectorProduct ? 1 : in[0]->Cols);
+    return true;
+}
+
+template class TypedKind<DivProdsComp>;
 
 } // namespace tnw

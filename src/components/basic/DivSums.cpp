@@ -1,9 +1,13 @@
 #include "components/basic/DivSums.h"
 
+#include "components/basic/CompoundArithmetic.h"
+#include "components/kit/TypedKindImpl.h"
+
 namespace tnw {
 
-DivSumsComp::DivSumsComp(const std::string& instanceName, int rows, int cols)
-    : CompoundArithmetic(Expression::DivSums, instanceName, rows, cols) {
+DivSumsComp::DivSumsComp(const std::string& instanceName, int rows, int cols) {
+    LayOutStandardPins({"A", "B", "c", "d"}, 1, rows, cols);
+    InstanceName = instanceName;
     ComponentName = "DivSums";
     ModelName = "A+B/c+d";
     LibraryName = "Default";
@@ -14,5 +18,11 @@ DivSumsComp::DivSumsComp(const std::string& instanceName, int rows, int cols)
                               " scalars taken from the first element if c and d are a matrix"
                               " or vector.");
 }
+
+template <typename M> M DivSumsComp::Compute(int, const InWires& in) {
+    return compound::QuotientOf<M>(in, compound::Sum<M>, elem::Add<ElementType<M>>);
+}
+
+template class TypedKind<DivSumsComp>;
 
 } // namespace tnw

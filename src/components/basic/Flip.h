@@ -12,11 +12,11 @@ template <typename M> M Flipped(Wire& in, FlipAxis axis) {
     const int m = in.Rows;
     const int n = in.Cols;
     M result(m, n);
-    const M a = in.Get<M>();
-    for (int r = 0; r < m; ++r)
-        for (int c = 0; c < n; ++c)
-            SetAt(result, r, c,
-                  axis == FlipAxis::Rows ? GetAt(a, m - 1 - r, c) : GetAt(a, r, n - 1 - c));
+    ForElements(in, result, [&](auto read, auto write) {
+        for (int r = 0; r < m; ++r)
+            for (int c = 0; c < n; ++c)
+                write(r, c, axis == FlipAxis::Rows ? read(m - 1 - r, c) : read(r, n - 1 - c));
+    });
     return result;
 }
 

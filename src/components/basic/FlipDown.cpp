@@ -17,12 +17,6 @@ FlipDownComp::FlipDownComp(const std::string& instanceName, int rows, int cols) 
                               " Types allowed:Real, Complex.");
 }
 
-bool FlipDownComp::Propagate(int outPin, const InWires& in) {
-    SetOutPinRows(outPin - 1, in[0]->Rows);
-    SetOutPinCols(outPin - 1, in[0]->Cols);
-    return true;
-}
-
 template <typename M> M FlipDownComp::Compute(int, const InWires& in) {
     return Flipped<M>(*in[0], FlipAxis::Rows);
 }

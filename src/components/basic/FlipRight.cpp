@@ -18,12 +18,6 @@ FlipRightComp::FlipRightComp(const std::string& instanceName, int rows, int cols
                     " Types allowed:Real, Complex.");
 }
 
-bool FlipRightComp::Propagate(int outPin, const InWires& in) {
-    SetOutPinRows(outPin - 1, in[0]->Rows);
-    SetOutPinCols(outPin - 1, in[0]->Cols);
-    return true;
-}
-
 template <typename M> M FlipRightComp::Compute(int, const InWires& in) {
     return Flipped<M>(*in[0], FlipAxis::Columns);
 }

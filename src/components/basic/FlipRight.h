@@ -14,7 +14,7 @@ public:
 private:
     friend class TypedKind<FlipRightComp>;
     template <typename M> M Compute(int outPin, const InWires& in);
-    bool Propagate(int outPin, const InWires& in);
+    static constexpr OutputSize kOutputSize = SizeOfInput(0);
 };
 
 } // namespace tnw

@@ -20,12 +20,6 @@ GetComp::GetComp(const std::string& instanceName, int rows, int cols) {
                               " or complex, any size.");
 }
 
-bool GetComp::Propagate(int outPin, const InWires&) {
-    SetOutPinRows(outPin - 1, 1);
-    SetOutPinCols(outPin - 1, 1);
-    return true;
-}
-
 template <typename M> M GetComp::Compute(int, const InWires& in) {
     M result(1, 1);
     SetAt(result, 0, 0, GetAt(in[0]->Get<M>(), Position(Row), Position(Column)));

@@ -20,12 +20,6 @@ GetElementComp::GetElementComp(const std::string& instanceName, int rows, int co
                               " The output is the scalar at Row, Column.");
 }
 
-bool GetElementComp::Propagate(int outPin, const InWires&) {
-    SetOutPinRows(outPin - 1, 1);
-    SetOutPinCols(outPin - 1, 1);
-    return true;
-}
-
 template <typename M> M GetElementComp::Compute(int, const InWires& in) {
     M result(1, 1);
     const std::int32_t row = IndexAt(in[0]->Get<M>(), 0, 0);

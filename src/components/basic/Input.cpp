@@ -1,9 +1,9 @@
 #include "components/basic/Input.h"
 
-#include "core/Report.h"
-#include "model/LineReaders.h"
-#include "model/SideFiles.h"
+#include "components/kit/SetupFile.h"
 #include "model/Wire.h"
+
+#include <type_traits>
 
 namespace tnw {
 
@@ -20,6 +20,7 @@ InputComp::InputComp(const std::string& instanceName, int, int) {
 
 // The output pin number plays no part. Without a wire the output is zeros of the pin's size.
 template <typename M> M InputComp::Evaluate(Wire* in1) {
+    if (!in1 && m_held && std::holds_alternative<M>(*m_held)) return std::get<M>(*m_held);
     if (!in1) return M(GetOutPinRows(0), GetOutPinCols(0));
     return in1->Get<M>();
 }
@@ -40,26 +41,55 @@ RealMatrix<double> InputComp::EvaluateRealDouble(int, Wire* in1, Wire*, Wire*, W
     return Evaluate<RealMatrix<double>>(in1);
 }
 
-int InputComp::WriteSetup(const std::string& fileName) {
-    SideFileWriter out(fileName);
-    if (!out) {
-        ReportError("Cannot open Input setup file for write");
-        return 0;
+namespace {
+
+// A failed write is left to the writer's own message.
+const SetupMessages kMessages{.OpenForWrite = "Cannot open Input setup file for write",
+                              .Write = nullptr,
+                              .OpenForRead = "Cannot open Input setup file for read"};
+
+SetupFields PinFields(int& pinNumber) {
+    return {{"Pin Number Connected", &pinNumber}};
+}
+
+} // namespace
+
+template <typename M> bool InputComp::Hold(M value, int rows, int cols) {
+    m_held.emplace<M>(std::move(value));
+    // With no wire to take the type from, it gives the type of the value.
+    IsReal = std::is_same_v<M, RealDouble> || std::is_same_v<M, RealLong>;
+    IsDouble = std::is_same_v<M, RealDouble> || std::is_same_v<M, ComplexDouble>;
+    IsLong = !IsDouble;
+    SetOutPinRows(0, rows);
+    SetOutPinCols(0, cols);
+    for (Wire* w : OutPins[0].Wires) {
+        if (w) {
+            w->Rows = rows;
+            w->Cols = cols;
+        }
     }
-    out << "Pin Number Connected" << kLineEnd << PinNumber << kLineEnd;
-    return 1;
+    return true;
+}
+
+bool InputComp::SetValueRealDouble(RealDouble value, int rows, int cols, int) {
+    return Hold(std::move(value), rows, cols);
+}
+bool InputComp::SetValueRealLong(RealLong value, int rows, int cols, int) {
+    return Hold(std::move(value), rows, cols);
+}
+bool InputComp::SetValueComplexDouble(ComplexDouble value, int rows, int cols, int) {
+    return Hold(std::move(value), rows, cols);
+}
+bool InputComp::SetValueComplexLong(ComplexLong value, int rows, int cols, int) {
+    return Hold(std::move(value), rows, cols);
+}
+
+int InputComp::WriteSetup(const std::string& fileName) {
+    return WriteSetupFields(fileName, PinFields(PinNumber), true, kMessages) ? 1 : 0;
 }
 
 int InputComp::ReadSetup(const std::string& fileName) {
-    SideFileReader file(fileName);
-    std::istream& in = file.Stream();
-    if (!file) {
-        ReportError("Cannot open Input setup file for read");
-        return 0;
-    }
-    LineReaders::SkipLine(in);
-    PinNumber = LineReaders::ReadInt(in);
-    return 1;
+    return ReadSetupFields(fileName, PinFields(PinNumber), kMessages) ? 1 : 0;
 }
 
 } // namespace tnw

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "components/basic/Port.h"
+#include "model/MatrixKinds.h"
+
+#include <optional>
+#include <variant>
 
 namespace tnw {
 
@@ -17,11 +21,20 @@ public:
                                               Wire* in4, Wire* in5, int flag) override;
     RealMatrix<double> EvaluateRealDouble(int outPin, Wire* in1, Wire* in2, Wire* in3, Wire* in4,
                                           Wire* in5, int flag) override;
+    // A value handed to it (one element of a ForEach) is what it gives without a wire; its
+    // output and the wires on it take the value's size.
+    bool SetValueRealDouble(RealDouble value, int rows, int cols, int pin) override;
+    bool SetValueRealLong(RealLong value, int rows, int cols, int pin) override;
+    bool SetValueComplexDouble(ComplexDouble value, int rows, int cols, int pin) override;
+    bool SetValueComplexLong(ComplexLong value, int rows, int cols, int pin) override;
     int WriteSetup(const std::string& fileName) override;
     int ReadSetup(const std::string& fileName) override;
 
 private:
     template <typename M> M Evaluate(Wire* in1);
+    template <typename M> bool Hold(M value, int rows, int cols);
+
+    std::optional<std::variant<RealDouble, RealLong, ComplexDouble, ComplexLong>> m_held;
 };
 
 } // namespace tnw

@@ -18,21 +18,16 @@ LowTriangleComp::LowTriangleComp(const std::string& instanceName, int rows, int 
                     " Types allowed:Real, Complex.");
 }
 
-bool LowTriangleComp::Propagate(int outPin, const InWires& in) {
-    SetOutPinRows(outPin - 1, in[0]->Rows);
-    SetOutPinCols(outPin - 1, in[0]->Cols);
-    return true;
-}
-
 template <typename M> M LowTriangleComp::Compute(int, const InWires& in) {
     const int m = in[0]->Rows;
     const int n = in[0]->Cols;
     M result(m, n);
-    const M a = in[0]->Get<M>();
     // Elements above the diagonal stay the new matrix's zeros.
-    for (int r = 0; r < m; ++r)
-        for (int c = 0; c <= r && c < n; ++c)
-            SetAt(result, r, c, GetAt(a, r, c));
+    ForElements(*in[0], result, [&](auto read, auto write) {
+        for (int r = 0; r < m; ++r)
+            for (int c = 0; c <= r && c < n; ++c)
+                write(r, c, read(r, c));
+    });
     return result;
 }
 

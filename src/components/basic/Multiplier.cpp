@@ -1,9 +1,11 @@
 #include "components/basic/Multiplier.h"
 
+#include "components/basic/TwoInputArithmeticImpl.h"
+
 namespace tnw {
 
 MultiplierComp::MultiplierComp(const std::string& instanceName, int rows, int cols)
-    : TwoInputArithmetic(Operation::Multiply, "Multiplier", instanceName, rows, cols) {
+    : TwoInputArithmetic("Multiplier", instanceName, rows, cols) {
     ModelName = "Generic";
     LibraryName = "default";
     Description = std::string("This component multiples scalar*scalar, scalar*Matrix,"
@@ -11,5 +13,12 @@ MultiplierComp::MultiplierComp(const std::string& instanceName, int rows, int co
                               "Normal rules of linear algebra must be satisfied."
                               "All data types");
 }
+
+template <typename M> M MultiplierComp::Formula(M& left, const M& right) {
+    return left * right;
+}
+
+template class TypedKind<MultiplierComp>;
+template class TwoInputArithmetic<MultiplierComp>;
 
 } // namespace tnw

@@ -1,9 +1,13 @@
 #include "components/basic/ProdThree.h"
 
+#include "components/basic/CompoundArithmetic.h"
+#include "components/kit/TypedKindImpl.h"
+
 namespace tnw {
 
-ProdThreeComp::ProdThreeComp(const std::string& instanceName, int rows, int cols)
-    : CompoundArithmetic(Expression::ProdThree, instanceName, rows, cols) {
+ProdThreeComp::ProdThreeComp(const std::string& instanceName, int rows, int cols) {
+    LayOutStandardPins({"A", "B", "C"}, 1, rows, cols);
+    InstanceName = instanceName;
     ComponentName = "ProdThree";
     ModelName = "A*B*C";
     LibraryName = "Math";
@@ -11,5 +15,12 @@ ProdThreeComp::ProdThreeComp(const std::string& instanceName, int rows, int cols
                               " The output is: In[0] * In[1] * In[2]."
                               " All inputs must be the multiplication rules of linear Algebra.");
 }
+
+template <typename M> M ProdThreeComp::Compute(int, const InWires& in) {
+    using namespace compound;
+    return Shaped<M>(in[0]->Rows, in[1]->Cols, [&] { return ChainOf<M>(in, 3, Product<M>); });
+}
+
+template class TypedKind<ProdThreeComp>;
 
 } // namespace tnw

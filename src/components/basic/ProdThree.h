@@ -1,13 +1,20 @@
 #pragma once
 
-#include "components/basic/CompoundArithmetic.h"
+#include "components/kit/TypedKind.h"
+
+#include <string>
 
 namespace tnw {
 
 // Type "A*B*C": (A * B) * C.
-class ProdThreeComp : public CompoundArithmetic {
+class ProdThreeComp : public TypedKind<ProdThreeComp> {
 public:
     ProdThreeComp(const std::string& instanceName, int rows, int cols);
+
+private:
+    friend class TypedKind<ProdThreeComp>;
+    template <typename M> M Compute(int outPin, const InWires& in);
+    static constexpr OutputSize kOutputSize = SizeOfInput(0);
 };
 
 } // namespace tnw

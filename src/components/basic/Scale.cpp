@@ -3,8 +3,6 @@
 #include "components/kit/ElementAccess.h"
 #include "components/kit/SetupFile.h"
 #include "components/kit/TypedKindImpl.h"
-#include "core/NumberText.h"
-#include "model/LineReaders.h"
 #include "model/Wire.h"
 
 namespace tnw {
@@ -44,34 +42,24 @@ template <typename M> M ScaleComp::Compute(int, const InWires& in) {
     const int rows = in[0]->Rows;
     const int cols = in[0]->Cols;
     M result(rows, cols);
-    const M value = in[0]->Get<M>();
-    for (int i = 0; i < rows; ++i)
-        for (int j = 0; j < cols; ++j)
-            SetAt(result, i, j, ScaleElement(ScaleFactor, Offset, GetAt(value, i, j)));
+    ForElements(*in[0], result, [&](auto read, auto write) {
+        for (int i = 0; i < rows; ++i)
+            for (int j = 0; j < cols; ++j)
+                write(i, j, ScaleElement(ScaleFactor, Offset, read(i, j)));
+    });
     return result;
 }
 
-bool ScaleComp::Propagate(int outPin, const InWires& in) {
-    SetOutPinRows(outPin - 1, in[0]->Rows);
-    SetOutPinCols(outPin - 1, in[0]->Cols);
-    return true;
+SetupFields ScaleComp::Fields() {
+    return {{"k", &ScaleFactor}, {"b", &Offset}};
 }
 
 int ScaleComp::WriteSetup(const std::string& fileName) {
-    return WriteSetupLines(fileName,
-                           {{"k", FormatDouble(ScaleFactor)}, {"b", FormatDouble(Offset)}})
-               ? 1
-               : 0;
+    return WriteSetupFields(fileName, Fields()) ? 1 : 0;
 }
 
 int ScaleComp::ReadSetup(const std::string& fileName) {
-    SideFileReader in = OpenSetupForRead(fileName);
-    if (!in) return 0;
-    LineReaders::SkipLine(in);
-    ScaleFactor = LineReaders::ReadDouble(in);
-    LineReaders::SkipLine(in);
-    Offset = LineReaders::ReadDouble(in);
-    return 1;
+    return ReadSetupFields(fileName, Fields()) ? 1 : 0;
 }
 
 template class TypedKind<ScaleComp>;

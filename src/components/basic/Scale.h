@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/kit/SetupFile.h"
 #include "components/kit/TypedKind.h"
 
 #include <string>
@@ -27,7 +28,8 @@ public:
 private:
     friend class TypedKind<ScaleComp>;
     template <typename M> M Compute(int outPin, const InWires& in);
-    bool Propagate(int outPin, const InWires& in);
+    static constexpr OutputSize kOutputSize = SizeOfInput(0);
+    SetupFields Fields();
 };
 
 } // namespace tnw

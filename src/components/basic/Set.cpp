@@ -20,12 +20,6 @@ SetComp::SetComp(const std::string& instanceName, int rows, int cols) {
                               " The row and column are given in the property dialog.");
 }
 
-bool SetComp::Propagate(int outPin, const InWires& in) {
-    SetOutPinRows(outPin - 1, in[1]->Rows);
-    SetOutPinCols(outPin - 1, in[1]->Cols);
-    return true;
-}
-
 template <typename M> M SetComp::Compute(int, const InWires& in) {
     M result(in[1]->Rows, in[1]->Cols);
     AssignElements(result, in[1]->Get<M>());

@@ -23,7 +23,7 @@ public:
 private:
     friend class TypedKind<SetComp>;
     template <typename M> M Compute(int outPin, const InWires& in);
-    bool Propagate(int outPin, const InWires& in);
+    static constexpr OutputSize kOutputSize = SizeOfInput(1);
 };
 
 } // namespace tnw

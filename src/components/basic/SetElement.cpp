@@ -23,12 +23,6 @@ SetElementComp::SetElementComp(const std::string& instanceName, int rows, int co
                               " The output is the modified vector or matrix");
 }
 
-bool SetElementComp::Propagate(int outPin, const InWires& in) {
-    SetOutPinRows(outPin - 1, in[3]->Rows);
-    SetOutPinCols(outPin - 1, in[3]->Cols);
-    return true;
-}
-
 namespace {
 
 // The real long type words its message differently.

@@ -14,7 +14,7 @@ public:
 private:
     friend class TypedKind<SetElementComp>;
     template <typename M> M Compute(int outPin, const InWires& in);
-    bool Propagate(int outPin, const InWires& in);
+    static constexpr OutputSize kOutputSize = SizeOfInput(3);
 };
 
 } // namespace tnw

@@ -25,12 +25,6 @@ ShiftComp::ShiftComp(const std::string& instanceName, int rows, int cols) {
                     " zero. The last two elements if n= 2, ect. Data is applied to input In2");
 }
 
-bool ShiftComp::Propagate(int outPin, const InWires& in) {
-    SetOutPinRows(outPin - 1, in[1]->Rows);
-    SetOutPinCols(outPin - 1, in[1]->Cols);
-    return true;
-}
-
 template <typename M> M ShiftComp::Compute(int, const InWires& in) {
     const std::int64_t k = IndexAt(in[0]->Get<M>(), 0, 0);
     const int m = in[1]->Rows;

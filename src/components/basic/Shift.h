@@ -15,7 +15,7 @@ public:
 private:
     friend class TypedKind<ShiftComp>;
     template <typename M> M Compute(int outPin, const InWires& in);
-    bool Propagate(int outPin, const InWires& in);
+    static constexpr OutputSize kOutputSize = SizeOfInput(1);
 };
 
 } // namespace tnw

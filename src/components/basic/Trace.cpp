@@ -19,25 +19,20 @@ TraceComp::TraceComp(const std::string& instanceName, int rows, int cols) {
                               " Types allowed:Real, Complex.");
 }
 
-bool TraceComp::Propagate(int outPin, const InWires&) {
-    SetOutPinRows(outPin - 1, 1);
-    SetOutPinCols(outPin - 1, 1);
-    return true;
-}
-
 template <typename M> M TraceComp::Compute(int, const InWires& in) {
     const int k = std::min(in[0]->Rows, in[0]->Cols);
-    const M a = in[0]->Get<M>();
-    // Added in increasing k; 32-bit parts wrap.
-    Element<ElementType<M>> sum;
-    for (int i = 0; i < k; ++i) {
-        const Element<ElementType<M>> e = GetAt(a, i, i);
-        sum.Re = elem::Add(sum.Re, e.Re);
-        // The complex types sum the imaginary parts alongside.
-        if constexpr (IsComplexMatrix<M>) sum.Im = elem::Add(sum.Im, e.Im);
-    }
     M result(1, 1);
-    SetAt(result, 0, 0, sum);
+    ForElements(*in[0], result, [&](auto read, auto write) {
+        // Added in increasing k; 32-bit parts wrap.
+        Element<ElementType<M>> sum;
+        for (int i = 0; i < k; ++i) {
+            const Element<ElementType<M>> e = read(i, i);
+            sum.Re = elem::Add(sum.Re, e.Re);
+            // The complex types sum the imaginary parts alongside.
+            if constexpr (IsComplexMatrix<M>) sum.Im = elem::Add(sum.Im, e.Im);
+        }
+        write(0, 0, sum);
+    });
     return result;
 }
 

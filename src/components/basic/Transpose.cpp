@@ -28,10 +28,11 @@ template <typename M> M TransposeComp::Compute(int, const InWires& in) {
     const int m = in[0]->Rows;
     const int n = in[0]->Cols;
     M result(n, m);
-    const M value = in[0]->Get<M>();
-    for (int i = 0; i < m; ++i)
-        for (int j = 0; j < n; ++j)
-            SetAt(result, j, i, GetAt(value, i, j));
+    ForElements(*in[0], result, [&](auto read, auto write) {
+        for (int i = 0; i < m; ++i)
+            for (int j = 0; j < n; ++j)
+                write(j, i, read(i, j));
+    });
     return result;
 }
 

@@ -1,12 +1,20 @@
 #include "components/control/ControlExtension.h"
 
+#include "components/control/LastValue.h"
+#include "components/control/LoopVar.h"
+#include "components/control/Loops.h"
 #include "components/control/SubDesign.h"
 #include "components/control/SubDesignLoader.h"
 #include "core/Report.h"
 #include "model/NetList.h"
 #include "model/Sheet.h"
 #include "model/SimulatorHost.h"
+#include "model/Wire.h"
 #include "model/Workspace.h"
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include <memory>
 #include <string>
@@ -59,6 +67,235 @@ bool ControlExtension::SimulateSubDesign(Simulator& outer, HostSheet& sheet) {
         host.PlotSetSimulator(nested);
         host.ShowPlotView(host.PlotChecked(), "Subdesign simulation Plots");
     }
+    return true;
+}
+
+namespace {
+
+// Calls f with a null pointer of the matrix type the wire's flags name.
+template <typename F> void WithTypeOf(const Wire& w, F&& f) {
+    if (w.IsReal)
+        w.IsLong ? f(static_cast<RealLong*>(nullptr)) : f(static_cast<RealDouble*>(nullptr));
+    else
+        w.IsLong ? f(static_cast<ComplexLong*>(nullptr)) : f(static_cast<ComplexDouble*>(nullptr));
+}
+
+template <typename M> void SetValueOf(Component& c, M value, int rows, int cols, int pin) {
+    if constexpr (std::is_same_v<M, RealDouble>)
+        c.SetValueRealDouble(std::move(value), rows, cols, pin);
+    else if constexpr (std::is_same_v<M, RealLong>)
+        c.SetValueRealLong(std::move(value), rows, cols, pin);
+    else if constexpr (std::is_same_v<M, ComplexDouble>)
+        c.SetValueComplexDouble(std::move(value), rows, cols, pin);
+    else
+        c.SetValueComplexLong(std::move(value), rows, cols, pin);
+}
+
+// Hands c the value of from, read in the type of typeOf.
+void HandOver(Component& c, Wire* from, const Wire* typeOf) {
+    if (!from || !typeOf) return;
+    WithTypeOf(*typeOf, [&](auto* type) {
+        using M = std::remove_pointer_t<decltype(type)>;
+        SetValueOf(c, from->Get<M>(), from->Rows, from->Cols, 0);
+    });
+}
+
+// Element (0, 0) of the wire read in typeOf's type: real as it is, complex as its modulus.
+double Scalar(Wire& w, const Wire& typeOf) {
+    double s = 0.0;
+    WithTypeOf(typeOf, [&](auto* type) {
+        using M = std::remove_pointer_t<decltype(type)>;
+        const M value = w.Get<M>();
+        if (!value.HasStorage()) return;
+        if constexpr (std::is_same_v<M, RealDouble> || std::is_same_v<M, RealLong>) {
+            s = static_cast<double>(value.GetElement(0, 0));
+        } else {
+            const double re = value.GetReal(0, 0);
+            const double im = value.GetImag(0, 0);
+            s = std::sqrt(re * re + im * im);
+        }
+    });
+    return s;
+}
+
+struct Body {
+    HostSheet* sheet = nullptr;
+    std::shared_ptr<NetList> nets;
+    LoopVarComp* loopVar = nullptr;
+    std::vector<LastValueComp*> lastValues;
+    std::vector<Component*> inputs;
+    std::vector<Component*> outputs;
+};
+
+// The body of the simulator's current container, its loop variable (the last one) and its
+// LastValues, each bound to the last wire of its name (or kept as it was) and set to start.
+bool FindBody(Simulator& sim, Body& body, const char* missing) {
+    body.sheet = sim.FindSubDesignSheet(sim.GetCurrent());
+    body.nets = body.sheet ? body.sheet->GetNetList() : nullptr;
+    if (!body.nets) {
+        ReportError(missing);
+        return false;
+    }
+    for (Component* c : body.nets->Components) {
+        if (auto* var = dynamic_cast<LoopVarComp*>(c)) body.loopVar = var;
+        if (auto* last = dynamic_cast<LastValueComp*>(c)) {
+            if (Wire* named = body.nets->FindLastWire(last->GetNetName()))
+                last->SetNamedWire(named);
+            last->SetFirstPass(true);
+            body.lastValues.push_back(last);
+        }
+        if (c->ModelName == "Input") body.inputs.push_back(c);
+        if (c->ModelName == "Output") body.outputs.push_back(c);
+    }
+    return true;
+}
+
+void HandLoopValue(LoopVarComp* var, double v) {
+    if (!var) return;
+    RealDouble value(1, 1);
+    value.SetElement(0, 0, v);
+    var->SetValueRealDouble(std::move(value), 1, 1, 1);
+}
+
+// After a body run each LastValue holds what its named wire now holds.
+void TakeLastValues(const Body& body) {
+    for (LastValueComp* last : body.lastValues) {
+        last->SetFirstPass(false);
+        HandOver(*last, last->GetNamedWire(), last->GetInWire(0));
+    }
+}
+
+} // namespace
+
+bool ControlExtension::SimulateForLoop(Simulator& sim) {
+    auto* loop = dynamic_cast<ForLoopComp*>(sim.GetCurrent());
+    Body body;
+    if (!loop || !FindBody(sim, body, "Cannot find For Loop design to simulate.")) return false;
+    for (LastValueComp* last : body.lastValues) {
+        Wire* in = last->GetInWire(0);
+        if (in && in->Known) HandOver(*last, in, in);
+    }
+    const std::int64_t end = loop->GetMaxCount();
+    const std::int64_t step = loop->GetCountDelta();
+    for (std::int64_t v = loop->GetStartCount(); v <= end; v += step) {
+        if (sim.IsAborted()) break;
+        loop->SetLoopValue(v);
+        HandLoopValue(body.loopVar, static_cast<double>(v));
+        for (LastValueComp* last : body.lastValues) {
+            Wire* in = last->GetInWire(0);
+            if (in && in->Known) HandOver(*last, last->GetNamedWire(), in);
+        }
+        SimulateSubDesign(sim, *body.sheet);
+        TakeLastValues(body);
+        // A counter that does not grow would never pass the end.
+        if (step <= 0) break;
+    }
+    return true;
+}
+
+bool ControlExtension::SimulateWhileLoop(Simulator& sim) {
+    auto* loop = dynamic_cast<WhileLoopComp*>(sim.GetCurrent());
+    Body body;
+    if (!loop || !FindBody(sim, body, "Cannot find While Loop design to simulate.")) return false;
+    Wire* a = sim.GetInput(0);
+    Wire* b = sim.GetInput(1);
+    if (loop->NumInputs < 2 || !a || !b || body.lastValues.empty() ||
+        !body.lastValues[0]->GetNamedWire()) {
+        ReportError("While loop must have two inputs and a LastValue component");
+        return false;
+    }
+    for (LastValueComp* last : body.lastValues)
+        HandOver(*last, a, a);
+    double s = Scalar(*a, *a);
+    const double limit = Scalar(*b, *a);
+    const auto holds = [&] {
+        switch (loop->GetCondition()) {
+        case 0:
+            return s < limit;
+        case 1:
+            return s <= limit;
+        case 2:
+            return s == limit;
+        case 3:
+            return s >= limit;
+        case 4:
+            return s > limit;
+        default:
+            return false;
+        }
+    };
+    for (int runs = 0; holds() && !sim.IsAborted(); ++runs) {
+        if (runs == WhileLoopComp::kMaxRuns) {
+            ReportError("While loop count exceeded");
+            break;
+        }
+        for (LastValueComp* last : body.lastValues)
+            HandOver(*last, last->GetFirstPass() ? a : last->GetNamedWire(), a);
+        SimulateSubDesign(sim, *body.sheet);
+        for (LastValueComp* last : body.lastValues) {
+            last->SetFirstPass(false);
+            HandOver(*last, last->GetNamedWire(), a);
+        }
+        s = Scalar(*body.lastValues[0]->GetNamedWire(), *a);
+    }
+    return true;
+}
+
+void ControlExtension::ResizeResults(Simulator& sim, Component& forEach) {
+    auto* each = dynamic_cast<ForEachComp*>(&forEach);
+    (void)sim;
+    // Without an input wire the results stay as they are.
+    Wire* in = each ? each->GetInWire(0) : nullptr;
+    if (in) each->ResizeResults(in->Rows, in->Cols);
+}
+
+bool ControlExtension::SimulateForEach(Simulator& sim) {
+    auto* each = dynamic_cast<ForEachComp*>(sim.GetCurrent());
+    Body body;
+    if (!each || !FindBody(sim, body, "Cannot find ForEach design to simulate.")) return false;
+    if (body.inputs.size() != 1 || body.outputs.size() != 1) {
+        ReportError("Exactly one input or output must be used in ForEach design.");
+        return false;
+    }
+    Component& input = *body.inputs[0];
+    Component& output = *body.outputs[0];
+    // Recorded, the body's Input takes the element handed to it instead of the outer wire.
+    body.nets->SetForEachInput(&input);
+    body.nets->SetForEachOutput(&output);
+    Wire* outer = input.GetExternalInput(0);
+    if (!outer) {
+        ReportError("No input wire in ForEach design.");
+        return false;
+    }
+    WithTypeOf(*outer, [&](auto* type) {
+        using M = std::remove_pointer_t<decltype(type)>;
+        const M value = outer->Get<M>();
+        const int rows = static_cast<int>(value.GetRows());
+        const int cols = static_cast<int>(value.GetColumns());
+        each->ResizeResults(rows, cols);
+        for (int row = 0; row < rows; ++row) {
+            for (int col = 0; col < cols; ++col) {
+                if (sim.IsAborted()) return;
+                M element(1, 1);
+                if constexpr (std::is_same_v<M, RealDouble> || std::is_same_v<M, RealLong>)
+                    element.SetElement(0, 0, value.GetElement(row, col));
+                else
+                    element.SetElement(0, 0, value.GetReal(row, col), value.GetImag(row, col));
+                SetValueOf(input, std::move(element), 1, 1, 1);
+                each->SetCurrentRow(row);
+                HandLoopValue(body.loopVar, row);
+                SimulateSubDesign(sim, *body.sheet);
+                Wire* result = output.GetInWire(0);
+                if (!result) continue;
+                const M got = result->Get<M>();
+                if (!got.HasStorage()) continue;
+                if constexpr (std::is_same_v<M, RealDouble> || std::is_same_v<M, RealLong>)
+                    each->Result<M>().SetElement(row, col, got.GetElement(0, 0));
+                else
+                    each->Result<M>().SetElement(row, col, got.GetReal(0, 0), got.GetImag(0, 0));
+            }
+        }
+    });
     return true;
 }
 

@@ -15,6 +15,10 @@ public:
     // One nested run of the body: a new simulator on the body's netlist, whose Inputs take
     // the outer wires while it runs; the log lines and windows as the View items ask.
     bool SimulateSubDesign(Simulator& outer, HostSheet& sheet) override;
+    bool SimulateForLoop(Simulator& sim) override;
+    bool SimulateWhileLoop(Simulator& sim) override;
+    bool SimulateForEach(Simulator& sim) override;
+    void ResizeResults(Simulator& sim, Component& forEach) override;
 };
 
 void InstallControlFlow(Workspace& workspace);

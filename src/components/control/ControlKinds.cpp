@@ -1,13 +1,22 @@
 #include "components/control/ControlKinds.h"
 
+#include "components/control/LastValue.h"
+#include "components/control/LoopVar.h"
+
 namespace tnw {
 
 std::vector<FactoryRow> ControlKinds() {
     // The sub-design types are built by the sub-design loader; their rows make a plain
     // component, as does a named connection read from a design file.
     return {
-        PlainRow("User"),    PlainRow("New"),     PlainRow("Connect"),
-        PlainRow("ForLoop"), PlainRow("ForEach"), PlainRow("WhileLoop"),
+        PlainRow("User"),
+        PlainRow("New"),
+        PlainRow("Connect"),
+        PlainRow("ForLoop"),
+        PlainRow("ForEach"),
+        PlainRow("WhileLoop"),
+        Row<LoopVarComp, 1, 1>("LoopVar"),
+        Row<LastValueComp>("LastValue"),
     };
 }
 

@@ -16,6 +16,10 @@ const SubDesignComp::PinPlaces kPinX = {{
 
 } // namespace
 
+const SubDesignComp::PinPlaces& NewPinPlaces() {
+    return kPinX;
+}
+
 NewComp::NewComp(const std::string& instanceName, int rows, int cols, int inputs, int outputs)
     : SubDesignComp(instanceName, rows, cols, inputs, outputs, kPinX, kPinX) {
     ComponentName = "New";

@@ -1,6 +1,7 @@
 #include "components/control/SubDesignLoader.h"
 
 #include "components/basic/Port.h"
+#include "components/control/Loops.h"
 #include "components/control/New.h"
 #include "components/control/User.h"
 #include "core/Report.h"
@@ -87,9 +88,23 @@ std::unique_ptr<Component> MakeNew(Workspace& workspace, const std::string& inst
 }
 
 // Reads the body into a new sheet and builds the container; null after a message.
+std::unique_ptr<SubDesignComp> MakeContainer(const std::string& type,
+                                             const std::string& instanceName, int in, int out) {
+    if (type == "ForLoop") return std::make_unique<ForLoopComp>(instanceName, 2, 2, in, out);
+    if (type == "WhileLoop") return std::make_unique<WhileLoopComp>(instanceName, 2, 2, in, out);
+    if (type == "ForEach") {
+        if (in != 1 || out != 1) {
+            ReportError("ForEach loop must have only one input and output");
+            return nullptr;
+        }
+        return std::make_unique<ForEachComp>(instanceName, 2, 2, in, out);
+    }
+    return std::make_unique<UserComp>(instanceName, 2, 2, in, out);
+}
+
 std::unique_ptr<Component> LoadBody(SheetModel& parent, Workspace& workspace,
-                                    const std::string& instanceName, const std::string& bodyFile,
-                                    bool parentBeingRead) {
+                                    const std::string& type, const std::string& instanceName,
+                                    const std::string& bodyFile, bool parentBeingRead) {
     ReadingBody reading(parent.DesignFileName, parentBeingRead, bodyFile);
     if (reading.Recursive()) {
         ReportError(kCannotRead);
@@ -121,7 +136,11 @@ std::unique_ptr<Component> LoadBody(SheetModel& parent, Workspace& workspace,
         ReportError(kCannotCreate);
         return nullptr;
     }
-    auto made = std::make_unique<UserComp>(instanceName, 2, 2, in, out);
+    std::unique_ptr<SubDesignComp> made = MakeContainer(type, instanceName, in, out);
+    if (!made) {
+        ReportError(kCannotCreate);
+        return nullptr;
+    }
     made->FileName = bodyFile;
     // Pin numbers follow the body's list order, whatever the setup files held.
     const auto number = [](Component* c, int n) {
@@ -155,8 +174,7 @@ std::unique_ptr<Component> MakeSubDesign(SheetModel& parent, const std::string& 
         return nullptr;
     }
     if (type == "New") return MakeNew(*workspace, instanceName, stored);
-    // The loops are not built yet.
-    if (type != "User") {
+    if (type != "User" && type != "ForLoop" && type != "WhileLoop" && type != "ForEach") {
         ReportError(kCannotCreate);
         return nullptr;
     }
@@ -167,7 +185,7 @@ std::unique_ptr<Component> MakeSubDesign(SheetModel& parent, const std::string& 
     const std::uint64_t mark = workspace->LastSheetNumber();
     std::unique_ptr<Component> made;
     try {
-        made = LoadBody(parent, *workspace, instanceName, bodyFile, !fileName.empty());
+        made = LoadBody(parent, *workspace, type, instanceName, bodyFile, !fileName.empty());
     } catch (...) {
         workspace->DropSheetsAfter(mark);
         ++parent.FailedBodies;

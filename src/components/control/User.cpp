@@ -26,12 +26,16 @@ const SubDesignComp::PinPlaces kOutputX = {{
 } // namespace
 
 UserComp::UserComp(const std::string& instanceName, int rows, int cols, int inputs, int outputs)
-    : SubDesignComp(instanceName, rows, cols, inputs, outputs, kInputX, kOutputX) {
+    : UserComp(instanceName, rows, cols, inputs, outputs, kInputX, kOutputX) {
     ComponentName = "User";
     ModelName = "User";
     Description = std::string("This component provides a link to a design file.") +
                   " It is used to include a user built component";
 }
+
+UserComp::UserComp(const std::string& instanceName, int rows, int cols, int inputs, int outputs,
+                   const PinPlaces& inputX, const PinPlaces& outputX)
+    : SubDesignComp(instanceName, rows, cols, inputs, outputs, inputX, outputX) {}
 
 Wire* UserComp::OutputWire(int i) const {
     const Component* output = GetOutputMap(i);

@@ -14,6 +14,10 @@ public:
     bool MapOutputPin(Component* inner, int pin) override;
 
 protected:
+    // The loops are containers of the same contract with pins of their own places.
+    UserComp(const std::string& instanceName, int rows, int cols, int inputs, int outputs,
+             const PinPlaces& inputX, const PinPlaces& outputX);
+
     Wire* OutputWire(int i) const override;
 };
 

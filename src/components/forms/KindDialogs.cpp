@@ -2,6 +2,7 @@
 
 #include "components/basic/forms/BasicDialogs.h"
 #include "components/control/forms/ControlDialogs.h"
+#include "components/signal/forms/SignalDialogs.h"
 #include "hdl/forms/HdlForms.h"
 
 namespace tnw {
@@ -13,6 +14,7 @@ void InstallKindDialogs() {
     // The dispatch rows keep the properties table's order.
     RegisterFamilyDialogs(BasicDialogs());
     RegisterFamilyDialogs(ControlDialogs());
+    RegisterFamilyDialogs(SignalDialogs());
     // The text editor and the component model viewer, made once like the dialogs.
     RegisterFamilyDialogs({CreateHdlForms, DestroyHdlForms, {}});
 }

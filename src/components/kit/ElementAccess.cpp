@@ -3,10 +3,9 @@
 namespace tnw {
 
 std::int32_t WireIndexAt(const Wire& wire, std::uint32_t row, std::uint32_t col) {
-    if (wire.IsReal && wire.IsDouble) return IndexAt(wire.ValueOf<RealDouble>(), row, col);
-    if (wire.IsReal) return IndexAt(wire.ValueOf<RealLong>(), row, col);
-    if (wire.IsDouble) return IndexAt(wire.ValueOf<ComplexDouble>(), row, col);
-    return IndexAt(wire.ValueOf<ComplexLong>(), row, col);
+    return WithType(TypeOf(wire.IsReal, wire.IsDouble), [&](auto tag) {
+        return IndexAt(wire.ValueOf<typename decltype(tag)::Type>(), row, col);
+    });
 }
 
 } // namespace tnw

@@ -1,7 +1,8 @@
 #pragma once
 // Element access that reads the same for real and complex matrices, and the conversion of
-// matrix elements into indices and counts. Every access here goes through the matrices'
-// checked element operations, so a position outside a matrix is reported, never followed.
+// matrix elements into indices and counts. GetAt and SetAt go through the matrices' checked
+// element operations, so a position outside a matrix is reported, never followed; ForElements
+// leaves them only where no access can fail.
 
 #include "core/Int32.h"
 #include "core/Report.h"
@@ -37,6 +38,70 @@ bool SetAt(M& m, std::uint32_t row, std::uint32_t col, const Element<ElementType
         return m.SetElement(row, col, e.Re, e.Im);
     else
         return m.SetElement(row, col, e.Re);
+}
+
+// Element (row, col) straight from the storage, for loops that stay inside the matrix.
+template <typename M>
+Element<ElementType<M>> Stored(const M& m, std::uint32_t row, std::uint32_t col) {
+    if constexpr (IsComplexMatrix<M>)
+        return {m.Re(row, col), m.Im(row, col)};
+    else
+        return {m.At(row, col), {}};
+}
+
+template <typename M>
+void Store(M& m, std::uint32_t row, std::uint32_t col, const Element<ElementType<M>>& e) {
+    if constexpr (IsComplexMatrix<M>) {
+        m.Re(row, col) = e.Re;
+        m.Im(row, col) = e.Im;
+    } else {
+        m.At(row, col) = e.Re;
+    }
+}
+
+// The same without a check, for loops that have ruled out every position outside the matrix:
+// the parts of an element lie side by side in the storage, row by row.
+template <typename M> constexpr std::size_t kElementParts = IsComplexMatrix<M> ? 2 : 1;
+
+template <typename M>
+Element<ElementType<M>> ElementAt(const M& m, std::uint32_t row, std::uint32_t col) {
+    const auto* p =
+        m.Data() + kElementParts<M> * (std::size_t{row} * m.GetColumns() + std::size_t{col});
+    if constexpr (kElementParts<M> == 2)
+        return {p[0], p[1]};
+    else
+        return {p[0], {}};
+}
+template <typename M>
+void StoreAt(M& m, std::uint32_t row, std::uint32_t col, const Element<ElementType<M>>& e) {
+    auto* p = m.Data() + kElementParts<M> * (std::size_t{row} * m.GetColumns() + std::size_t{col});
+    p[0] = e.Re;
+    if constexpr (kElementParts<M> == 2) p[1] = e.Im;
+}
+
+// Calls body(read, write) once: read(row, col) gives an element of the input's value of type
+// M, write(row, col, e) stores into result. body must read only inside the wire's Rows x Cols
+// and write only inside result's size. When the wire holds M at exactly that size, result has
+// its storage and the run is not aborted, no access can give a message: body then reads the
+// wire's value in place and writes the storage directly. Otherwise it goes through a copy of
+// the value and the checked GetAt and SetAt, which report what they meet.
+template <typename M, typename Body> void ForElements(Wire& in, M& result, Body body) {
+    const M* value = in.HeldValue<M>();
+    if (value && in.Rows >= 1 && in.Cols >= 1 &&
+        value->GetRows() == static_cast<std::uint32_t>(in.Rows) &&
+        value->GetColumns() == static_cast<std::uint32_t>(in.Cols) && result.HasStorage() &&
+        !RunState::Aborted()) {
+        body([value](std::uint32_t r, std::uint32_t c) { return ElementAt(*value, r, c); },
+             [&result](std::uint32_t r, std::uint32_t c, const Element<ElementType<M>>& e) {
+                 StoreAt(result, r, c, e);
+             });
+        return;
+    }
+    const M copy = in.Get<M>();
+    body([&copy](std::uint32_t r, std::uint32_t c) { return GetAt(copy, r, c); },
+         [&result](std::uint32_t r, std::uint32_t c, const Element<ElementType<M>>& e) {
+             SetAt(result, r, c, e);
+         });
 }
 
 // An element value as an index or count: doubles by the 32-bit rule, integers as they are.

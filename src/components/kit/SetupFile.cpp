@@ -6,23 +6,23 @@
 
 namespace tnw {
 
-bool WriteSetupLines(const std::string& fileName, const SetupLines& lines, bool finalLineEnd) {
-    static const char* const kMessage = "Cannot open setup file for write";
+bool WriteSetupLines(const std::string& fileName, const SetupLines& lines, bool finalLineEnd,
+                     const SetupMessages& messages) {
     SideFileWriter out(fileName);
     if (!out) {
-        ReportError(kMessage);
+        ReportError(messages.OpenForWrite);
         return false;
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
         out << lines[i].first << kLineEnd << lines[i].second;
         if (finalLineEnd || i + 1 < lines.size()) out << kLineEnd;
     }
-    return out.Close(kMessage);
+    return out.Close(messages.Write);
 }
 
-SideFileReader OpenSetupForRead(const std::string& fileName) {
+SideFileReader OpenSetupForRead(const std::string& fileName, const char* message) {
     SideFileReader in(fileName);
-    if (!in) ReportError("Cannot open setup file for read");
+    if (!in) ReportError(message);
     return in;
 }
 
@@ -58,8 +58,9 @@ SetupLines SetupFieldLines(const SetupFields& fields) {
     return lines;
 }
 
-bool WriteSetupFields(const std::string& fileName, const SetupFields& fields, bool finalLineEnd) {
-    return WriteSetupLines(fileName, SetupFieldLines(fields), finalLineEnd);
+bool WriteSetupFields(const std::string& fileName, const SetupFields& fields, bool finalLineEnd,
+                      const SetupMessages& messages) {
+    return WriteSetupLines(fileName, SetupFieldLines(fields), finalLineEnd, messages);
 }
 
 void ReadSetupFields(std::istream& in, const SetupFields& fields) {
@@ -76,8 +77,9 @@ void ReadSetupFields(std::istream& in, const SetupFields& fields) {
     }
 }
 
-bool ReadSetupFields(const std::string& fileName, const SetupFields& fields) {
-    SideFileReader in = OpenSetupForRead(fileName);
+bool ReadSetupFields(const std::string& fileName, const SetupFields& fields,
+                     const SetupMessages& messages) {
+    SideFileReader in = OpenSetupForRead(fileName, messages.OpenForRead);
     if (!in) return false;
     ReadSetupFields(in, fields);
     return true;

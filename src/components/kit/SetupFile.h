@@ -13,16 +13,25 @@ namespace tnw {
 
 using SetupLines = std::vector<std::pair<std::string, std::string>>;
 
-// Writes each label and value on lines of their own. False, after "Cannot open setup file for
-// write", when the file cannot be opened or a write fails, so a failed save is never taken
-// for a saved one.
-// Without finalLineEnd the last value line ends the file with no line end after it.
-bool WriteSetupLines(const std::string& fileName, const SetupLines& lines,
-                     bool finalLineEnd = true);
+// What a setup file that cannot be opened, or written whole, reports. Most kinds keep these;
+// a few name themselves, or leave a failed write to the writer's "Cannot write file <name>"
+// (Write null).
+struct SetupMessages {
+    const char* OpenForWrite = "Cannot open setup file for write";
+    const char* Write = "Cannot open setup file for write";
+    const char* OpenForRead = "Cannot open setup file for read";
+};
 
-// Opens the file for reading, or reports "Cannot open setup file for read" and gives a closed
-// reader.
-SideFileReader OpenSetupForRead(const std::string& fileName);
+// Writes each label and value on lines of their own. False, after its message, when the file
+// cannot be opened or a write fails, so a failed save is never taken for a saved one.
+// Without finalLineEnd the last value line ends the file with no line end after it.
+bool WriteSetupLines(const std::string& fileName, const SetupLines& lines, bool finalLineEnd = true,
+                     const SetupMessages& messages = {});
+
+// Opens the file for reading, or reports "Cannot open setup file for read" (or the given
+// message) and gives a closed reader.
+SideFileReader OpenSetupForRead(const std::string& fileName,
+                                const char* message = SetupMessages{}.OpenForRead);
 
 // Whole-number fields in file order: each label with the member that holds its value.
 using SetupIntFields = std::vector<std::pair<const char*, std::int32_t*>>;
@@ -53,7 +62,7 @@ SetupLines SetupFieldLines(const SetupFields& fields);
 
 // WriteSetupLines of the fields' labels and values.
 bool WriteSetupFields(const std::string& fileName, const SetupFields& fields,
-                      bool finalLineEnd = true);
+                      bool finalLineEnd = true, const SetupMessages& messages = {});
 
 // Each field's value from the line after its label, in order, from an open reader. A number
 // that does not convert throws ConversionError with the fields before it already read.
@@ -61,6 +70,7 @@ void ReadSetupFields(std::istream& in, const SetupFields& fields);
 
 // The same from the named file; one that cannot be opened is reported and leaves every field
 // as it was (false).
-bool ReadSetupFields(const std::string& fileName, const SetupFields& fields);
+bool ReadSetupFields(const std::string& fileName, const SetupFields& fields,
+                     const SetupMessages& messages = {});
 
 } // namespace tnw

@@ -13,9 +13,21 @@ namespace tnw {
 // The wires feeding input pins 1 to 5, null where a pin has no wire.
 using InWires = std::array<Wire*, Component::kMaxInputs>;
 
-// Kind provides `template <typename M> M Compute(int outPin, const InWires& in)` and may
-// provide `bool Propagate(int outPin, const InWires& in)`; both are only called with a wire on
-// every input pin of the kind.
+// The size of a kind's output where it follows a plain rule: that of one input (0 for the
+// first pin), or 1 x 1.
+struct OutputSize {
+    int Input;
+};
+constexpr OutputSize SizeOfInput(int input) {
+    return {input};
+}
+inline constexpr OutputSize OneByOne{-1};
+
+// Kind provides `template <typename M> M Compute(int outPin, const InWires& in)`, and for its
+// size rule either `static constexpr OutputSize kOutputSize` or `bool Propagate(int outPin,
+// const InWires& in)` (without either, Component's rule). Compute and Propagate are only called
+// with a wire on every input pin of the kind; without one, Evaluate gives `Unwired<M>()` where
+// the kind has it, else zeros of the output's size (at least 1 x 1).
 template <typename Kind> class TypedKind : public Component {
 public:
     ComplexLong EvaluateComplexLong(int outPin, Wire* in1, Wire* in2, Wire* in3, Wire* in4,

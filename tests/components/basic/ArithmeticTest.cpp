@@ -198,6 +198,18 @@ TEST_F(ArithmeticTest, LongArithmeticIsCheckedAgainstIn1sRange) {
     EXPECT_EQ(q.GetElement(0, 1), 3); // truncated
 }
 
+// The range check runs on a copy of In1, never on the wire's own value: each evaluation warns
+// as the first did.
+TEST_F(ArithmeticTest, ACheckedDoubleIn1WarnsAlikeOnEveryEvaluation) {
+    auto a = RealWire(1, 2, 300);
+    auto b = RealWire(1, 2, 0);
+    a->RealDoubleValue.SetCheckRange(true);
+    for (int k = 0; k < 3; ++k)
+        Eval(add, *a, *b);
+    EXPECT_EQ(rec.messages, std::vector<std::string>(6, "warning: Overflow!: Overflow!"));
+    EXPECT_EQ(a->RealDoubleValue.GetOverflowCount(), 0);
+}
+
 TEST_F(ArithmeticTest, ComplexProduct) {
     Wire a(1, 1, true, false, false), b(1, 1, true, false, false);
     a.SetComplexDoubleElement(0, 0, 1, 2);

@@ -6,12 +6,12 @@
 #include "components/basic/forms/ScaleAdjust.h"
 #include "ui/MatrixEditor.h"
 
+namespace tnw {
+
 TPinMapForm* PinMapForm = nullptr;
 TScaleDlg* ScaleDlg = nullptr;
 TGetSetForm* GetSetForm = nullptr;
 TCopyDataForm* CopyDataForm = nullptr;
-
-namespace tnw {
 
 namespace {
 

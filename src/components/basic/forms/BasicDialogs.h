@@ -4,6 +4,8 @@
 
 #include "ui/PropertiesDispatch.h"
 
+namespace tnw {
+
 class TCopyDataForm;
 class TGetSetForm;
 class TPinMapForm;
@@ -13,8 +15,6 @@ extern TPinMapForm* PinMapForm;
 extern TScaleDlg* ScaleDlg;
 extern TGetSetForm* GetSetForm;
 extern TCopyDataForm* CopyDataForm;
-
-namespace tnw {
 
 FamilyDialogs BasicDialogs();
 

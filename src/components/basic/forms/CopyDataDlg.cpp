@@ -11,9 +11,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace tnw {
+
 namespace {
 
-std::array<std::int32_t*, 8> Positions(tnw::CopyComp& c) {
+std::array<std::int32_t*, 8> Positions(CopyComp& c) {
     return {&c.SourceStartRow, &c.SourceStartColumn, &c.SourceEndRow, &c.SourceEndColumn,
             &c.TargetStartRow, &c.TargetStartColumn, &c.TargetEndRow, &c.TargetEndColumn};
 }
@@ -26,7 +28,7 @@ TCopyDataForm::TCopyDataForm(QWidget* parent)
     setWindowTitle("Copy Data");
     setFixedSize(377, 254);
 
-    Bevel1 = tnw::AddBevel(*this, {8, 8, 361, 201});
+    Bevel1 = AddBevel(*this, {8, 8, 361, 201});
 
     const auto heading = [this](const char* name, const char* text, int x) {
         auto* label = new QLabel(text, this);
@@ -43,14 +45,14 @@ TCopyDataForm::TCopyDataForm(QWidget* parent)
 
     const auto row = [this](int x, int y, const char* labelName, const char* text,
                             const char* editName, const char* upDownName, QLabel*& label,
-                            QLineEdit*& edit, tnw::UpDown*& upDown) {
+                            QLineEdit*& edit, UpDown*& upDown) {
         label = new QLabel(text, this);
         label->setObjectName(labelName);
         label->setGeometry(x, y, 80, 21);
         edit = new QLineEdit("0", this);
         edit->setObjectName(editName);
         edit->setGeometry(x + 84, y, 57, 21);
-        upDown = new tnw::UpDown(this);
+        upDown = new UpDown(this);
         upDown->setObjectName(upDownName);
         upDown->setGeometry(x + 141, y, 16, 21);
         upDown->Associate(edit);
@@ -72,7 +74,7 @@ TCopyDataForm::TCopyDataForm(QWidget* parent)
     row(196, 172, "TarEColumnLabel", "End Column", "TEColumnEdit", "TEColumnUpDown",
         TarEColumnLabel, TEColumnEdit, TEColumnUpDown);
 
-    const tnw::OkCancelButtons buttons = tnw::AddOkCancel(*this, {107, 220}, {195, 220});
+    const OkCancelButtons buttons = AddOkCancel(*this, {107, 220}, {195, 220});
     OKBtn = buttons.OK;
     CancelBtn = buttons.Cancel;
     connect(OKBtn, &QPushButton::clicked, this, &TCopyDataForm::OKBtnClick);
@@ -83,8 +85,8 @@ std::array<QLineEdit*, 8> TCopyDataForm::Edits() const {
             TSRowEdit, TSColumnEdit, TERowEdit, TEColumnEdit};
 }
 
-bool TCopyDataForm::SetComponent(tnw::Component* component) {
-    EditedComponent = dynamic_cast<tnw::CopyComp*>(component);
+bool TCopyDataForm::SetComponent(Component* component) {
+    EditedComponent = dynamic_cast<CopyComp*>(component);
     return true;
 }
 
@@ -93,7 +95,7 @@ void TCopyDataForm::FormShow() {
     const auto positions = Positions(*EditedComponent);
     const auto edits = Edits();
     for (std::size_t i = 0; i < edits.size(); ++i)
-        edits[i]->setText(QString::fromStdString(tnw::FormatLong(*positions[i])));
+        edits[i]->setText(QString::fromStdString(FormatLong(*positions[i])));
 }
 
 void TCopyDataForm::OKBtnClick() {
@@ -102,9 +104,9 @@ void TCopyDataForm::OKBtnClick() {
         const auto edits = Edits();
         try {
             for (std::size_t i = 0; i < edits.size(); ++i)
-                *positions[i] = tnw::ParseLong(edits[i]->text().toStdString());
-        } catch (const tnw::ConversionError& error) {
-            tnw::ReportConversionError(error);
+                *positions[i] = ParseLong(edits[i]->text().toStdString());
+        } catch (const ConversionError& error) {
+            ReportConversionError(error);
         }
     }
     accept();
@@ -113,5 +115,7 @@ void TCopyDataForm::OKBtnClick() {
 void TCopyDataForm::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
-    tnw::CentreOnScreen(*this);
+    CentreOnScreen(*this);
 }
+
+} // namespace tnw

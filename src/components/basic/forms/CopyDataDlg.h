@@ -11,10 +11,10 @@ class QLineEdit;
 class QPushButton;
 
 namespace tnw {
+
 class Component;
 class CopyComp;
 class UpDown;
-} // namespace tnw
 
 class TCopyDataForm : public QDialog {
     Q_OBJECT
@@ -22,7 +22,7 @@ public:
     explicit TCopyDataForm(QWidget* parent = nullptr);
 
     // Remembers the instance to edit; any other kind leaves nothing to edit.
-    bool SetComponent(tnw::Component* component);
+    bool SetComponent(Component* component);
     // The eight edits show the instance's positions.
     void FormShow();
     // The eight edits, in order, into the instance; a text that is not a whole number is shown
@@ -30,35 +30,35 @@ public:
     void OKBtnClick();
 
     // The dialog does not own it.
-    tnw::CopyComp* EditedComponent = nullptr;
+    CopyComp* EditedComponent = nullptr;
 
     QFrame* Bevel1;
     QLabel* SourceLabel;
     QLabel* TargetLabel;
     QLabel* SouSRowLabel;
     QLineEdit* SSRowEdit;
-    tnw::UpDown* SSRowUpDown;
+    UpDown* SSRowUpDown;
     QLabel* SouSColumnLabel;
     QLineEdit* SSColumnEdit;
-    tnw::UpDown* SSColumnUpDown;
+    UpDown* SSColumnUpDown;
     QLabel* SouERowsLabel;
     QLineEdit* SERowEdit;
-    tnw::UpDown* SERowsUpDown;
+    UpDown* SERowsUpDown;
     QLabel* SouEColumnsLabel;
     QLineEdit* SEColumnEdit;
-    tnw::UpDown* SEColumnUpDown;
+    UpDown* SEColumnUpDown;
     QLabel* TarSRowLabel;
     QLineEdit* TSRowEdit;
-    tnw::UpDown* TSRowUpDown;
+    UpDown* TSRowUpDown;
     QLabel* TarSColumnLabel;
     QLineEdit* TSColumnEdit;
-    tnw::UpDown* TSColumnUpDown;
+    UpDown* TSColumnUpDown;
     QLabel* TarERowLabel;
     QLineEdit* TERowEdit;
-    tnw::UpDown* TERowUpDown;
+    UpDown* TERowUpDown;
     QLabel* TarEColumnLabel;
     QLineEdit* TEColumnEdit;
-    tnw::UpDown* TEColumnUpDown;
+    UpDown* TEColumnUpDown;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
 
@@ -69,3 +69,5 @@ private:
     // The edits in the order of the instance's positions.
     std::array<QLineEdit*, 8> Edits() const;
 };
+
+} // namespace tnw

@@ -9,11 +9,11 @@ class QLineEdit;
 class QPushButton;
 
 namespace tnw {
+
 class Component;
 class GetComp;
 class SetComp;
 class UpDown;
-} // namespace tnw
 
 class TGetSetForm : public QDialog {
     Q_OBJECT
@@ -21,7 +21,7 @@ public:
     explicit TGetSetForm(QWidget* parent = nullptr);
 
     // Attaches the instance by its model name, "Set" or "Get"; any other leaves none attached.
-    bool SetComponent(tnw::Component* component);
+    bool SetComponent(Component* component);
     // The edits show the attached instance's row and column.
     void FormShow();
     // Row, then Column, from the edits into the attached Set instance, then the Get instance;
@@ -29,19 +29,21 @@ public:
     void OKBtnClick();
 
     // The dialog does not own them.
-    tnw::GetComp* EditedGetComp = nullptr;
-    tnw::SetComp* EditedSetComp = nullptr;
+    GetComp* EditedGetComp = nullptr;
+    SetComp* EditedSetComp = nullptr;
 
     QFrame* Bevel1;
     QLabel* RowLabel;
     QLineEdit* RowEdit;
-    tnw::UpDown* UpDown1;
+    UpDown* UpDown1;
     QLabel* ColumnLabel;
     QLineEdit* ColumnEdit;
-    tnw::UpDown* UpDown2;
+    UpDown* UpDown2;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
 
 protected:
     void showEvent(QShowEvent* event) override;
 };
+
+} // namespace tnw

@@ -7,12 +7,14 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace tnw {
+
 TPinMapForm::TPinMapForm(QWidget* parent) : QDialog(parent) {
     setObjectName("PinMapForm");
     setWindowTitle("Set Pin Connection");
     setFixedSize(276, 214);
 
-    Bevel1 = tnw::AddBevel(*this, {8, 8, 260, 161});
+    Bevel1 = AddBevel(*this, {8, 8, 260, 161});
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName("ListBox1");
@@ -23,14 +25,14 @@ TPinMapForm::TPinMapForm(QWidget* parent) : QDialog(parent) {
     ListBox1->setGeometry(96, 24, 84, 129);
     ListBox1->setEnabled(false);
 
-    const tnw::OkCancelButtons buttons = tnw::AddOkCancel(*this, {57, 180}, {144, 180});
+    const OkCancelButtons buttons = AddOkCancel(*this, {57, 180}, {144, 180});
     OKBtn = buttons.OK;
     CancelBtn = buttons.Cancel;
     connect(OKBtn, &QPushButton::clicked, this, &TPinMapForm::OKBtnClick);
 }
 
-bool TPinMapForm::SetComponent(tnw::Component* component) {
-    m_component = dynamic_cast<tnw::PortComp*>(component);
+bool TPinMapForm::SetComponent(Component* component) {
+    m_component = dynamic_cast<PortComp*>(component);
     return true;
 }
 
@@ -57,3 +59,5 @@ void TPinMapForm::showEvent(QShowEvent* event) {
     FormActivate();
     QDialog::showEvent(event);
 }
+
+} // namespace tnw

@@ -9,9 +9,9 @@ class QListWidget;
 class QPushButton;
 
 namespace tnw {
+
 class Component;
 class PortComp;
-} // namespace tnw
 
 class TPinMapForm : public QDialog {
     Q_OBJECT
@@ -19,7 +19,7 @@ public:
     explicit TPinMapForm(QWidget* parent = nullptr);
 
     // Remembers an Input or Output component; any other kind leaves nothing to show.
-    bool SetComponent(tnw::Component* component);
+    bool SetComponent(Component* component);
     // Selects the item of the component's pin number.
     void FormActivate();
     // The component's pin number := the selected item's index + 1 (0 with none selected).
@@ -34,5 +34,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    tnw::PortComp* m_component = nullptr;
+    PortComp* m_component = nullptr;
 };
+
+} // namespace tnw

@@ -9,13 +9,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace tnw {
+
 TScaleDlg::TScaleDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("ScaleDlg");
     setWindowTitle("Enter adjustment factors");
     setFixedSize(273, 214);
 
-    Bevel1 = tnw::AddBevel(*this, {8, 8, 257, 161});
+    Bevel1 = AddBevel(*this, {8, 8, 257, 161});
 
     Label1 = new QLabel("Scale factor k", this);
     Label1->setObjectName("Label1");
@@ -31,30 +33,30 @@ TScaleDlg::TScaleDlg(QWidget* parent)
     bEdit->setObjectName("bEdit");
     bEdit->setGeometry(128, 104, 121, 21);
 
-    const tnw::OkCancelButtons buttons = tnw::AddOkCancel(*this, {55, 180}, {143, 180});
+    const OkCancelButtons buttons = AddOkCancel(*this, {55, 180}, {143, 180});
     OKBtn = buttons.OK;
     CancelBtn = buttons.Cancel;
     connect(OKBtn, &QPushButton::clicked, this, &TScaleDlg::OKBtnClick);
 }
 
-bool TScaleDlg::SetComponent(tnw::Component* component) {
-    m_component = dynamic_cast<tnw::ScaleComp*>(component);
+bool TScaleDlg::SetComponent(Component* component) {
+    m_component = dynamic_cast<ScaleComp*>(component);
     return true;
 }
 
 void TScaleDlg::FormShow() {
     if (!m_component) return;
-    kEdit->setText(tnw::DialogNumber(m_component->ScaleFactor));
-    bEdit->setText(tnw::DialogNumber(m_component->Offset));
+    kEdit->setText(DialogNumber(m_component->ScaleFactor));
+    bEdit->setText(DialogNumber(m_component->Offset));
 }
 
 void TScaleDlg::OKBtnClick() {
     if (m_component) {
         try {
-            m_component->ScaleFactor = tnw::ParseDouble(kEdit->text().toStdString());
-            m_component->Offset = tnw::ParseDouble(bEdit->text().toStdString());
-        } catch (const tnw::ConversionError& error) {
-            tnw::ReportConversionError(error);
+            m_component->ScaleFactor = ParseDouble(kEdit->text().toStdString());
+            m_component->Offset = ParseDouble(bEdit->text().toStdString());
+        } catch (const ConversionError& error) {
+            ReportConversionError(error);
         }
     }
     accept();
@@ -63,5 +65,7 @@ void TScaleDlg::OKBtnClick() {
 void TScaleDlg::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
-    tnw::CentreOnScreen(*this);
+    CentreOnScreen(*this);
 }
+
+} // namespace tnw

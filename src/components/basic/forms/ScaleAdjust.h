@@ -9,9 +9,9 @@ class QLineEdit;
 class QPushButton;
 
 namespace tnw {
+
 class Component;
 class ScaleComp;
-} // namespace tnw
 
 class TScaleDlg : public QDialog {
     Q_OBJECT
@@ -19,7 +19,7 @@ public:
     explicit TScaleDlg(QWidget* parent = nullptr);
 
     // Remembers the instance to edit; any other kind leaves nothing to edit.
-    bool SetComponent(tnw::Component* component);
+    bool SetComponent(Component* component);
     // The edits show k and b with up to 15 significant digits.
     void FormShow();
     // k, then b, from the edits; a text that is not a number is shown and stops there, the
@@ -38,5 +38,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    tnw::ScaleComp* m_component = nullptr;
+    ScaleComp* m_component = nullptr;
 };
+
+} // namespace tnw

@@ -1,6 +1,7 @@
 #include "components/control/forms/ControlDialogs.h"
 
 #include "components/control/SubDesign.h"
+#include "components/control/forms/LoopDialogs.h"
 #include "components/control/forms/NewCompEditor.h"
 #include "components/control/forms/UserDlg.h"
 #include "model/Component.h"
@@ -10,6 +11,9 @@
 
 TUserDlg* UserDlg = nullptr;
 TNewCompDlg* NewCompDlg = nullptr;
+TForLoopCompDlg* ForLoopCompDlg = nullptr;
+TWhileLoopCompDlg* WhileLoopCompDlg = nullptr;
+TForEachCompDlg* ForEachCompDlg = nullptr;
 
 namespace tnw {
 
@@ -22,7 +26,8 @@ std::optional<PinCounts> AskNewPinCounts() {
     return NewCompDlg->Counts();
 }
 
-// The instance's body sheet, found by its link, back into view.
+} // namespace
+
 void RestoreBodySheet(Component& instance) {
     const auto* container = dynamic_cast<const SubDesignComp*>(&instance);
     if (!MainForm || !container) return;
@@ -30,23 +35,30 @@ void RestoreBodySheet(Component& instance) {
         frame->showNormal();
 }
 
-} // namespace
-
 FamilyDialogs ControlDialogs() {
     FamilyDialogs family;
     family.Create = [] {
         CreateFamilyForm(UserDlg);
         CreateFamilyForm(NewCompDlg);
+        CreateFamilyForm(ForLoopCompDlg);
+        CreateFamilyForm(WhileLoopCompDlg);
+        CreateFamilyForm(ForEachCompDlg);
         if (MainForm) MainForm->Designs.AskNewPinCounts = AskNewPinCounts;
     };
     family.Destroy = [] {
         if (MainForm) MainForm->Designs.AskNewPinCounts = {};
+        DestroyFamilyForm(ForEachCompDlg);
+        DestroyFamilyForm(WhileLoopCompDlg);
+        DestroyFamilyForm(ForLoopCompDlg);
         DestroyFamilyForm(NewCompDlg);
         DestroyFamilyForm(UserDlg);
     };
     family.Rows = {
         {{"New"}, [](TMDIChild&, Component& c) { Edit(NewCompDlg, c); }},
         {{"User"}, [](TMDIChild&, Component& c) { RestoreBodySheet(c); }},
+        {{"ForLoop"}, [](TMDIChild&, Component& c) { Edit(ForLoopCompDlg, c); }},
+        {{"WhileLoop"}, [](TMDIChild&, Component& c) { Edit(WhileLoopCompDlg, c); }},
+        {{"ForEach"}, [](TMDIChild&, Component& c) { Edit(ForEachCompDlg, c); }},
     };
     return family;
 }

@@ -5,12 +5,21 @@
 
 class TNewCompDlg;
 class TUserDlg;
+class TForLoopCompDlg;
+class TWhileLoopCompDlg;
+class TForEachCompDlg;
 
 extern TUserDlg* UserDlg;
 extern TNewCompDlg* NewCompDlg;
+extern TForLoopCompDlg* ForLoopCompDlg;
+extern TWhileLoopCompDlg* WhileLoopCompDlg;
+extern TForEachCompDlg* ForEachCompDlg;
 
 namespace tnw {
 
 FamilyDialogs ControlDialogs();
+
+// The instance's body sheet, found by its link, back into view.
+void RestoreBodySheet(Component& instance);
 
 } // namespace tnw

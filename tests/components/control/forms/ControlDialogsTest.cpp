@@ -1,4 +1,6 @@
 #include "components/control/forms/ControlDialogs.h"
+#include "components/control/ControlKinds.h"
+#include "model/Factory.h"
 #include "components/basic/forms/UpDown.h"
 #include "components/control/New.h"
 #include "components/control/User.h"
@@ -33,6 +35,20 @@
 
 namespace tnw::test {
 namespace {
+
+// The control-flow family's rows of the properties table name kinds the family makes.
+TEST(ControlDialogsTable, RowsForTheFamilysKinds) {
+    std::vector<std::string> names;
+    for (const PropertiesRow& row : ControlDialogs().Rows)
+        names.insert(names.end(), row.TypeNames.begin(), row.TypeNames.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"New", "User", "ForLoop", "WhileLoop", "ForEach"}));
+    for (const std::string& type : names) {
+        bool made = false;
+        for (const FactoryRow& row : ControlKinds())
+            made = made || type == row.TypeName;
+        EXPECT_TRUE(made) << type;
+    }
+}
 
 TEST(NewCompDlg, LayoutAndTheTypeChoice) {
     TNewCompDlg dlg;

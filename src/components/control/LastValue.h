@@ -1,0 +1,64 @@
+#pragma once
+
+#include "model/Component.h"
+#include "model/MatrixKinds.h"
+#include "model/WireBinding.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tnw {
+
+// Type "LastValue": carries a value from one run of a loop body to the next. On the first run
+// it passes its input through; afterwards it outputs what the loop runner handed it, the value
+// its named wire held at the end of the run before.
+class LastValueComp : public Component, public WireBindingKind {
+public:
+    LastValueComp(const std::string& instanceName, int rows, int cols);
+
+    ComplexLong EvaluateComplexLong(int outPin, Wire* in1, Wire*, Wire*, Wire*, Wire*,
+                                    int) override;
+    ComplexDouble EvaluateComplexDouble(int outPin, Wire* in1, Wire*, Wire*, Wire*, Wire*,
+                                        int) override;
+    RealLong EvaluateRealLong(int outPin, Wire* in1, Wire*, Wire*, Wire*, Wire*, int) override;
+    RealDouble EvaluateRealDouble(int outPin, Wire* in1, Wire*, Wire*, Wire*, Wire*, int) override;
+    bool PropagateSize(int outPin, Wire* in1, Wire*, Wire*, Wire*, Wire*) override;
+
+    // The held value of that type; the only output takes its size whatever pin is named.
+    bool SetValueRealDouble(RealDouble value, int rows, int cols, int pin) override;
+    bool SetValueRealLong(RealLong value, int rows, int cols, int pin) override;
+    bool SetValueComplexDouble(ComplexDouble value, int rows, int cols, int pin) override;
+    bool SetValueComplexLong(ComplexLong value, int rows, int cols, int pin) override;
+
+    int WriteSetup(const std::string& fileName) override;
+    int ReadSetup(const std::string& fileName) override;
+
+    const std::string& GetNetName() const { return NetName; }
+    void SetNamedWire(Wire* wire) { m_namedWire = wire; }
+    Wire* GetNamedWire() const { return m_namedWire; }
+    void SetFirstPass(bool value) { m_firstPass = value; }
+    bool GetFirstPass() const { return m_firstPass; }
+    // The named wire is kept when no wire bears the name; the sheet clears it when it goes.
+    Wire* GetBoundWire() const override { return m_namedWire; }
+    void SetBoundWire(Wire* wire) override { m_namedWire = wire; }
+
+    int ValueRows = 0;
+    int ValueCols = 0;
+    std::int32_t ListIndex = 0;
+    std::string NetName;
+
+private:
+    template <typename M> M Evaluate(Wire* in1);
+    template <typename M> M& Held();
+    template <typename M> bool Hold(M value, int rows, int cols);
+
+    RealDouble m_realDouble;
+    RealLong m_realLong;
+    ComplexDouble m_complexDouble;
+    ComplexLong m_complexLong;
+    // Outside a loop it passes its input through.
+    bool m_firstPass = true;
+    Wire* m_namedWire = nullptr;
+};
+
+} // namespace tnw

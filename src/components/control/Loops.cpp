@@ -1,0 +1,182 @@
+#include "components/control/Loops.h"
+
+#include "components/control/New.h"
+#include "components/kit/SetupFile.h"
+#include "core/Report.h"
+#include "model/SideFiles.h"
+
+#include <type_traits>
+
+namespace tnw {
+
+namespace {
+
+const SubDesignComp::PinPlaces kWhileInputX = {{
+    {},
+    {34},
+    {4, 66},
+    {4, 34, 66},
+    {4, 24, 46, 66},
+    {4, 18, 34, 50, 50},
+}};
+
+const SubDesignComp::PinPlaces kWhileOutputX = {{
+    {},
+    {34},
+    {4, 66},
+    {4, 34, 66},
+    {4, 24, 48, 66},
+    {4, 18, 34, 50, 66},
+}};
+
+const SubDesignComp::PinPlaces kForEachX = {{{}, {34}, {34}, {34}, {34}, {34}}};
+
+} // namespace
+
+ForLoopComp::ForLoopComp(const std::string& instanceName, int rows, int cols, int inputs,
+                         int outputs)
+    : UserComp(instanceName, rows, cols, inputs, outputs, NewPinPlaces(), NewPinPlaces()) {
+    ComponentName = "For";
+    ModelName = "ForLoop";
+    Description = std::string("This For loop component provides a link to a file containing.") +
+                  " the loop. The properties dialog sets the start," +
+                  " end, and increment values. There can be one to five" +
+                  " input variables and one to five output variables";
+}
+
+int ForLoopComp::WriteSetup(const std::string& fileName) {
+    return WriteSetupInts(fileName, {{"Start Count", &StartCount},
+                                     {"Max Count", &MaxCount},
+                                     {"Count Delta", &CountDelta}})
+               ? 1
+               : 0;
+}
+
+int ForLoopComp::ReadSetup(const std::string& fileName) {
+    return ReadSetupFields(fileName, {{"Start Count", &StartCount},
+                                      {"Max Count", &MaxCount},
+                                      {"Count Delta", &CountDelta}})
+               ? 1
+               : 0;
+}
+
+WhileLoopComp::WhileLoopComp(const std::string& instanceName, int rows, int cols, int inputs,
+                             int outputs)
+    : UserComp(instanceName, rows, cols, inputs, outputs, kWhileInputX, kWhileOutputX) {
+    ComponentName = "While";
+    ModelName = "WhileLoop";
+    Description =
+        std::string("This While loop component provides a link to a file containing.") +
+        " the loop. The properties dialog sets the condition" +
+        " UNLIKE OTHER DESIGN SHEETS THE WHILE LOOP SHHET MUST" +
+        " HAVE AT LEAST TWO INPUT COMPONENTS AND A LAST VALUE COMPONENT FOR A." +
+        " Input A(In1) is compared" + " to input B(In2). A and B are the condition variables" +
+        " in the property dialog." + " The loop will continue while the condition is satisfied." +
+        " One to three inputs are used for data." +
+        " There can be one to five outputs. A and B should be scalars. If A or B are" +
+        " a matrix or vector only the first element will be used in comparison. For complex A "
+        "and B" +
+        " the magnitude is compred.";
+}
+
+int WhileLoopComp::WriteSetup(const std::string& fileName) {
+    static const char* const kWrite = "Cannot open WhileLoop setup file for write";
+    return WriteSetupFields(fileName, {{"While condition", &Condition}}, true,
+                            SetupMessages{.OpenForWrite = kWrite, .Write = kWrite})
+               ? 1
+               : 0;
+}
+
+int WhileLoopComp::ReadSetup(const std::string& fileName) {
+    return ReadSetupFields(fileName, {{"While condition", &Condition}}) ? 1 : 0;
+}
+
+ForEachComp::ForEachComp(const std::string& instanceName, int rows, int cols, int, int)
+    : SubDesignComp(instanceName, rows, cols, 1, 1, kForEachX, kForEachX), RowEnd(rows - 1),
+      ColEnd(cols - 1), m_realDouble(rows, cols), m_realLong(rows, cols),
+      m_complexDouble(rows, cols), m_complexLong(rows, cols) {
+    InPins[0].Name = "In1";
+    ComponentName = "ForEach";
+    ModelName = "ForEach";
+    Description = std::string("This component provides a link to a file containing ") +
+                  " an operation to be performed on every element " +
+                  " of the input matrix. The properties dialog sets the start," +
+                  " and end index for the operation. There must be only one " +
+                  " input variable and one output variable. The input (In1) " +
+                  " will be indexed starting with the first element and proceeding " +
+                  " to the last element. The design sheet will be solved once for each " +
+                  " element of the matrix. The modified matrix will be at the output";
+}
+
+bool ForEachComp::MapInputPin(Component* inner, int pin) {
+    Component::MapInputPin(inner, pin);
+    return true;
+}
+
+bool ForEachComp::MapOutputPin(Component* inner, int pin) {
+    Component::MapOutputPin(inner, pin);
+    return true;
+}
+
+template <typename M> M& ForEachComp::Result() {
+    if constexpr (std::is_same_v<M, RealDouble>)
+        return m_realDouble;
+    else if constexpr (std::is_same_v<M, RealLong>)
+        return m_realLong;
+    else if constexpr (std::is_same_v<M, ComplexDouble>)
+        return m_complexDouble;
+    else
+        return m_complexLong;
+}
+template RealDouble& ForEachComp::Result<RealDouble>();
+template RealLong& ForEachComp::Result<RealLong>();
+template ComplexDouble& ForEachComp::Result<ComplexDouble>();
+template ComplexLong& ForEachComp::Result<ComplexLong>();
+
+void ForEachComp::ResizeResults(int rows, int cols) {
+    // Swapped in: a matrix assigned another of a different size refuses it.
+    RealDouble realDouble(rows, cols);
+    RealLong realLong(rows, cols);
+    ComplexDouble complexDouble(rows, cols);
+    ComplexLong complexLong(rows, cols);
+    m_realDouble.Swap(realDouble);
+    m_realLong.Swap(realLong);
+    m_complexDouble.Swap(complexDouble);
+    m_complexLong.Swap(complexLong);
+}
+
+int ForEachComp::GetOutPinRows(int) const {
+    return static_cast<int>(m_realDouble.GetRows());
+}
+int ForEachComp::GetOutPinCols(int) const {
+    return static_cast<int>(m_realDouble.GetColumns());
+}
+
+ComplexLong ForEachComp::EvaluateComplexLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
+    return m_complexLong;
+}
+ComplexDouble ForEachComp::EvaluateComplexDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
+    return m_complexDouble;
+}
+RealLong ForEachComp::EvaluateRealLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
+    return m_realLong;
+}
+RealDouble ForEachComp::EvaluateRealDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
+    return m_realDouble;
+}
+
+bool ForEachComp::PropagateSize(int outPin, Wire*, Wire*, Wire*, Wire*, Wire*) {
+    SetOutPinRows(outPin - 1, GetOutPinRows(outPin - 1));
+    SetOutPinCols(outPin - 1, GetOutPinCols(outPin - 1));
+    return true;
+}
+
+int ForEachComp::WriteSetup(const std::string& fileName) {
+    return WriteSetupLines(fileName, {}) ? 1 : 0;
+}
+
+int ForEachComp::ReadSetup(const std::string& fileName) {
+    return OpenSetupForRead(fileName) ? 1 : 0;
+}
+
+} // namespace tnw

@@ -1,0 +1,81 @@
+#pragma once
+// The loop containers' properties: "For Loop Options", the While loop's condition and
+// "ForEach Loop Options". ShowLoop brings the instance's body sheet back into view.
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tnw {
+class Component;
+class ForLoopComp;
+class WhileLoopComp;
+class ForEachComp;
+class TRadioGroup;
+} // namespace tnw
+
+class TForLoopCompDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForLoopCompDlg(QWidget* parent = nullptr);
+
+    bool SetComponent(tnw::Component* instance);
+    void FormActivate();
+    void OKBtnClick();
+    void ShowLoopButtonClick();
+
+    QLineEdit* StartEdit;
+    QLineEdit* EndEdit;
+    QLineEdit* IncrementEdit;
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+    QPushButton* ShowLoopButton;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    tnw::ForLoopComp* m_loop = nullptr;
+};
+
+class TWhileLoopCompDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TWhileLoopCompDlg(QWidget* parent = nullptr);
+
+    bool SetComponent(tnw::Component* instance);
+    void FormActivate();
+    void OKBtnClick();
+    void ShowLoopButtonClick();
+
+    tnw::TRadioGroup* RadioGroup1;
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+    QPushButton* ShowLoopButton;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    tnw::WhileLoopComp* m_loop = nullptr;
+};
+
+// Shows the instance's ranges for reference; nothing is read back.
+class TForEachCompDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForEachCompDlg(QWidget* parent = nullptr);
+
+    bool SetComponent(tnw::Component* instance);
+
+    QLineEdit* RowStartIndexEdit;
+    QLineEdit* RowEndIndexEdit;
+    QLineEdit* RowIndexIncrementEdit;
+    QLineEdit* ColStartIndexEdit;
+    QLineEdit* ColEndIndexEdit;
+    QLineEdit* ColIndexIncrementEdit;
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+};

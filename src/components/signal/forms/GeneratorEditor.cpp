@@ -1,0 +1,192 @@
+#include "components/signal/forms/GeneratorEditor.h"
+
+#include "components/signal/Generator.h"
+#include "core/NumberText.h"
+#include "core/Report.h"
+#include "ui/FormSupport.h"
+#include "ui/RadioGroup.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using tnw::WaveformSettings;
+
+// Per waveform (rows) and double parameter (columns, in Parameters() order: Min, Max, Period,
+// Width, Phase, FM, Rise, Fall): whether its edit is enabled, and whether the synthesis reads it.
+constexpr bool kEnabled[tnw::kWaveformCount][8] = {
+    {true, true, true, false, true, true, false, false},    // Sine
+    {true, true, true, true, true, false, true, true},      // Pulse
+    {true, true, false, false, false, false, false, false}, // Ramp
+    {true, true, false, false, false, false, true, true},   // Expotential
+    {true, true, false, false, false, false, false, false}, // Noise
+    {true, true, false, false, false, false, false, false}, // Sweep
+};
+constexpr bool kRead[tnw::kWaveformCount][8] = {
+    {true, true, true, false, true, true, false, false},      // Sine (FM converted, not used)
+    {true, true, true, true, true, false, false, false},      // Pulse (Phase likewise)
+    {true, true, false, false, false, false, false, false},   // Ramp
+    {true, true, false, false, false, false, false, false},   // Expotential
+    {false, false, false, false, false, false, false, false}, // Noise
+    {true, true, false, false, false, false, false, false},   // Sweep
+};
+
+double Number(const QLineEdit* edit) {
+    return tnw::ParseDouble(edit->text().toStdString());
+}
+
+} // namespace
+
+TGeneratorForm::TGeneratorForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName("GeneratorForm");
+    setWindowTitle("Generator Settings");
+    setFixedSize(337, 330);
+
+    Bevel1 = tnw::AddBevel(*this, {8, 8, 321, 273});
+
+    TypeRadioGroup =
+        new tnw::TRadioGroup({"Sine", "Pulse", "Ramp", "Expotential", "Noise", "Sweep"}, this);
+    TypeRadioGroup->setObjectName("TypeRadioGroup");
+    TypeRadioGroup->setGeometry(16, 16, 105, 185);
+    TypeRadioGroup->SetItemIndex(0);
+    for (int i = 0; i < tnw::kWaveformCount; ++i)
+        connect(TypeRadioGroup->Item(i), &QAbstractButton::clicked, this,
+                &TGeneratorForm::TypeRadioGroupClick);
+
+    int y = 16;
+    const auto row = [this, &y](const char* name, const char* text, QLabel*& label,
+                                QLineEdit*& edit) {
+        label = new QLabel(text, this);
+        label->setObjectName(QString(name) + "Label");
+        label->setGeometry(136, y, 41, 21);
+        edit = new QLineEdit(this);
+        edit->setObjectName(QString(name) + "Edit");
+        edit->setGeometry(184, y, 129, 21);
+        y += 29;
+    };
+    row("LevelMinus", "Min", LevelMinusLabel, LevelMinusEdit);
+    row("LevelPlus", "Max", LevelPlusLabel, LevelPlusEdit);
+    row("Period", "Period", PeriodLabel, PeriodEdit);
+    row("Width", "Width", WidthLabel, WidthEdit);
+    row("Phase", "Phase", PhaseLabel, PhaseEdit);
+    row("FM", "FM ", FMLabel, FMEdit);
+    row("Rise", "Rise", RiseLabel, RiseEdit);
+    row("Fall", "Fall", FallLabel, FallEdit);
+    row("Points", "Points", PointsLabel, PointsEdit);
+
+    ComplexCheckBox = new QCheckBox("Complex", this);
+    ComplexCheckBox->setObjectName("ComplexCheckBox");
+    ComplexCheckBox->setGeometry(16, 216, 97, 21);
+    connect(ComplexCheckBox, &QCheckBox::stateChanged, this, &TGeneratorForm::ComplexCheckBoxClick);
+    // The user toggles between checked and unchecked only; grayed comes from a stored value.
+    connect(ComplexCheckBox, &QCheckBox::clicked, this,
+            [this] { ComplexCheckBox->setTristate(false); });
+
+    const tnw::OkCancelButtons buttons = tnw::AddOkCancel(*this, {87, 293}, {175, 293});
+    OKBtn = buttons.OK;
+    CancelBtn = buttons.Cancel;
+    connect(OKBtn, &QPushButton::clicked, this, &TGeneratorForm::OKBtnClick);
+
+    QWidget* order[] = {TypeRadioGroup,  LevelMinusEdit, LevelPlusEdit, PeriodEdit, WidthEdit,
+                        PhaseEdit,       FMEdit,         RiseEdit,      FallEdit,   PointsEdit,
+                        ComplexCheckBox, OKBtn,          CancelBtn};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+std::array<TGeneratorForm::Parameter, 8> TGeneratorForm::Parameters() const {
+    return {{{LevelMinusLabel, LevelMinusEdit, &WaveformSettings::LevelMinus},
+             {LevelPlusLabel, LevelPlusEdit, &WaveformSettings::LevelPlus},
+             {PeriodLabel, PeriodEdit, &WaveformSettings::Period},
+             {WidthLabel, WidthEdit, &WaveformSettings::Width},
+             {PhaseLabel, PhaseEdit, &WaveformSettings::Phase},
+             {FMLabel, FMEdit, &WaveformSettings::FM},
+             {RiseLabel, RiseEdit, &WaveformSettings::Rise},
+             {FallLabel, FallEdit, &WaveformSettings::Fall}}};
+}
+
+bool TGeneratorForm::SetGenerator(tnw::Component* component) {
+    EditedComponent = dynamic_cast<tnw::GeneratorComp*>(component);
+    return true;
+}
+
+void TGeneratorForm::FormActivate() {
+    if (!EditedComponent) return;
+    const tnw::GeneratorComp& gen = *EditedComponent;
+    TypeRadioGroup->SetItemIndex(gen.TypeItemIndex);
+    EnableWaveControls(gen.TypeItemIndex);
+    for (const Parameter& p : Parameters())
+        p.Edit->setText(tnw::DialogNumber(gen.*p.Member));
+    PointsEdit->setText(QString::fromStdString(tnw::FormatLong(gen.NumberPoints)));
+    // A change of state makes the instance's type follow it.
+    if (gen.Complex == 0 || gen.Complex == 1) {
+        ComplexCheckBox->setTristate(false);
+        ComplexCheckBox->setCheckState(gen.Complex == 1 ? Qt::Checked : Qt::Unchecked);
+    } else {
+        ComplexCheckBox->setCheckState(Qt::PartiallyChecked);
+    }
+}
+
+void TGeneratorForm::TypeRadioGroupClick() {
+    EnableWaveControls(TypeRadioGroup->ItemIndex());
+}
+
+void TGeneratorForm::EnableWaveControls(int index) {
+    if (index < 0 || index >= tnw::kWaveformCount) return;
+    const std::array<Parameter, 8> parameters = Parameters();
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        parameters[i].Label->setEnabled(kEnabled[index][i]);
+        parameters[i].Edit->setEnabled(kEnabled[index][i]);
+    }
+}
+
+void TGeneratorForm::ComplexCheckBoxClick() {
+    if (!EditedComponent) return;
+    if (ComplexCheckBox->checkState() == Qt::Checked) EditedComponent->IsReal = false;
+    if (ComplexCheckBox->checkState() == Qt::Unchecked) EditedComponent->IsReal = true;
+}
+
+void TGeneratorForm::SynthesizeWaveform(int index) {
+    if (!EditedComponent) return;
+    const std::int32_t points = tnw::ParseLong(PointsEdit->text().toStdString());
+    WaveformSettings settings = *EditedComponent;
+    if (index >= 0 && index < tnw::kWaveformCount) {
+        const std::array<Parameter, 8> parameters = Parameters();
+        for (std::size_t i = 0; i < parameters.size(); ++i)
+            if (kRead[index][i]) settings.*parameters[i].Member = Number(parameters[i].Edit);
+    }
+    using Form = tnw::GeneratorComp::WaveForm;
+    const Qt::CheckState state = ComplexCheckBox->checkState();
+    const Form form = state == Qt::Unchecked ? Form::Real
+                      : state == Qt::Checked ? Form::Complex
+                                             : Form::None;
+    EditedComponent->Synthesize(index, points, form, settings);
+}
+
+void TGeneratorForm::OKBtnClick() {
+    if (EditedComponent) {
+        try {
+            SynthesizeWaveform(TypeRadioGroup->ItemIndex());
+            for (const Parameter& p : Parameters())
+                (*EditedComponent).*p.Member = Number(p.Edit);
+            const Qt::CheckState state = ComplexCheckBox->checkState();
+            EditedComponent->Complex = state == Qt::Unchecked ? 0 : state == Qt::Checked ? 1 : 2;
+        } catch (const tnw::ConversionError& error) {
+            tnw::ReportConversionError(error);
+        }
+    }
+    accept();
+}
+
+void TGeneratorForm::showEvent(QShowEvent* event) {
+    // Filled when shown, not on every activation: an error box closed over the dialog must not
+    // wipe what was typed.
+    FormActivate();
+    QDialog::showEvent(event);
+    tnw::CentreOnScreen(*this);
+}

@@ -1,0 +1,84 @@
+#pragma once
+// "Generator Settings": the waveform and its parameters of a "Generator" instance. OK
+// synthesises the waveform into the instance and stores the parameters.
+
+#include "components/signal/Waveform.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tnw {
+class Component;
+class GeneratorComp;
+class TRadioGroup;
+} // namespace tnw
+
+class TGeneratorForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TGeneratorForm(QWidget* parent = nullptr);
+
+    // Remembers the instance to edit; any other kind leaves nothing to edit.
+    bool SetGenerator(tnw::Component* component);
+    // The controls show the instance: waveform, parameters with up to 15 significant digits,
+    // and the check box (grayed for a Complex value other than 0 and 1).
+    void FormActivate();
+    void TypeRadioGroupClick();
+    // Enables the edits (and their labels) the waveform uses; an index of no waveform changes
+    // nothing.
+    void EnableWaveControls(int index);
+    // Checked makes the instance complex, unchecked real, at once.
+    void ComplexCheckBoxClick();
+    // The point count and the numbers waveform `index` reads, converted from the edits, then
+    // the instance synthesises it in the form the check box names.
+    void SynthesizeWaveform(int index);
+    // The synthesis, then the eight parameters in order and the Complex setting. A text that is
+    // not a number is shown and stops there, what was stored before it kept. The dialog closes
+    // either way.
+    void OKBtnClick();
+
+    tnw::GeneratorComp* EditedComponent = nullptr;
+
+    QFrame* Bevel1;
+    tnw::TRadioGroup* TypeRadioGroup;
+    QLabel* LevelMinusLabel;
+    QLineEdit* LevelMinusEdit;
+    QLabel* LevelPlusLabel;
+    QLineEdit* LevelPlusEdit;
+    QLabel* PeriodLabel;
+    QLineEdit* PeriodEdit;
+    QLabel* WidthLabel;
+    QLineEdit* WidthEdit;
+    QLabel* PhaseLabel;
+    QLineEdit* PhaseEdit;
+    QLabel* FMLabel;
+    QLineEdit* FMEdit;
+    QLabel* RiseLabel;
+    QLineEdit* RiseEdit;
+    QLabel* FallLabel;
+    QLineEdit* FallEdit;
+    QLabel* PointsLabel;
+    QLineEdit* PointsEdit;
+    QCheckBox* ComplexCheckBox;
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // An edit of a double parameter with its label, in the order OK stores them.
+    struct Parameter {
+        QLabel* Label;
+        QLineEdit* Edit;
+        double tnw::WaveformSettings::*Member;
+    };
+    std::array<Parameter, 8> Parameters() const;
+};

@@ -1,0 +1,193 @@
+#include "components/control/Loops.h"
+#include "components/control/LastValue.h"
+#include "components/control/LoopVar.h"
+#include "model/RunCommand.h"
+#include "model/Wire.h"
+#include "support/RecordingHost.h"
+#include "support/SubDesignFixture.h"
+#include "support/WireValues.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace tnw::test {
+namespace {
+
+TEST(LoopVarTest, GivesZerosOfItsPinBeforeAnyLoopAndAsAComplexValue) {
+    RecordingReporter rec;
+    LoopVarComp var("X1", 1, 1);
+    EXPECT_TRUE(var.IsSource);
+    const RealDouble before =
+        var.EvaluateRealDouble(1, nullptr, nullptr, nullptr, nullptr, nullptr, 0);
+    EXPECT_EQ(before.GetRows(), 2u);
+    EXPECT_EQ(before.GetElement(1, 1), 0.0);
+    RealDouble value(1, 1);
+    value.SetElement(0, 0, 4.0);
+    // Whatever pin a caller names, the only output takes the value's size.
+    var.SetValueRealDouble(value, 1, 1, 1);
+    EXPECT_EQ(var.GetOutPinRows(0), 1);
+    EXPECT_EQ(
+        var.EvaluateRealDouble(1, nullptr, nullptr, nullptr, nullptr, nullptr, 0).GetElement(0, 0),
+        4.0);
+    const ComplexLong complex =
+        var.EvaluateComplexLong(1, nullptr, nullptr, nullptr, nullptr, nullptr, 0);
+    EXPECT_EQ(complex.GetRows(), 1u);
+    EXPECT_EQ(complex.GetReal(0, 0), 0);
+    EXPECT_TRUE(rec.messages.empty());
+}
+
+TEST(LastValueTest, PassesItsInputOnTheFirstPassAndItsHeldValueAfter) {
+    LastValueComp last("X1", 2, 2);
+    Wire in(1, 1, true, true, false);
+    RealDouble three(1, 1);
+    three.SetElement(0, 0, 3.0);
+    in.SetRealDouble(three);
+    // Outside a loop it passes its input through, whatever size it held.
+    EXPECT_EQ(
+        last.EvaluateRealDouble(1, &in, nullptr, nullptr, nullptr, nullptr, 0).GetElement(0, 0),
+        3.0);
+    last.SetFirstPass(false);
+    RealDouble seven(1, 1);
+    seven.SetElement(0, 0, 7.0);
+    last.SetValueRealDouble(seven, 1, 1, 3);
+    EXPECT_EQ(last.GetOutPinRows(0), 1);
+    EXPECT_EQ(
+        last.EvaluateRealDouble(1, &in, nullptr, nullptr, nullptr, nullptr, 0).GetElement(0, 0),
+        7.0);
+}
+
+TEST(LoopSetupTest, FilesReadBackAndFailuresNameTheirKind) {
+    RecordingReporter rec;
+    TempDir dir;
+    LastValueComp last("X1", 2, 2);
+    last.ListIndex = 2;
+    last.NetName = "sum";
+    ForLoopComp loop("X2", 2, 2, 1, 1);
+    loop.StartCount = 2;
+    loop.MaxCount = 8;
+    loop.CountDelta = 3;
+    WhileLoopComp whileLoop("X3", 2, 2, 2, 1);
+    whileLoop.Condition = 4;
+    ASSERT_EQ(last.WriteSetup(dir.File("last.sup")), 1);
+    ASSERT_EQ(loop.WriteSetup(dir.File("for.sup")), 1);
+    ASSERT_EQ(whileLoop.WriteSetup(dir.File("while.sup")), 1);
+    EXPECT_EQ(TempDir::Read(dir.File("last.sup")),
+              "Selected list box index\r\n2\r\nSelcted net name\r\nsum\r\n");
+    LastValueComp lastBack("X1", 2, 2);
+    ForLoopComp loopBack("X2", 2, 2, 1, 1);
+    WhileLoopComp whileBack("X3", 2, 2, 2, 1);
+    EXPECT_EQ(lastBack.ReadSetup(dir.File("last.sup")), 1);
+    EXPECT_EQ(loopBack.ReadSetup(dir.File("for.sup")), 1);
+    EXPECT_EQ(whileBack.ReadSetup(dir.File("while.sup")), 1);
+    EXPECT_EQ(lastBack.ListIndex, 2);
+    EXPECT_EQ(lastBack.NetName, "sum");
+    EXPECT_EQ(loopBack.StartCount, 2);
+    EXPECT_EQ(loopBack.MaxCount, 8);
+    EXPECT_EQ(loopBack.CountDelta, 3);
+    EXPECT_EQ(whileBack.Condition, 4);
+    EXPECT_TRUE(rec.Errors().empty());
+
+    const std::string nowhere = dir.File("no/such/dir/x.sup");
+    EXPECT_EQ(last.WriteSetup(nowhere), 0);
+    EXPECT_EQ(last.ReadSetup(nowhere), 0);
+    EXPECT_EQ(whileLoop.WriteSetup(nowhere), 0);
+    EXPECT_EQ(whileLoop.ReadSetup(nowhere), 0);
+    EXPECT_EQ(rec.Errors(), (std::vector<std::string>{
+                                "error: Cannot open LastValue setup file for write",
+                                "error: Cannot open LastValue setup file for read",
+                                "error: Cannot open WhileLoop setup file for write",
+                                "error: Cannot open setup file for read",
+                            }));
+}
+
+TEST(LastValueTest, ItsNamedWireIsForgottenWhenTheWireGoes) {
+    RecordingReporter rec;
+    Workspace ws;
+    SheetModel& sheet = *ws.NewSheet("NONAME1");
+    Component* source = sheet.CreateInstance(0, 0, "Constant", 1, "");
+    auto* last = dynamic_cast<LastValueComp*>(sheet.CreateInstance(0, 100, "LastValue", 2, ""));
+    ASSERT_NE(last, nullptr);
+    Wire* w = sheet.CreateWire(34, 36, 34, 102, source, last, "sum", 1);
+    ASSERT_NE(w, nullptr);
+    last->SetNamedWire(w);
+    // Replaced by a kind of the same pins, the source hands its wires on: the wire stays.
+    source->Selected = true;
+    sheet.ReplaceSelected("Input");
+    EXPECT_EQ(last->GetNamedWire(), w);
+    w->Selected = true;
+    sheet.DeleteSelected();
+    EXPECT_EQ(last->GetNamedWire(), nullptr);
+}
+
+// The loop fixture designs beside the sub-design ones.
+struct LoopRunTest : SubDesignFixture {
+    RecordingHost host;
+    LoopRunTest() {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::string(TNW_TEST_DATA) + "/loops"))
+            std::filesystem::copy_file(entry.path(), dir.File(entry.path().filename().string()));
+    }
+    std::string Value(SheetModel& sheet, const std::string& wire) {
+        for (const std::string& v : WireValues(sheet))
+            if (v.rfind(wire + " ", 0) == 0) return v;
+        return "";
+    }
+};
+
+TEST_F(LoopRunTest, ACounterThatCannotPassItsEndRunsOnceAndAnEndBelowTheStartNever) {
+    const struct {
+        const char* setup;
+        const char* total;
+    } cases[] = {
+        {"Start Count\r\n1\r\nMax Count\r\n5\r\nCount Delta\r\n-1\r\n",
+         "total real double\n1\t\r\n"},
+        // The counter does not wrap past the largest end.
+        {"Start Count\r\n2147483647\r\nMax Count\r\n2147483647\r\nCount Delta\r\n1\r\n",
+         "total real double\n2147483647\t\r\n"},
+        // Never run: the body wire as it is.
+        {"Start Count\r\n5\r\nMax Count\r\n1\r\nCount Delta\r\n1\r\n", ""},
+    };
+    for (const auto& c : cases) {
+        TempDir::Write(dir.File("for_accumulate.X2.sup"), c.setup);
+        SheetModel& design = *Open("for_accumulate.tnw").Sheet;
+        ASSERT_TRUE(RunSheet(ws, design)) << c.setup;
+        if (*c.total) {
+            EXPECT_EQ(Value(design, "total"), c.total) << c.setup;
+        }
+    }
+    EXPECT_TRUE(rec.Errors().empty());
+}
+
+TEST_F(LoopRunTest, AForEachBodyNeedsExactlyOneInputAndOneOutput) {
+    Save("two_outputs.tnw", [](SheetModel& s) {
+        s.CreateInstance(0, 0, "Input", 1, "");
+        s.CreateInstance(100, 0, "Output", 2, "");
+        s.CreateInstance(200, 0, "Output", 3, "");
+    });
+    SheetModel& sheet = *ws.NewSheet("NONAME1");
+    EXPECT_EQ(sheet.CreateInstance(0, 0, "ForEach", 1, dir.File("two_outputs.tnw")), nullptr);
+    EXPECT_EQ(rec.Errors(), (std::vector<std::string>{
+                                "error: ForEach loop must have only one input and output",
+                                "error: Instance cannot be created.",
+                            }));
+    rec.Clear();
+    auto* each = dynamic_cast<ForEachComp*>(
+        sheet.CreateInstance(0, 0, "ForEach", 2, dir.File("foreach_complex_body.tnw")));
+    ASSERT_NE(each, nullptr);
+    EXPECT_EQ(each->InPins[0].Name, "In1");
+    EXPECT_TRUE(rec.Errors().empty());
+}
+
+TEST_F(LoopRunTest, AWhileLoopThatNeverFailsStopsAtItsRunLimit) {
+    // 3 + 4i grows for ever while its modulus is at least 0.
+    Edit("while_modulus.X3.sup", "0", "3");
+    TempDir::Write(dir.File("while_modulus.X2.dat"), "0+i0\t\r\n");
+    SheetModel& design = *Open("while_modulus.tnw").Sheet;
+    RunSheet(ws, design);
+    EXPECT_EQ(rec.Errors(), std::vector<std::string>{"error: While loop count exceeded"});
+    EXPECT_EQ(Value(design, "s"), "s complex double\n100003+i4\t\r\n");
+}
+
+} // namespace
+} // namespace tnw::test

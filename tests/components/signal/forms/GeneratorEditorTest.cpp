@@ -1,0 +1,237 @@
+#include "components/signal/forms/GeneratorEditor.h"
+
+#include "components/basic/Constant.h"
+#include "components/signal/Generator.h"
+#include "support/KindTestSupport.h"
+#include "ui/RadioGroup.h"
+#include "ui/ScriptedDialogRunner.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace tnw::test {
+namespace {
+
+class GeneratorFormTest : public ::testing::Test {
+protected:
+    void Show() {
+        form.SetGenerator(&gen);
+        form.show();
+    }
+    std::vector<QLineEdit*> Edits() const {
+        return {form.LevelMinusEdit, form.LevelPlusEdit, form.PeriodEdit,
+                form.WidthEdit,      form.PhaseEdit,     form.FMEdit,
+                form.RiseEdit,       form.FallEdit,      form.PointsEdit};
+    }
+    // "y" or "-" per edit in Edits() order, as enabled; each label goes with its edit.
+    std::string Enabled() const {
+        std::string out;
+        for (QLineEdit* e : Edits()) {
+            auto* label = form.findChild<QLabel*>(e->objectName().replace("Edit", "Label"));
+            EXPECT_EQ(label->isEnabled(), e->isEnabled()) << e->objectName().toStdString();
+            out += e->isEnabled() ? "y" : "-";
+        }
+        return out;
+    }
+
+    RecordingReporter rec;
+    TGeneratorForm form;
+    GeneratorComp gen{"X", 2, 1};
+};
+
+TEST_F(GeneratorFormTest, Layout) {
+    EXPECT_EQ(form.windowTitle(), "Generator Settings");
+    QStringList items;
+    for (int i = 0; i < 6; ++i)
+        items << form.TypeRadioGroup->Item(i)->text();
+    EXPECT_EQ(items, QStringList({"Sine", "Pulse", "Ramp", "Expotential", "Noise", "Sweep"}));
+    EXPECT_EQ(form.TypeRadioGroup->ItemIndex(), 0);
+    QStringList labels;
+    for (QLabel* l :
+         {form.LevelMinusLabel, form.LevelPlusLabel, form.PeriodLabel, form.WidthLabel,
+          form.PhaseLabel, form.FMLabel, form.RiseLabel, form.FallLabel, form.PointsLabel})
+        labels << l->text();
+    EXPECT_EQ(labels, QStringList({"Min", "Max", "Period", "Width", "Phase", "FM ", "Rise", "Fall",
+                                   "Points"}));
+    EXPECT_EQ(form.ComplexCheckBox->text(), "Complex");
+    EXPECT_TRUE(form.OKBtn->isDefault());
+    EXPECT_EQ(form.CancelBtn->text(), "Cancel");
+    // Tab order: the edits, the check box, OK, Cancel.
+    const std::vector<QLineEdit*> edits = Edits();
+    std::vector<QWidget*> expected(edits.begin(), edits.end());
+    expected.insert(expected.end(), {form.ComplexCheckBox, form.OKBtn, form.CancelBtn});
+    std::vector<QWidget*> chain;
+    for (QWidget* w = form.LevelMinusEdit; chain.size() < expected.size();
+         w = w->nextInFocusChain())
+        if (std::find(expected.begin(), expected.end(), w) != expected.end()) chain.push_back(w);
+    EXPECT_EQ(chain, expected);
+}
+
+TEST_F(GeneratorFormTest, ShowsTheInstanceAndEnablesWhatEachWaveformUses) {
+    gen.TypeItemIndex = 3;
+    gen.LevelMinus = 1.0 / 3.0;
+    gen.Width = 2.5;
+    gen.NumberPoints = -1;
+    Show();
+    EXPECT_EQ(form.TypeRadioGroup->ItemIndex(), 3);
+    QStringList texts;
+    for (QLineEdit* e : Edits())
+        texts << e->text();
+    EXPECT_EQ(texts,
+              QStringList({"0.333333333333333", "1", "100", "2.5", "0", "0", "0", "0", "-1"}));
+    EXPECT_EQ(Enabled(), "yy----yyy");
+    const char* const byWaveform[] = {"yyy-yy--y", "yyyyy-yyy", "yy------y",
+                                      "yy----yyy", "yy------y", "yy------y"};
+    for (int i = 0; i < 6; ++i) {
+        form.TypeRadioGroup->Item(i)->click();
+        EXPECT_EQ(Enabled(), byWaveform[i]) << i;
+    }
+    // An index that names no waveform: nothing checked, nothing changed.
+    form.hide();
+    gen.TypeItemIndex = 9;
+    Show();
+    EXPECT_EQ(form.TypeRadioGroup->ItemIndex(), -1);
+    EXPECT_EQ(Enabled(), byWaveform[5]);
+    EXPECT_TRUE(rec.messages.empty());
+}
+
+TEST_F(GeneratorFormTest, OkSynthesisesAndStoresTheParameters) {
+    Show();
+    form.TypeRadioGroup->Item(1)->click();
+    form.LevelMinusEdit->setText("0");
+    form.LevelPlusEdit->setText(" 2 ");
+    form.PeriodEdit->setText("4");
+    form.WidthEdit->setText("1");
+    form.FMEdit->setText("7");
+    form.RiseEdit->setText("0.5");
+    form.PointsEdit->setText("6");
+    form.OKBtn->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(Text(gen.Held<RealDouble>()), "[2; 0; 0; 0; 2; 0]");
+    EXPECT_EQ(gen.TypeItemIndex, 1);
+    EXPECT_EQ(gen.NumberPoints, 6);
+    EXPECT_EQ(gen.LevelPlus, 2.0);
+    EXPECT_EQ(gen.FM, 7.0);
+    EXPECT_EQ(gen.Rise, 0.5);
+    EXPECT_EQ(gen.Complex, 0);
+    EXPECT_EQ(OutSize(gen), "6x1");
+    EXPECT_TRUE(rec.messages.empty());
+
+    // Checked: a complex waveform, and the instance complex.
+    Show();
+    form.ComplexCheckBox->click();
+    form.PointsEdit->setText("2");
+    form.OKBtn->click();
+    EXPECT_EQ(Text(gen.Held<ComplexDouble>()), "[2+2i; 0+0i]");
+    EXPECT_EQ(gen.Complex, 1);
+    EXPECT_FALSE(gen.IsReal);
+}
+
+// A malformed text stops the OK there: before it the count and the numbers the waveform
+// reads, then the parameters in order.
+TEST_F(GeneratorFormTest, AMalformedNumberStopsTheOkWhereItStands) {
+    struct Case {
+        int waveform;
+        QLineEdit* TGeneratorForm::*edit;
+        bool synthesised;
+        double level; // LevelPlus after the OK
+    };
+    const Case cases[] = {
+        {2, &TGeneratorForm::PointsEdit, false, 1},     // nothing happens
+        {2, &TGeneratorForm::LevelMinusEdit, false, 1}, // Ramp reads Min
+        {0, &TGeneratorForm::FallEdit, true, 5},        // Sine does not read Fall
+        {4, &TGeneratorForm::LevelPlusEdit, true, 1},   // Noise reads neither level
+    };
+    for (const Case& c : cases) {
+        GeneratorComp fresh("X", 2, 1);
+        rec.Clear();
+        form.SetGenerator(&fresh);
+        form.show();
+        form.TypeRadioGroup->Item(c.waveform)->click();
+        form.LevelPlusEdit->setText("5");
+        form.PointsEdit->setText("3");
+        (form.*c.edit)->setText("1,5");
+        form.OKBtn->click();
+        EXPECT_FALSE(form.isVisible());
+        const bool count = c.edit == &TGeneratorForm::PointsEdit;
+        EXPECT_EQ(rec.messages,
+                  std::vector<std::string>{count ? "conversion: '1,5' is not a valid whole number"
+                                                 : "conversion: '1,5' is not a valid number"});
+        EXPECT_EQ(OutSize(fresh), c.synthesised ? "3x1" : "2x1") << c.waveform;
+        EXPECT_EQ(fresh.NumberPoints, c.synthesised ? 3 : 200) << c.waveform;
+        EXPECT_EQ(fresh.LevelPlus, c.level) << c.waveform;
+        EXPECT_EQ(fresh.Fall, 0.0);
+    }
+}
+
+// Clicks write the instance's type at once, Cancel or not; a stored value other than 0 and 1
+// shows grayed, which no click brings back.
+TEST_F(GeneratorFormTest, TheCheckBoxSetsTheTypeAtOnce) {
+    Show();
+    form.ComplexCheckBox->click();
+    EXPECT_FALSE(gen.IsReal);
+    form.CancelBtn->click();
+    EXPECT_FALSE(gen.IsReal);
+    EXPECT_EQ(gen.Complex, 0);
+    EXPECT_EQ(OutSize(gen), "2x1");
+
+    gen.Complex = 2;
+    Show();
+    EXPECT_EQ(form.ComplexCheckBox->checkState(), Qt::PartiallyChecked);
+    std::vector<Qt::CheckState> states;
+    for (int i = 0; i < 3; ++i) {
+        form.ComplexCheckBox->click();
+        states.push_back(form.ComplexCheckBox->checkState());
+    }
+    EXPECT_EQ(states, (std::vector<Qt::CheckState>{Qt::Checked, Qt::Unchecked, Qt::Checked}));
+    EXPECT_FALSE(gen.IsReal);
+    // Grayed at OK: no waveform, and Complex 2 again.
+    form.hide();
+    Show();
+    form.OKBtn->click();
+    EXPECT_EQ(gen.Complex, 2);
+    EXPECT_EQ(OutSize(gen), "2x1");
+    EXPECT_EQ(gen.NumberPoints, 200);
+}
+
+// What was typed stays when the dialog is activated again (an error box closed over it).
+TEST_F(GeneratorFormTest, TypedTextOutlivesAnActivation) {
+    Show();
+    form.PeriodEdit->setText("12");
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&form, &activate);
+    EXPECT_EQ(form.PeriodEdit->text(), "12");
+}
+
+TEST_F(GeneratorFormTest, ShownThroughTheDialogRunnerAndOtherKindsLeftAlone) {
+    ScriptedDialogRunner runner;
+    runner.Then([](QDialog& d) {
+        auto& g = static_cast<TGeneratorForm&>(d);
+        EXPECT_EQ(g.PointsEdit->text(), "200");
+        g.TypeRadioGroup->Item(2)->click();
+        g.PointsEdit->setText("2");
+        g.OKBtn->click();
+        return d.result();
+    });
+    form.SetGenerator(&gen);
+    EXPECT_EQ(RunDialog(form), QDialog::Accepted);
+    EXPECT_EQ(Text(gen.Held<RealDouble>()), "[-1; 0]");
+
+    ConstantComp constant("X", 2, 2);
+    EXPECT_TRUE(form.SetGenerator(&constant));
+    EXPECT_EQ(form.EditedComponent, nullptr);
+    form.show();
+    form.PointsEdit->setText("x");
+    form.OKBtn->click();
+    EXPECT_TRUE(rec.messages.empty());
+}
+
+} // namespace
+} // namespace tnw::test
