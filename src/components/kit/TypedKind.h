@@ -16,7 +16,8 @@ using InWires = std::array<Wire*, Component::kMaxInputs>;
 // Kind provides `template <typename M> M Compute(int outPin, const InWires& in)` and may
 // provide `bool Propagate(int outPin, const InWires& in)`; both are only called with a wire on
 // every input pin of the kind.
-template <typename Kind> class TypedKind : public Component {
+// Base is Component or a family base derived from it.
+template <typename Kind, typename Base = Component> class TypedKind : public Base {
 public:
     ComplexLong EvaluateComplexLong(int outPin, Wire* in1, Wire* in2, Wire* in3, Wire* in4,
                                     Wire* in5, int flag) override;

@@ -8,53 +8,55 @@
 
 namespace tnw {
 
-template <typename Kind> bool TypedKind<Kind>::AllInputsWired(const InWires& in) const {
-    for (int i = 0; i < NumInputs && i < kMaxInputs; ++i)
+template <typename Kind, typename Base>
+bool TypedKind<Kind, Base>::AllInputsWired(const InWires& in) const {
+    for (int i = 0; i < this->NumInputs && i < Component::kMaxInputs; ++i)
         if (!in[i]) return false;
     return true;
 }
 
-template <typename Kind>
+template <typename Kind, typename Base>
 template <typename M>
-M TypedKind<Kind>::Forward(int outPin, const InWires& in) {
+M TypedKind<Kind, Base>::Forward(int outPin, const InWires& in) {
     // A pin without a wire has nothing to read: zeros of the output's size.
-    if (!AllInputsWired(in)) return M(std::max(1, GetOutPinRows(0)), std::max(1, GetOutPinCols(0)));
+    if (!AllInputsWired(in))
+        return M(std::max(1, this->GetOutPinRows(0)), std::max(1, this->GetOutPinCols(0)));
     return static_cast<Kind&>(*this).template Compute<M>(outPin, in);
 }
 
-template <typename Kind>
-ComplexLong TypedKind<Kind>::EvaluateComplexLong(int outPin, Wire* in1, Wire* in2, Wire* in3,
-                                                 Wire* in4, Wire* in5, int) {
+template <typename Kind, typename Base>
+ComplexLong TypedKind<Kind, Base>::EvaluateComplexLong(int outPin, Wire* in1, Wire* in2, Wire* in3,
+                                                       Wire* in4, Wire* in5, int) {
     return Forward<ComplexLong>(outPin, {in1, in2, in3, in4, in5});
 }
 
-template <typename Kind>
-ComplexDouble TypedKind<Kind>::EvaluateComplexDouble(int outPin, Wire* in1, Wire* in2, Wire* in3,
-                                                     Wire* in4, Wire* in5, int) {
+template <typename Kind, typename Base>
+ComplexDouble TypedKind<Kind, Base>::EvaluateComplexDouble(int outPin, Wire* in1, Wire* in2,
+                                                           Wire* in3, Wire* in4, Wire* in5, int) {
     return Forward<ComplexDouble>(outPin, {in1, in2, in3, in4, in5});
 }
 
-template <typename Kind>
-RealLong TypedKind<Kind>::EvaluateRealLong(int outPin, Wire* in1, Wire* in2, Wire* in3, Wire* in4,
-                                           Wire* in5, int) {
+template <typename Kind, typename Base>
+RealLong TypedKind<Kind, Base>::EvaluateRealLong(int outPin, Wire* in1, Wire* in2, Wire* in3,
+                                                 Wire* in4, Wire* in5, int) {
     return Forward<RealLong>(outPin, {in1, in2, in3, in4, in5});
 }
 
-template <typename Kind>
-RealDouble TypedKind<Kind>::EvaluateRealDouble(int outPin, Wire* in1, Wire* in2, Wire* in3,
-                                               Wire* in4, Wire* in5, int) {
+template <typename Kind, typename Base>
+RealDouble TypedKind<Kind, Base>::EvaluateRealDouble(int outPin, Wire* in1, Wire* in2, Wire* in3,
+                                                     Wire* in4, Wire* in5, int) {
     return Forward<RealDouble>(outPin, {in1, in2, in3, in4, in5});
 }
 
-template <typename Kind>
-bool TypedKind<Kind>::PropagateSize(int outPin, Wire* in1, Wire* in2, Wire* in3, Wire* in4,
-                                    Wire* in5) {
+template <typename Kind, typename Base>
+bool TypedKind<Kind, Base>::PropagateSize(int outPin, Wire* in1, Wire* in2, Wire* in3, Wire* in4,
+                                          Wire* in5) {
     const InWires in{in1, in2, in3, in4, in5};
     if constexpr (requires(Kind & k) { k.Propagate(outPin, in); }) {
         if (!AllInputsWired(in)) return true;
         return static_cast<Kind&>(*this).Propagate(outPin, in);
     } else {
-        return Component::PropagateSize(outPin, in1, in2, in3, in4, in5);
+        return Base::PropagateSize(outPin, in1, in2, in3, in4, in5);
     }
 }
 
