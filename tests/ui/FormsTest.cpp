@@ -6,6 +6,7 @@
 #include "components/basic/forms/PinMapDlg.h"
 #include "components/basic/forms/ScaleAdjust.h"
 #include "components/signal/forms/GeneratorEditor.h"
+#include "components/signal/forms/KindForms.h"
 #include "components/signal/forms/SignalDialogs.h"
 #include "ui/About.h"
 #include "ui/AnalogPallete.h"
@@ -61,6 +62,12 @@ TEST_F(MainFormTest, StartUpMakesEachFormOnceWithItsCaption) {
         {GetSetForm, "Element to Reference"},
         {CopyDataForm, "Copy Data"},
         {GeneratorForm, "Generator Settings"},
+        {ComparitorDlg, "Comparitor Data"},
+        {OpAmpDlg, "OpAmp Data"},
+        {DelaynDlg, "Set delay properties"},
+        {IntegratorDlg, "Integrator Properties"},
+        {RegisterDlg, "Register Properties"},
+        {DigitalDlg, "Dialog"},
     };
     for (const auto& f : forms) {
         ASSERT_NE(f.form, nullptr) << f.caption;

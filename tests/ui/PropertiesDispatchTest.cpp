@@ -11,6 +11,7 @@
 #include "components/basic/forms/ScaleAdjust.h"
 #include "components/signal/FIR.h"
 #include "components/signal/forms/GeneratorEditor.h"
+#include "components/signal/forms/KindForms.h"
 #include "components/signal/forms/SignalDialogs.h"
 #include "model/Factory.h"
 #include "model/Sheet.h"
@@ -87,6 +88,13 @@ TEST_F(PropertiesDispatchTest, EachRowOpensItsKindsDialog) {
         {"FIR", "MatrixEditorDlg", "Define or Edit Matrix"},
         {"IIR", "MatrixEditorDlg", "Define or Edit Matrix"},
         {"Generator", "GeneratorForm", "Generator Settings"},
+        {"Delayn", "DelaynDlg", "Set delay properties"},
+        {"FourQuad", "DelaynDlg", "Set delay properties"},
+        {"Register", "RegisterDlg", "Register Properties"},
+        {"OpAmp", "OpAmpDlg", "OpAmp Data"},
+        {"Comparitor", "ComparitorDlg", "Comparitor Data"},
+        {"Differentiator", "IntegratorDlg", "Differentiator Properties"},
+        {"Integrator", "IntegratorDlg", "Integrator Properties"},
     };
     for (const auto& row : rows) {
         ScriptedDialogRunner dialogs;
@@ -104,6 +112,7 @@ TEST_F(PropertiesDispatchTest, EachRowOpensItsKindsDialog) {
     EXPECT_NE(GetSetForm->EditedGetComp, nullptr);
     EXPECT_NE(CopyDataForm->EditedComponent, nullptr);
     EXPECT_NE(GeneratorForm->EditedComponent, nullptr);
+    EXPECT_EQ(IntegratorDlg->EditedComponent->ModelName, "Integrator");
 }
 
 TEST_F(PropertiesDispatchTest, OkWritesIntoTheInstanceClicked) {
@@ -290,7 +299,9 @@ TEST_F(PropertiesDispatchTest, ATypeWithoutARowOpensNothingButMarksTheSheet) {
 TEST(PropertiesTable, RowsForTheKindsThatExist) {
     EXPECT_EQ(PropertiesTypeNames(),
               (std::vector<std::string>{"Constant", "Input", "Output", "kA-b", "Set", "Get", "Copy",
-                                        "New", "User", "FIR", "IIR", "Generator"}));
+                                        "New", "User", "FIR", "IIR", "Generator", "Delayn",
+                                        "FourQuad", "Register", "OpAmp", "Comparitor", "Integrator",
+                                        "Differentiator"}));
     for (const std::string& type : PropertiesTypeNames()) {
         bool made = false;
         for (const FactoryRow& row : FactoryTable())
