@@ -58,6 +58,19 @@ template <typename M> double At(const M& m, std::uint32_t r, std::uint32_t c) {
     return static_cast<double>(GetAt(m, r, c).Re);
 }
 
+// Both inputs read as real double and walked over In1's size, columns outer; each output
+// sample is sample(row, In1's, In2's). The result has In1's rows, and In1's or In2's columns.
+template <typename Sample> RealDouble Samples(const InWires& in, bool in1Cols, Sample sample) {
+    const RealDouble in1 = in[0]->Get<RealDouble>();
+    const RealDouble in2 = in[1]->Get<RealDouble>();
+    RealDouble out(static_cast<int>(in1.GetRows()),
+                   static_cast<int>(in1Cols ? in1.GetColumns() : in2.GetColumns()));
+    for (std::uint32_t c = 0; c < in1.GetColumns(); ++c)
+        for (std::uint32_t r = 0; r < in1.GetRows(); ++r)
+            out.SetElement(r, c, sample(r, At(in1, r, c), At(in2, r, c)));
+    return out;
+}
+
 } // namespace
 
 // ---- OpAmpComp
@@ -72,7 +85,7 @@ OpAmpComp::OpAmpComp(const std::string& instanceName, int rows, int cols) {
                " In2 is the positive input. In1 and In2 must be the same size.");
 }
 
-SetupFields OpAmpComp::Parameters() {
+SetupFields AmplifierParameters::AmplifierFields(const char* supplyMinusLabel) {
     return {{"Gain", &Gain},
             {"Offset", &Offset},
             {"Output Resistance", &OutputResistance},
@@ -80,30 +93,29 @@ SetupFields OpAmpComp::Parameters() {
             {"Bandwidth", &Bandwidth},
             {"Output Load Resistance", &OutputLoadResistance},
             {"Supply Plus", &SupplyPlus},
-            {"Supply Minus", &SupplyMinus},
-            {"Negative Gain Factor", &NegativeGainFactor}};
+            {supplyMinusLabel, &SupplyMinus}};
+}
+
+SetupFields OpAmpComp::Parameters() {
+    SetupFields fields = AmplifierFields("Supply Minus");
+    fields.push_back({"Negative Gain Factor", &NegativeGainFactor});
+    return fields;
 }
 
 template <typename M> M OpAmpComp::Compute(int, const InWires& in) {
     if constexpr (!std::is_same_v<M, RealDouble>) {
         return NoValue<M>(*this);
     } else {
-        const RealDouble inM = in[0]->Get<RealDouble>();
-        const RealDouble inP = in[1]->Get<RealDouble>();
-        RealDouble out(static_cast<int>(inM.GetRows()), static_cast<int>(inP.GetColumns()));
         const AnalogStage stage{OutputResistance, OutputLoadResistance, MaxOutputCurrent,
                                 SupplyPlus, SupplyMinus};
         const double k = stage.K();
         const double f = NegativeGainFactor;
-        for (std::uint32_t c = 0; c < inM.GetColumns(); ++c)
-            for (std::uint32_t r = 0; r < inM.GetRows(); ++r) {
-                const double vp = At(inP, r, c) + Offset;
-                const double vm = At(inM, r, c);
-                double y = ((1 + f) * vp + f * vm) * Gain * k;
-                y = y * (1 / (1 + f + Gain));
-                out.SetElement(r, c, stage.Apply(y, k));
-            }
-        return out;
+        return Samples(in, false, [&](std::uint32_t, double vm, double vp) {
+            vp += Offset;
+            double y = ((1 + f) * vp + f * vm) * Gain * k;
+            y = y * (1 / (1 + f + Gain));
+            return stage.Apply(y, k);
+        });
     }
 }
 
@@ -117,17 +129,6 @@ ComparitorComp::ComparitorComp(const std::string& instanceName, int rows, int co
                " and real complex for AC. Other types are not supported."
                " In1 is the positive input and In2 is the negative input. "
                " In1 and In2 must be the same size.");
-}
-
-SetupFields ComparitorComp::Parameters() {
-    return {{"Gain", &Gain},
-            {"Offset", &Offset},
-            {"Output Resistance", &OutputResistance},
-            {"Max Output Current", &MaxOutputCurrent},
-            {"Bandwidth", &Bandwidth},
-            {"Output Load Resistance", &OutputLoadResistance},
-            {"Supply Plus", &SupplyPlus},
-            {"Suupply Minus", &SupplyMinus}};
 }
 
 template <typename M> M ComparitorComp::Compute(int, const InWires& in) {
@@ -183,22 +184,15 @@ template <typename M> M IntegratorComp::Compute(int, const InWires& in) {
     if constexpr (!std::is_same_v<M, RealDouble>) {
         return NoValue<M>(*this);
     } else {
-        const RealDouble inM = in[0]->Get<RealDouble>();
-        const RealDouble inP = in[1]->Get<RealDouble>();
-        RealDouble out(static_cast<int>(inM.GetRows()), static_cast<int>(inM.GetColumns()));
         const AnalogStage stage{OutputResistance, OutputLoadResistance, MaxOutputCurrent,
                                 SupplyPlus, SupplyMinus};
         const double k = stage.K();
-        for (std::uint32_t c = 0; c < inM.GetColumns(); ++c)
-            for (std::uint32_t r = 0; r < inM.GetRows(); ++r) {
-                if (r == 0) State = InitialValue;
-                const double vp = At(inP, r, c) + Offset;
-                const double vm = At(inM, r, c);
-                const double d = (vp - vm) / (Resistor * Capacitor);
-                State = stage.Apply((d + State) * k, k);
-                out.SetElement(r, c, State);
-            }
-        return out;
+        return Samples(in, true, [&](std::uint32_t r, double vm, double vp) {
+            if (r == 0) State = InitialValue;
+            const double d = (vp + Offset - vm) / (Resistor * Capacitor);
+            State = stage.Apply((d + State) * k, k);
+            return State;
+        });
     }
 }
 

@@ -40,11 +40,8 @@ struct AnalogStage {
     double Apply(double y, double k) const;
 };
 
-// Type "OpAmp" (component name "OpAMp"): real double only.
-class OpAmpComp : public TypedKind<OpAmpComp, AnalogComponent> {
-public:
-    OpAmpComp(const std::string& instanceName, int rows, int cols);
-
+// The parameters the op-amp and the comparator share, in file order.
+struct AmplifierParameters {
     double Gain = 1e4;
     double Offset = 1e-5;
     double OutputResistance = 10;
@@ -53,6 +50,16 @@ public:
     double OutputLoadResistance = 1e4;
     double SupplyPlus = 5;
     double SupplyMinus = -5;
+
+    // The lower rail's label differs between the kinds.
+    SetupFields AmplifierFields(const char* supplyMinusLabel);
+};
+
+// Type "OpAmp" (component name "OpAMp"): real double only.
+class OpAmpComp : public TypedKind<OpAmpComp, AnalogComponent>, public AmplifierParameters {
+public:
+    OpAmpComp(const std::string& instanceName, int rows, int cols);
+
     double NegativeGainFactor = 1.0;
 
 protected:
@@ -66,21 +73,13 @@ private:
 };
 
 // Type "Comparitor": gain, then the rails, then the divider k; real types.
-class ComparitorComp : public TypedKind<ComparitorComp, AnalogComponent> {
+class ComparitorComp : public TypedKind<ComparitorComp, AnalogComponent>,
+                       public AmplifierParameters {
 public:
     ComparitorComp(const std::string& instanceName, int rows, int cols);
 
-    double Gain = 1e4;
-    double Offset = 1e-5;
-    double OutputResistance = 10;
-    double MaxOutputCurrent = 0.01;
-    double Bandwidth = 1e7;
-    double OutputLoadResistance = 1e4;
-    double SupplyPlus = 5;
-    double SupplyMinus = -5;
-
 protected:
-    SetupFields Parameters() override;
+    SetupFields Parameters() override { return AmplifierFields("Suupply Minus"); }
 
 private:
     friend class TypedKind<ComparitorComp, AnalogComponent>;

@@ -4,8 +4,6 @@
 #include "components/signal/Delayn.h"
 #include "components/signal/Digital.h"
 
-using tnw::AnalogComponent;
-
 TDelaynDlg::TDelaynDlg()
     : TFieldsDialog("DelaynDlg", "Set delay properties",
                     {{"Delay", "DelayEdit", "0", Arrows{"UpDown1", 0, 0x7FFFFFFF, true}},
@@ -59,56 +57,59 @@ std::vector<TFieldsDialog::Binding> TRegisterDlg::Bindings() {
 
 TDigitalDlg::TDigitalDlg() : TFieldsDialog("DigitalDlg", "Dialog", DigitalSpecs(true), false) {}
 
-TOpAmpDlg::TOpAmpDlg()
-    : TFieldsDialog("OpAmpDlg", "OpAmp Data",
-                    {{"Open Loop Gain", "GainEdit", "1E4"},
-                     {"Input Offset Voltage", "OffsetEdit", "1E-5"},
-                     {"Output Resistance", "OutputResistanceEdit", "10"},
-                     {"Max OutputCurrent", "MaxOutCurrentEdit", "10E-3"},
-                     {"Gain Bandwidth", "BandwidthEdit", "10E6"},
-                     {"Output Load", "OutputLoadEdit", "10E3"},
-                     {"Plus Supply", "SupplyPlusEdit", "5"},
-                     {"Minus Supply", "SupplyMinusEdit", "-5"},
-                     {"Neg Feedback Ratio", "NegFeedbackRatioEdit", "10"}},
-                    false) {}
+namespace {
+
+// The op-amp's and the comparator's first eight fields; the supply labels differ.
+std::vector<TFieldsDialog::FieldSpec> AmplifierSpecs(const char* plusLabel, const char* minusLabel,
+                                                     const char* minusText) {
+    return {{"Open Loop Gain", "GainEdit", "1E4"},
+            {"Input Offset Voltage", "OffsetEdit", "1E-5"},
+            {"Output Resistance", "OutputResistanceEdit", "10"},
+            {"Max OutputCurrent", "MaxOutCurrentEdit", "10E-3"},
+            {"Gain Bandwidth", "BandwidthEdit", "10E6"},
+            {"Output Load", "OutputLoadEdit", "10E3"},
+            {plusLabel, "SupplyPlusEdit", "5"},
+            {minusLabel, "SupplyMinusEdit", minusText}};
+}
+
+std::vector<TFieldsDialog::FieldSpec> OpAmpSpecs() {
+    std::vector<TFieldsDialog::FieldSpec> specs =
+        AmplifierSpecs("Plus Supply", "Minus Supply", "-5");
+    specs.push_back({"Neg Feedback Ratio", "NegFeedbackRatioEdit", "10"});
+    return specs;
+}
+
+std::vector<TFieldsDialog::Binding> AmplifierBindings(tnw::AmplifierParameters& a) {
+    return {{"GainEdit", &a.Gain},
+            {"OffsetEdit", &a.Offset},
+            {"OutputResistanceEdit", &a.OutputResistance},
+            {"MaxOutCurrentEdit", &a.MaxOutputCurrent},
+            {"BandwidthEdit", &a.Bandwidth},
+            {"OutputLoadEdit", &a.OutputLoadResistance},
+            {"SupplyPlusEdit", &a.SupplyPlus},
+            {"SupplyMinusEdit", &a.SupplyMinus}};
+}
+
+} // namespace
+
+TOpAmpDlg::TOpAmpDlg() : TFieldsDialog("OpAmpDlg", "OpAmp Data", OpAmpSpecs(), false) {}
 
 std::vector<TFieldsDialog::Binding> TOpAmpDlg::Bindings() {
     auto* a = dynamic_cast<tnw::OpAmpComp*>(EditedComponent);
     if (!a) return {};
-    return {{"GainEdit", &a->Gain},
-            {"OffsetEdit", &a->Offset},
-            {"OutputResistanceEdit", &a->OutputResistance},
-            {"MaxOutCurrentEdit", &a->MaxOutputCurrent},
-            {"BandwidthEdit", &a->Bandwidth},
-            {"OutputLoadEdit", &a->OutputLoadResistance},
-            {"SupplyPlusEdit", &a->SupplyPlus},
-            {"SupplyMinusEdit", &a->SupplyMinus},
-            {"NegFeedbackRatioEdit", &a->NegativeGainFactor}};
+    std::vector<Binding> bindings = AmplifierBindings(*a);
+    bindings.push_back({"NegFeedbackRatioEdit", &a->NegativeGainFactor});
+    return bindings;
 }
 
 TComparitorDlg::TComparitorDlg()
     : TFieldsDialog("ComparitorDlg", "Comparitor Data",
-                    {{"Open Loop Gain", "GainEdit", "1E4"},
-                     {"Input Offset Voltage", "OffsetEdit", "1E-5"},
-                     {"Output Resistance", "OutputResistanceEdit", "10"},
-                     {"Max OutputCurrent", "MaxOutCurrentEdit", "10E-3"},
-                     {"Gain Bandwidth", "BandwidthEdit", "10E6"},
-                     {"Output Load", "OutputLoadEdit", "10E3"},
-                     {"Supply Plus", "SupplyPlusEdit", "5"},
-                     {"Supply Minus", "SupplyMinusEdit", "0"}},
-                    false) {}
+                    AmplifierSpecs("Supply Plus", "Supply Minus", "0"), false) {}
 
 std::vector<TFieldsDialog::Binding> TComparitorDlg::Bindings() {
     auto* a = dynamic_cast<tnw::ComparitorComp*>(EditedComponent);
     if (!a) return {};
-    return {{"GainEdit", &a->Gain},
-            {"OffsetEdit", &a->Offset},
-            {"OutputResistanceEdit", &a->OutputResistance},
-            {"MaxOutCurrentEdit", &a->MaxOutputCurrent},
-            {"BandwidthEdit", &a->Bandwidth},
-            {"OutputLoadEdit", &a->OutputLoadResistance},
-            {"SupplyPlusEdit", &a->SupplyPlus},
-            {"SupplyMinusEdit", &a->SupplyMinus}};
+    return AmplifierBindings(*a);
 }
 
 TIntegratorDlg::TIntegratorDlg()
