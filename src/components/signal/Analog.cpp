@@ -58,6 +58,12 @@ template <typename M> double At(const M& m, std::uint32_t r, std::uint32_t c) {
     return static_cast<double>(GetAt(m, r, c).Re);
 }
 
+// The output stage of a kind's parameters.
+template <typename Parameters> AnalogStage StageOf(const Parameters& p) {
+    return {p.OutputResistance, p.OutputLoadResistance, p.MaxOutputCurrent, p.SupplyPlus,
+            p.SupplyMinus};
+}
+
 // Both inputs read as real double and walked over In1's size, columns outer; each output
 // sample is sample(row, In1's, In2's). The result has In1's rows, and In1's or In2's columns.
 template <typename Sample> RealDouble Samples(const InWires& in, bool in1Cols, Sample sample) {
@@ -106,8 +112,7 @@ template <typename M> M OpAmpComp::Compute(int, const InWires& in) {
     if constexpr (!std::is_same_v<M, RealDouble>) {
         return NoValue<M>(*this);
     } else {
-        const AnalogStage stage{OutputResistance, OutputLoadResistance, MaxOutputCurrent,
-                                SupplyPlus, SupplyMinus};
+        const AnalogStage stage = StageOf(*this);
         const double k = stage.K();
         const double f = NegativeGainFactor;
         return Samples(in, false, [&](std::uint32_t, double vm, double vp) {
@@ -184,8 +189,7 @@ template <typename M> M IntegratorComp::Compute(int, const InWires& in) {
     if constexpr (!std::is_same_v<M, RealDouble>) {
         return NoValue<M>(*this);
     } else {
-        const AnalogStage stage{OutputResistance, OutputLoadResistance, MaxOutputCurrent,
-                                SupplyPlus, SupplyMinus};
+        const AnalogStage stage = StageOf(*this);
         const double k = stage.K();
         return Samples(in, true, [&](std::uint32_t r, double vm, double vp) {
             if (r == 0) State = InitialValue;
