@@ -6,7 +6,7 @@
 
 TDelaynDlg::TDelaynDlg()
     : TFieldsDialog("DelaynDlg", "Set delay properties",
-                    {{"Delay", "DelayEdit", "0", Arrows{"UpDown1", 0, 0x7FFFFFFF, true}},
+                    {{"Delay", "DelayEdit", "0", Arrows{"UpDown1", 0, 1000, true}},
                      {"Initial Value", "InitValueEdit", "0"}},
                     true) {}
 
