@@ -11,7 +11,7 @@ namespace tnw {
 
 template <typename Kind, typename Base>
 bool TypedKind<Kind, Base>::AllInputsWired(const InWires& in) const {
-    for (int i = 0; i < this->NumInputs && i < kMaxInputs; ++i)
+    for (int i = 0; i < this->NumInputs && i < Component::kMaxInputs; ++i)
         if (!in[i]) return false;
     return true;
 }
