@@ -114,6 +114,11 @@ const Case kRuns[] = {
     {"signal_complex_long", "", "signal_complex_long", 0},
     // Generators synthesised from their setup files; a point count of 0 is refused.
     {"signal_generator", "", "signal_generator", 0},
+    // A register on two output wires (the second starts from what the first latched), a delay
+    // of -1, a multiplexer and a demultiplexer, all with their setup files.
+    {"digital", "", "digital", 0},
+    // Op-amp, comparator and integrator from their setup files; a FourQuad computes zeros.
+    {"analog", "", "analog", 0},
 };
 
 // Designs and side files that cannot be read: a message, nothing run.

@@ -1,10 +1,27 @@
 #include "components/kit/SetupFile.h"
 
+#include "core/Int32.h"
 #include "core/NumberText.h"
 #include "core/Report.h"
 #include "model/LineReaders.h"
 
+#include <cmath>
+
 namespace tnw {
+
+namespace {
+
+double ParseWhole(const std::string& text) {
+    std::int32_t whole = 0;
+    if (TryParseLong(text, whole)) return whole;
+    double value = 0.0;
+    if (TryParseDouble(text, value) && value == std::trunc(value) && value >= -2147483648.0 &&
+        value <= 2147483647.0)
+        return value;
+    return ParseLong(text); // throws the integer conversion error
+}
+
+} // namespace
 
 bool WriteSetupLines(const std::string& fileName, const SetupLines& lines, bool finalLineEnd,
                      const SetupMessages& messages) {
@@ -50,6 +67,8 @@ SetupLines SetupFieldLines(const SetupFields& fields) {
             value = FormatDouble(**d);
         else if (auto* f = std::get_if<SetupFlag>(&field.Member))
             value = *f->Member ? "1" : "0";
+        else if (auto* w = std::get_if<SetupWhole>(&field.Member))
+            value = FormatLong(DoubleToLong(*w->Member));
         else // one line only, so a pasted text never splits the file's label and value pairs
             value = std::get<std::string*>(field.Member)
                         ->substr(0, std::get<std::string*>(field.Member)->find_first_of("\r\n"));
@@ -72,6 +91,8 @@ void ReadSetupFields(std::istream& in, const SetupFields& fields) {
             **d = LineReaders::ReadDouble(in);
         else if (auto* f = std::get_if<SetupFlag>(&field.Member))
             *f->Member = LineReaders::ReadInt(in) != 0;
+        else if (auto* w = std::get_if<SetupWhole>(&field.Member))
+            *w->Member = ParseWhole(LineReaders::TakeLine(in));
         else
             *std::get<std::string*>(field.Member) = LineReaders::ReadString(in);
     }

@@ -49,11 +49,18 @@ struct SetupFlag {
     bool* Member;
 };
 
+// A double that holds a whole number (a count of rows): written as a decimal integer and read
+// as one, or as a double text of a whole number within 32 bits such as 1e+06; a fraction is
+// the integer conversion error.
+struct SetupWhole {
+    double* Member;
+};
+
 // Fields of any type in file order: whole numbers (FormatLong), doubles (FormatDouble, read
 // back exactly), flags and one-line texts.
 struct SetupField {
     const char* Label;
-    std::variant<std::int32_t*, double*, SetupFlag, std::string*> Member;
+    std::variant<std::int32_t*, double*, SetupFlag, SetupWhole, std::string*> Member;
 };
 using SetupFields = std::vector<SetupField>;
 

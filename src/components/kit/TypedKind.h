@@ -27,8 +27,9 @@ inline constexpr OutputSize OneByOne{-1};
 // size rule either `static constexpr OutputSize kOutputSize` or `bool Propagate(int outPin,
 // const InWires& in)` (without either, Component's rule). Compute and Propagate are only called
 // with a wire on every input pin of the kind; without one, Evaluate gives `Unwired<M>()` where
-// the kind has it, else zeros of the output's size (at least 1 x 1).
-template <typename Kind> class TypedKind : public Component {
+// the kind has it, else zeros of the output's size (at least 1 x 1). Base is Component or a
+// family base derived from it.
+template <typename Kind, typename Base = Component> class TypedKind : public Base {
 public:
     ComplexLong EvaluateComplexLong(int outPin, Wire* in1, Wire* in2, Wire* in3, Wire* in4,
                                     Wire* in5, int flag) override;

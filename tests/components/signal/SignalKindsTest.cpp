@@ -22,7 +22,14 @@ struct Expected {
     int cols;
     bool source;
     const char* descriptionStart;
+    // Where they are not the type name.
+    const char* component = nullptr;
+    const char* model = nullptr;
+    std::vector<Pin> moreOutputs = {};
 };
+
+const char* const kAnalog = "Analog";
+const char* const kDigital = "Digital";
 
 const Expected kRows[] = {
     {"Generator",
@@ -73,6 +80,95 @@ const Expected kRows[] = {
      2,
      false,
      "This component computes the inverse fast fourier transform of the  input data."},
+    {"Mux",
+     kDigital,
+     {{"Sel", 8, 2}, {"A", 36, 2}, {"B", 62, 2}},
+     {"Out", 36, 78},
+     2,
+     2,
+     false,
+     "This component multiplexes between input A(pin 2) and input B(pin 3).  When"},
+    {"Demux",
+     kDigital,
+     {{"Sel", 8, 2}, {"A", 62, 2}},
+     {"Sel1", 8, 78},
+     2,
+     2,
+     false,
+     "This component demultiplexes input A(pin 2).  When the select",
+     nullptr,
+     nullptr,
+     {{"Sel2", 62, 78}}},
+    {"Register",
+     kDigital,
+     {{"Clk", 8, 2}, {"Data", 62, 2}},
+     {"Out", 36, 78},
+     2,
+     2,
+     false,
+     "This component provides a digital register. When the clock input(In1) goes"},
+    {"OpAmp",
+     kAnalog,
+     {{"InM", 8, 2}, {"InP", 62, 2}},
+     {"Out", 36, 78},
+     2,
+     2,
+     false,
+     "This component emulates a simple operational amplifier. The property",
+     "OpAMp",
+     "OpAMp"},
+    {"Comparitor",
+     kAnalog,
+     {{"InP", 8, 2}, {"InM", 62, 2}},
+     {"Out", 36, 78},
+     2,
+     2,
+     false,
+     "This component emulates a simple analog comparitor. The property"},
+    {"Integrator",
+     kAnalog,
+     {{"InM", 8, 2}, {"InP", 62, 2}},
+     {"Out", 36, 78},
+     2,
+     2,
+     false,
+     "This component emulates a simple integrator using a OpAmp. The property"},
+    {"Differentiator",
+     kAnalog,
+     {{"InM", 8, 2}, {"InP", 62, 2}},
+     {"Out", 36, 78},
+     2,
+     2,
+     false,
+     "This component emulates a simple Differentiator using a OpAmp. The property"},
+    {"FourQuad",
+     "Default",
+     {{"In1", 4, 2}, {"In2", 66, 2}},
+     {"Out", 34, 36},
+     2,
+     2,
+     false,
+     "This component is a template.It does nothing",
+     "Template",
+     "Default"},
+    {"Delayn",
+     "DSP",
+     {{"In1", 36, 2}},
+     {"Out", 36, 78},
+     2,
+     2,
+     false,
+     "This component provides a dealy of n. The output is the value of the input n"},
+    {"PowerSpectrum",
+     "Default",
+     {{"In1", 4, 2}, {"In2", 66, 2}},
+     {"Out", 34, 36},
+     2,
+     2,
+     false,
+     "This component is a template.It does nothing",
+     "Template",
+     "Default"},
 };
 
 TEST(SignalKinds, EveryRowBuildsItsKind) {
@@ -84,8 +180,8 @@ TEST(SignalKinds, EveryRowBuildsItsKind) {
         EXPECT_STREQ(table[i].TypeName, e.type);
         std::unique_ptr<Component> c = table[i].Make("X");
         ASSERT_NE(c, nullptr) << e.type;
-        EXPECT_EQ(c->ComponentName, e.type);
-        EXPECT_EQ(c->ModelName, e.type);
+        EXPECT_EQ(c->ComponentName, e.component ? e.component : e.type);
+        EXPECT_EQ(c->ModelName, e.model ? e.model : e.type);
         EXPECT_EQ(c->InstanceName, "X") << e.type;
         EXPECT_EQ(c->LibraryName, e.library) << e.type;
         EXPECT_EQ(c->Description.rfind(e.descriptionStart, 0), 0u) << c->Description;
@@ -96,7 +192,13 @@ TEST(SignalKinds, EveryRowBuildsItsKind) {
                       (SheetPoint{e.inputs[p].x, e.inputs[p].y}))
                 << e.type;
         }
-        ASSERT_EQ(c->GetNumOutputs(), 1) << e.type;
+        ASSERT_EQ(c->GetNumOutputs(), 1 + static_cast<int>(e.moreOutputs.size())) << e.type;
+        for (std::size_t p = 0; p < e.moreOutputs.size(); ++p) {
+            const int pin = static_cast<int>(p) + 1;
+            EXPECT_EQ(c->GetOutPinName(pin), e.moreOutputs[p].name);
+            EXPECT_EQ(c->GetOutPinPosition(pin),
+                      (SheetPoint{e.moreOutputs[p].x, e.moreOutputs[p].y}));
+        }
         EXPECT_EQ(c->GetOutPinName(0), e.output.name);
         EXPECT_EQ(c->GetOutPinPosition(0), (SheetPoint{e.output.x, e.output.y})) << e.type;
         EXPECT_EQ(c->GetOutPinRows(0), e.rows) << e.type;

@@ -1,20 +1,39 @@
 #include "components/signal/forms/SignalDialogs.h"
 
 #include "components/signal/forms/GeneratorEditor.h"
+#include "components/signal/forms/KindForms.h"
+#include "model/Component.h"
 #include "ui/MatrixEditor.h"
 
 TGeneratorForm* GeneratorForm = nullptr;
+TComparitorDlg* ComparitorDlg = nullptr;
+TOpAmpDlg* OpAmpDlg = nullptr;
+TDelaynDlg* DelaynDlg = nullptr;
+TIntegratorDlg* IntegratorDlg = nullptr;
+TRegisterDlg* RegisterDlg = nullptr;
+TDigitalDlg* DigitalDlg = nullptr;
 
 namespace tnw {
 
 FamilyDialogs SignalDialogs() {
     FamilyDialogs family;
     family.Create = [] {
-        if (!GeneratorForm) GeneratorForm = new TGeneratorForm;
+        CreateFamilyForm(GeneratorForm);
+        CreateFamilyForm(ComparitorDlg);
+        CreateFamilyForm(OpAmpDlg);
+        CreateFamilyForm(DelaynDlg);
+        CreateFamilyForm(IntegratorDlg);
+        CreateFamilyForm(RegisterDlg);
+        CreateFamilyForm(DigitalDlg);
     };
     family.Destroy = [] {
-        delete GeneratorForm;
-        GeneratorForm = nullptr;
+        DestroyFamilyForm(DigitalDlg);
+        DestroyFamilyForm(RegisterDlg);
+        DestroyFamilyForm(IntegratorDlg);
+        DestroyFamilyForm(DelaynDlg);
+        DestroyFamilyForm(OpAmpDlg);
+        DestroyFamilyForm(ComparitorDlg);
+        DestroyFamilyForm(GeneratorForm);
     };
     family.Rows = {
         {{"FIR", "IIR"}, [](TMDIChild&, Component& c) { EditMatrix(&c); }},
@@ -23,6 +42,19 @@ FamilyDialogs SignalDialogs() {
              if (!GeneratorForm) return;
              GeneratorForm->SetGenerator(&c);
              RunDialog(*GeneratorForm);
+         }},
+        {{"Delayn", "FourQuad"}, [](TMDIChild&, Component& c) { Edit(DelaynDlg, c); }},
+        {{"Register"}, [](TMDIChild&, Component& c) { Edit(RegisterDlg, c); }},
+        {{"OpAmp"}, [](TMDIChild&, Component& c) { Edit(OpAmpDlg, c); }},
+        {{"Comparitor"}, [](TMDIChild&, Component& c) { Edit(ComparitorDlg, c); }},
+        {{"Integrator", "Differentiator"},
+         [](TMDIChild&, Component& c) {
+             if (!IntegratorDlg) return;
+             IntegratorDlg->SetComponent(&c);
+             IntegratorDlg->setWindowTitle(c.ModelName == "Integrator"
+                                               ? "Integrator Properties"
+                                               : "Differentiator Properties");
+             RunDialog(*IntegratorDlg);
          }},
     };
     return family;

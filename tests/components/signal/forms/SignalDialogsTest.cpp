@@ -5,6 +5,7 @@
 
 #include "components/signal/SignalKinds.h"
 #include "components/signal/forms/GeneratorEditor.h"
+#include "components/signal/forms/KindForms.h"
 #include "model/Sheet.h"
 #include "ui/ChildWin.h"
 #include "ui/MatrixEditor.h"
@@ -18,14 +19,24 @@ namespace tnw::test {
 namespace {
 
 TEST_F(MainFormTest, TheSignalFormsAreMadeOnceAtStartUp) {
-    ExpectFormsMade({{GeneratorForm, "Generator Settings"}});
+    ExpectFormsMade({
+        {GeneratorForm, "Generator Settings"},
+        {ComparitorDlg, "Comparitor Data"},
+        {OpAmpDlg, "OpAmp Data"},
+        {DelaynDlg, "Set delay properties"},
+        {IntegratorDlg, "Integrator Properties"},
+        {RegisterDlg, "Register Properties"},
+        {DigitalDlg, "Dialog"},
+    });
 }
 
 TEST(SignalDialogsTable, RowsForTheFamilysKinds) {
     std::vector<std::string> names;
     for (const PropertiesRow& row : SignalDialogs().Rows)
         names.insert(names.end(), row.TypeNames.begin(), row.TypeNames.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"FIR", "IIR", "Generator"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"FIR", "IIR", "Generator", "Delayn", "FourQuad",
+                                               "Register", "OpAmp", "Comparitor", "Integrator",
+                                               "Differentiator"}));
     for (const std::string& type : names) {
         bool made = false;
         for (const FactoryRow& row : SignalKinds())
