@@ -2,7 +2,6 @@
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace tnw {
@@ -45,12 +44,11 @@ void TMessageForm::AddLines(const QStringList& texts) {
         lines += 1 + static_cast<std::int32_t>(line.count('\n'));
     }
 
-    // Written at the document's end whatever the user has selected; the first line goes into
-    // the empty block an empty document already has.
-    QTextCursor cursor(Memo1->document());
-    cursor.movePosition(QTextCursor::End);
-    if (lineCount_ > 0) cursor.insertBlock();
-    cursor.insertText(all);
+    // Appended as paragraphs at the document's end, whatever the user has selected: the fast
+    // way for many lines. An empty document's one block takes the first line, so when that
+    // block already stands for an empty line of the log, the text starts on the next one.
+    if (Memo1->document()->isEmpty() && lineCount_ > 0) all.prepend('\n');
+    Memo1->appendPlainText(all);
     lineCount_ += lines;
 
     QScrollBar* bar = Memo1->verticalScrollBar();
