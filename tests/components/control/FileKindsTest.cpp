@@ -245,5 +245,26 @@ TEST(CaseRun, TheSelectedCaseKeepsItsOwnSize) {
     EXPECT_TRUE(rec.Errors().empty());
 }
 
+// Feeding a block's DataOut back into the block before it is a loop of wires: neither block is
+// ever ready.
+TEST(CaseRun, ABlockFedFromTheOneItFeedsCannotConverge) {
+    RecordingReporter rec;
+    NetBuilder net;
+    Component* select = PlaceConstant(net, Reals<RealDouble>(1, 1, {2}));
+    Component* case0 = PlaceConstant(net, Reals<RealDouble>(1, 1, {5}));
+    Component* first = net.Place("Case2");
+    Component* second = net.Place("Case2");
+    Component* sink = net.Place("Output");
+    net.Connect(select, 1, first, 1);
+    net.Connect(case0, 1, first, 2);
+    net.Connect(first, 1, second, 1);
+    net.Connect(case0, 1, second, 2);
+    net.Connect(case0, 1, second, 3);
+    net.Connect(second, 2, first, 3);
+    net.Connect(first, 2, sink, 1);
+    EXPECT_FALSE(RunDesign(net.Nets).simulated);
+    EXPECT_EQ(rec.Errors(), Errors({"Simulation cannot converge"}));
+}
+
 } // namespace
 } // namespace tnw::test
