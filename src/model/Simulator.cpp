@@ -264,8 +264,8 @@ bool Simulator::IsListed(const Wire* w) const {
 
 bool Simulator::PreSimulate(std::shared_ptr<NetList> nets, double, double, int passes) {
     JoinRun();
-    // A number that does not convert (a FileIn's file) abandons the run: it leaves the run
-    // state as a failed pass would.
+    // A number that does not convert (in a file that a source reads) abandons the run: it
+    // leaves the run state as a failed pass would.
     struct LeaveOnThrow {
         Simulator& sim;
         int exceptions = std::uncaught_exceptions();
