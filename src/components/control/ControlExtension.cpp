@@ -1,5 +1,6 @@
 #include "components/control/ControlExtension.h"
 
+#include "components/control/FileIO.h"
 #include "components/control/LastValue.h"
 #include "components/control/LoopVar.h"
 #include "components/control/Loops.h"
@@ -296,6 +297,11 @@ bool ControlExtension::SimulateForEach(Simulator& sim) {
             }
         }
     });
+    return true;
+}
+
+bool ControlExtension::WriteFileOut(Simulator& sim, Component& fileOut) {
+    if (Wire* in = sim.GetInput(0)) WriteFileOutValue(fileOut.FileName, *in);
     return true;
 }
 

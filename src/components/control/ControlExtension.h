@@ -19,6 +19,8 @@ public:
     bool SimulateWhileLoop(Simulator& sim) override;
     bool SimulateForEach(Simulator& sim) override;
     void ResizeResults(Simulator& sim, Component& forEach) override;
+    // The input wire's value in its own type, to the file the component names.
+    bool WriteFileOut(Simulator& sim, Component& fileOut) override;
 };
 
 void InstallControlFlow(Workspace& workspace);

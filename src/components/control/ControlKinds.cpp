@@ -1,5 +1,8 @@
 #include "components/control/ControlKinds.h"
 
+#include "components/control/Case.h"
+#include "components/control/FileIO.h"
+#include "components/control/If.h"
 #include "components/control/LastValue.h"
 #include "components/control/LoopVar.h"
 
@@ -15,6 +18,12 @@ std::vector<FactoryRow> ControlKinds() {
         PlainRow("ForLoop"),
         PlainRow("ForEach"),
         PlainRow("WhileLoop"),
+        Row<IfComp>("If"),
+        TypeNamedRow<CaseComp>("Case2"),
+        TypeNamedRow<CaseComp>("Case3"),
+        TypeNamedRow<CaseComp>("Case4"),
+        Row<FileOutComp>("FileOut"),
+        Row<FileInComp>("FileIn"),
         Row<LoopVarComp, 1, 1>("LoopVar"),
         Row<LastValueComp>("LastValue"),
     };

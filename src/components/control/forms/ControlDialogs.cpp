@@ -1,6 +1,7 @@
 #include "components/control/forms/ControlDialogs.h"
 
 #include "components/control/SubDesign.h"
+#include "components/control/forms/IfEditor.h"
 #include "components/control/forms/LoopDialogs.h"
 #include "components/control/forms/NewCompEditor.h"
 #include "components/control/forms/UserDlg.h"
@@ -9,11 +10,14 @@
 #include "ui/DialogRunner.h"
 #include "ui/Main.h"
 
+#include <QFileDialog>
+
 TUserDlg* UserDlg = nullptr;
 TNewCompDlg* NewCompDlg = nullptr;
 TForLoopCompDlg* ForLoopCompDlg = nullptr;
 TWhileLoopCompDlg* WhileLoopCompDlg = nullptr;
 TForEachCompDlg* ForEachCompDlg = nullptr;
+TIfDialogForm* IfDialogForm = nullptr;
 
 namespace tnw {
 
@@ -24,6 +28,13 @@ std::optional<PinCounts> AskNewPinCounts() {
     if (!NewCompDlg) return std::nullopt;
     RunDialog(*NewCompDlg);
     return NewCompDlg->Counts();
+}
+
+// A file dialog of the sheet names the instance's file; Cancel leaves it.
+void ChooseFileName(QFileDialog& dialog, Component& instance) {
+    if (RunDialog(dialog) != QDialog::Accepted) return;
+    const QStringList chosen = dialog.selectedFiles();
+    if (!chosen.isEmpty()) instance.FileName = chosen.front().toStdString();
 }
 
 } // namespace
@@ -40,6 +51,7 @@ FamilyDialogs ControlDialogs() {
     family.Create = [] {
         CreateFamilyForm(UserDlg);
         CreateFamilyForm(NewCompDlg);
+        CreateFamilyForm(IfDialogForm);
         CreateFamilyForm(ForLoopCompDlg);
         CreateFamilyForm(WhileLoopCompDlg);
         CreateFamilyForm(ForEachCompDlg);
@@ -50,6 +62,7 @@ FamilyDialogs ControlDialogs() {
         DestroyFamilyForm(ForEachCompDlg);
         DestroyFamilyForm(WhileLoopCompDlg);
         DestroyFamilyForm(ForLoopCompDlg);
+        DestroyFamilyForm(IfDialogForm);
         DestroyFamilyForm(NewCompDlg);
         DestroyFamilyForm(UserDlg);
     };
@@ -59,6 +72,11 @@ FamilyDialogs ControlDialogs() {
         {{"ForLoop"}, [](TMDIChild&, Component& c) { Edit(ForLoopCompDlg, c); }},
         {{"WhileLoop"}, [](TMDIChild&, Component& c) { Edit(WhileLoopCompDlg, c); }},
         {{"ForEach"}, [](TMDIChild&, Component& c) { Edit(ForEachCompDlg, c); }},
+        {{"If"}, [](TMDIChild&, Component& c) { Edit(IfDialogForm, c); }},
+        {{"FileOut"},
+         [](TMDIChild& sheet, Component& c) { ChooseFileName(sheet.SaveDialog(), c); }},
+        {{"FileIn"},
+         [](TMDIChild& sheet, Component& c) { ChooseFileName(sheet.OpenDataDialog(), c); }},
     };
     return family;
 }
