@@ -166,7 +166,7 @@ void BM_BareLargeAdd(benchmark::State& state) {
         benchmark::DoNotOptimize(r.Data());
     }
 }
-BENCHMARK(BM_BareLargeAdd)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareLargeAdd)->Apply(bench::MillisecondArgs);
 
 // The reference of the pass: a plain loop adding two vectors into a third made beforehand.
 void BM_PlainLargeAdd(benchmark::State& state) {
