@@ -1,5 +1,8 @@
 #pragma once
-// What the benchmark files share: their random inputs and the figure they compare.
+// What the benchmark files share: their random inputs, the figure they compare and a reporter
+// that keeps quiet.
+
+#include "core/Report.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,5 +32,27 @@ inline double Fastest(const std::vector<double>& v) {
 inline void MillisecondArgs(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 }
+
+// Drops every message but counts the errors, so that a benchmark can tell a clean run.
+class QuietReporter : public Reporter {
+public:
+    QuietReporter() : m_previous(SetReporter(this)) {}
+    ~QuietReporter() override { SetReporter(m_previous); }
+    QuietReporter(const QuietReporter&) = delete;
+    QuietReporter& operator=(const QuietReporter&) = delete;
+
+    ErrorAnswer Error(const std::string&) override {
+        ++Errors;
+        return ErrorAnswer::Continue;
+    }
+    bool Warning(const std::string&, const std::string&) override { return true; }
+    void LogLine(const std::string&) override {}
+    void ConversionFailure(const std::string&) override { ++Errors; }
+
+    int Errors = 0;
+
+private:
+    Reporter* m_previous;
+};
 
 } // namespace tnw::bench

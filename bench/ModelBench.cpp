@@ -1,6 +1,7 @@
 // Runs of small designs against the bare matrix arithmetic they perform: a chain of adders on
 // 1 x 1 values in both list orders, and one adder on two 1000 x 1000 real double matrices.
 
+#include "BenchSupport.h"
 #include "components/basic/Constant.h"
 #include "model/Simulator.h"
 #include "support/NetBuilder.h"
@@ -61,14 +62,14 @@ BENCHMARK(BM_AdderChainNewestFirst)
     ->Arg(3000)
     ->Arg(10000)
     ->Arg(30000)
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(bench::MillisecondArgs);
 
 void BM_AdderChainDependencyFirst(benchmark::State& state) {
     auto nets = AdderChain(static_cast<int>(state.range(0)), true);
     for (auto _ : state)
         RunOnce(nets, state);
 }
-BENCHMARK(BM_AdderChainDependencyFirst)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdderChainDependencyFirst)->Arg(1000)->Arg(10000)->Apply(bench::MillisecondArgs);
 
 // A plain walk that touches every component and wire of the chain once: what memory alone
 // costs at each size, for reading the growth of the runs above.
@@ -109,7 +110,7 @@ void BM_BareChain(benchmark::State& state) {
         benchmark::DoNotOptimize(acc.Data());
     }
 }
-BENCHMARK(BM_BareChain)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareChain)->Arg(1000)->Arg(10000)->Apply(bench::MillisecondArgs);
 
 std::shared_ptr<NetList> LargeAdder(ConstantComp*& a) {
     test::NetBuilder net;
@@ -136,10 +137,12 @@ void BM_LargeAdderRun(benchmark::State& state) {
 }
 BENCHMARK(BM_LargeAdderRun)->Unit(benchmark::kMillisecond);
 
-// The simulation pass alone: the adder's evaluation and the store on its wire.
+// The simulation pass alone, of every run after the first: the adder's evaluation and the
+// store on its wire, which holds the value of the run before.
 void BM_LargeAdderPass(benchmark::State& state) {
     ConstantComp* a = nullptr;
     auto nets = LargeAdder(a);
+    RunOnce(nets, state);
     for (auto _ : state) {
         state.PauseTiming();
         auto sim = std::make_unique<Simulator>();
@@ -151,7 +154,7 @@ void BM_LargeAdderPass(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_LargeAdderPass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargeAdderPass)->Apply(bench::MillisecondArgs);
 
 // The arithmetic the adder performs: one sum of two 1000 x 1000 matrices.
 void BM_BareLargeAdd(benchmark::State& state) {
@@ -163,6 +166,19 @@ void BM_BareLargeAdd(benchmark::State& state) {
         benchmark::DoNotOptimize(r.Data());
     }
 }
-BENCHMARK(BM_BareLargeAdd)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareLargeAdd)->Apply(bench::MillisecondArgs);
+
+// The reference of the pass: a plain loop adding two vectors into a third made beforehand.
+void BM_PlainLargeAdd(benchmark::State& state) {
+    const std::size_t n = 1000 * 1000;
+    std::vector<double> a(n, 1.0), b(n, 1.0), sum(n);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < n; ++i)
+            sum[i] = a[i] + b[i];
+        benchmark::DoNotOptimize(sum.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PlainLargeAdd)->Apply(bench::MillisecondArgs);
 
 } // namespace

@@ -26,7 +26,7 @@
 #include "model/Workspace.h"
 
 #include <iostream>
-#include <sstream>
+#include <streambuf>
 #include <string>
 
 namespace {
@@ -52,18 +52,67 @@ private:
     std::ostream& m_out;
 };
 
+// Passes text on with each line's end cut: a carriage return before the line feed, then a TAB
+// before that, go. Lines are passed on as they come, so no value is ever held as text whole.
+class LineEndCutter : public std::streambuf {
+public:
+    explicit LineEndCutter(std::streambuf& to) : m_to(to) {}
+    ~LineEndCutter() override {
+        // A last line without its line feed is printed as a line of its own.
+        if (m_open) EndLine();
+    }
+
+protected:
+    int_type overflow(int_type ch) override {
+        if (!traits_type::eq_int_type(ch, traits_type::eof())) Put(traits_type::to_char_type(ch));
+        return traits_type::not_eof(ch);
+    }
+    std::streamsize xsputn(const char* text, std::streamsize n) override {
+        for (std::streamsize i = 0; i < n; ++i)
+            Put(text[i]);
+        return n;
+    }
+    // The writer flushes every row; the output is flushed once, at the end.
+    int sync() override { return 0; }
+
+private:
+    void Put(char c) {
+        if (c == '\n') {
+            EndLine();
+            return;
+        }
+        m_open = true;
+        // TABs and carriage returns wait until it is known whether they end the line.
+        if (c == '\t' || c == '\r') {
+            m_held.push_back(c);
+            return;
+        }
+        PassHeld();
+        m_to.sputc(c);
+    }
+    void EndLine() {
+        if (!m_held.empty() && m_held.back() == '\r') m_held.pop_back();
+        if (!m_held.empty() && m_held.back() == '\t') m_held.pop_back();
+        PassHeld();
+        m_to.sputc('\n');
+        m_open = false;
+    }
+    void PassHeld() {
+        m_to.sputn(m_held.data(), static_cast<std::streamsize>(m_held.size()));
+        m_held.clear();
+    }
+
+    std::streambuf& m_to;
+    std::string m_held;
+    bool m_open = false;
+};
+
 // The rows of the matrix text-file form with one TAB between elements and no line ends.
 template <typename M, typename Write> void PrintRows(const M& value, Write write) {
-    std::ostringstream text;
+    LineEndCutter cutter(*std::cout.rdbuf());
+    std::ostream rows(&cutter);
     MatrixTextFile file;
-    write(file, text, value);
-    std::istringstream lines(text.str());
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty() && line.back() == '\t') line.pop_back();
-        std::cout << line << '\n';
-    }
+    write(file, rows, value);
 }
 
 template <typename M> void PrintWire(const Wire& w, const char* type, const M& value) {

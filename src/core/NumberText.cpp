@@ -3,8 +3,10 @@
 #include "core/Report.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace tnw {
 
@@ -92,26 +94,100 @@ std::string NotANumberMessage(std::string_view text) {
     return "'" + PrintableText(text) + "' is not a valid number";
 }
 
-std::string FormatDouble(double value) {
-    if (std::isnan(value)) return "nan";
-    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
-    char buffer[64];
-    // No text with fewer digits than the shortest one that reads back can read back, so the
-    // search starts at that one's digit count.
-    const auto shortest =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    int digits = 0;
-    for (const char* p = buffer; p != shortest.ptr && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') ++digits;
-    for (int precision = std::max(6, digits); precision <= 17; ++precision) {
-        auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                    std::chars_format::general, precision);
-        std::string text(buffer, result.ptr);
+namespace {
+
+char* Copy(char* first, std::string_view text) {
+    return std::copy(text.begin(), text.end(), first);
+}
+
+// The rule itself: general format at 6 digits and on up to 17, the first that reads back.
+char* SearchedDouble(char* first, double value, int fromDigits) {
+    char buffer[kMaxDoubleChars];
+    for (int precision = std::max(6, fromDigits); precision <= 17; ++precision) {
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                          std::chars_format::general, precision);
         double back = 0;
-        std::from_chars(text.data(), text.data() + text.size(), back);
-        if (back == value || precision == 17) return text;
+        std::from_chars(buffer, result.ptr, back);
+        if (back == value || precision == 17) return Copy(first, {buffer, result.ptr});
     }
-    return {};
+    return first;
+}
+
+} // namespace
+
+// The shortest digits that read back are the digits the rule settles on: a text of fewer
+// digits cannot read back, the shortest text is the nearest one of its length, and rounding to
+// 6 digits keeps a shorter text's digits. Only the layout differs, chosen as general format
+// chooses it for 6 digits or that many. At a power of two the values above and below lie at
+// unequal distances, so with 16 or 17 digits (texts that close together) the nearest text of a
+// length may not read back where a farther one does; and below the normal range a double holds
+// fewer digits than its text may show. There the rule is followed step by step.
+char* WriteDouble(char* first, double value) {
+    if (std::isnan(value)) return Copy(first, "nan");
+    if (std::isinf(value)) return Copy(first, value < 0 ? "-inf" : "inf");
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const std::uint64_t fraction = bits & 0x000FFFFFFFFFFFFFull;
+    const std::uint64_t biasedExponent = bits & 0x7FF0000000000000ull;
+    if (biasedExponent == 0 && fraction != 0) return SearchedDouble(first, value, 1);
+    const bool powerOfTwo = fraction == 0 && biasedExponent != 0;
+    char text[kMaxDoubleChars];
+    const char* end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
+    // "-d.ddde+XX": sign, digits with a point after the first, the exponent's sign and digits.
+    const char* p = text;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    const char* e = std::find(p, end, 'e');
+    char digits[20];
+    int count = 1;
+    digits[0] = p[0];
+    if (e - p > 1) {
+        std::memcpy(digits + 1, p + 2, static_cast<std::size_t>(e - p - 2));
+        count += static_cast<int>(e - p - 2);
+    }
+    int exponent = 0;
+    for (const char* d = e + 2; d != end; ++d)
+        exponent = exponent * 10 + (*d - '0');
+    if (e[1] == '-') exponent = -exponent;
+    if (powerOfTwo && count >= 16) return SearchedDouble(first, value, count);
+
+    char* out = first;
+    if (negative) *out++ = '-';
+    const int precision = std::max(6, count);
+    if (exponent < -4 || exponent >= precision) {
+        // General format lays it out as the shortest scientific text already is.
+        const auto length = static_cast<std::size_t>(end - p);
+        std::memcpy(out, p, length);
+        return out + length;
+    }
+    const auto n = static_cast<std::size_t>(count);
+    if (exponent < 0) {
+        const auto zeros = static_cast<std::size_t>(-exponent - 1);
+        *out++ = '0';
+        *out++ = '.';
+        std::memset(out, '0', zeros);
+        std::memcpy(out + zeros, digits, n);
+        return out + zeros + n;
+    }
+    const auto whole = static_cast<std::size_t>(exponent) + 1;
+    if (n <= whole) {
+        std::memcpy(out, digits, n);
+        std::memset(out + n, '0', whole - n);
+        return out + whole;
+    }
+    std::memcpy(out, digits, whole);
+    out[whole] = '.';
+    std::memcpy(out + whole + 1, digits + whole, n - whole);
+    return out + n + 1;
+}
+
+char* WriteLong(char* first, std::int32_t value) {
+    return std::to_chars(first, first + kMaxLongChars, value).ptr;
+}
+
+std::string FormatDouble(double value) {
+    char buffer[kMaxDoubleChars];
+    return std::string(buffer, WriteDouble(buffer, value));
 }
 
 std::string FormatLong(std::int32_t value) {

@@ -11,6 +11,11 @@ namespace tnw {
 // the fewest more digits (at most 17) that do; nan, inf and -inf for the non-finite values.
 std::string FormatDouble(double value);
 std::string FormatLong(std::int32_t value);
+// The same written at first, which has room for the longest text; they return its end.
+inline constexpr std::size_t kMaxDoubleChars = 32;
+inline constexpr std::size_t kMaxLongChars = 12;
+char* WriteDouble(char* first, double value);
+char* WriteLong(char* first, std::int32_t value);
 
 // The whole text (surrounding blanks aside) must be one number, else ConversionError:
 // "'abc' is not a valid number" / "'3.5' is not a valid whole number".

@@ -37,6 +37,10 @@ Reporter& CurrentReporter() {
     return *g_reporter;
 }
 
+LogBurst::~LogBurst() {
+    if (--s_depth == 0) g_reporter->LogBurstEnded();
+}
+
 void RunState::BeginRun() noexcept {
     if (s_depth++ == 0) s_abortedInRun = false;
 }

@@ -21,6 +21,23 @@ public:
     virtual void LogLine(const std::string& line) = 0;
     // A plain error box with OK only (bad number text); never aborts anything.
     virtual void ConversionFailure(const std::string& text) = 0;
+    // The outermost LogBurst ended: lines held back during it are due now.
+    virtual void LogBurstEnded() {}
+};
+
+// Many run-log lines in a row (a design being read, ten lines an instance): for its lifetime a
+// reporter may hold log lines back and show them together when the burst ends, or before it
+// shows anything else, so the lines keep their order among everything reported. Bursts nest.
+class LogBurst {
+public:
+    LogBurst() noexcept { ++s_depth; }
+    ~LogBurst();
+    LogBurst(const LogBurst&) = delete;
+    LogBurst& operator=(const LogBurst&) = delete;
+    static bool Active() noexcept { return s_depth > 0; }
+
+private:
+    static inline int s_depth = 0;
 };
 
 // Installs the reporter used from now on; nullptr restores the default one (writes to stderr,

@@ -17,7 +17,7 @@ ComplexMatrix<T> ComplexMatrix<T>::ElementWise(const ComplexMatrix& right, Op op
         return right;
     }
     const ComplexMatrix& shape = leftScalar ? right : *this;
-    ComplexMatrix result(shape.NumRows, shape.NumCols);
+    ComplexMatrix result(shape.NumRows, shape.NumCols, detail::Unset{});
     const std::size_t count = result.Elements.size();
     T* out = result.Elements.data();
     const T* l = Elements.data();

@@ -7,6 +7,7 @@
 #include <limits>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tnw::detail {
@@ -22,11 +23,29 @@ inline std::uint32_t StoredCount(std::int64_t n) noexcept {
     return static_cast<std::uint32_t>(n);
 }
 
-// Obtains zero-filled storage of rows x cols x width values, or reports and leaves it empty.
-// Returns false when the matrix must be left 0 x 0 (too big or out of memory).
+// The allocator of matrix storage: an element made without a value is left unset, so storage
+// that a computation writes whole need not be zeroed first. Filled storage is asked for
+// explicitly (assign with a value).
+template <typename T> struct ElementAllocator : std::allocator<T> {
+    template <typename U> struct rebind { using other = ElementAllocator<U>; };
+    ElementAllocator() = default;
+    template <typename U> ElementAllocator(const ElementAllocator<U>&) noexcept {}
+    template <typename U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+    template <typename U, typename... Args> void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+template <typename T> using ElementStore = std::vector<T, ElementAllocator<T>>;
+
+// Marks the constructors that leave every element unset, for results written whole at once.
+struct Unset {};
+
+// Obtains zero-filled storage of rows x cols x width values (with `zeroed` clear, storage whose
+// values are left unset), or reports and leaves it empty. Returns false when the matrix must be
+// left 0 x 0 (too big or out of memory).
 template <typename T>
-bool AllocateElements(std::vector<T>& elements, std::int64_t rows, std::int64_t cols, int width,
-                      const char* word) {
+bool AllocateElements(ElementStore<T>& elements, std::int64_t rows, std::int64_t cols, int width,
+                      const char* word, bool zeroed = true) {
     if (rows < 1 || cols < 1) {
         ReportError("Number of Rows or Columns was negative");
         return true;
@@ -36,7 +55,11 @@ bool AllocateElements(std::vector<T>& elements, std::int64_t rows, std::int64_t 
         return false;
     }
     try {
-        elements.assign(static_cast<std::size_t>(rows * cols * width), T{});
+        const auto count = static_cast<std::size_t>(rows * cols * width);
+        if (zeroed)
+            elements.assign(count, T{});
+        else
+            elements.resize(count);
     } catch (const std::bad_alloc&) {
         ReportError(std::string("Not enough memory for ") + word + " Matrix");
         return false;

@@ -4,10 +4,12 @@
 #include "core/Report.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <istream>
 #include <limits>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -88,32 +90,49 @@ double DoubleImaginary(std::string_view magnitude, bool negative) {
     return negative ? -m : m;
 }
 
-std::string ComplexElementText(double re, double im) {
-    std::string text = FormatDouble(re);
-    text += im < 0 ? "-i" : "+i";
-    text += FormatDouble(std::fabs(im));
-    return text;
+// A complex element: real part, "+i" or "-i", magnitude of the imaginary part.
+char* WriteComplexElement(char* out, double re, double im) {
+    out = WriteDouble(out, re);
+    *out++ = im < 0 ? '-' : '+';
+    *out++ = 'i';
+    return WriteDouble(out, std::fabs(im));
 }
 
-std::string ComplexElementText(std::int32_t re, std::int32_t im) {
-    std::string text = FormatLong(re);
-    text += im < 0 ? "-i" : "+i";
-    text += std::to_string(std::abs(static_cast<std::int64_t>(im)));
-    return text;
+char* WriteComplexElement(char* out, std::int32_t re, std::int32_t im) {
+    out = WriteLong(out, re);
+    *out++ = im < 0 ? '-' : '+';
+    *out++ = 'i';
+    // In 64 bits, so that the magnitude of -2147483648 is written too.
+    return std::to_chars(out, out + kMaxLongChars, std::abs(static_cast<std::int64_t>(im))).ptr;
 }
+
+// The longest element text: a complex one of two double parts.
+constexpr std::size_t kMaxElementChars = 2 * kMaxDoubleChars + 2;
 
 // Writes row after row, each element followed by a TAB, each row ended by CR LF and flushed.
-template <typename ElementText>
-bool WriteRows(std::ostream& out, std::uint32_t rows, std::uint32_t cols, ElementText text) {
-    std::string line;
+// Elements are written straight into one buffer, handed on whenever it is nearly full.
+template <typename WriteElement>
+bool WriteRows(std::ostream& out, std::uint32_t rows, std::uint32_t cols, WriteElement write) {
+    // Room for an element, its TAB and the line end past the limit; a short row takes no more.
+    constexpr std::size_t kTail = kMaxElementChars + 3;
+    const std::size_t size = std::min<std::size_t>(1 << 16, std::size_t{cols} * kTail + kTail);
+    std::unique_ptr<char[]> buffer(new char[size]);
+    char* const begin = buffer.get();
+    char* const limit = begin + size - kTail;
+    const auto handOn = [&](char* end) {
+        out.write(begin, end - begin);
+        return begin;
+    };
     for (std::uint32_t r = 0; r < rows && out; ++r) {
-        line.clear();
+        char* at = begin;
         for (std::uint32_t c = 0; c < cols; ++c) {
-            line += text(r, c);
-            line += '\t';
+            if (at > limit) at = handOn(at);
+            at = write(at, r, c);
+            *at++ = '\t';
         }
-        line += "\r\n";
-        out.write(line.data(), static_cast<std::streamsize>(line.size()));
+        *at++ = '\r';
+        *at++ = '\n';
+        handOn(at);
         out.flush();
     }
     return static_cast<bool>(out);
@@ -213,28 +232,30 @@ ComplexMatrix<std::int32_t> MatrixTextFile::ReadComplexLong(std::istream& in) {
 }
 
 bool MatrixTextFile::WriteRealDouble(std::ostream& out, const RealMatrix<double>& matrix) {
-    return WriteRows(
-        out, matrix.GetRows(), matrix.GetColumns(),
-        [&](std::uint32_t r, std::uint32_t c) { return FormatDouble(matrix.At(r, c)); });
+    return WriteRows(out, matrix.GetRows(), matrix.GetColumns(),
+                     [&](char* at, std::uint32_t r, std::uint32_t c) {
+                         return WriteDouble(at, matrix.At(r, c));
+                     });
 }
 
 bool MatrixTextFile::WriteRealLong(std::ostream& out, const RealMatrix<std::int32_t>& matrix) {
-    return WriteRows(out, matrix.GetRows(), matrix.GetColumns(),
-                     [&](std::uint32_t r, std::uint32_t c) { return FormatLong(matrix.At(r, c)); });
+    return WriteRows(
+        out, matrix.GetRows(), matrix.GetColumns(),
+        [&](char* at, std::uint32_t r, std::uint32_t c) { return WriteLong(at, matrix.At(r, c)); });
 }
 
 bool MatrixTextFile::WriteComplexDouble(std::ostream& out, const ComplexMatrix<double>& matrix) {
     return WriteRows(out, matrix.GetRows(), matrix.GetColumns(),
-                     [&](std::uint32_t r, std::uint32_t c) {
-                         return ComplexElementText(matrix.Re(r, c), matrix.Im(r, c));
+                     [&](char* at, std::uint32_t r, std::uint32_t c) {
+                         return WriteComplexElement(at, matrix.Re(r, c), matrix.Im(r, c));
                      });
 }
 
 bool MatrixTextFile::WriteComplexLong(std::ostream& out,
                                       const ComplexMatrix<std::int32_t>& matrix) {
     return WriteRows(out, matrix.GetRows(), matrix.GetColumns(),
-                     [&](std::uint32_t r, std::uint32_t c) {
-                         return ComplexElementText(matrix.Re(r, c), matrix.Im(r, c));
+                     [&](char* at, std::uint32_t r, std::uint32_t c) {
+                         return WriteComplexElement(at, matrix.Re(r, c), matrix.Im(r, c));
                      });
 }
 

@@ -20,6 +20,12 @@ public:
         : NumRows(detail::StoredCount(rows)), NumCols(detail::StoredCount(cols)) {
         if (!detail::AllocateElements(Elements, rows, cols, 1, "Real")) NumRows = NumCols = 0;
     }
+    // A rows x cols matrix whose elements are left unset: for a result written whole at once.
+    RealMatrix(std::int64_t rows, std::int64_t cols, detail::Unset)
+        : NumRows(detail::StoredCount(rows)), NumCols(detail::StoredCount(cols)) {
+        if (!detail::AllocateElements(Elements, rows, cols, 1, "Real", false))
+            NumRows = NumCols = 0;
+    }
     RealMatrix(const RealMatrix&) = default;
     // The source is left 0 x 0: a size without elements behind it would let assignment write
     // past its storage.
@@ -151,7 +157,7 @@ private:
     std::uint32_t NumCols = 0;
     T MinValue = 0;
     T MaxValue = 255;
-    std::vector<T> Elements;
+    detail::ElementStore<T> Elements;
     std::int32_t OverflowCount = 0;
     bool CheckRangeOn = false;
 };

@@ -50,7 +50,7 @@ template <typename T> T RealMatrix<T>::Determinant() const {
         ReportError("Matrix is singular or nearly.Determinant cannot be found");
         return T(0);
     }
-    std::vector<T> work(Elements);
+    std::vector<T> work(Elements.begin(), Elements.end());
     T det{};
     if (!detail::GaussDeterminant<detail::RealField<T>>(
             work.data(), n, NumCols, Tolerance, [](T v) { return Abs(v); }, det)) {

@@ -17,7 +17,7 @@ RealMatrix<T> RealMatrix<T>::ElementWise(const RealMatrix& right, Op op, const c
         return right;
     }
     const RealMatrix& shape = leftScalar ? right : *this;
-    RealMatrix result(shape.NumRows, shape.NumCols);
+    RealMatrix result(shape.NumRows, shape.NumCols, detail::Unset{});
     const std::size_t count = result.Elements.size();
     T* out = result.Elements.data();
     const T* l = Elements.data();
@@ -101,7 +101,7 @@ template <typename T> RealMatrix<T> RealMatrix<T>::operator/(const RealMatrix& r
         return right;
     }
     const RealMatrix& shape = rightScalar ? *this : right;
-    RealMatrix result(shape.NumRows, shape.NumCols);
+    RealMatrix result(shape.NumRows, shape.NumCols, detail::Unset{});
     const std::size_t count = result.Elements.size();
     T* out = result.Elements.data();
     const T* l = Elements.data();

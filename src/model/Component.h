@@ -35,15 +35,16 @@ public:
     };
 
     struct OutPin {
-        std::string Name = "pino";
+        // The size and the wires first: a run reads them of every pin.
         int Rows = 2;
         int Cols = 2;
+        int WireCount = 0;
+        std::array<Wire*, kMaxWiresPerPin> Wires{};
+        std::string Name = "pino";
         int X = 0;
         int Y = 0;
         std::array<double, 6> Params{1.0, 1.0, 0.0, 3.3, 0.0, 0.0};
         bool Used = false;
-        std::array<Wire*, kMaxWiresPerPin> Wires{};
-        int WireCount = 0;
     };
 
     Component();
@@ -133,16 +134,31 @@ public:
     bool HasInPin(int i) const;
     bool HasOutPin(int i) const;
 
-    // ---- Fields, in declaration order.
+    // ---- Fields.
     int NumInputs = kMaxInputs;
     int NumOutputs = kMaxOutputs;
     std::vector<InPin> InPins;
     std::vector<OutPin> OutPins;
     std::array<bool, kMaxInputs> InputReady{};
+    // Read for every instance by every run: kept beside the pins' counts and lists.
+    bool IsSource = false;
+    bool IsInput = false;
+    bool IsFeedback = false;
+    bool IsDouble = true;
+    bool IsLong = false;
+    bool IsReal = true;
+
+private:
+    friend class Simulator;
+    // Where the simulation pass in progress keeps this component; valid for that pass's stamp.
+    std::uint64_t m_passStamp = 0;
+    int m_passPosition = -1;
+
+public:
+    std::string ModelName = "?";
     std::string ComponentName = "?";
     int InstanceNumber = 0;
     std::string InstanceName = "X?";
-    std::string ModelName = "?";
     std::string LibraryName = "Basic";
     std::string Description = "This component does nothing";
     std::string DisplayName = "comp";
@@ -150,12 +166,6 @@ public:
     int Y = 0;
     int Width = 72;
     int Height = 32;
-    bool IsSource = false;
-    bool IsInput = false;
-    bool IsFeedback = false;
-    bool IsDouble = true;
-    bool IsLong = false;
-    bool IsReal = true;
     // The sheet's controls for this instance: handles that the sheet window owns.
     void* Picture = nullptr;
     void* Label = nullptr;
@@ -182,12 +192,6 @@ protected:
     const InPin* InPinAt(int i) const;
     OutPin* OutPinAt(int i);
     const OutPin* OutPinAt(int i) const;
-
-private:
-    friend class Simulator;
-    // Where the simulation pass in progress keeps this component; valid for that pass's stamp.
-    std::uint64_t m_passStamp = 0;
-    int m_passPosition = -1;
 };
 
 } // namespace tnw

@@ -54,16 +54,16 @@ PinCounts StoredPinCounts(const std::vector<std::string>& lines) {
 }
 
 // The side files are named after the instance: two instances of one name would share them.
-// The later one takes the sheet's next free name before any side file is read.
-void RenameIfTaken(const SheetModel& sheet, Component& read) {
-    for (const Component* c : sheet.Nets->Components) {
-        if (c == &read || !c || c->InstanceName != read.InstanceName) continue;
+// The later one takes the sheet's next free name before any side file is read. names holds the
+// names of every other instance of the sheet, and takes the one given.
+void RenameIfTaken(SheetModel::InstanceNames& names, Component& read) {
+    if (names.Taken(read.InstanceName)) {
         const std::string taken = read.InstanceName;
-        read.InstanceName = sheet.NextInstanceName();
+        read.InstanceName = names.NextFree();
         ReportError("Instance name " + taken + " is used twice: the later instance is renamed " +
                     read.InstanceName + ".");
-        return;
     }
+    names.Add(read.InstanceName);
 }
 
 } // namespace
@@ -210,6 +210,7 @@ void DataBase::SkipRecord(std::istream& in) {
 bool DataBase::ReadInstances(std::istream& in, SheetModel& sheet, std::int32_t n) {
     const std::string openDirectory =
         sheet.GetWorkspace() ? sheet.GetWorkspace()->GetOpenDirectory() : std::string();
+    SheetModel::InstanceNames names(sheet);
     for (std::int32_t record = 0; record < n && !m_wireListTaken; ++record) {
         if (!m_labelTaken) {
             if (ReadString(in) == kWireListLabel) {
@@ -246,7 +247,7 @@ bool DataBase::ReadInstances(std::istream& in, SheetModel& sheet, std::int32_t n
         }
         c->ComponentName = StringAfterLabel(from);
         c->InstanceName = StringAfterLabel(from);
-        RenameIfTaken(sheet, *c);
+        RenameIfTaken(names, *c);
         c->LibraryName = StringAfterLabel(from);
         SkipLine(from);
         for (int i = 0; i < c->GetNumInputs(); ++i) {

@@ -47,6 +47,7 @@ public:
         m_errors = true;
         m_next->ConversionFailure(text);
     }
+    void LogBurstEnded() override { m_next->LogBurstEnded(); }
     bool ErrorsReported() const { return m_errors; }
 
 private:
@@ -108,6 +109,9 @@ OpenedDesign OpenDesign(Workspace& workspace, const std::string& designFile) {
     opened.Sheet = sheet;
     sheet->DesignFileName = designFile;
     bool ended = false;
+    // Every instance read dumps itself to the run log. The burst outlives the noting reporter,
+    // so that its end reaches the reporter in place.
+    LogBurst burst;
     ErrorNotingReporter noting;
     try {
         bool complete = DataBase().Read(designFile, *sheet);

@@ -11,7 +11,6 @@
 #include <array>
 #include <charconv>
 #include <limits>
-#include <set>
 #include <utility>
 
 namespace tnw {
@@ -33,18 +32,6 @@ bool Near(std::int64_t x, std::int64_t y, std::int64_t px, std::int64_t py) {
     return Abs64(x - px) <= SheetModel::kPinTolerance && Abs64(y - py) <= SheetModel::kPinTolerance;
 }
 
-// The smallest positive number not in the set.
-int SmallestFree(const std::set<int>& used) {
-    int candidate = 1;
-    for (int n : used) {
-        if (n < candidate) continue;
-        if (n > candidate) break;
-        if (candidate == std::numeric_limits<int>::max()) break;
-        ++candidate;
-    }
-    return candidate;
-}
-
 std::string InstanceNameOf(int n) {
     return "X" + std::to_string(n);
 }
@@ -55,6 +42,16 @@ int NumberInName(const std::string& name) {
     if (name.size() < 2 || name[0] != 'X' || name[1] == '0') return 0;
     const auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), n);
     return error == std::errc() && end == name.data() + name.size() && n > 0 ? n : 0;
+}
+
+// An instance's number and the number in its name, both taken for the next instance.
+void AddNumbers(NumberSet& used, const Component& c) {
+    used.Add(c.InstanceNumber);
+    used.Add(NumberInName(c.InstanceName));
+}
+void RemoveNumbers(NumberSet& used, const Component& c) {
+    used.Remove(c.InstanceNumber);
+    used.Remove(NumberInName(c.InstanceName));
 }
 
 // Types whose inner Input components receive the outer wire of an input pin.
@@ -189,7 +186,9 @@ Component* SheetModel::CreateInstance(int x, int y, const std::string& type, int
     made->X = x;
     made->Y = y;
     made->Selected = false;
+    const bool indexed = m_instanceNumbers.Current(Nets->Components);
     NewInstance = Nets->AdoptComponent(std::move(made));
+    if (indexed) m_instanceNumbers.AddedAtHead(Nets->Components, NewInstance);
     return NewInstance;
 }
 
@@ -210,27 +209,53 @@ Component* SheetModel::DropInstance(int x, int y, const std::string& type) {
 }
 
 int SheetModel::NextInstanceNumber() const {
-    std::set<int> used;
-    for (Component* c : Nets->Components) {
-        if (!c) continue;
-        used.insert(c->InstanceNumber);
-        // A name read from a file need not follow its number.
-        if (const int named = NumberInName(c->InstanceName); named > 0) used.insert(named);
-    }
-    return SmallestFree(used);
+    // A name read from a file need not follow its number.
+    return UsedInstanceNumbers().SmallestFree();
+}
+
+NumberSet SheetModel::UsedInstanceNumbers() const {
+    NumberSet used;
+    for (Component* c : Nets->Components)
+        if (c) AddNumbers(used, *c);
+    return used;
 }
 
 std::string SheetModel::NextInstanceName() const {
-    std::set<int> named;
-    for (Component* c : Nets->Components)
-        if (c) named.insert(NumberInName(c->InstanceName));
-    return InstanceNameOf(SmallestFree(named));
+    return InstanceNames(*this).NextFree();
+}
+
+SheetModel::InstanceNames::InstanceNames(const SheetModel& sheet) {
+    for (Component* c : sheet.Nets->Components)
+        if (c) Add(c->InstanceName);
+}
+
+bool SheetModel::InstanceNames::Taken(const std::string& name) const {
+    return m_names.count(name) > 0;
+}
+
+std::string SheetModel::InstanceNames::NextFree() const {
+    return InstanceNameOf(m_numbers.SmallestFree());
+}
+
+void SheetModel::InstanceNames::Add(const std::string& name) {
+    ++m_names[name];
+    m_numbers.Add(NumberInName(name));
 }
 
 Component* SheetModel::FindInstanceByNumber(int n) const {
-    for (Component* c : Nets->Components)
-        if (c && c->InstanceNumber == n) return c;
-    return nullptr;
+    return m_instanceNumbers.Find(Nets->Components, n);
+}
+
+void SheetModel::Unlist(Component* instance) {
+    const bool indexed = m_instanceNumbers.Current(Nets->Components);
+    Nets->RemoveComponent(instance);
+    if (indexed) m_instanceNumbers.Removed(Nets->Components, instance);
+}
+
+void SheetModel::Unlist(Wire* wire) {
+    const bool indexed = m_wireNumbers.Current(Nets->Wires);
+    Nets->RemoveWire(wire);
+    if (indexed) m_wireNumbers.Removed(Nets->Wires, wire);
 }
 
 // ---- Wires
@@ -368,16 +393,15 @@ Wire* SheetModel::CreateWire(int x1, int y1, int x2, int y2, Component* a, Compo
         if (Component* inner = b->GetInputMap(q - 1)) inner->SetExternalInput(wire, 0);
 
     DrawWireLabel(x1, y1, x2, y2, wire, colours::Silver);
+    const bool indexed = m_wireNumbers.Current(Nets->Wires);
     NewWire = Nets->AdoptWire(std::move(made));
+    if (indexed) m_wireNumbers.AddedAtHead(Nets->Wires, NewWire);
     MarkModified();
     return wire;
 }
 
 int SheetModel::NextWireNumber() const {
-    std::set<int> used;
-    for (Wire* w : Nets->Wires)
-        if (w) used.insert(w->WireNumber);
-    return SmallestFree(used);
+    return m_wireNumbers.SmallestFree(Nets->Wires);
 }
 
 bool SheetModel::DrawWire(Wire* wire, int x1, int y1, int x2, int y2, Rgb colour) {
@@ -649,11 +673,14 @@ bool SheetModel::ReplaceSelected(const std::string& type) {
         if (c && c->Selected) selected.push_back(c);
     if (!selected.empty() && CanMake(type)) {
         Deleted deleted;
+        // Each new instance takes the number free at its turn: the numbers are followed through
+        // the command rather than gathered again for every instance.
+        NumberSet used = UsedInstanceNumbers();
         for (Component* old : selected) {
             const std::uint64_t mark = m_owner ? m_owner->LastSheetNumber() : 0;
             Component* made = nullptr;
             try {
-                made = CreateInstance(old->X, old->Y, type, NextInstanceNumber(), "");
+                made = CreateInstance(old->X, old->Y, type, used.SmallestFree(), "");
             } catch (const ConversionError& error) {
                 ReportConversionError(error);
                 break;
@@ -664,13 +691,15 @@ bool SheetModel::ReplaceSelected(const std::string& type) {
                 ReportError("Can not replace. Number of inputs and outputs do not match.");
                 old->Selected = false;
                 --InstanceCount;
-                Nets->RemoveComponent(made);
+                Unlist(made);
                 NewInstance = nullptr;
                 // The sheets its making opened go with it.
                 if (m_owner) m_owner->DropSheetsAfter(mark);
                 continue;
             }
+            AddNumbers(used, *made);
             MoveWires(old, made);
+            RemoveNumbers(used, *old);
             DeleteInstance(old, deleted);
         }
         ForgetDeleted(deleted);
@@ -726,20 +755,30 @@ void SheetModel::DeleteWire(Wire* wire, Deleted& deleted) {
     wire->Source = nullptr;
     wire->Dest = nullptr;
     --WireCount;
-    Nets->RemoveWire(wire);
+    Unlist(wire);
 }
 
 void SheetModel::DeleteInstance(Component* instance, Deleted& deleted) {
     if (!instance || !deleted.Instances.insert(instance).second) return;
-    // Its wires go with it: none is left with a deleted end.
+    // Its wires go with it: none is left with a deleted end. No wire gains a deleted instance
+    // as an end during a command, so the ends gathered at its start hold every such wire.
+    if (!deleted.WiresGathered) {
+        for (Wire* w : Nets->Wires) {
+            if (!w) continue;
+            if (w->Source) deleted.WiresAt[w->Source].push_back(w);
+            if (w->Dest && w->Dest != w->Source) deleted.WiresAt[w->Dest].push_back(w);
+        }
+        deleted.WiresGathered = true;
+    }
     std::vector<Wire*> wires;
-    for (Wire* w : Nets->Wires)
-        if (w && (w->Source == instance || w->Dest == instance)) wires.push_back(w);
+    if (const auto at = deleted.WiresAt.find(instance); at != deleted.WiresAt.end())
+        for (Wire* w : at->second)
+            if (w->Source == instance || w->Dest == instance) wires.push_back(w);
     for (Wire* w : wires)
         DeleteWire(w, deleted);
     instance->Selected = false;
     --InstanceCount;
-    Nets->RemoveComponent(instance);
+    Unlist(instance);
 }
 
 void SheetModel::ForgetDeleted(const Deleted& deleted) {

@@ -7,6 +7,7 @@
 
 #include "model/Drawing.h"
 #include "model/NetList.h"
+#include "model/NumberIndex.h"
 #include "model/SimulatorHost.h"
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -121,6 +123,20 @@ public:
     int NextInstanceNumber() const;
     // The sheet's next free name: the first of "X1", "X2", ... that no instance bears.
     std::string NextInstanceName() const;
+    // The instance names of the sheet as a command that names many instances follows them:
+    // whether a name is borne and the next free name, without a walk of the sheet for each.
+    class InstanceNames {
+    public:
+        explicit InstanceNames(const SheetModel& sheet);
+        bool Taken(const std::string& name) const;
+        // What NextInstanceName gives while the sheet bears exactly the names added.
+        std::string NextFree() const;
+        void Add(const std::string& name);
+
+    private:
+        std::unordered_map<std::string, int> m_names;
+        NumberSet m_numbers;
+    };
     // The first instance (from the head) bearing the number; null when none does.
     Component* FindInstanceByNumber(int n) const;
 
@@ -258,6 +274,9 @@ private:
     struct Deleted {
         std::unordered_set<const Component*> Instances;
         std::unordered_set<const Wire*> Wires;
+        // The wires at each end, in list order, gathered once when the first instance goes.
+        std::unordered_map<const Component*, std::vector<Wire*>> WiresAt;
+        bool WiresGathered = false;
     };
     // The pin at each end gives the wire up; it leaves the netlist.
     void DeleteWire(Wire* wire, Deleted& deleted);
@@ -270,8 +289,17 @@ private:
     bool CanMake(const std::string& type) const;
     // Moves the wires of old onto the new instance of the same pin counts.
     void MoveWires(Component* old, Component* made);
+    // Takes the instance (the wire) out of the netlist's list, keeping the numbers current.
+    void Unlist(Component* instance);
+    void Unlist(Wire* wire);
+    // The instance numbers and the numbers in the instance names.
+    NumberSet UsedInstanceNumbers() const;
 
     Workspace* m_owner;
+    // Kept up by the creation and deletion above, so that reading wires and drawing them look
+    // numbers up instead of walking the lists.
+    mutable NumberIndex<Component, &Component::InstanceNumber> m_instanceNumbers;
+    mutable NumberIndex<Wire, &Wire::WireNumber> m_wireNumbers;
     SheetRunView m_runView{*this};
 };
 

@@ -9,8 +9,8 @@
 #include "model/Wire.h"
 
 #include <algorithm>
+#include <bit>
 #include <exception>
-#include <set>
 #include <vector>
 
 namespace tnw {
@@ -34,8 +34,6 @@ public:
             const int parent = i + (i & -i);
             if (parent <= n) m_tree[parent] += m_tree[i];
         }
-        for (m_top = 1; m_top * 2 <= n; m_top *= 2) {
-        }
     }
     void Remove(int position) {
         for (int i = position + 1; i <= m_size; i += i & -i)
@@ -48,27 +46,106 @@ public:
             sum += m_tree[i];
         return sum;
     }
-    // Position of the k-th pending component (1-based), or kEnd.
-    int Select(int k) const {
-        if (k < 1) return kEnd;
-        int at = 0;
-        for (int step = m_size > 0 ? m_top : 0; step > 0; step /= 2) {
-            if (at + step <= m_size && m_tree[at + step] < k) {
-                at += step;
-                k -= m_tree[at];
-            }
-        }
-        return at < m_size ? at : kEnd;
-    }
 
 private:
     std::vector<int> m_tree;
     int m_size;
-    int m_top = 1;
 };
 
-bool IsConnectTo(const Component& c) {
-    return c.ModelName == "ConnectTo";
+// Positions as bits, each level holding one bit per word of the level below that has any bit
+// set, so the next position at or after any other is found in a few word reads however many
+// lie between.
+class PositionSet {
+public:
+    explicit PositionSet(int n) {
+        std::size_t size = static_cast<std::size_t>(std::max(n, 1));
+        do {
+            size = (size + 63) / 64;
+            m_levels.emplace_back(size, 0);
+        } while (size > 1);
+    }
+    void Insert(int position) {
+        auto p = static_cast<std::size_t>(position);
+        for (auto& level : m_levels) {
+            std::uint64_t& word = level[p / 64];
+            const bool wasEmpty = word == 0;
+            word |= std::uint64_t{1} << (p % 64);
+            if (!wasEmpty) return;
+            p /= 64;
+        }
+    }
+    void Erase(int position) {
+        auto p = static_cast<std::size_t>(position);
+        for (auto& level : m_levels) {
+            std::uint64_t& word = level[p / 64];
+            word &= ~(std::uint64_t{1} << (p % 64));
+            if (word != 0) return;
+            p /= 64;
+        }
+    }
+    // The smallest position in the set at or after `from`, or kEnd.
+    int NextAtOrAfter(int from) const {
+        auto p = static_cast<std::size_t>(std::max(from, 0));
+        std::size_t level = 0;
+        for (;; ++level) {
+            if (level == m_levels.size()) return kEnd;
+            const std::vector<std::uint64_t>& words = m_levels[level];
+            const std::size_t w = p / 64;
+            if (w >= words.size()) return kEnd;
+            const std::uint64_t bits = words[w] & (~std::uint64_t{0} << (p % 64));
+            if (bits) {
+                p = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+                break;
+            }
+            // Nothing left in this word: on to the next word, a bit of the level above.
+            p = w + 1;
+        }
+        while (level-- > 0)
+            p = p * 64 + static_cast<std::size_t>(std::countr_zero(m_levels[level][p]));
+        return static_cast<int>(p);
+    }
+
+private:
+    std::vector<std::vector<std::uint64_t>> m_levels;
+};
+
+// What the pass does with a component apart from solving it, told by its model name.
+enum class Role : std::uint8_t {
+    Plain,
+    User,
+    ForLoop,
+    ForEach,
+    WhileLoop,
+    FileOut,
+    FileIn,
+    Input,
+    ConnectTo
+};
+
+Role RoleOf(const std::string& model) {
+    switch (model.size()) {
+    case 4:
+        if (model == "User") return Role::User;
+        break;
+    case 5:
+        if (model == "Input") return Role::Input;
+        break;
+    case 6:
+        if (model == "FileIn") return Role::FileIn;
+        break;
+    case 7:
+        if (model == "ForLoop") return Role::ForLoop;
+        if (model == "ForEach") return Role::ForEach;
+        if (model == "FileOut") return Role::FileOut;
+        break;
+    case 9:
+        if (model == "WhileLoop") return Role::WhileLoop;
+        if (model == "ConnectTo") return Role::ConnectTo;
+        break;
+    default:
+        break;
+    }
+    return Role::Plain;
 }
 
 int InputCount(const Component& c) {
@@ -105,10 +182,12 @@ SimulatorExtension& Simulator::Extension() {
 // pending components are ready, and how many pending ones lie between two positions.
 // Readiness still comes from each wire's Dest and DestPin: a pin counts once a listed wire
 // ending at it has become known.
+// Everything lives in arrays made once per pass: no object per component.
 struct Simulator::SweepIndex {
     std::uint64_t stamp;
     std::vector<Component*> order;
     std::vector<DoubleLinkedList<Component>::Node*> nodes;
+    std::vector<Role> role;
     std::vector<int> sameComponent; // next position holding the same component, or kEnd
     std::vector<int> incomingStart; // wires ending at position p: incoming[start[p]..start[p+1])
     std::vector<Wire*> incoming;
@@ -116,16 +195,24 @@ struct Simulator::SweepIndex {
     std::vector<std::uint8_t> satisfied; // pins with a known wire
     std::vector<bool> pending;
     std::vector<std::pair<const Wire*, int>> watchers; // ConnectTo positions by bound wire
-    std::set<int> ready;
-    PendingCounts counts;
+    PositionSet ready;
+    PositionSet pendingSet; // the positions of pending, to find the next one
+    PendingCounts counts;   // and their counts, to step over many at once
 
     SweepIndex(Simulator& sim, const NetList& nets)
-        : stamp(++s_stamps), counts(sim.Pending.Count()) {
+        : stamp(++s_stamps), ready(sim.Pending.Count()), pendingSet(sim.Pending.Count()),
+          counts(sim.Pending.Count()) {
+        const auto count = static_cast<std::size_t>(sim.Pending.Count());
+        order.reserve(count);
+        nodes.reserve(count);
+        role.reserve(count);
+        sameComponent.reserve(count);
         for (auto* n = sim.Pending.Head; n; n = n->Next) {
             const int pos = static_cast<int>(order.size());
             Component* c = n->Item;
             order.push_back(c);
             nodes.push_back(n);
+            role.push_back(RoleOf(c->ModelName));
             sameComponent.push_back(kEnd);
             if (c->m_passStamp == stamp) {
                 int last = c->m_passPosition;
@@ -139,20 +226,29 @@ struct Simulator::SweepIndex {
         }
         const int n = static_cast<int>(order.size());
         incomingStart.assign(n + 1, 0);
-        for (Wire* w : nets.Wires)
-            for (int pos = PositionOf(w->Dest); pos != kEnd; pos = sameComponent[pos])
+        // The wires with the position of their destination, in list order.
+        std::vector<std::pair<Wire*, int>> ends;
+        ends.reserve(static_cast<std::size_t>(nets.Wires.Count()));
+        for (Wire* w : nets.Wires) {
+            const int first = PositionOf(w->Dest);
+            if (first == kEnd) continue;
+            ends.emplace_back(w, first);
+            for (int pos = first; pos != kEnd; pos = sameComponent[pos])
                 ++incomingStart[pos + 1];
+        }
         for (int pos = 0; pos < n; ++pos)
             incomingStart[pos + 1] += incomingStart[pos];
         incoming.resize(incomingStart[n]);
         std::vector<int> fill(incomingStart.begin(), incomingStart.end() - 1);
-        for (Wire* w : nets.Wires)
-            for (int pos = PositionOf(w->Dest); pos != kEnd; pos = sameComponent[pos])
+        for (const auto& [w, first] : ends)
+            for (int pos = first; pos != kEnd; pos = sameComponent[pos])
                 incoming[fill[pos]++] = w;
 
         needed.assign(n, 0);
         satisfied.assign(n, 0);
         pending.assign(n, true);
+        for (int pos = 0; pos < n; ++pos)
+            pendingSet.Insert(pos);
         SimulatorExtension& ext = Simulator::Extension();
         for (int pos = 0; pos < n; ++pos) {
             Component& c = *order[pos];
@@ -162,14 +258,14 @@ struct Simulator::SweepIndex {
                 if (c.InputReady[i]) satisfied[pos] |= static_cast<std::uint8_t>(1u << i);
             for (int i = incomingStart[pos]; i < incomingStart[pos + 1]; ++i)
                 if (incoming[i]->Known) Satisfy(pos, incoming[i]->DestPin - 1);
-            if (inputs == 0 && IsConnectTo(c)) {
+            if (inputs == 0 && role[pos] == Role::ConnectTo) {
                 Wire* bound = ext.BoundWire(c);
                 if (bound && bound->Known)
-                    ready.insert(pos);
+                    ready.Insert(pos);
                 else if (bound)
                     watchers.emplace_back(bound, pos);
             } else if ((satisfied[pos] & needed[pos]) == needed[pos]) {
-                ready.insert(pos);
+                ready.Insert(pos);
             }
         }
         std::sort(watchers.begin(), watchers.end());
@@ -188,28 +284,28 @@ struct Simulator::SweepIndex {
         for (int pos = PositionOf(w->Dest); pos != kEnd; pos = sameComponent[pos]) {
             if (!pending[pos] || needed[pos] == 0) continue;
             Satisfy(pos, w->DestPin - 1);
-            if ((satisfied[pos] & needed[pos]) == needed[pos]) ready.insert(pos);
+            if ((satisfied[pos] & needed[pos]) == needed[pos]) ready.Insert(pos);
         }
         if (watchers.empty()) return;
         auto it = std::lower_bound(watchers.begin(), watchers.end(), std::pair{w, 0});
         for (; it != watchers.end() && it->first == w; ++it)
-            if (pending[it->second]) ready.insert(it->second);
+            if (pending[it->second]) ready.Insert(it->second);
     }
 
     void Done(int pos) {
         pending[pos] = false;
-        ready.erase(pos);
+        ready.Erase(pos);
+        pendingSet.Erase(pos);
         counts.Remove(pos);
     }
 
-    int NextReady(int from) const {
-        auto it = ready.lower_bound(from);
-        return it == ready.end() ? kEnd : *it;
-    }
+    int NextReady(int from) const { return ready.NextAtOrAfter(from); }
     // Pending positions in [from, to), to being kEnd for the end of the list.
-    int PendingBetween(int from, int to) const { return counts.Before(to) - counts.Before(from); }
-    int NextPending(int after) const { return counts.Select(counts.Before(after + 1) + 1); }
-    int FirstPending() const { return counts.Select(1); }
+    int PendingBetween(int from, int to) const {
+        return to == from ? 0 : counts.Before(to) - counts.Before(from);
+    }
+    int NextPending(int after) const { return pendingSet.NextAtOrAfter(after + 1); }
+    int FirstPending() const { return pendingSet.NextAtOrAfter(0); }
 
     static inline std::uint64_t s_stamps = 0;
 };
@@ -249,13 +345,23 @@ void Simulator::SetAborted(bool value) {
 
 namespace {
 std::uint64_t g_listStamps = 0;
+} // namespace
+
+void Simulator::ListWires(bool clearKnown) {
+    m_listStamp = ++g_listStamps;
+    m_listedNets = Nets.get();
+    if (!Nets) return;
+    m_listedVersion = Nets->Wires.Version();
+    for (Wire* w : Nets->Wires) {
+        w->m_listStamp = m_listStamp;
+        if (clearKnown) w->Known = false;
+    }
 }
 
-void Simulator::ListWires() {
-    m_listStamp = ++g_listStamps;
-    if (!Nets) return;
-    for (Wire* w : Nets->Wires)
-        w->m_listStamp = m_listStamp;
+bool Simulator::StillListed() const {
+    // No other listing since ours (which would have stamped over it) and the same wires.
+    return m_listStamp == g_listStamps && Nets && m_listedNets == Nets.get() &&
+           m_listedVersion == Nets->Wires.Version();
 }
 
 bool Simulator::IsListed(const Wire* w) const {
@@ -292,49 +398,48 @@ bool Simulator::PreSimulate(std::shared_ptr<NetList> nets, double, double, int p
     n.HasInputs = n.HasSources = n.HasFeedback = false;
     if (n.Components.IsEmpty()) return fail("Cannot simulate. No components in netlist");
 
-    for (Component* c : n.Components)
+    for (Component* c : n.Components) {
         Pending.Append(c);
-    PendingCount = Pending.Count();
-    for (Component* c : Pending)
         c->InputReady.fill(false);
+    }
+    PendingCount = Pending.Count();
 
     if (n.Wires.IsEmpty()) return fail("Cannot simulate. No wires in netlist");
     WireCount = n.Wires.Count();
-    for (Wire* w : n.Wires)
-        w->Known = false;
-    ListWires();
+    ListWires(true);
 
     SimulatorExtension& ext = Extension();
     for (auto* node = Pending.Head; node;) {
         auto* next = node->Next;
         Component& c = *node->Item;
         ClearInputs();
-        if (c.ModelName == "User") {
+        const Role role = RoleOf(c.ModelName);
+        if (role == Role::User) {
             n.HasUser = true;
-        } else if (c.ModelName == "ForLoop") {
+        } else if (role == Role::ForLoop) {
             n.HasForLoop = true;
-        } else if (c.ModelName == "ForEach") {
+        } else if (role == Role::ForEach) {
             n.HasForEach = true;
             ext.ResizeResults(*this, c);
-        } else if (c.ModelName == "WhileLoop") {
+        } else if (role == Role::WhileLoop) {
             n.HasWhileLoop = true;
         }
         if (c.IsSource) n.HasSources = true;
         if (c.IsInput) {
             n.HasInputs = true;
-            if (c.ModelName == "Input" && n.Parent) {
+            if (role == Role::Input && n.Parent) {
                 // The Input a ForEach runner recorded holds the element it was handed.
                 Inputs[0] = n.GetForEachInput() == &c ? nullptr : c.GetExternalInput(0);
                 c.PropagateSize(1, Inputs[0], Inputs[1], Inputs[2], Inputs[3], Inputs[4]);
             }
         }
-        if (c.ModelName == "FileIn")
+        if (role == Role::FileIn)
             c.PropagateSize(1, Inputs[0], Inputs[1], Inputs[2], Inputs[3], Inputs[4]);
         if (c.IsFeedback) {
             n.HasFeedback = true;
             ext.PrepareFeedback(*this, c);
         }
-        if (c.ModelName == "ConnectTo") ext.BindConnectTo(*this, c);
+        if (role == Role::ConnectTo) ext.BindConnectTo(*this, c);
         if (c.IsSource || c.IsInput || c.IsFeedback) {
             Current = &c;
             Solve(1);
@@ -364,26 +469,27 @@ Simulator::Outcome Simulator::TryCurrent(SweepIndex& index, int position) {
         c.InputReady[pin] = true;
         Inputs[pin] = w;
     }
-    if (!IsReady(c)) return Outcome::NotReady;
+    const Role role = index.role[position];
+    if (!IsReady(c, role == Role::ConnectTo)) return Outcome::NotReady;
 
-    if (c.ModelName == "User") {
+    if (role == Role::User) {
         HostSheet* sheet = FindSubDesignSheet(&c);
         if (!sheet) {
             ReportError("Cannot find SubDesign to simulate.");
             return Outcome::Failed;
         }
         SimulateSubDesign(sheet);
-    } else if (c.ModelName == "ForLoop") {
+    } else if (role == Role::ForLoop) {
         SimulateForLoop();
-    } else if (c.ModelName == "ForEach") {
+    } else if (role == Role::ForEach) {
         SimulateForEach();
-    } else if (c.ModelName == "WhileLoop") {
+    } else if (role == Role::WhileLoop) {
         SimulateWhileLoop();
-    } else if (c.ModelName == "FileOut") {
+    } else if (role == Role::FileOut) {
         WriteFileOut(&c);
     }
 
-    const bool sized = InputCount(c) > 0 || IsConnectTo(c);
+    const bool sized = InputCount(c) > 0 || role == Role::ConnectTo;
     for (int p = 1, outputs = OutputCount(c); p <= outputs; ++p) {
         SetInputSizes();
         if (sized) c.PropagateSize(p, Inputs[0], Inputs[1], Inputs[2], Inputs[3], Inputs[4]);
@@ -395,10 +501,10 @@ Simulator::Outcome Simulator::TryCurrent(SweepIndex& index, int position) {
     return Outcome::Evaluated;
 }
 
-bool Simulator::IsReady(Component& c) const {
+bool Simulator::IsReady(Component& c, bool connectTo) const {
     const int inputs = InputCount(c);
     if (inputs == 0) {
-        if (!IsConnectTo(c)) return true;
+        if (!connectTo) return true;
         Wire* bound = Extension().BoundWire(c);
         return bound && bound->Known;
     }
@@ -426,7 +532,7 @@ bool Simulator::Simulate() {
     Current = Pending.Head->Item;
     host.SetBusyCursor(true);
 
-    ListWires();
+    if (!StillListed()) ListWires();
     SweepIndex index(*this, *Nets);
     SweepIndex* outer = m_sweep;
     m_sweep = &index;

@@ -130,9 +130,12 @@ private:
     template <typename M> bool SolveTyped(int p);
     template <typename M> M EvaluateCurrent(int p);
     Outcome TryCurrent(SweepIndex& index, int position);
-    bool IsReady(Component& c) const;
+    bool IsReady(Component& c, bool connectTo) const;
     void ClearInputs() { Inputs.fill(nullptr); }
-    void ListWires();
+    // Stamps the netlist's wires (clearing their Known flags as well when asked).
+    void ListWires(bool clearKnown = false);
+    // The stamps of the last listing still mark exactly the netlist's wires.
+    bool StillListed() const;
     void JoinRun();
     void LeaveRun();
 
@@ -157,6 +160,8 @@ private:
     // Stamps the netlist's wires at the start of a pass, so that a wire is known to be listed
     // without a search.
     std::uint64_t m_listStamp = 0;
+    const NetList* m_listedNets = nullptr;
+    std::uint64_t m_listedVersion = 0;
     bool IsListed(const Wire* w) const;
     // The index of the simulation pass in progress, told of every wire that becomes known.
     SweepIndex* m_sweep = nullptr;

@@ -54,8 +54,8 @@ template <typename M> M HeldCopy(Wire& wire, const char* message) {
 
 Wire::Wire(int rows, int cols, bool isDouble, bool isReal, bool isLong)
     : Rows(rows), Cols(cols), IsDouble(isDouble), IsLong(isLong), IsReal(isReal),
-      ComplexLongValue(rows, cols), ComplexDoubleValue(rows, cols), RealLongValue(rows, cols),
-      RealDoubleValue(rows, cols) {}
+      RealDoubleValue(rows, cols), ComplexLongValue(rows, cols), ComplexDoubleValue(rows, cols),
+      RealLongValue(rows, cols) {}
 
 bool Wire::SetEnds(int x1, int y1, int x2, int y2) {
     X1 = x1;
@@ -141,23 +141,20 @@ void Wire::SizeValueForReplacement() {
 }
 
 bool Wire::SetStyleFromType() {
-    if (Rows == 1 && Cols == 1)
-        Colour = colours::Aqua;
-    else if ((Rows == 1) != (Cols == 1))
-        Colour = colours::Yellow;
-    else
-        Colour = colours::Blue;
-    if (IsReal && IsDouble)
-        PenStyle = LineStyle::Solid;
-    else if (IsDouble)
-        PenStyle = LineStyle::Dash;
-    else if (IsReal)
-        PenStyle = LineStyle::Dot;
-    else
-        PenStyle = LineStyle::DashDot;
+    // Worked out in locals and written once: reading the members back after writing them
+    // piecewise stalls every call of a run over many wires.
+    const Rgb colour = Rows == 1 && Cols == 1       ? colours::Aqua
+                       : (Rows == 1) != (Cols == 1) ? colours::Yellow
+                                                    : colours::Blue;
+    const LineStyle pen = IsReal && IsDouble ? LineStyle::Solid
+                          : IsDouble         ? LineStyle::Dash
+                          : IsReal           ? LineStyle::Dot
+                                             : LineStyle::DashDot;
+    Colour = colour;
+    PenStyle = pen;
     for (WireSegment* s : {&TopSegment, &CenterSegment, &BottomSegment}) {
-        s->PenColour = Colour;
-        s->Pen = PenStyle;
+        s->PenColour = colour;
+        s->Pen = pen;
     }
     return true;
 }

@@ -99,25 +99,39 @@ public:
     std::int32_t LongLowerBound() const;
     std::int32_t LongUpperBound() const;
 
-    // ---- Fields, in declaration order.
+    // ---- Fields. What every run reads and writes of each wire comes first, so that a run over
+    // many wires touches few cache lines of each; the drawing and the file's fields follow.
     int Rows;
     int Cols;
-    std::array<double, 6> Params{0.0, 0.0, 0.0, 0.0, 75.0, 1e-10};
     bool IsDouble;
     bool IsLong;
     bool IsReal;
     bool Known = false;
     int Bits = 32;
     bool Signed = false;
+    Component* Source = nullptr;
+    Component* Dest = nullptr;
+    int SourcePin = 1;
+    int DestPin = 1;
+    Rgb Colour = colours::Grey;
+    LineStyle PenStyle = LineStyle::Solid;
+
+private:
+    friend class Simulator;
+    // Set by a simulator to its stamp while the wire is in the netlist it runs.
+    std::uint64_t m_listStamp = 0;
+
+public:
+    RealMatrix<double> RealDoubleValue;
+    WireSegment TopSegment;
+    WireSegment CenterSegment;
+    WireSegment BottomSegment;
+    std::array<double, 6> Params{0.0, 0.0, 0.0, 0.0, 75.0, 1e-10};
 
 private:
     std::string m_name = "no name";
 
 public:
-    Component* Source = nullptr;
-    Component* Dest = nullptr;
-    int SourcePin = 1;
-    int DestPin = 1;
     int X1 = 0;
     int Y1 = 0;
     int X2 = 0;
@@ -125,25 +139,16 @@ public:
     // The wire label: a handle that the sheet window owns.
     void* Label = nullptr;
     bool Selected = false;
-    WireSegment TopSegment;
-    WireSegment CenterSegment;
-    WireSegment BottomSegment;
     WireLabelPlace LabelPlace;
     int WireNumber = 0;
     int SourceInstance = 0;
     int DestInstance = 0;
-    Rgb Colour = colours::Grey;
-    LineStyle PenStyle = LineStyle::Solid;
     ComplexMatrix<std::int32_t> ComplexLongValue;
     ComplexMatrix<double> ComplexDoubleValue;
     RealMatrix<std::int32_t> RealLongValue;
-    RealMatrix<double> RealDoubleValue;
 
 private:
-    friend class Simulator;
     static inline std::uint64_t s_renames = 0;
-    // Set by a simulator to its stamp while the wire is in the netlist it runs.
-    std::uint64_t m_listStamp = 0;
 };
 
 template <typename M> M Wire::Get() {

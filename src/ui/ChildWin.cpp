@@ -102,6 +102,27 @@ void PaintInstancePicture(QPainter& painter, const Component& instance, const QP
     painter.restore();
 }
 
+namespace {
+
+// Where PaintInstancePicture may draw: the picture and the dots of its pins.
+QRect InstancePictureBounds(const Component& instance, const QPoint& topLeft) {
+    const InstancePicture picture = ChoosePicture(instance);
+    if (picture.Source == InstancePicture::List::None) return {};
+    QRect bounds(topLeft, QSize(picture.Width, picture.Height));
+    if (picture.Index < 0) return bounds;
+    // A pin's dot, outline included, lies within four pixels of its point.
+    const auto pin = [&](const SheetPoint& p) {
+        bounds |= QRect(topLeft.x() + p.X - 4, topLeft.y() + p.Y - 4, 9, 9);
+    };
+    for (int i = 0; i < instance.GetNumInputs(); ++i)
+        pin(instance.GetInPinPosition(i));
+    for (int i = 0; i < instance.GetNumOutputs(); ++i)
+        pin(instance.GetOutPinPosition(i));
+    return bounds;
+}
+
+} // namespace
+
 TMDIChild::TMDIChild(std::shared_ptr<SheetModel> model, QWidget* parent)
     : QAbstractScrollArea(parent),
       model_(model ? std::move(model) : std::make_shared<SheetModel>()),
@@ -226,7 +247,10 @@ QPoint TMDIChild::LabelOrigin(const Component& instance) const {
 }
 
 QRect TMDIChild::WireLabelRect(const Wire& wire) const {
-    const QFontMetrics metrics(labelFont_);
+    return WireLabelRect(wire, QFontMetrics(labelFont_));
+}
+
+QRect TMDIChild::WireLabelRect(const Wire& wire, const QFontMetrics& metrics) const {
     const QString text = QString::fromStdString(wire.GetName());
     return QRect(SheetToClient(QPoint(wire.LabelPlace.Left, wire.LabelPlace.Top)),
                  QSize(metrics.horizontalAdvance(text) + 2, metrics.height()));
@@ -546,12 +570,17 @@ void TMDIChild::PaintContents(QPainter& painter, const QRect& area) const {
     const NetList& nets = *model_->Nets;
     const QPoint scroll = ScrollPosition();
 
+    // Whatever lies wholly outside the area is left out: it would draw nothing, and a large
+    // sheet would cost its whole drawing for the few pieces in view.
+    const auto misses = [&](const QRect& bounds) { return !bounds.normalized().intersects(area); };
+
     // Wires: three pieces each, then their labels.
     for (Wire* w : nets.Wires) {
         if (!w) continue;
-        for (const WireSegment* s : {&w->TopSegment, &w->CenterSegment, &w->BottomSegment})
-            painter.fillRect(QRect(s->Left, s->Top, s->Width, s->Height).translated(-scroll),
-                             ToColor(s->PenColour));
+        for (const WireSegment* s : {&w->TopSegment, &w->CenterSegment, &w->BottomSegment}) {
+            const QRect piece = QRect(s->Left, s->Top, s->Width, s->Height).translated(-scroll);
+            if (!misses(piece)) painter.fillRect(piece, ToColor(s->PenColour));
+        }
     }
     // A size in points grows with the device's resolution: a page gets the window's pixels.
     QFont labelFont = labelFont_;
@@ -559,9 +588,15 @@ void TMDIChild::PaintContents(QPainter& painter, const QRect& area) const {
     if (labelFont.pointSizeF() > 0 && deviceDpi > 0 && deviceDpi != logicalDpiY())
         labelFont.setPointSizeF(labelFont.pointSizeF() * logicalDpiY() / deviceDpi);
     painter.setFont(labelFont);
+    const QFontMetrics metrics(labelFont_);
     for (Wire* w : nets.Wires) {
         if (!w) continue;
-        const QRect r = WireLabelRect(*w);
+        // Its height and left edge decide most labels before its text is measured.
+        const QPoint at = SheetToClient(QPoint(w->LabelPlace.Left, w->LabelPlace.Top));
+        if (at.x() > area.right() || misses(QRect(area.left(), at.y(), 1, metrics.height())))
+            continue;
+        const QRect r = WireLabelRect(*w, metrics);
+        if (misses(r)) continue;
         const QColor background = ToColor(w->LabelPlace.Background);
         painter.fillRect(r, background);
         // Dark wire colours (blue, red) would swallow black text.
@@ -572,18 +607,26 @@ void TMDIChild::PaintContents(QPainter& painter, const QRect& area) const {
 
     // Instances: pictures, selection frames, labels on top.
     const std::vector<Component*> instances = InstancesBottomUp(nets);
-    for (Component* c : instances)
-        PaintInstancePicture(painter, *c, PictureRect(*c).topLeft());
+    for (Component* c : instances) {
+        const QPoint topLeft = PictureRect(*c).topLeft();
+        if (!misses(InstancePictureBounds(*c, topLeft))) PaintInstancePicture(painter, *c, topLeft);
+    }
     for (Component* c : instances) {
         if (!c->Selected) continue;
+        // The pen is two pixels wide, centred on the frame.
+        const QRect frame = ToRect(FrameBounds(*c)).translated(-scroll).adjusted(1, 1, -1, -1);
+        if (misses(frame.adjusted(-1, -1, 1, 1))) continue;
         painter.setPen(QPen(QColor(255, 0, 0), 2));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(ToRect(FrameBounds(*c)).translated(-scroll).adjusted(1, 1, -1, -1));
+        painter.drawRect(frame);
     }
     painter.setPen(Qt::black);
-    for (Component* c : instances)
-        painter.drawText(LabelRect(*c), Qt::AlignHCenter | Qt::AlignVCenter,
+    for (Component* c : instances) {
+        const QRect label = LabelRect(*c);
+        if (misses(label)) continue;
+        painter.drawText(label, Qt::AlignHCenter | Qt::AlignVCenter,
                          QString::fromStdString(LabelCaption(*c)));
+    }
 
     const RubberBandShape& band = model_->RubberBand;
     if (band.Visible && band.Width > 0 && band.Height > 0) {

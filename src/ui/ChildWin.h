@@ -20,6 +20,8 @@ class QPainter;
 class QTextEdit;
 class QTimer;
 
+class QFontMetrics;
+
 namespace tnw {
 
 class Component;
@@ -105,6 +107,8 @@ public:
     QRect PictureRect(const Component& instance) const;
     QRect LabelRect(const Component& instance) const;
     QRect WireLabelRect(const Wire& wire) const;
+    // The same measured with the metrics of the label font, made once for many labels.
+    QRect WireLabelRect(const Wire& wire, const QFontMetrics& metrics) const;
     QRect RubberBandRect() const;
 
     // The handlers of the sheet's controls and of the sheet itself. Points are in the

@@ -1,5 +1,7 @@
 #include "ui/DialogRunner.h"
 
+#include "ui/GuiReporter.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
@@ -80,6 +82,8 @@ DialogRunner& CurrentDialogRunner() {
 }
 
 int RunDialog(QDialog& dialog) {
+    // The run log shows everything reported before the dialog.
+    WriteHeldLogLines();
     const OwnedByActiveWindow owned(dialog);
     return g_runner->Run(dialog);
 }

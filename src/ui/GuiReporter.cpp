@@ -14,6 +14,7 @@ namespace tnw {
 namespace {
 
 GuiReporter g_guiReporter;
+QStringList g_heldLines;
 
 QString Text(const std::string& s) {
     return QString::fromStdString(s);
@@ -36,7 +37,24 @@ bool GuiReporter::Warning(const std::string& title, const std::string& text) {
 }
 
 void GuiReporter::LogLine(const std::string& line) {
-    if (MessageForm) MessageForm->AddLine(Text(line));
+    if (!MessageForm) return;
+    if (LogBurst::Active()) {
+        g_heldLines << Text(line);
+        return;
+    }
+    WriteHeldLogLines();
+    MessageForm->AddLine(Text(line));
+}
+
+void GuiReporter::LogBurstEnded() {
+    WriteHeldLogLines();
+}
+
+void WriteHeldLogLines() {
+    if (g_heldLines.isEmpty()) return;
+    const QStringList lines = std::move(g_heldLines);
+    g_heldLines.clear();
+    if (MessageForm) MessageForm->AddLines(lines);
 }
 
 void GuiReporter::ConversionFailure(const std::string& text) {

@@ -2,7 +2,6 @@
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace tnw {
@@ -27,17 +26,30 @@ TMessageForm::TMessageForm(QWidget* parent) : QWidget(parent, Qt::Tool) {
 }
 
 void TMessageForm::AddLine(const QString& text) {
-    QString line = text;
-    line.replace("\r\n", "\n");
-    line.replace('\r', '\n');
+    AddLines(QStringList{text});
+}
 
-    // Written at the document's end whatever the user has selected; the first line goes into
-    // the empty block an empty document already has.
-    QTextCursor cursor(Memo1->document());
-    cursor.movePosition(QTextCursor::End);
-    if (lineCount_ > 0) cursor.insertBlock();
-    cursor.insertText(line);
-    lineCount_ += 1 + static_cast<std::int32_t>(line.count('\n'));
+void TMessageForm::AddLines(const QStringList& texts) {
+    if (texts.isEmpty()) return;
+    // One text of all the lines, a line break between each two: inserted at once, the breaks
+    // become the same blocks that inserting the lines one by one makes.
+    QString all;
+    std::int32_t lines = 0;
+    for (const QString& text : texts) {
+        QString line = text;
+        line.replace("\r\n", "\n");
+        line.replace('\r', '\n');
+        if (lines > 0) all += '\n';
+        all += line;
+        lines += 1 + static_cast<std::int32_t>(line.count('\n'));
+    }
+
+    // Appended as paragraphs at the document's end, whatever the user has selected: the fast
+    // way for many lines. An empty document's one block takes the first line, so when that
+    // block already stands for an empty line of the log, the text starts on the next one.
+    if (Memo1->document()->isEmpty() && lineCount_ > 0) all.prepend('\n');
+    Memo1->appendPlainText(all);
+    lineCount_ += lines;
 
     QScrollBar* bar = Memo1->verticalScrollBar();
     bar->setValue(bar->maximum());

@@ -3,9 +3,14 @@
 #include "core/Report.h"
 #include "support/RecordingReporter.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
+#include <vector>
 
 using namespace tnw;
 
@@ -155,4 +160,43 @@ TEST(Report, NewTopLevelRunClearsAnEarlierAbort) {
     }
     RunScope next;
     EXPECT_FALSE(RunState::Aborted());
+}
+
+// The rule as written: general format with 6 significant digits, then 7 and on up to 17, the
+// first that reads back.
+std::string RuleText(double value) {
+    char text[64];
+    for (int precision = 6;; ++precision) {
+        std::snprintf(text, sizeof text, "%.*g", precision, value);
+        if (std::strtod(text, nullptr) == value || precision == 17) return text;
+    }
+}
+
+TEST(NumberText, EveryKindOfDoubleFollowsTheRule) {
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  1e23,
+                                  5e-324,
+                                  -5e-324,
+                                  2.2250738585072014e-308,
+                                  std::numeric_limits<double>::max(),
+                                  9007199254740993.0};
+    for (int k = -1074; k <= 1023; ++k) {
+        const double p = std::ldexp(1.0, k);
+        values.insert(values.end(), {p, -p, std::nextafter(p, 0.0), std::nextafter(p, 1e308)});
+    }
+    for (int k = -320; k <= 308; ++k) {
+        const double p = std::pow(10.0, k);
+        values.insert(values.end(), {p, std::nextafter(p, 0.0), std::nextafter(p, 1e308)});
+    }
+    std::mt19937_64 gen(7);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    for (int i = 0; i < 50000; ++i) {
+        const double bits = std::bit_cast<double>(gen());
+        if (std::isfinite(bits)) values.push_back(bits);
+        values.push_back(unit(gen));
+        values.push_back(std::round(unit(gen) * 1e6) / 64);
+    }
+    for (double v : values)
+        ASSERT_EQ(FormatDouble(v), RuleText(v)) << std::hexfloat << v;
 }

@@ -200,7 +200,7 @@ TEST_F(OpenDesignFixture, ReadsTheDesignAndItsSideFilesIntoANewSheet) {
     EXPECT_EQ(opened.Sheet->DesignFileName, design);
     auto* c = static_cast<ConstantComp*>(opened.Sheet->FindInstanceByNumber(1));
     EXPECT_EQ(c->ValueRows, 3);
-    EXPECT_EQ(c->Value.RealDouble.GetElement(2, 0), 4.0);
+    EXPECT_EQ(c->Held<RealMatrix<double>>().GetElement(2, 0), 4.0);
     EXPECT_EQ(opened.Sheet->Nets->Wires.Count(), 1);
     EXPECT_TRUE(rec.Errors().empty());
     EXPECT_FALSE(opened.ErrorsReported);
@@ -313,7 +313,7 @@ TEST_F(OpenDesignFixture, ALaterInstanceOfATakenNameIsRenamed) {
     auto* constant = static_cast<ConstantComp*>(opened.Sheet->FindInstanceByNumber(1));
     Component* renamed = opened.Sheet->FindInstanceByNumber(2);
     EXPECT_EQ(constant->InstanceName, "X1");
-    EXPECT_EQ(constant->Value.RealDouble.GetElement(2, 0), 4.0);
+    EXPECT_EQ(constant->Held<RealMatrix<double>>().GetElement(2, 0), 4.0);
     EXPECT_EQ(renamed->InstanceName, "X2");
     EXPECT_EQ(static_cast<ScaleComp*>(renamed)->GetScaleFactor(), 2.0);
     EXPECT_EQ(opened.Sheet->NextInstanceName(), "X4");
@@ -326,7 +326,7 @@ TEST_F(OpenDesignFixture, ALaterInstanceOfATakenNameIsRenamed) {
     EXPECT_TRUE(again.Sheet->HasDesignFile);
     auto* reread = static_cast<ConstantComp*>(again.Sheet->FindInstanceByNumber(1));
     EXPECT_EQ(reread->ValueRows, 3);
-    EXPECT_EQ(reread->Value.RealDouble.GetElement(2, 0), 4.0);
+    EXPECT_EQ(reread->Held<RealMatrix<double>>().GetElement(2, 0), 4.0);
     EXPECT_EQ(static_cast<ScaleComp*>(again.Sheet->FindInstanceByNumber(2))->GetOffset(), 0.5);
 }
 

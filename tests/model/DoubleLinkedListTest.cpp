@@ -79,6 +79,40 @@ TEST_F(ListTest, SearchesFindTheOccurrenceNearestTheHead) {
     EXPECT_EQ(list.Next(&a), &b);
 }
 
+// Find answers from its index once it has been used; every later change must keep it true.
+TEST_F(ListTest, FindStaysTrueThroughChangesAfterItsFirstUse) {
+    list.Add(&a);
+    list.Add(&b);
+    list.Add(&a);
+    ASSERT_EQ(list.Find(&a), list.Head);
+    list.Remove(list.Head); // the first of two nodes holding a
+    EXPECT_EQ(list.Find(&a), list.Tail);
+    list.Append(&a); // a later node does not come first
+    EXPECT_EQ(list.Find(&a), list.Tail->Prev);
+    list.Remove(list.Find(&a));
+    EXPECT_EQ(list.Find(&a), list.Tail);
+    list.Remove(list.Find(&a));
+    EXPECT_EQ(list.Find(&a), nullptr);
+    list.Append(&c);
+    EXPECT_EQ(list.Find(&c), list.Tail);
+    list.Clear();
+    EXPECT_EQ(list.Find(&b), nullptr);
+    list.Add(&b);
+    EXPECT_EQ(list.Find(&b), list.Head);
+}
+
+TEST_F(ListTest, EveryChangeGivesAVersionNoListHadBefore) {
+    DoubleLinkedList<Item> other;
+    const auto first = list.Version();
+    EXPECT_NE(first, other.Version());
+    list.Add(&a);
+    EXPECT_NE(list.Version(), first);
+    const auto added = list.Version();
+    list.Clear();
+    EXPECT_NE(list.Version(), added);
+    EXPECT_NE(list.Version(), first);
+}
+
 TEST_F(ListTest, ClearLeavesItemsAlone) {
     list.Add(&a);
     list.Add(&b);

@@ -475,6 +475,24 @@ TEST_F(EditFixture, AReplacedDesignReopensWithTheSameConnections) {
     EXPECT_EQ(again.FindInstanceByNumber(5)->ModelName, "-");
 }
 
+// Each new instance takes the lowest number free at its turn, the numbers of those replaced
+// before it included.
+TEST_F(EditFixture, ReplacingSeveralNumbersEachAtItsTurn) {
+    for (int n = 1; n <= 4; ++n)
+        sheet.CreateInstance(100 * n, 0, "Constant", n, "")->Selected = true;
+    Connect(sheet.FindInstanceByNumber(2), sheet.CreateInstance(0, 200, "Output", 9, ""));
+    sheet.ReplaceSelected("Input");
+    std::vector<int> numbers;
+    for (Component* c : sheet.Nets->Components)
+        numbers.push_back(c->InstanceNumber);
+    EXPECT_EQ(numbers, (std::vector<int>{2, 3, 4, 5, 9}));
+    EXPECT_EQ(sheet.NextInstanceNumber(), 1);
+    EXPECT_EQ(sheet.FindInstanceByNumber(1), nullptr);
+    EXPECT_EQ(sheet.FindInstanceByNumber(3)->ModelName, "Input");
+    EXPECT_EQ(sheet.Nets->Wires.Head->Item->Source, sheet.FindInstanceByNumber(3));
+    EXPECT_TRUE(rec.Errors().empty());
+}
+
 TEST_F(EditFixture, ReplaceKeepsWhatItCannotReplace) {
     Component* a = sheet.CreateInstance(0, 0, "Constant", 1, "");
     Component* out = sheet.CreateInstance(0, 200, "Output", 2, "");

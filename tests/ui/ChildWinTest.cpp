@@ -12,9 +12,11 @@
 #include "ui/WireNameDlg.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -488,6 +490,33 @@ TEST_F(SheetWindowTest, ScrollingMovesTheDrawingNotTheModel) {
     Component* out = Drop("Output", QPoint(68, 234));
     EXPECT_EQ((SheetPoint{out->X, out->Y}), (SheetPoint{100, 250}));
     EXPECT_NE(WireByClicks(k, 0, out, 0), nullptr);
+}
+
+// Drawing a part of the sheet leaves out what lies outside it: every pixel inside it is as a
+// drawing of the whole window gives it, pieces cut by the part's edge included.
+TEST_F(SheetWindowTest, APartOfTheSheetIsDrawnAsTheWholeDrawsIt) {
+    Component* k1 = Drop("Constant", QPoint(40, 30));
+    Component* k2 = Drop("Constant", QPoint(200, 30));
+    Component* add = Drop("+", QPoint(120, 140));
+    Component* out = Drop("Output", QPoint(120, 260));
+    ASSERT_NE(WireByClicks(k1, 0, add, 0), nullptr);
+    ASSERT_NE(WireByClicks(k2, 0, add, 1), nullptr);
+    ASSERT_NE(WireByClicks(add, 0, out, 0), nullptr);
+    add->Selected = true;
+    const QSize size = Client()->size();
+    const auto draw = [&](const QRect& area) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        QPainter painter(&image);
+        sheet->PaintContents(painter, area);
+        return image;
+    };
+    const QImage whole = draw(QRect(QPoint(0, 0), size));
+    for (const QRect& part : {QRect(100, 60, 90, 70), QRect(0, 150, 150, 40),
+                              QRect(140, 120, 30, 200), QRect(0, 0, 60, 50)}) {
+        const QImage drawn = draw(part);
+        EXPECT_EQ(drawn.copy(part), whole.copy(part)) << part.x() << "," << part.y();
+    }
 }
 
 } // namespace

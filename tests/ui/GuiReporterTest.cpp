@@ -83,6 +83,35 @@ TEST_F(ReportingFormsTest, LogLinesGoToTheRunLog) {
               "*******Simulation started**********\nSimulation complete");
 }
 
+// Lines of a burst reach the log together at its end, and before any dialog in between, so the
+// log always holds everything reported before what the user sees.
+TEST_F(ReportingFormsTest, LogLinesOfABurstKeepTheirPlaceAmongDialogs) {
+    ScriptedDialogRunner runner;
+    QStringList logAtDialog;
+    runner.Then([&](QDialog& d) {
+        logAtDialog = MessageForm->Memo1->toPlainText().split('\n');
+        d.done(QDialog::Accepted);
+        return int(QDialog::Accepted);
+    });
+    {
+        LogBurst burst;
+        LogLine("one");
+        {
+            LogBurst inner;
+            LogLine("two");
+        }
+        EXPECT_TRUE(MessageForm->Memo1->toPlainText().isEmpty()) << "held within the burst";
+        ReportError("an error");
+        LogLine("three\r\nand a half");
+        EXPECT_EQ(MessageForm->LineCount(), 2);
+    }
+    EXPECT_EQ(logAtDialog, QStringList({"one", "two"}));
+    EXPECT_EQ(MessageForm->Memo1->toPlainText(), "one\ntwo\nthree\nand a half");
+    EXPECT_EQ(MessageForm->LineCount(), 4);
+    LogLine("after");
+    EXPECT_EQ(MessageForm->Memo1->toPlainText().split('\n').back(), "after");
+}
+
 TEST_F(ReportingFormsTest, DestroyingRestoresTheDefaultReporter) {
     DestroyReportingForms();
     EXPECT_EQ(ErrorDlg, nullptr);

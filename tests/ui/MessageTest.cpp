@@ -60,6 +60,21 @@ TEST(MessageFormTest, TextsWithLineBreaksLoseNothing) {
     }
 }
 
+// Written in one go, texts make the same lines as written one by one.
+TEST(MessageFormTest, SeveralTextsAtOnceMakeTheSameLines) {
+    const QStringList texts{"", "first\r\nsecond", "third\r", "", "last"};
+    TMessageForm oneByOne, atOnce;
+    oneByOne.AddLine("before");
+    atOnce.AddLine("before");
+    for (const QString& text : texts)
+        oneByOne.AddLine(text);
+    atOnce.AddLines(texts);
+    EXPECT_EQ(Lines(atOnce), Lines(oneByOne));
+    EXPECT_EQ(atOnce.LineCount(), oneByOne.LineCount());
+    atOnce.AddLines({});
+    EXPECT_EQ(Lines(atOnce), Lines(oneByOne));
+}
+
 TEST(MessageFormTest, AppendsWhereverTheUserLeftTheCaret) {
     TMessageForm form;
     form.AddLine("one");

@@ -17,7 +17,7 @@ ConstantComp::ConstantComp(const std::string& instanceName, int rows, int cols) 
 }
 
 void ConstantComp::FillOnes() {
-    GiveOnes(*this, ValueRows, ValueCols);
+    GiveOnes(ValueRows, ValueCols);
 }
 
 // ---- Setup file: sizes and element type; data file: the value of the constant's type
@@ -35,7 +35,7 @@ int ConstantComp::WriteData(const std::string& fileName) {
 }
 
 int ConstantComp::ReadData(const std::string& fileName) {
-    return ReadHeldData(fileName, Value, ValueRows, ValueCols, *this);
+    return ReadHeldData(fileName, Value, ValueRows, ValueCols, *this, HandOverPin(0));
 }
 
 } // namespace tnw

@@ -45,7 +45,7 @@ FileInComp::FileInComp(const std::string& instanceName, int rows, int cols) {
                   " The file name is set at design time." + " The file is read at pre-simulation.";
     IsSource = true;
     FileName = "temp.dat";
-    GiveOnes(*this, rows, cols);
+    GiveOnes(rows, cols);
     SetOutPinRows(0, 2);
     SetOutPinCols(0, 2);
 }
@@ -71,7 +71,7 @@ bool FileInComp::ReadFile() {
     WithType(TypeOf(IsReal, IsDouble), [&](auto tag) {
         using M = typename decltype(tag)::Type;
         M read = MatrixTraits<M>::ReadFile(file, in.Stream());
-        Value.Of<M>().Swap(read);
+        Value.Take(read);
     });
     ValueRows = file.GetRows();
     ValueCols = file.GetCols();

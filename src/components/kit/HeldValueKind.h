@@ -17,26 +17,34 @@ public:
     // The kind keeps the matrix it is given, whatever its size; rows x cols becomes its value
     // size and the size of output pin HandOverPin(pin).
     bool SetValueRealDouble(RealMatrix<double> value, int rows, int cols, int pin) override {
-        return Take(Value.RealDouble, std::move(value), rows, cols, pin);
+        return Take(std::move(value), rows, cols, pin);
     }
     bool SetValueRealLong(RealMatrix<std::int32_t> value, int rows, int cols, int pin) override {
-        return Take(Value.RealLong, std::move(value), rows, cols, pin);
+        return Take(std::move(value), rows, cols, pin);
     }
     bool SetValueComplexDouble(ComplexMatrix<double> value, int rows, int cols, int pin) override {
-        return Take(Value.ComplexDouble, std::move(value), rows, cols, pin);
+        return Take(std::move(value), rows, cols, pin);
     }
     bool SetValueComplexLong(ComplexMatrix<std::int32_t> value, int rows, int cols,
                              int pin) override {
-        return Take(Value.ComplexLong, std::move(value), rows, cols, pin);
+        return Take(std::move(value), rows, cols, pin);
     }
-    RealMatrix<double> GetValueRealDouble(int) const override { return Value.RealDouble; }
-    RealMatrix<std::int32_t> GetValueRealLong(int) const override { return Value.RealLong; }
-    ComplexMatrix<double> GetValueComplexDouble(int) const override { return Value.ComplexDouble; }
+    RealMatrix<double> GetValueRealDouble(int) const override { return Held<RealDouble>(); }
+    RealMatrix<std::int32_t> GetValueRealLong(int) const override { return Held<RealLong>(); }
+    ComplexMatrix<double> GetValueComplexDouble(int) const override {
+        return Held<ComplexDouble>();
+    }
     ComplexMatrix<std::int32_t> GetValueComplexLong(int) const override {
-        return Value.ComplexLong;
+        return Held<ComplexLong>();
     }
 
     template <typename M> const M& Held() const { return Value.template Of<M>(); }
+
+    // As if each value setter were handed rows x cols of ones (1 + 1i when complex) for pin 0;
+    // the ones of a type are made when that type is first read.
+    void GiveOnes(int rows, int cols) {
+        tnw::GiveOnes(*this, Value, ValueRows, ValueCols, rows, cols, HandOverPin(0));
+    }
 
     HeldValues Value;
     int ValueRows = 2;
@@ -47,8 +55,8 @@ protected:
     virtual int HandOverPin(int pin) const { return pin; }
 
 private:
-    template <typename M> bool Take(M& held, M&& value, int rows, int cols, int pin) {
-        return TakeHeld(*this, held, std::move(value), ValueRows, ValueCols, rows, cols,
+    template <typename M> bool Take(M&& value, int rows, int cols, int pin) {
+        return TakeHeld(*this, Value, std::move(value), ValueRows, ValueCols, rows, cols,
                         HandOverPin(pin));
     }
 };
@@ -59,18 +67,18 @@ class HeldValueSource : public HeldValueKind<Component> {
 public:
     ComplexMatrix<std::int32_t> EvaluateComplexLong(int, Wire*, Wire*, Wire*, Wire*, Wire*,
                                                     int) override {
-        return Value.ComplexLong;
+        return Held<ComplexLong>();
     }
     ComplexMatrix<double> EvaluateComplexDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*,
                                                 int) override {
-        return Value.ComplexDouble;
+        return Held<ComplexDouble>();
     }
     RealMatrix<std::int32_t> EvaluateRealLong(int, Wire*, Wire*, Wire*, Wire*, Wire*,
                                               int) override {
-        return Value.RealLong;
+        return Held<RealLong>();
     }
     RealMatrix<double> EvaluateRealDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) override {
-        return Value.RealDouble;
+        return Held<RealDouble>();
     }
 };
 

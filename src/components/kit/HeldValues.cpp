@@ -7,19 +7,50 @@
 
 namespace tnw {
 
-void GiveOnes(Component& kind, int rows, int cols) {
-    RealMatrix<double> realDouble(rows, cols);
-    realDouble.Fill(1.0);
-    kind.SetValueRealDouble(std::move(realDouble), rows, cols, 0);
-    RealMatrix<std::int32_t> realLong(rows, cols);
-    realLong.Fill(1);
-    kind.SetValueRealLong(std::move(realLong), rows, cols, 0);
-    ComplexMatrix<double> complexDouble(rows, cols);
-    complexDouble.Fill(1.0, 1.0);
-    kind.SetValueComplexDouble(std::move(complexDouble), rows, cols, 0);
-    ComplexMatrix<std::int32_t> complexLong(rows, cols);
-    complexLong.Fill(1, 1);
-    kind.SetValueComplexLong(std::move(complexLong), rows, cols, 0);
+template <typename M> void HeldValues::OnesInto(Slot<M>& slot, int rows, int cols) {
+    M ones(rows, cols);
+    if constexpr (IsComplexMatrix<M>)
+        ones.Fill(1, 1);
+    else
+        ones.Fill(1);
+    slot.Value.Swap(ones);
+    slot.OnesRows = slot.OnesCols = 0;
+}
+
+template <typename M> M& HeldValues::Ready(Slot<M>& slot) {
+    if (slot.OnesRows > 0) OnesInto(slot, slot.OnesRows, slot.OnesCols);
+    return slot.Value;
+}
+
+template RealDouble& HeldValues::Ready(Slot<RealDouble>&);
+template RealLong& HeldValues::Ready(Slot<RealLong>&);
+template ComplexDouble& HeldValues::Ready(Slot<ComplexDouble>&);
+template ComplexLong& HeldValues::Ready(Slot<ComplexLong>&);
+
+void HeldValues::GiveOnes(int rows, int cols) {
+    const bool makeable =
+        rows >= 1 && cols >= 1 && std::int64_t{rows} * std::int64_t{cols} <= detail::kMaxElements;
+    ForEachType([&](auto tag) {
+        using M = typename decltype(tag)::Type;
+        Slot<M>& slot = SlotOf<M>();
+        if (!makeable) {
+            OnesInto(slot, rows, cols);
+            return;
+        }
+        // The slot gives its storage up until its ones are first read.
+        M released = std::move(slot.Value);
+        slot.OnesRows = rows;
+        slot.OnesCols = cols;
+    });
+}
+
+void GiveOnes(Component& kind, HeldValues& held, int& valueRows, int& valueCols, int rows, int cols,
+              int pin) {
+    held.GiveOnes(rows, cols);
+    valueRows = rows;
+    valueCols = cols;
+    kind.SetOutPinRows(pin, rows);
+    kind.SetOutPinCols(pin, cols);
 }
 
 namespace {
@@ -44,18 +75,19 @@ struct SizeAndType {
 
 int WriteSizeAndType(const std::string& fileName, const HeldValues& held, int rows, int cols,
                      const Component& kind) {
-    const auto take = [&](const auto& value) {
-        rows = static_cast<int>(value.GetRows());
-        cols = static_cast<int>(value.GetColumns());
+    const auto take = [&](auto tag) {
+        using M = typename decltype(tag)::Type;
+        rows = static_cast<int>(held.RowsOf<M>());
+        cols = static_cast<int>(held.ColumnsOf<M>());
     };
     if (kind.IsReal && kind.IsDouble)
-        take(held.RealDouble);
+        take(TypeTag<RealDouble>{});
     else if (kind.IsReal && kind.IsLong)
-        take(held.RealLong);
+        take(TypeTag<RealLong>{});
     else if (!kind.IsReal && kind.IsDouble)
-        take(held.ComplexDouble);
+        take(TypeTag<ComplexDouble>{});
     else if (!kind.IsReal && kind.IsLong)
-        take(held.ComplexLong);
+        take(TypeTag<ComplexLong>{});
     SizeAndType values{rows, cols, kind.IsDouble, kind.IsLong, kind.IsReal};
     return WriteSetupFields(fileName, values.Fields()) ? 1 : 0;
 }
@@ -87,26 +119,27 @@ int WriteHeldData(const std::string& fileName, const HeldValues& held, int rows,
     file.SetRows(rows);
     file.SetCols(cols);
     // Four independent tests: a kind flagged both double and long writes both matrices.
-    if (kind.IsReal && kind.IsDouble) file.WriteRealDouble(out, held.RealDouble);
-    if (kind.IsReal && kind.IsLong) file.WriteRealLong(out, held.RealLong);
-    if (!kind.IsReal && kind.IsDouble) file.WriteComplexDouble(out, held.ComplexDouble);
-    if (!kind.IsReal && kind.IsLong) file.WriteComplexLong(out, held.ComplexLong);
+    if (kind.IsReal && kind.IsDouble) file.WriteRealDouble(out, held.Of<RealDouble>());
+    if (kind.IsReal && kind.IsLong) file.WriteRealLong(out, held.Of<RealLong>());
+    if (!kind.IsReal && kind.IsDouble) file.WriteComplexDouble(out, held.Of<ComplexDouble>());
+    if (!kind.IsReal && kind.IsLong) file.WriteComplexLong(out, held.Of<ComplexLong>());
     return 1;
 }
 
 namespace {
 
-// held := a new rows x cols matrix assigned the matrix that read() gives.
-template <typename M, typename Read> void ReadInto(M& held, int rows, int cols, Read read) {
-    M value(rows, cols);
-    value = read();
-    held.Swap(value);
+// held := a new rows x cols matrix assigned the matrix that read() gives: the one read itself
+// when it is such a matrix already.
+template <typename M, typename Read>
+void ReadInto(HeldValues& held, int rows, int cols, Read read) {
+    M value = SizedCopy(rows, cols, read());
+    held.Take(value);
 }
 
 } // namespace
 
-int ReadHeldData(const std::string& fileName, HeldValues& held, int rows, int cols,
-                 Component& kind) {
+int ReadHeldData(const std::string& fileName, HeldValues& held, int& rows, int& cols,
+                 Component& kind, int pin) {
     SideFileReader reader(fileName);
     std::istream& in = reader.Stream();
     if (!reader) {
@@ -118,15 +151,15 @@ int ReadHeldData(const std::string& fileName, HeldValues& held, int rows, int co
     file.SetCols(cols);
     kind.SetOutPinRows(0, rows);
     kind.SetOutPinCols(0, cols);
-    GiveOnes(kind, rows, cols);
+    GiveOnes(kind, held, rows, cols, rows, cols, pin);
     if (kind.IsReal && kind.IsDouble)
-        ReadInto(held.RealDouble, rows, cols, [&] { return file.ReadRealDouble(in); });
+        ReadInto<RealDouble>(held, rows, cols, [&] { return file.ReadRealDouble(in); });
     if (kind.IsReal && kind.IsLong)
-        ReadInto(held.RealLong, rows, cols, [&] { return file.ReadRealLong(in); });
+        ReadInto<RealLong>(held, rows, cols, [&] { return file.ReadRealLong(in); });
     if (!kind.IsReal && kind.IsDouble)
-        ReadInto(held.ComplexDouble, rows, cols, [&] { return file.ReadComplexDouble(in); });
+        ReadInto<ComplexDouble>(held, rows, cols, [&] { return file.ReadComplexDouble(in); });
     if (!kind.IsReal && kind.IsLong)
-        ReadInto(held.ComplexLong, rows, cols, [&] { return file.ReadComplexLong(in); });
+        ReadInto<ComplexLong>(held, rows, cols, [&] { return file.ReadComplexLong(in); });
     return 1;
 }
 

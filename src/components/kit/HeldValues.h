@@ -14,23 +14,62 @@
 
 namespace tnw {
 
-struct HeldValues {
-    ComplexMatrix<std::int32_t> ComplexLong{1, 1};
-    ComplexMatrix<double> ComplexDouble{1, 1};
-    RealMatrix<std::int32_t> RealLong{1, 1};
-    RealMatrix<double> RealDouble{1, 1};
-
-    template <typename M> M& Of() {
-        if constexpr (std::is_same_v<M, RealMatrix<double>>)
-            return RealDouble;
-        else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
-            return RealLong;
-        else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
-            return ComplexDouble;
-        else
-            return ComplexLong;
+// The value in each element type, kept only in the types a value was handed over in: a slot
+// given ones holds no matrix until it is first read, and then ones of the size it was given.
+class HeldValues {
+public:
+    // The value of type M (ones made now for a slot that waits for them).
+    template <typename M> M& Of() { return Ready(SlotOf<M>()); }
+    template <typename M> const M& Of() const { return Ready(SlotOf<M>()); }
+    // The size of the value of type M, without making the ones of a slot that waits for them.
+    template <typename M> std::uint32_t RowsOf() const {
+        const Slot<M>& slot = SlotOf<M>();
+        return slot.OnesRows > 0 ? static_cast<std::uint32_t>(slot.OnesRows) : slot.Value.GetRows();
     }
-    template <typename M> const M& Of() const { return const_cast<HeldValues*>(this)->Of<M>(); }
+    template <typename M> std::uint32_t ColumnsOf() const {
+        const Slot<M>& slot = SlotOf<M>();
+        return slot.OnesRows > 0 ? static_cast<std::uint32_t>(slot.OnesCols)
+                                 : slot.Value.GetColumns();
+    }
+    // False while the slot of type M waits for its ones: it then holds no storage.
+    template <typename M> bool Made() const { return SlotOf<M>().OnesRows == 0; }
+    // The slot of type M takes value whole, whatever its size; what it held goes to value.
+    template <typename M> void Take(M& value) {
+        Slot<M>& slot = SlotOf<M>();
+        slot.Value.Swap(value);
+        slot.OnesRows = slot.OnesCols = 0;
+    }
+    // Every slot becomes rows x cols of ones (1 + 1i when complex), in the order real double,
+    // real long, complex double, complex long. A size no matrix can have is made at once, so
+    // that its messages come here.
+    void GiveOnes(int rows, int cols);
+
+private:
+    template <typename M> struct Slot {
+        M Value{1, 1};
+        // Ones of this size wait to be made: rows > 0.
+        int OnesRows = 0;
+        int OnesCols = 0;
+    };
+
+    template <typename M> Slot<M>& SlotOf() const {
+        if constexpr (std::is_same_v<M, RealMatrix<double>>)
+            return m_realDouble;
+        else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
+            return m_realLong;
+        else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
+            return m_complexDouble;
+        else
+            return m_complexLong;
+    }
+    template <typename M> static M& Ready(Slot<M>& slot);
+    template <typename M> static void OnesInto(Slot<M>& slot, int rows, int cols);
+
+    // Made on first reading, even through a const kind.
+    mutable Slot<ComplexMatrix<std::int32_t>> m_complexLong;
+    mutable Slot<ComplexMatrix<double>> m_complexDouble;
+    mutable Slot<RealMatrix<std::int32_t>> m_realLong;
+    mutable Slot<RealMatrix<double>> m_realDouble;
 };
 
 // Largest held value a setup file may ask for, in elements.
@@ -44,9 +83,9 @@ inline bool HeldSizeAllowed(std::int64_t rows, std::int64_t cols) {
 // The hand-over: held takes the matrix whole (whatever its size); the stored size and the size
 // of output pin `pin` become rows x cols.
 template <typename M>
-bool TakeHeld(Component& kind, M& held, M&& value, int& valueRows, int& valueCols, int rows,
-              int cols, int pin) {
-    held.Swap(value);
+bool TakeHeld(Component& kind, HeldValues& held, M&& value, int& valueRows, int& valueCols,
+              int rows, int cols, int pin) {
+    held.Take(value);
     valueRows = rows;
     valueCols = cols;
     kind.SetOutPinRows(pin, rows);
@@ -54,9 +93,11 @@ bool TakeHeld(Component& kind, M& held, M&& value, int& valueRows, int& valueCol
     return true;
 }
 
-// Hands the kind's four value setters a rows x cols matrix of ones (1 + 1i when complex), pin
-// 0, in the order real double, real long, complex double, complex long.
-void GiveOnes(Component& kind, int rows, int cols);
+// What handing the four value setters a rows x cols matrix of ones each does: every held value
+// becomes ones of that size (made when first read), the stored size and the size of output pin
+// `pin` rows x cols.
+void GiveOnes(Component& kind, HeldValues& held, int& valueRows, int& valueCols, int rows, int cols,
+              int pin);
 
 // Setup file: "Rows", "Columns", "DoubleType", "IntegerType" and "RealType". The size written
 // is that of the value WriteHeldData writes (rows x cols when the flags name none), which can
@@ -74,11 +115,11 @@ int ReadSizeAndType(const std::string& fileName, int& rows, int& cols, Component
 int WriteHeldData(const std::string& fileName, const HeldValues& held, int rows, int cols,
                   const Component& kind);
 
-// Output pin 0 becomes rows x cols and every held value ones of that size (GiveOnes); then the
-// value of the kind's element type is read from the file into a new rows x cols matrix by the
-// assignment rule. A file that cannot be opened is reported and changes nothing; the result is
-// 1 either way.
-int ReadHeldData(const std::string& fileName, HeldValues& held, int rows, int cols,
-                 Component& kind);
+// Output pin 0 becomes rows x cols and every held value ones of that size (GiveOnes, at output
+// pin `pin`); then the value of the kind's element type is read from the file into a new rows x
+// cols matrix by the assignment rule. A file that cannot be opened is reported and changes
+// nothing; the result is 1 either way.
+int ReadHeldData(const std::string& fileName, HeldValues& held, int& rows, int& cols,
+                 Component& kind, int pin);
 
 } // namespace tnw

@@ -32,11 +32,11 @@ public:
         return WriteHeldData(fileName, Value, ValueRows, ValueCols, *this);
     }
     int ReadData(const std::string& fileName) override {
-        return ReadHeldData(fileName, Value, ValueRows, ValueCols, *this);
+        return ReadHeldData(fileName, Value, ValueRows, ValueCols, *this, this->HandOverPin(0));
     }
 
     // Every coefficient matrix becomes ValueRows x ValueCols of ones (1 + 1i when complex).
-    void ResetCoefficients() { GiveOnes(*this, ValueRows, ValueCols); }
+    void ResetCoefficients() { this->GiveOnes(ValueRows, ValueCols); }
 
     int GetValueRows() const override { return ValueRows; }
     int GetValueCols() const override { return ValueCols; }

@@ -20,7 +20,7 @@ GeneratorComp::GeneratorComp(const std::string& instanceName, int rows, int cols
     IsSource = true;
     ValueRows = rows;
     ValueCols = cols;
-    GiveOnes(*this, rows, cols);
+    GiveOnes(rows, cols);
 }
 
 bool GeneratorComp::Synthesize(std::int32_t type, std::int32_t points, WaveForm form,

@@ -1,0 +1,25 @@
+// Writes a benchmark design into a directory and prints its design file:
+//   tnw_make_design DIR chain ADDERS [nowires]
+//   tnw_make_design DIR adder ROWS COLS
+
+#include "DesignGen.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+int main(int argc, char** argv) {
+    using namespace tnw::bench;
+    const std::string kind = argc > 2 ? argv[2] : "";
+    if (argc >= 4 && kind == "chain") {
+        const bool wires = !(argc > 4 && std::string(argv[4]) == "nowires");
+        std::cout << WriteAdderChain(argv[1], std::atoi(argv[3]), wires) << '\n';
+        return 0;
+    }
+    if (argc == 5 && kind == "adder") {
+        std::cout << WriteLargeAdder(argv[1], std::atoi(argv[3]), std::atoi(argv[4])) << '\n';
+        return 0;
+    }
+    std::cerr << "usage: tnw_make_design DIR chain ADDERS [nowires] | DIR adder ROWS COLS\n";
+    return 2;
+}
