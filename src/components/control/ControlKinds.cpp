@@ -1,5 +1,7 @@
 #include "components/control/ControlKinds.h"
 
+#include "components/control/ConnectTo.h"
+#include "components/control/Feedback.h"
 #include "components/control/LastValue.h"
 #include "components/control/LoopVar.h"
 
@@ -17,6 +19,8 @@ std::vector<FactoryRow> ControlKinds() {
         PlainRow("WhileLoop"),
         Row<LoopVarComp, 1, 1>("LoopVar"),
         Row<LastValueComp>("LastValue"),
+        Row<FeedbackComp>("Feedback"),
+        Row<ConnectToComp>("ConnectTo"),
     };
 }
 

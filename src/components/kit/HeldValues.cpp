@@ -7,19 +7,44 @@
 
 namespace tnw {
 
-void GiveOnes(Component& kind, int rows, int cols) {
+HeldValues HeldOnes(int rows, int cols) {
+    HeldValues ones;
     RealMatrix<double> realDouble(rows, cols);
     realDouble.Fill(1.0);
-    kind.SetValueRealDouble(std::move(realDouble), rows, cols, 0);
+    ones.RealDouble.Swap(realDouble);
     RealMatrix<std::int32_t> realLong(rows, cols);
     realLong.Fill(1);
-    kind.SetValueRealLong(std::move(realLong), rows, cols, 0);
+    ones.RealLong.Swap(realLong);
     ComplexMatrix<double> complexDouble(rows, cols);
     complexDouble.Fill(1.0, 1.0);
-    kind.SetValueComplexDouble(std::move(complexDouble), rows, cols, 0);
+    ones.ComplexDouble.Swap(complexDouble);
     ComplexMatrix<std::int32_t> complexLong(rows, cols);
     complexLong.Fill(1, 1);
-    kind.SetValueComplexLong(std::move(complexLong), rows, cols, 0);
+    ones.ComplexLong.Swap(complexLong);
+    return ones;
+}
+
+void GiveOnes(Component& kind, int rows, int cols) {
+    HeldValues ones = HeldOnes(rows, cols);
+    kind.SetValueRealDouble(std::move(ones.RealDouble), rows, cols, 0);
+    kind.SetValueRealLong(std::move(ones.RealLong), rows, cols, 0);
+    kind.SetValueComplexDouble(std::move(ones.ComplexDouble), rows, cols, 0);
+    kind.SetValueComplexLong(std::move(ones.ComplexLong), rows, cols, 0);
+}
+
+void HeldSizeOfType(const HeldValues& held, const Component& kind, int& rows, int& cols) {
+    const auto take = [&](const auto& value) {
+        rows = static_cast<int>(value.GetRows());
+        cols = static_cast<int>(value.GetColumns());
+    };
+    if (kind.IsReal && kind.IsDouble)
+        take(held.RealDouble);
+    else if (kind.IsReal && kind.IsLong)
+        take(held.RealLong);
+    else if (!kind.IsReal && kind.IsDouble)
+        take(held.ComplexDouble);
+    else if (!kind.IsReal && kind.IsLong)
+        take(held.ComplexLong);
 }
 
 namespace {
@@ -44,18 +69,7 @@ struct SizeAndType {
 
 int WriteSizeAndType(const std::string& fileName, const HeldValues& held, int rows, int cols,
                      const Component& kind) {
-    const auto take = [&](const auto& value) {
-        rows = static_cast<int>(value.GetRows());
-        cols = static_cast<int>(value.GetColumns());
-    };
-    if (kind.IsReal && kind.IsDouble)
-        take(held.RealDouble);
-    else if (kind.IsReal && kind.IsLong)
-        take(held.RealLong);
-    else if (!kind.IsReal && kind.IsDouble)
-        take(held.ComplexDouble);
-    else if (!kind.IsReal && kind.IsLong)
-        take(held.ComplexLong);
+    HeldSizeOfType(held, kind, rows, cols);
     SizeAndType values{rows, cols, kind.IsDouble, kind.IsLong, kind.IsReal};
     return WriteSetupFields(fileName, values.Fields()) ? 1 : 0;
 }

@@ -54,9 +54,16 @@ bool TakeHeld(Component& kind, M& held, M&& value, int& valueRows, int& valueCol
     return true;
 }
 
+// A rows x cols matrix of ones in each type (1 + 1i when complex).
+HeldValues HeldOnes(int rows, int cols);
+
 // Hands the kind's four value setters a rows x cols matrix of ones (1 + 1i when complex), pin
 // 0, in the order real double, real long, complex double, complex long.
 void GiveOnes(Component& kind, int rows, int cols);
+
+// The size of the held value of the kind's element type; rows x cols as given when the flags
+// name none.
+void HeldSizeOfType(const HeldValues& held, const Component& kind, int& rows, int& cols);
 
 // Setup file: "Rows", "Columns", "DoubleType", "IntegerType" and "RealType". The size written
 // is that of the value WriteHeldData writes (rows x cols when the flags name none), which can

@@ -1,10 +1,13 @@
 #include "components/control/forms/ControlDialogs.h"
 
 #include "components/control/SubDesign.h"
+#include "components/control/forms/ConnectToDlg.h"
 #include "components/control/forms/LoopDialogs.h"
 #include "components/control/forms/NewCompEditor.h"
 #include "components/control/forms/UserDlg.h"
 #include "model/Component.h"
+#include "model/NetList.h"
+#include "model/Sheet.h"
 #include "ui/ChildWin.h"
 #include "ui/DialogRunner.h"
 #include "ui/Main.h"
@@ -17,6 +20,8 @@ TForEachCompDlg* ForEachCompDlg = nullptr;
 
 namespace tnw {
 
+TConnectToDlg* ConnectToDlg = nullptr;
+
 namespace {
 
 // The numbers of a new blank component, whichever button closes the dialog.
@@ -24,6 +29,15 @@ std::optional<PinCounts> AskNewPinCounts() {
     if (!NewCompDlg) return std::nullopt;
     RunDialog(*NewCompDlg);
     return NewCompDlg->Counts();
+}
+
+// The sheet's wire names only when it has wires.
+void EditConnection(TMDIChild& sheet, Component& c) {
+    if (!ConnectToDlg) return;
+    ConnectToDlg->SetComponent(&c);
+    NetList* nets = sheet.Model().Nets.get();
+    if (nets && !nets->Wires.IsEmpty()) ConnectToDlg->SetNetList(nets);
+    RunDialog(*ConnectToDlg);
 }
 
 } // namespace
@@ -39,6 +53,7 @@ FamilyDialogs ControlDialogs() {
     FamilyDialogs family;
     family.Create = [] {
         CreateFamilyForm(UserDlg);
+        CreateFamilyForm(ConnectToDlg);
         CreateFamilyForm(NewCompDlg);
         CreateFamilyForm(ForLoopCompDlg);
         CreateFamilyForm(WhileLoopCompDlg);
@@ -51,6 +66,7 @@ FamilyDialogs ControlDialogs() {
         DestroyFamilyForm(WhileLoopCompDlg);
         DestroyFamilyForm(ForLoopCompDlg);
         DestroyFamilyForm(NewCompDlg);
+        DestroyFamilyForm(ConnectToDlg);
         DestroyFamilyForm(UserDlg);
     };
     family.Rows = {
@@ -59,6 +75,7 @@ FamilyDialogs ControlDialogs() {
         {{"ForLoop"}, [](TMDIChild&, Component& c) { Edit(ForLoopCompDlg, c); }},
         {{"WhileLoop"}, [](TMDIChild&, Component& c) { Edit(WhileLoopCompDlg, c); }},
         {{"ForEach"}, [](TMDIChild&, Component& c) { Edit(ForEachCompDlg, c); }},
+        {{"LastValue", "Feedback", "ConnectTo"}, EditConnection},
     };
     return family;
 }

@@ -17,6 +17,9 @@ extern TForEachCompDlg* ForEachCompDlg;
 
 namespace tnw {
 
+class TConnectToDlg;
+extern TConnectToDlg* ConnectToDlg;
+
 FamilyDialogs ControlDialogs();
 
 // The instance's body sheet, found by its link, back into view.

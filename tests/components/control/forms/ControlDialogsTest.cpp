@@ -41,7 +41,8 @@ TEST(ControlDialogsTable, RowsForTheFamilysKinds) {
     std::vector<std::string> names;
     for (const PropertiesRow& row : ControlDialogs().Rows)
         names.insert(names.end(), row.TypeNames.begin(), row.TypeNames.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"New", "User", "ForLoop", "WhileLoop", "ForEach"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"New", "User", "ForLoop", "WhileLoop", "ForEach",
+                                               "LastValue", "Feedback", "ConnectTo"}));
     for (const std::string& type : names) {
         bool made = false;
         for (const FactoryRow& row : ControlKinds())
