@@ -25,12 +25,10 @@ template <typename M> M ConnectToComp::Output() {
     return BoundWire->Get<M>();
 }
 
-ComplexLong ConnectToComp::EvaluateComplexLong(int, Wire*, Wire*, Wire*, Wire*, Wire*,
-                                               int) {
+ComplexLong ConnectToComp::EvaluateComplexLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
     return Output<ComplexLong>();
 }
-ComplexDouble ConnectToComp::EvaluateComplexDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*,
-                                                   int) {
+ComplexDouble ConnectToComp::EvaluateComplexDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
     return Output<ComplexDouble>();
 }
 RealLong ConnectToComp::EvaluateRealLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
@@ -55,8 +53,9 @@ int ConnectToComp::WriteSetup(const std::string& fileName) {
 }
 
 int ConnectToComp::ReadSetup(const std::string& fileName) {
-    return ReadSetupFields(fileName, NamedWireFields(ListIndex, NetName),
-                           SetupMessages{.OpenForRead = "Cannot open LastValue setup file for read"})
+    return ReadSetupFields(
+               fileName, NamedWireFields(ListIndex, NetName),
+               SetupMessages{.OpenForRead = "Cannot open LastValue setup file for read"})
                ? 1
                : 0;
 }

@@ -129,13 +129,13 @@ int FeedbackComp::WriteSetup(const std::string& fileName) {
     int rows = ValueRows;
     int cols = ValueCols;
     HeldSizeOfType(Initial, *this, rows, cols);
-    FeedbackSetup setup{rows, cols, ListIndex, FeedbackNetName, FeedbackFactor, LagValue,
-                        IsDouble, IsLong, IsReal};
+    FeedbackSetup setup{rows,     cols,     ListIndex, FeedbackNetName, FeedbackFactor,
+                        LagValue, IsDouble, IsLong,    IsReal};
     SetupFields fields = setup.Fields();
     for (SetupField& type : setup.TypeFields())
         fields.push_back(type);
     return WriteSetupFields(fileName, fields, true,
-                           SetupMessages{.OpenForWrite = kSetupWrite, .Write = kSetupWrite})
+                            SetupMessages{.OpenForWrite = kSetupWrite, .Write = kSetupWrite})
                ? 1
                : 0;
 }
@@ -143,8 +143,7 @@ int FeedbackComp::WriteSetup(const std::string& fileName) {
 int FeedbackComp::ReadSetup(const std::string& fileName) {
     SideFileReader in = OpenSetupForRead(fileName, kSetupRead);
     if (!in) return 0;
-    FeedbackSetup setup{ValueRows, ValueCols, ListIndex, FeedbackNetName, FeedbackFactor,
-                        LagValue};
+    FeedbackSetup setup{ValueRows, ValueCols, ListIndex, FeedbackNetName, FeedbackFactor, LagValue};
     ReadSetupFields(in, setup.Fields());
     if (!AtEnd(in)) ReadSetupFields(in, setup.TypeFields());
     // A size no held value may have would make the data file that follows unreadable.

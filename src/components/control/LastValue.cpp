@@ -106,8 +106,9 @@ int LastValueComp::WriteSetup(const std::string& fileName) {
 }
 
 int LastValueComp::ReadSetup(const std::string& fileName) {
-    return ReadSetupFields(fileName, NamedWireFields(ListIndex, NetName),
-                           SetupMessages{.OpenForRead = "Cannot open LastValue setup file for read"})
+    return ReadSetupFields(
+               fileName, NamedWireFields(ListIndex, NetName),
+               SetupMessages{.OpenForRead = "Cannot open LastValue setup file for read"})
                ? 1
                : 0;
 }

@@ -68,8 +68,7 @@ TConnectToDlg::Named TConnectToDlg::EditedNamed() const {
     if (!c) return {};
     if (auto* last = c->ModelName == "LastValue" ? dynamic_cast<LastValueComp*>(c) : nullptr)
         return {&last->ListIndex, &last->NetName, last};
-    if (FeedbackComp* fb = EditedFeedback())
-        return {&fb->ListIndex, &fb->FeedbackNetName, fb};
+    if (FeedbackComp* fb = EditedFeedback()) return {&fb->ListIndex, &fb->FeedbackNetName, fb};
     if (auto* to = c->ModelName == "ConnectTo" ? dynamic_cast<ConnectToComp*>(c) : nullptr)
         return {&to->ListIndex, &to->NetName, to};
     return {};
