@@ -1,6 +1,7 @@
 #include "components/control/Feedback.h"
 #include "components/control/ConnectTo.h"
 #include "components/control/ControlExtension.h"
+#include "model/MatrixEditorModel.h"
 #include "model/Sheet.h"
 #include "model/SimOptions.h"
 #include "model/Workspace.h"
@@ -125,6 +126,30 @@ TEST(FeedbackComp, SizesOutsideTheHeldValueRuleAndMissingFilesAreRefused) {
               Errors({"Cannot open LastValue setup file for write",
                       "Cannot open LastValue setup file for read",
                       "Cannot open data file for write", "Cannot open data file for read"}));
+}
+
+TEST(FeedbackComp, TheMatrixEditorEditsItsInitialValueAndLeavesItsOwn) {
+    RecordingReporter rec;
+    FeedbackComp f("X1", 1, 2);
+    f.SetInitialRealDouble(Reals<RealDouble>(1, 2, {3, 4}), 1, 2);
+    MatrixEditorModel m;
+    m.SetComponent(&f);
+    m.FormActivate();
+    ASSERT_TRUE(m.RowColumnEnter("1", "3"));
+    // Every type's initial value takes the new size at once.
+    EXPECT_EQ(Text(f.GetInitialRealDouble()), "[3 4 0]");
+    EXPECT_EQ(Text(f.GetInitialComplexLong()), "[1+1i 1+1i 0+0i]");
+    m.SetCell(2, 0, "5");
+    ASSERT_TRUE(m.OKBtnClick("1", "3"));
+    EXPECT_EQ(Text(f.GetInitialRealDouble()), "[3 4 5]");
+    EXPECT_EQ(OutSize(f), "1x3");
+    // The instance holds copies: what the editor goes on to type does not reach it.
+    m.SetCell(0, 0, "9");
+    ASSERT_TRUE(m.GridToMatrix());
+    f.SetFirstPass(true);
+    EXPECT_EQ(Text(f.EvaluateRealDouble(1, nullptr, nullptr, nullptr, nullptr, nullptr, 0)),
+              "[3 4 5]");
+    EXPECT_TRUE(rec.Errors().empty());
 }
 
 // A netlist run with the control-flow steps, each relaxation noting the value that the
