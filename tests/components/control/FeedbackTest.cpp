@@ -310,6 +310,29 @@ TEST_F(FeedbackRunTest, BindsTheFirstWireOfItsNameAndKeepsItsBindingWithoutOne) 
     EXPECT_TRUE(rec.Errors().empty());
 }
 
+TEST_F(FeedbackRunTest, AFeedbackDrivingNoWireEndsTheRepetitionAtOnce) {
+    net.Connect(Constant(2), 1, net.Place("Output"), 1, "k");
+    Feedback(0, "k");
+    const RunResult r = RunDesign(net.Nets);
+    EXPECT_TRUE(r.simulated);
+    EXPECT_EQ(r.sim->GetPassCount(), 1);
+}
+
+TEST_F(FeedbackRunTest, ComplexLongModuliAreTakenInSixtyFourBits) {
+    // Each relaxation adds 20000 (g 2, w 1): the change shrinks but stays above the accuracy
+    // for 100 passes, also once re * re passes the 32-bit range at 46341.
+    net.Connect(Constant<ComplexLong>(20000), 1, net.Place("Output"), 1, "k");
+    FeedbackComp* f = Feedback<ComplexLong>(0, "k");
+    f->FeedbackFactor = 2;
+    f->LagValue = 1;
+    net.Connect(f, 1, net.Place("Output"), 1, "out");
+    const RunResult r = RunDesign(net.Nets);
+    EXPECT_TRUE(r.simulated);
+    EXPECT_EQ(r.sim->GetPassCount(), 101);
+    EXPECT_EQ(rec.Errors(), Errors({"Pass count exceeded"}));
+    EXPECT_EQ(Text(net.Nets->FindWire("out")->GetComplexLong()), "[2000000+0i]");
+}
+
 TEST_F(FeedbackRunTest, CancelInARelaxationFailsEveryEnclosingPassWithoutAnotherMessage) {
     // A real long Feedback reading a real double wire: the reader's message, answered Cancel
     // at its third showing, in the third relaxation.
