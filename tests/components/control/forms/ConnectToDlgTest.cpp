@@ -38,6 +38,13 @@ void ClickRow(TConnectToDlg& dlg, int row) {
                       list->visualItemRect(list->item(row)).center());
 }
 
+TEST_F(MainFormTest, TheConnectionDialogIsMadeOnceAtStartUp) {
+    ExpectFormsMade({{ConnectToDlg, "Specify Connection Wire"}});
+    TConnectToDlg* made = ConnectToDlg;
+    CreateForms();
+    EXPECT_EQ(ConnectToDlg, made);
+}
+
 TEST(ConnectToDlg, LayoutAndTheFieldsOnlyFeedbackShows) {
     TConnectToDlg dlg;
     EXPECT_EQ(dlg.windowTitle(), "Specify Connection Wire");
