@@ -26,6 +26,14 @@ template <typename Kind, int Rows = 2, int Cols = 2> FactoryRow Row(const char* 
             }};
 }
 
+// A row for a kind whose constructor takes the type name in place of an instance name (one
+// class serving several types); the sheet names the instance afterwards.
+template <typename Kind, int Rows = 2, int Cols = 2> FactoryRow TypeNamedRow(const char* typeName) {
+    return {typeName, [typeName](const std::string&) -> std::unique_ptr<Component> {
+                return std::make_unique<Kind>(typeName, Rows, Cols);
+            }};
+}
+
 // A row for a type that is a plain component (sub-design types and named connections).
 FactoryRow PlainRow(const char* typeName);
 

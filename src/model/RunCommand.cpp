@@ -15,16 +15,23 @@ bool RunSheet(Workspace& workspace, SheetModel& sheet) {
 
     RunScope run;
     LogLine("*******Simulation started**********");
-    const bool prepared = simulator->PreSimulate(sheet.Nets, 0.01, 0.01, 10);
-    host.SetBusyCursor(true);
     bool completed = false;
-    if (prepared) {
-        LogLine("**Pre-simulation pass complete**");
-        LogLine(std::to_string(sheet.WireCount) + " Wires in design:");
-        LogLine(std::to_string(sheet.InstanceCount) + " Instances in design");
-        completed = simulator->Simulate();
-    } else {
-        LogLine("Pre-Simulation pass failed");
+    try {
+        const bool prepared = simulator->PreSimulate(sheet.Nets, 0.01, 0.01, 10);
+        host.SetBusyCursor(true);
+        if (prepared) {
+            LogLine("**Pre-simulation pass complete**");
+            LogLine(std::to_string(sheet.WireCount) + " Wires in design:");
+            LogLine(std::to_string(sheet.InstanceCount) + " Instances in design");
+            completed = simulator->Simulate();
+        } else {
+            LogLine("Pre-Simulation pass failed");
+        }
+    } catch (const ConversionError& error) {
+        // A number read during the run that does not convert abandons the run here.
+        host.SetBusyCursor(false);
+        ReportConversionError(error);
+        return false;
     }
     if (completed) {
         LogLine("Simulation complete");

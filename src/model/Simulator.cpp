@@ -9,6 +9,7 @@
 #include "model/Wire.h"
 
 #include <algorithm>
+#include <exception>
 #include <set>
 #include <vector>
 
@@ -263,6 +264,15 @@ bool Simulator::IsListed(const Wire* w) const {
 
 bool Simulator::PreSimulate(std::shared_ptr<NetList> nets, double, double, int passes) {
     JoinRun();
+    // A number that does not convert (in a file that a source reads) abandons the run: it
+    // leaves the run state as a failed pass would.
+    struct LeaveOnThrow {
+        Simulator& sim;
+        int exceptions = std::uncaught_exceptions();
+        ~LeaveOnThrow() {
+            if (std::uncaught_exceptions() > exceptions) sim.LeaveRun();
+        }
+    } leaveOnThrow{*this};
     auto fail = [this](const char* message) {
         ReportError(message);
         LeaveRun();

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+class QFileDialog;
 class QPainter;
 class QTextEdit;
 class QTimer;
@@ -124,6 +125,11 @@ public:
     void FormDblClick();
     void Timer1Timer();
 
+    // The sheet's dialogs for naming a matrix data file ("*.dat") to save to and to open, made
+    // when first asked for and kept, so each shows the folder it was last left in.
+    QFileDialog& SaveDialog();
+    QFileDialog& OpenDataDialog();
+
 protected:
     // Refuses while the sheet serves as a sub-design (it is minimised instead); asks "Exit
     // without saving?" while it holds changes; otherwise the sheet leaves the workspace and the
@@ -166,6 +172,8 @@ private:
     QFont labelFont_;
     // Notes set by the program, not typed.
     bool settingNotes_ = false;
+    QFileDialog* saveDialog_ = nullptr;
+    QFileDialog* openDataDialog_ = nullptr;
 };
 
 // The MDI frame of a sheet. It tells the main window once the area has let the sheet go, so the

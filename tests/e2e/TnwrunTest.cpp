@@ -1,5 +1,7 @@
 // Fixture designs of tests/data run through tnwrun; the output must match tests/data/expected.
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -16,10 +18,13 @@ struct Outcome {
     int status = -1;
 };
 
-// Standard error is dropped unless `errors` sends it elsewhere.
-Outcome RunTnw(const std::string& args, const char* errors = "2>/dev/null") {
+// Standard error is dropped unless `errors` sends it elsewhere. With a working directory the
+// program runs there (relative file names of FileIn and FileOut are taken from it).
+Outcome RunTnw(const std::string& args, const char* errors = "2>/dev/null",
+               const std::string& workDir = "") {
     Outcome r;
-    const std::string command = std::string(TNWRUN_PATH) + " " + args + " " + errors;
+    const std::string command = (workDir.empty() ? "" : "cd '" + workDir + "' && ") +
+                                std::string(TNWRUN_PATH) + " " + args + " " + errors;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
     std::array<char, 4096> buffer;
@@ -45,6 +50,7 @@ struct Case {
     const char* options;
     const char* expected;
     int status;
+    const char* workDir = nullptr; // under the data folder
 };
 
 // Designs that run: values of every wire, newest first, with their log lines.
@@ -127,6 +133,14 @@ const Case kRuns[] = {
     {"digital", "", "digital", 0},
     // Op-amp, comparator and integrator from their setup files; a FourQuad computes zeros.
     {"analog", "", "analog", 0},
+    // If: a NaN takes True for "A<B" and False for "A>=B"; complex long magnitudes beyond 32
+    // bits compared whole.
+    {"select/if_nan_complex", "", "select/if_nan_complex", 0},
+    // Two Case2 blocks in a row select one of three: element by element in real double, whole
+    // cases of their own sizes in real long.
+    {"select/case_chained", "", "select/case_chained", 0},
+    // Text that is no number in a FileIn's file: the conversion message, the run failed.
+    {"select/file_in_malformed", "", "select/file_in_malformed", 1, "select"},
 };
 
 // Designs and side files that cannot be read: a message, nothing run.
@@ -147,7 +161,8 @@ const Case kUnreadable[] = {
 };
 
 void Check(const Case& c) {
-    const Outcome r = RunTnw(std::string(c.options) + " " + Data(std::string(c.design) + ".tnw"));
+    const Outcome r = RunTnw(std::string(c.options) + " " + Data(std::string(c.design) + ".tnw"),
+                             "2>/dev/null", c.workDir ? Data(c.workDir) : "");
     EXPECT_EQ(r.status, c.status) << c.design << " " << c.options;
     EXPECT_EQ(r.output, Expected(std::string(c.expected) + ".out")) << c.design << " " << c.options;
 }
@@ -174,6 +189,24 @@ TEST(Tnwrun, UnreadableDesignsAndSideFilesStopBeforeTheRun) {
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.output, "error: Cannot open Database file for read\n"
                               "error: Could not read database file\n");
+}
+
+// FileOut writes "temp.dat" into the working directory, where the next run's FileIn reads
+// it; before it exists the FileIn reports it and gives its ones.
+TEST(Tnwrun, FileOutThenFileInAcrossTwoRuns) {
+    const tnw::test::TempDir dir;
+    const auto run = [&](const char* design, const char* expected) {
+        const Outcome r =
+            RunTnw(Data(std::string("select/") + design + ".tnw"), "2>/dev/null", dir.Path());
+        EXPECT_EQ(r.status, 0) << expected;
+        EXPECT_EQ(r.output, Expected(std::string("select/") + expected + ".out")) << expected;
+    };
+    run("file_in", "file_in.missing");
+    run("file_out", "file_out");
+    EXPECT_EQ(tnw::test::TempDir::Read(dir.File("temp.dat")),
+              "1\t0.5\t-2.25\t\r\n1234567.8\t1e-05\t0\t\r\n");
+    EXPECT_EQ(tnw::test::TempDir::Read(dir.File("complex.dat")), "7-i2147483648\t0+i3\t\r\n");
+    run("file_in", "file_in");
 }
 
 // The VHDL export alone, with the model templates of tests/data/vhdl/Vhdl; nothing is run.

@@ -2,6 +2,7 @@
 
 #include "components/control/ConnectTo.h"
 #include "components/control/Feedback.h"
+#include "components/control/FileIO.h"
 #include "components/control/LastValue.h"
 #include "components/control/LoopVar.h"
 #include "components/control/Loops.h"
@@ -301,6 +302,11 @@ bool ControlExtension::SimulateForEach(Simulator& sim) {
             }
         }
     });
+    return true;
+}
+
+bool ControlExtension::WriteFileOut(Simulator& sim, Component& fileOut) {
+    if (Wire* in = sim.GetInput(0)) WriteFileOutValue(fileOut.FileName, *in);
     return true;
 }
 

@@ -26,6 +26,8 @@ public:
     // After a complete pass: every Feedback output moves toward its fed-back wire's value; when
     // the outputs have not converged the pass is run again.
     bool RelaxFeedback(Simulator& sim) override;
+    // The input wire's value in its own type, to the file the component names.
+    bool WriteFileOut(Simulator& sim, Component& fileOut) override;
 };
 
 void InstallControlFlow(Workspace& workspace);

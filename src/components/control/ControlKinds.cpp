@@ -1,7 +1,10 @@
 #include "components/control/ControlKinds.h"
 
+#include "components/control/Case.h"
 #include "components/control/ConnectTo.h"
 #include "components/control/Feedback.h"
+#include "components/control/FileIO.h"
+#include "components/control/If.h"
 #include "components/control/LastValue.h"
 #include "components/control/LoopVar.h"
 
@@ -17,6 +20,12 @@ std::vector<FactoryRow> ControlKinds() {
         PlainRow("ForLoop"),
         PlainRow("ForEach"),
         PlainRow("WhileLoop"),
+        Row<IfComp>("If"),
+        TypeNamedRow<CaseComp>("Case2"),
+        TypeNamedRow<CaseComp>("Case3"),
+        TypeNamedRow<CaseComp>("Case4"),
+        Row<FileOutComp>("FileOut"),
+        Row<FileInComp>("FileIn"),
         Row<LoopVarComp, 1, 1>("LoopVar"),
         Row<LastValueComp>("LastValue"),
         Row<FeedbackComp>("Feedback"),

@@ -21,7 +21,7 @@ const FactoryRow* FindRow(const std::vector<FactoryRow>& table, const std::strin
 TEST(ControlKinds, SubDesignTypesAndConnectArePlainComponents) {
     const std::vector<FactoryRow> table = ControlKinds();
     const char* const types[] = {"User", "New", "Connect", "ForLoop", "ForEach", "WhileLoop"};
-    ASSERT_GE(table.size(), std::size(types));
+    ASSERT_GE(table.size(), std::size(types) + 2);
     for (std::size_t i = 0; i < std::size(types); ++i) {
         EXPECT_STREQ(table[i].TypeName, types[i]);
         std::unique_ptr<Component> c = table[i].Make("X");

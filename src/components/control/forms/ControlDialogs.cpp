@@ -2,6 +2,7 @@
 
 #include "components/control/SubDesign.h"
 #include "components/control/forms/ConnectToDlg.h"
+#include "components/control/forms/IfEditor.h"
 #include "components/control/forms/LoopDialogs.h"
 #include "components/control/forms/NewCompEditor.h"
 #include "components/control/forms/UserDlg.h"
@@ -12,11 +13,14 @@
 #include "ui/DialogRunner.h"
 #include "ui/Main.h"
 
+#include <QFileDialog>
+
 TUserDlg* UserDlg = nullptr;
 TNewCompDlg* NewCompDlg = nullptr;
 TForLoopCompDlg* ForLoopCompDlg = nullptr;
 TWhileLoopCompDlg* WhileLoopCompDlg = nullptr;
 TForEachCompDlg* ForEachCompDlg = nullptr;
+TIfDialogForm* IfDialogForm = nullptr;
 
 namespace tnw {
 
@@ -40,6 +44,13 @@ void EditConnection(TMDIChild& sheet, Component& c) {
     RunDialog(*ConnectToDlg);
 }
 
+// A file dialog of the sheet names the instance's file; Cancel leaves it.
+void ChooseFileName(QFileDialog& dialog, Component& instance) {
+    if (RunDialog(dialog) != QDialog::Accepted) return;
+    const QStringList chosen = dialog.selectedFiles();
+    if (!chosen.isEmpty()) instance.FileName = chosen.front().toStdString();
+}
+
 } // namespace
 
 void RestoreBodySheet(Component& instance) {
@@ -55,6 +66,7 @@ FamilyDialogs ControlDialogs() {
         CreateFamilyForm(UserDlg);
         CreateFamilyForm(ConnectToDlg);
         CreateFamilyForm(NewCompDlg);
+        CreateFamilyForm(IfDialogForm);
         CreateFamilyForm(ForLoopCompDlg);
         CreateFamilyForm(WhileLoopCompDlg);
         CreateFamilyForm(ForEachCompDlg);
@@ -65,6 +77,7 @@ FamilyDialogs ControlDialogs() {
         DestroyFamilyForm(ForEachCompDlg);
         DestroyFamilyForm(WhileLoopCompDlg);
         DestroyFamilyForm(ForLoopCompDlg);
+        DestroyFamilyForm(IfDialogForm);
         DestroyFamilyForm(NewCompDlg);
         DestroyFamilyForm(ConnectToDlg);
         DestroyFamilyForm(UserDlg);
@@ -76,6 +89,11 @@ FamilyDialogs ControlDialogs() {
         {{"WhileLoop"}, [](TMDIChild&, Component& c) { Edit(WhileLoopCompDlg, c); }},
         {{"ForEach"}, [](TMDIChild&, Component& c) { Edit(ForEachCompDlg, c); }},
         {{"LastValue", "Feedback", "ConnectTo"}, EditConnection},
+        {{"If"}, [](TMDIChild&, Component& c) { Edit(IfDialogForm, c); }},
+        {{"FileOut"},
+         [](TMDIChild& sheet, Component& c) { ChooseFileName(sheet.SaveDialog(), c); }},
+        {{"FileIn"},
+         [](TMDIChild& sheet, Component& c) { ChooseFileName(sheet.OpenDataDialog(), c); }},
     };
     return family;
 }

@@ -8,12 +8,14 @@ class TUserDlg;
 class TForLoopCompDlg;
 class TWhileLoopCompDlg;
 class TForEachCompDlg;
+class TIfDialogForm;
 
 extern TUserDlg* UserDlg;
 extern TNewCompDlg* NewCompDlg;
 extern TForLoopCompDlg* ForLoopCompDlg;
 extern TWhileLoopCompDlg* WhileLoopCompDlg;
 extern TForEachCompDlg* ForEachCompDlg;
+extern TIfDialogForm* IfDialogForm;
 
 namespace tnw {
 

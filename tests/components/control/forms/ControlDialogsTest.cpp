@@ -1,12 +1,12 @@
 #include "components/control/forms/ControlDialogs.h"
-#include "components/control/ControlKinds.h"
-#include "model/Factory.h"
 #include "components/basic/forms/UpDown.h"
+#include "components/control/ControlKinds.h"
 #include "components/control/New.h"
 #include "components/control/User.h"
 #include "components/control/forms/NewCompEditor.h"
 #include "components/control/forms/UserDlg.h"
 #include "core/Report.h"
+#include "model/Factory.h"
 #include "model/Sheet.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
@@ -42,7 +42,8 @@ TEST(ControlDialogsTable, RowsForTheFamilysKinds) {
     for (const PropertiesRow& row : ControlDialogs().Rows)
         names.insert(names.end(), row.TypeNames.begin(), row.TypeNames.end());
     EXPECT_EQ(names, (std::vector<std::string>{"New", "User", "ForLoop", "WhileLoop", "ForEach",
-                                               "LastValue", "Feedback", "ConnectTo"}));
+                                               "LastValue", "Feedback", "ConnectTo", "If",
+                                               "FileOut", "FileIn"}));
     for (const std::string& type : names) {
         bool made = false;
         for (const FactoryRow& row : ControlKinds())
