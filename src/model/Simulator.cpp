@@ -621,6 +621,13 @@ void Simulator::CollectFanout(int p) {
     }
 }
 
+void Simulator::CollectFanout(Component& c, int p) {
+    Component* const current = Current;
+    Current = &c;
+    CollectFanout(p);
+    Current = current;
+}
+
 void Simulator::TypeFanout(int p) {
     if (p < 1 || p > 10) return;
     for (int j = 0; j < FanoutCount; ++j) {

@@ -83,6 +83,9 @@ public:
     // Evaluates output pin p (1-based) of the current component onto all its wires.
     bool Solve(int p);
     void CollectFanout(int p);
+    // The same for any component of the netlist (the feedback relaxation walks them all); the
+    // current component stays as it was.
+    void CollectFanout(Component& c, int p);
     void TypeFanout(int p);
     void SizeFanout(int p);
     void SetInputSizes();

@@ -104,6 +104,14 @@ const Case kRuns[] = {
     {"loops/foreach_complex", "", "loops/foreach_complex", 0},
     // Cancel in the first body run ends the loop and the run.
     {"loops/for_cancel", "--answer cancel", "loops/for_cancel", 1},
+    // Feedback: an adder loop converging after 8 passes, its setup file without the element
+    // type; one that never converges ("Pass count exceeded" once, the last pass's values); a
+    // complex double one as saved, converging after 16 passes.
+    {"feedback/converge", "", "feedback/converge", 0},
+    {"feedback/never_converges", "", "feedback/never_converges", 0},
+    {"feedback/complex", "", "feedback/complex", 0},
+    // A ConnectTo across the sheet, evaluated after the wire it names, in its type.
+    {"feedback/connect_to", "", "feedback/connect_to", 0},
     // CumSum into Sum, Prod and Max; Sort into MeanCol; StdDivCol, in real double.
     {"statistics_chain", "", "statistics_chain", 0},
     // ">=" with a 1 x 1 threshold, Not, Or, the truncated Mean and Variance and Sort in real long.

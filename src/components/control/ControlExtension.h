@@ -19,6 +19,13 @@ public:
     bool SimulateWhileLoop(Simulator& sim) override;
     bool SimulateForEach(Simulator& sim) override;
     void ResizeResults(Simulator& sim, Component& forEach) override;
+    // Named bindings at pre-simulation: the first wire of the name; none keeps the binding.
+    void PrepareFeedback(Simulator& sim, Component& feedback) override;
+    void BindConnectTo(Simulator& sim, Component& connectTo) override;
+    Wire* BoundWire(const Component& connectTo) const override;
+    // After a complete pass: every Feedback output moves toward its fed-back wire's value; when
+    // the outputs have not converged the pass is run again.
+    bool RelaxFeedback(Simulator& sim) override;
     // The input wire's value in its own type, to the file the component names.
     bool WriteFileOut(Simulator& sim, Component& fileOut) override;
 };

@@ -1,6 +1,8 @@
 #include "components/control/ControlKinds.h"
 
 #include "components/control/Case.h"
+#include "components/control/ConnectTo.h"
+#include "components/control/Feedback.h"
 #include "components/control/FileIO.h"
 #include "components/control/If.h"
 #include "components/control/LastValue.h"
@@ -26,6 +28,8 @@ std::vector<FactoryRow> ControlKinds() {
         Row<FileInComp>("FileIn"),
         Row<LoopVarComp, 1, 1>("LoopVar"),
         Row<LastValueComp>("LastValue"),
+        Row<FeedbackComp>("Feedback"),
+        Row<ConnectToComp>("ConnectTo"),
     };
 }
 

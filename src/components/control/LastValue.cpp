@@ -93,23 +93,22 @@ bool LastValueComp::SetValueComplexLong(ComplexLong value, int rows, int cols, i
     return Hold(std::move(value), rows, cols);
 }
 
-namespace {
-SetupFields Fields(std::int32_t& index, std::string& name) {
+SetupFields NamedWireFields(std::int32_t& index, std::string& name) {
     return {{"Selected list box index", &index}, {"Selcted net name", &name}};
 }
-} // namespace
 
 int LastValueComp::WriteSetup(const std::string& fileName) {
     static const char* const kWrite = "Cannot open LastValue setup file for write";
-    return WriteSetupFields(fileName, Fields(ListIndex, NetName), true,
+    return WriteSetupFields(fileName, NamedWireFields(ListIndex, NetName), true,
                             SetupMessages{.OpenForWrite = kWrite, .Write = kWrite})
                ? 1
                : 0;
 }
 
 int LastValueComp::ReadSetup(const std::string& fileName) {
-    return ReadSetupFields(fileName, Fields(ListIndex, NetName),
-                           SetupMessages{.OpenForRead = "Cannot open LastValue setup file for read"})
+    return ReadSetupFields(
+               fileName, NamedWireFields(ListIndex, NetName),
+               SetupMessages{.OpenForRead = "Cannot open LastValue setup file for read"})
                ? 1
                : 0;
 }

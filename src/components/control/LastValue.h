@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/kit/SetupFile.h"
 #include "model/Component.h"
 #include "model/MatrixKinds.h"
 #include "model/WireBinding.h"
@@ -8,6 +9,10 @@
 #include <string>
 
 namespace tnw {
+
+// The setup fields that the kinds bound to a wire by name share: the position of the name in
+// the connection dialog's list, and the name.
+SetupFields NamedWireFields(std::int32_t& index, std::string& name);
 
 // Type "LastValue": carries a value from one run of a loop body to the next. On the first run
 // it passes its input through; afterwards it outputs what the loop runner handed it, the value

@@ -53,6 +53,28 @@ void GiveOnes(Component& kind, HeldValues& held, int& valueRows, int& valueCols,
     kind.SetOutPinCols(pin, cols);
 }
 
+HeldValues HeldOnes(int rows, int cols) {
+    HeldValues ones;
+    ones.GiveOnes(rows, cols);
+    return ones;
+}
+
+void HeldSizeOfType(const HeldValues& held, const Component& kind, int& rows, int& cols) {
+    const auto take = [&](auto tag) {
+        using M = typename decltype(tag)::Type;
+        rows = static_cast<int>(held.RowsOf<M>());
+        cols = static_cast<int>(held.ColumnsOf<M>());
+    };
+    if (kind.IsReal && kind.IsDouble)
+        take(TypeTag<RealDouble>{});
+    else if (kind.IsReal && kind.IsLong)
+        take(TypeTag<RealLong>{});
+    else if (!kind.IsReal && kind.IsDouble)
+        take(TypeTag<ComplexDouble>{});
+    else if (!kind.IsReal && kind.IsLong)
+        take(TypeTag<ComplexLong>{});
+}
+
 namespace {
 
 struct SizeAndType {
@@ -75,19 +97,7 @@ struct SizeAndType {
 
 int WriteSizeAndType(const std::string& fileName, const HeldValues& held, int rows, int cols,
                      const Component& kind) {
-    const auto take = [&](auto tag) {
-        using M = typename decltype(tag)::Type;
-        rows = static_cast<int>(held.RowsOf<M>());
-        cols = static_cast<int>(held.ColumnsOf<M>());
-    };
-    if (kind.IsReal && kind.IsDouble)
-        take(TypeTag<RealDouble>{});
-    else if (kind.IsReal && kind.IsLong)
-        take(TypeTag<RealLong>{});
-    else if (!kind.IsReal && kind.IsDouble)
-        take(TypeTag<ComplexDouble>{});
-    else if (!kind.IsReal && kind.IsLong)
-        take(TypeTag<ComplexLong>{});
+    HeldSizeOfType(held, kind, rows, cols);
     SizeAndType values{rows, cols, kind.IsDouble, kind.IsLong, kind.IsReal};
     return WriteSetupFields(fileName, values.Fields()) ? 1 : 0;
 }
@@ -140,6 +150,12 @@ void ReadInto(HeldValues& held, int rows, int cols, Read read) {
 
 int ReadHeldData(const std::string& fileName, HeldValues& held, int& rows, int& cols,
                  Component& kind, int pin) {
+    return ReadHeldData(fileName, held, rows, cols, kind,
+                        [&] { GiveOnes(kind, held, rows, cols, rows, cols, pin); });
+}
+
+int ReadHeldData(const std::string& fileName, HeldValues& held, int rows, int cols, Component& kind,
+                 const std::function<void()>& reset) {
     SideFileReader reader(fileName);
     std::istream& in = reader.Stream();
     if (!reader) {
@@ -151,7 +167,7 @@ int ReadHeldData(const std::string& fileName, HeldValues& held, int& rows, int& 
     file.SetCols(cols);
     kind.SetOutPinRows(0, rows);
     kind.SetOutPinCols(0, cols);
-    GiveOnes(kind, held, rows, cols, rows, cols, pin);
+    reset();
     if (kind.IsReal && kind.IsDouble)
         ReadInto<RealDouble>(held, rows, cols, [&] { return file.ReadRealDouble(in); });
     if (kind.IsReal && kind.IsLong)

@@ -8,6 +8,7 @@
 #include "model/MatrixKinds.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -99,6 +100,13 @@ bool TakeHeld(Component& kind, HeldValues& held, M&& value, int& valueRows, int&
 void GiveOnes(Component& kind, HeldValues& held, int& valueRows, int& valueCols, int rows, int cols,
               int pin);
 
+// Values that are rows x cols of ones in each type (1 + 1i when complex), made when first read.
+HeldValues HeldOnes(int rows, int cols);
+
+// The size of the held value of the kind's element type; rows x cols as given when the flags
+// name none.
+void HeldSizeOfType(const HeldValues& held, const Component& kind, int& rows, int& cols);
+
 // Setup file: "Rows", "Columns", "DoubleType", "IntegerType" and "RealType". The size written
 // is that of the value WriteHeldData writes (rows x cols when the flags name none), which can
 // differ from the stored size when a data file was not read: the two files must reopen
@@ -121,5 +129,10 @@ int WriteHeldData(const std::string& fileName, const HeldValues& held, int rows,
 // nothing; the result is 1 either way.
 int ReadHeldData(const std::string& fileName, HeldValues& held, int& rows, int& cols,
                  Component& kind, int pin);
+
+// The same with the reset of the kind's values done by `reset`, after the file opened and
+// before the value of the kind's element type is read; the other held values stay.
+int ReadHeldData(const std::string& fileName, HeldValues& held, int rows, int cols, Component& kind,
+                 const std::function<void()>& reset);
 
 } // namespace tnw

@@ -13,15 +13,20 @@ inline double Magnitude(double re, double im) {
     return std::sqrt(re * re + im * im);
 }
 
-// The root of re * re + im * im truncated to a whole number. The sum is formed in unsigned 64
-// bits, where it cannot wrap (at most 2^63), so every element has its true magnitude; the
-// caller converts it to a 32-bit element by the usual truncation.
-inline std::int64_t Magnitude(std::int32_t re, std::int32_t im) {
+// re * re + im * im in unsigned 64 bits, where it cannot wrap (at most 2^63).
+inline std::uint64_t SquareSum(std::int32_t re, std::int32_t im) {
     const auto square = [](std::int32_t v) {
         const std::int64_t wide = v;
         return static_cast<std::uint64_t>(wide * wide);
     };
-    const std::uint64_t sum = square(re) + square(im);
+    return square(re) + square(im);
+}
+
+// The root of re * re + im * im truncated to a whole number, from the sum formed by SquareSum,
+// so every element has its true magnitude; the caller converts it to a 32-bit element by the
+// usual truncation.
+inline std::int64_t Magnitude(std::int32_t re, std::int32_t im) {
+    const std::uint64_t sum = SquareSum(re, im);
     // The double root can be one off either way for sums beyond 2^53.
     auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(sum)));
     while (root * root > sum)

@@ -1,6 +1,9 @@
 #include "components/control/ControlKinds.h"
+#include "components/control/ConnectTo.h"
+#include "components/control/Feedback.h"
 #include "components/control/LastValue.h"
 #include "components/control/LoopVar.h"
+#include "support/KindTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +11,12 @@
 
 namespace tnw::test {
 namespace {
+
+const FactoryRow* FindRow(const std::vector<FactoryRow>& table, const std::string& type) {
+    for (const FactoryRow& row : table)
+        if (type == row.TypeName) return &row;
+    return nullptr;
+}
 
 TEST(ControlKinds, SubDesignTypesAndConnectArePlainComponents) {
     const std::vector<FactoryRow> table = ControlKinds();
@@ -28,19 +37,49 @@ TEST(ControlKinds, SubDesignTypesAndConnectArePlainComponents) {
 
 TEST(ControlKinds, LoopVarAndLastValueAreTheirKinds) {
     const std::vector<FactoryRow> table = ControlKinds();
-    ASSERT_GE(table.size(), 2u);
-    const FactoryRow& loopVar = table[table.size() - 2];
-    const FactoryRow& lastValue = table.back();
-    EXPECT_STREQ(loopVar.TypeName, "LoopVar");
-    EXPECT_STREQ(lastValue.TypeName, "LastValue");
-    std::unique_ptr<Component> var = loopVar.Make("X1");
-    std::unique_ptr<Component> last = lastValue.Make("X2");
+    const FactoryRow* loopVar = FindRow(table, "LoopVar");
+    const FactoryRow* lastValue = FindRow(table, "LastValue");
+    ASSERT_TRUE(loopVar && lastValue);
+    std::unique_ptr<Component> var = loopVar->Make("X1");
+    std::unique_ptr<Component> last = lastValue->Make("X2");
     ASSERT_NE(dynamic_cast<LoopVarComp*>(var.get()), nullptr);
     ASSERT_NE(dynamic_cast<LastValueComp*>(last.get()), nullptr);
     EXPECT_EQ(var->GetNumInputs(), 0);
     EXPECT_EQ(var->OutPins[0].Name, "Loop variable");
     EXPECT_EQ(last->InPins[0].Name, "In1");
     EXPECT_EQ(last->LibraryName, "Math");
+}
+
+TEST(ControlKinds, FeedbackAndConnectToAreTheirKinds) {
+    const std::vector<FactoryRow> table = ControlKinds();
+    const FactoryRow* feedback = FindRow(table, "Feedback");
+    const FactoryRow* connectTo = FindRow(table, "ConnectTo");
+    ASSERT_TRUE(feedback && connectTo);
+    std::unique_ptr<Component> f = feedback->Make("X");
+    std::unique_ptr<Component> c = connectTo->Make("X");
+    ASSERT_NE(dynamic_cast<FeedbackComp*>(f.get()), nullptr);
+    ASSERT_NE(dynamic_cast<ConnectToComp*>(c.get()), nullptr);
+    for (Component* k : {f.get(), c.get()}) {
+        EXPECT_EQ(k->InstanceName, "X");
+        EXPECT_EQ(k->GetNumInputs(), 0);
+        EXPECT_EQ(k->GetNumOutputs(), 1);
+        EXPECT_EQ(k->OutPins[0].Name, "Out");
+        EXPECT_EQ(k->GetOutPinPosition(0), (SheetPoint{34, 36}));
+        EXPECT_EQ(OutSize(*k), "2x2");
+        EXPECT_EQ(k->LibraryName, "Default");
+        EXPECT_TRUE(k->IsReal && k->IsDouble);
+        EXPECT_FALSE(k->IsLong || k->IsSource || k->IsInput);
+    }
+    EXPECT_TRUE(f->IsFeedback);
+    EXPECT_FALSE(c->IsFeedback);
+    EXPECT_EQ(f->ComponentName, "Feedback");
+    EXPECT_EQ(c->ComponentName, "ConnectTo");
+    EXPECT_EQ(f->Description.substr(0, 60),
+              "This component allows a selected wire (using the property di");
+    EXPECT_EQ(c->Description, "This component allows conneting to another point. It is the same "
+                              "as a wire connection. on the design sheet. It does not modify the "
+                              "data. Do not use this component for feedback. Use the feedback "
+                              "component instead.");
 }
 
 } // namespace

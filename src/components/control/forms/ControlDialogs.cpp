@@ -1,11 +1,14 @@
 #include "components/control/forms/ControlDialogs.h"
 
 #include "components/control/SubDesign.h"
+#include "components/control/forms/ConnectToDlg.h"
 #include "components/control/forms/IfEditor.h"
 #include "components/control/forms/LoopDialogs.h"
 #include "components/control/forms/NewCompEditor.h"
 #include "components/control/forms/UserDlg.h"
 #include "model/Component.h"
+#include "model/NetList.h"
+#include "model/Sheet.h"
 #include "ui/ChildWin.h"
 #include "ui/DialogRunner.h"
 #include "ui/Main.h"
@@ -21,6 +24,8 @@ TIfDialogForm* IfDialogForm = nullptr;
 
 namespace tnw {
 
+TConnectToDlg* ConnectToDlg = nullptr;
+
 namespace {
 
 // The numbers of a new blank component, whichever button closes the dialog.
@@ -28,6 +33,15 @@ std::optional<PinCounts> AskNewPinCounts() {
     if (!NewCompDlg) return std::nullopt;
     RunDialog(*NewCompDlg);
     return NewCompDlg->Counts();
+}
+
+// The sheet's wire names only when it has wires.
+void EditConnection(TMDIChild& sheet, Component& c) {
+    if (!ConnectToDlg) return;
+    ConnectToDlg->SetComponent(&c);
+    NetList* nets = sheet.Model().Nets.get();
+    if (nets && !nets->Wires.IsEmpty()) ConnectToDlg->SetNetList(nets);
+    RunDialog(*ConnectToDlg);
 }
 
 // A file dialog of the sheet names the instance's file; Cancel leaves it.
@@ -50,6 +64,7 @@ FamilyDialogs ControlDialogs() {
     FamilyDialogs family;
     family.Create = [] {
         CreateFamilyForm(UserDlg);
+        CreateFamilyForm(ConnectToDlg);
         CreateFamilyForm(NewCompDlg);
         CreateFamilyForm(IfDialogForm);
         CreateFamilyForm(ForLoopCompDlg);
@@ -64,6 +79,7 @@ FamilyDialogs ControlDialogs() {
         DestroyFamilyForm(ForLoopCompDlg);
         DestroyFamilyForm(IfDialogForm);
         DestroyFamilyForm(NewCompDlg);
+        DestroyFamilyForm(ConnectToDlg);
         DestroyFamilyForm(UserDlg);
     };
     family.Rows = {
@@ -72,6 +88,7 @@ FamilyDialogs ControlDialogs() {
         {{"ForLoop"}, [](TMDIChild&, Component& c) { Edit(ForLoopCompDlg, c); }},
         {{"WhileLoop"}, [](TMDIChild&, Component& c) { Edit(WhileLoopCompDlg, c); }},
         {{"ForEach"}, [](TMDIChild&, Component& c) { Edit(ForEachCompDlg, c); }},
+        {{"LastValue", "Feedback", "ConnectTo"}, EditConnection},
         {{"If"}, [](TMDIChild&, Component& c) { Edit(IfDialogForm, c); }},
         {{"FileOut"},
          [](TMDIChild& sheet, Component& c) { ChooseFileName(sheet.SaveDialog(), c); }},

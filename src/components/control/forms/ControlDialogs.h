@@ -19,6 +19,9 @@ extern TIfDialogForm* IfDialogForm;
 
 namespace tnw {
 
+class TConnectToDlg;
+extern TConnectToDlg* ConnectToDlg;
+
 FamilyDialogs ControlDialogs();
 
 // The instance's body sheet, found by its link, back into view.

@@ -42,7 +42,8 @@ TEST(ControlDialogsTable, RowsForTheFamilysKinds) {
     for (const PropertiesRow& row : ControlDialogs().Rows)
         names.insert(names.end(), row.TypeNames.begin(), row.TypeNames.end());
     EXPECT_EQ(names, (std::vector<std::string>{"New", "User", "ForLoop", "WhileLoop", "ForEach",
-                                               "If", "FileOut", "FileIn"}));
+                                               "LastValue", "Feedback", "ConnectTo", "If",
+                                               "FileOut", "FileIn"}));
     for (const std::string& type : names) {
         bool made = false;
         for (const FactoryRow& row : ControlKinds())

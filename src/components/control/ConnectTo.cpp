@@ -1,0 +1,63 @@
+#include "components/control/ConnectTo.h"
+
+#include "components/control/LastValue.h"
+#include "components/kit/SetupFile.h"
+#include "model/Wire.h"
+
+namespace tnw {
+
+ConnectToComp::ConnectToComp(const std::string& instanceName, int rows, int cols) {
+    LayOutStandardPins({}, 1, rows, cols);
+    InstanceName = instanceName;
+    ComponentName = "ConnectTo";
+    ModelName = "ConnectTo";
+    LibraryName = "Default";
+    Description = std::string("This component allows conneting to another point. It is the same "
+                              "as a wire connection.") +
+                  " on the design sheet. It does not modify the data." +
+                  " Do not use this component for feedback. Use the feedback" +
+                  " component instead.";
+}
+
+template <typename M> M ConnectToComp::Output() {
+    // Never ready without a wire, so only a caller outside a run gets the zeros.
+    if (!BoundWire) return M(GetOutPinRows(0), GetOutPinCols(0));
+    return BoundWire->Get<M>();
+}
+
+ComplexLong ConnectToComp::EvaluateComplexLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
+    return Output<ComplexLong>();
+}
+ComplexDouble ConnectToComp::EvaluateComplexDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
+    return Output<ComplexDouble>();
+}
+RealLong ConnectToComp::EvaluateRealLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
+    return Output<RealLong>();
+}
+RealDouble ConnectToComp::EvaluateRealDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
+    return Output<RealDouble>();
+}
+
+bool ConnectToComp::PropagateSize(int outPin, Wire*, Wire*, Wire*, Wire*, Wire*) {
+    if (!BoundWire) return true;
+    SetDataType(BoundWire);
+    return Component::PropagateSize(outPin, BoundWire, nullptr, nullptr, nullptr, nullptr);
+}
+
+int ConnectToComp::WriteSetup(const std::string& fileName) {
+    static const char* const kWrite = "Cannot open ConnnectTo setup file for write";
+    return WriteSetupFields(fileName, NamedWireFields(ListIndex, NetName), true,
+                            SetupMessages{.OpenForWrite = kWrite, .Write = kWrite})
+               ? 1
+               : 0;
+}
+
+int ConnectToComp::ReadSetup(const std::string& fileName) {
+    return ReadSetupFields(
+               fileName, NamedWireFields(ListIndex, NetName),
+               SetupMessages{.OpenForRead = "Cannot open LastValue setup file for read"})
+               ? 1
+               : 0;
+}
+
+} // namespace tnw

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "model/Component.h"
+#include "model/MatrixKinds.h"
+#include "model/WireBinding.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tnw {
+
+// Type "ConnectTo": outputs the value of a wire of its sheet bound by name, unchanged, as if a
+// wire were drawn from that point. It has no input; its value type, size, bit width and
+// signedness all come from the bound wire.
+class ConnectToComp : public Component, public WireBindingKind {
+public:
+    ConnectToComp(const std::string& instanceName, int rows, int cols);
+
+    ComplexLong EvaluateComplexLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) override;
+    ComplexDouble EvaluateComplexDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) override;
+    RealLong EvaluateRealLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) override;
+    RealDouble EvaluateRealDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) override;
+    // The value type of the bound wire becomes the instance's (the solve that follows keeps
+    // it, having no input to take one from); the output pin and its wires take the bound
+    // wire's size, bit width and signedness.
+    bool PropagateSize(int outPin, Wire*, Wire*, Wire*, Wire*, Wire*) override;
+
+    int WriteSetup(const std::string& fileName) override;
+    int ReadSetup(const std::string& fileName) override;
+
+    const std::string& GetNetName() const { return NetName; }
+    // Kept when no wire bears the name; the sheet clears it when the wire goes.
+    Wire* GetBoundWire() const override { return BoundWire; }
+    void SetBoundWire(Wire* wire) override { BoundWire = wire; }
+
+    std::int32_t ListIndex = 0;
+    std::string NetName;
+
+private:
+    template <typename M> M Output();
+
+    Wire* BoundWire = nullptr;
+};
+
+} // namespace tnw

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "components/kit/HeldValueKind.h"
+#include "model/MatrixParameter.h"
+#include "model/WireBinding.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tnw {
+
+// Type "Feedback": closes a loop without making the netlist cyclic. It has no input; on the
+// first pass of a run it outputs its initial value, and after each pass the relaxation gives it
+// a new current value from its fed-back wire, a wire of its sheet bound by name.
+//
+// Value (from HeldValueKind) is the current value; the value slots reach it. The fed-back value
+// is the current value before the last relaxation step.
+class FeedbackComp : public HeldValueKind<Component>,
+                     public WireBindingKind,
+                     public MatrixParameterKind,
+                     public InitialValueKind {
+public:
+    FeedbackComp(const std::string& instanceName, int rows, int cols);
+
+    ComplexLong EvaluateComplexLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) override;
+    ComplexDouble EvaluateComplexDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) override;
+    RealLong EvaluateRealLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) override;
+    RealDouble EvaluateRealDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) override;
+    bool PropagateSize(int outPin, Wire*, Wire*, Wire*, Wire*, Wire*) override;
+
+    int WriteSetup(const std::string& fileName) override;
+    int ReadSetup(const std::string& fileName) override;
+    int WriteData(const std::string& fileName) override;
+    int ReadData(const std::string& fileName) override;
+
+    RealDouble GetInitialRealDouble() const override { return Initial.Of<RealDouble>(); }
+    RealLong GetInitialRealLong() const override { return Initial.Of<RealLong>(); }
+    ComplexDouble GetInitialComplexDouble() const override { return Initial.Of<ComplexDouble>(); }
+    ComplexLong GetInitialComplexLong() const override { return Initial.Of<ComplexLong>(); }
+    bool SetInitialRealDouble(RealDouble value, int rows, int cols) override;
+    bool SetInitialRealLong(RealLong value, int rows, int cols) override;
+    bool SetInitialComplexDouble(ComplexDouble value, int rows, int cols) override;
+    bool SetInitialComplexLong(ComplexLong value, int rows, int cols) override;
+    int GetValueRows() const override { return ValueRows; }
+    int GetValueCols() const override { return ValueCols; }
+
+    // The fed-back value of type M: a copy, and the setter, which also sets the stored size and
+    // the size of the output pin.
+    template <typename M> M GetFedBack() const { return FedBack.Of<M>(); }
+    template <typename M> bool SetFedBack(M value, int rows, int cols) {
+        return TakeHeld(*this, FedBack, std::move(value), ValueRows, ValueCols, rows, cols, 0);
+    }
+    template <typename M> M GetInitial() const { return Initial.Of<M>(); }
+
+    // Every current value becomes ValueRows x ValueCols of ones (1 + 1i when complex).
+    void ResetValues();
+
+    void SetFirstPass(bool value) { FirstPass = value; }
+    bool GetFirstPass() const { return FirstPass; }
+    const std::string& GetFeedbackNetName() const { return FeedbackNetName; }
+    void SetFeedbackWire(Wire* wire) { FeedbackWire = wire; }
+    Wire* GetFeedbackWire() const { return FeedbackWire; }
+    double GetFeedbackFactor() const { return FeedbackFactor; }
+    double GetLagValue() const { return LagValue; }
+    // The fed-back wire is kept when no wire bears the name; the sheet clears it when it goes.
+    Wire* GetBoundWire() const override { return FeedbackWire; }
+    void SetBoundWire(Wire* wire) override { FeedbackWire = wire; }
+
+    std::int32_t ListIndex = 0;
+    std::string FeedbackNetName;
+    double FeedbackFactor = 0.5;
+    double LagValue = 0.01;
+
+protected:
+    // Whatever pin a caller names, the only output takes the value's size.
+    int HandOverPin(int) const override { return 0; }
+
+private:
+    template <typename M> M Output();
+    template <typename M> bool TakeInitial(M value, int rows, int cols) {
+        return TakeHeld(*this, Initial, std::move(value), ValueRows, ValueCols, rows, cols, 0);
+    }
+
+    HeldValues Initial;
+    HeldValues FedBack;
+    // Outside a run it outputs its initial value.
+    bool FirstPass = true;
+    Wire* FeedbackWire = nullptr;
+};
+
+} // namespace tnw

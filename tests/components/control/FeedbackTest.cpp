@@ -1,0 +1,369 @@
+#include "components/control/Feedback.h"
+#include "components/control/ConnectTo.h"
+#include "components/control/ControlExtension.h"
+#include "model/MatrixEditorModel.h"
+#include "model/Sheet.h"
+#include "model/SimOptions.h"
+#include "model/Workspace.h"
+#include "support/KindTestSupport.h"
+#include "support/NetBuilder.h"
+#include "support/RecordingReporter.h"
+#include "support/RunDesign.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tnw::test {
+namespace {
+
+std::string SetupText(const std::string& rows, const std::string& cols, const std::string& tail) {
+    return "Rows\r\n" + rows + "\r\nColumns\r\n" + cols +
+           "\r\nSelected list box index\r\n3\r\nSelcted net name\r\nsum\r\nFeedback factor\r\n"
+           "0.25\r\nLag value\r\n0\r\n" +
+           tail;
+}
+
+TEST(FeedbackComp, ANewInstanceOutputsOnesAndSavesItsDefaults) {
+    RecordingReporter rec;
+    TempDir dir;
+    FeedbackComp f("X1", 2, 2);
+    EXPECT_EQ(Text(f.EvaluateRealDouble(1, nullptr, nullptr, nullptr, nullptr, nullptr, 0)),
+              "[1 1; 1 1]");
+    EXPECT_EQ(Text(f.GetInitialComplexLong()), "[1+1i 1+1i; 1+1i 1+1i]");
+    EXPECT_EQ(Text(f.GetFedBack<ComplexDouble>()), "[1+1i 1+1i; 1+1i 1+1i]");
+    ASSERT_EQ(f.WriteSetup(dir.File("f.sup")), 1);
+    EXPECT_EQ(TempDir::Read(dir.File("f.sup")),
+              "Rows\r\n2\r\nColumns\r\n2\r\nSelected list box index\r\n0\r\nSelcted net name\r\n"
+              "\r\nFeedback factor\r\n0.5\r\nLag value\r\n0.01\r\nDoubleType\r\n1\r\n"
+              "IntegerType\r\n0\r\nRealType\r\n1\r\n");
+    EXPECT_TRUE(rec.messages.empty());
+}
+
+TEST(FeedbackComp, OutputsItsInitialValueOnTheFirstPassAndItsCurrentValueAfter) {
+    FeedbackComp f("X1", 2, 2);
+    f.SetInitialRealDouble(Reals<RealDouble>(3, 1, {1, 2, 3}), 3, 1);
+    EXPECT_EQ(OutSize(f), "3x1");
+    EXPECT_EQ(f.GetValueRows(), 3);
+    // Whatever pin a caller names, the only output takes the value's size.
+    f.SetValueRealDouble(Reals<RealDouble>(1, 1, {7}), 1, 1, 4);
+    EXPECT_EQ(OutSize(f), "1x1");
+    f.SetFirstPass(false);
+    EXPECT_EQ(Text(f.EvaluateRealDouble(1, nullptr, nullptr, nullptr, nullptr, nullptr, 0)), "[7]");
+    f.SetFirstPass(true);
+    EXPECT_EQ(Text(f.EvaluateRealDouble(1, nullptr, nullptr, nullptr, nullptr, nullptr, 0)),
+              "[1; 2; 3]");
+    // The first pass makes the initial value the current and the fed-back one too.
+    EXPECT_EQ(Text(f.GetValueRealDouble(0)), "[1; 2; 3]");
+    EXPECT_EQ(Text(f.GetFedBack<RealDouble>()), "[1; 2; 3]");
+}
+
+TEST(FeedbackComp, SetupFileKeepsTheElementTypeAndOlderFilesReadAsRealDouble) {
+    RecordingReporter rec;
+    TempDir dir;
+    FeedbackComp f("X1", 2, 2);
+    f.IsReal = false;
+    f.IsDouble = false;
+    f.IsLong = true;
+    f.FeedbackNetName = "sum";
+    f.SetInitialComplexLong(Cx<ComplexLong>(1, 3, {{1, 2}, {3, 4}, {5, 6}}), 1, 3);
+    ASSERT_EQ(f.WriteSetup(dir.File("f.sup")), 1);
+    ASSERT_EQ(f.WriteData(dir.File("f.dat")), 1);
+    FeedbackComp back("X1", 2, 2);
+    ASSERT_EQ(back.ReadSetup(dir.File("f.sup")), 1);
+    ASSERT_EQ(back.ReadData(dir.File("f.dat")), 1);
+    EXPECT_FALSE(back.IsReal || back.IsDouble);
+    EXPECT_TRUE(back.IsLong);
+    EXPECT_EQ(back.GetFeedbackNetName(), "sum");
+    EXPECT_EQ(Text(back.GetInitialComplexLong()), "[1+2i 3+4i 5+6i]");
+    // The current values are ones of the size read.
+    EXPECT_EQ(Text(back.GetValueComplexLong(0)), "[1+1i 1+1i 1+1i]");
+    EXPECT_EQ(OutSize(back), "1x3");
+
+    // Without the type pairs (and with blank lines after the last value) the file reads as
+    // real double, whatever the instance was.
+    TempDir::Write(dir.File("old.sup"), SetupText("3", "1", "\r\n\r\n"));
+    TempDir::Write(dir.File("old.dat"), "1\t\r\n2\t\r\n3\t\r\n4\t\r\n");
+    ASSERT_EQ(back.ReadSetup(dir.File("old.sup")), 1);
+    EXPECT_TRUE(back.IsReal && back.IsDouble);
+    EXPECT_FALSE(back.IsLong);
+    EXPECT_EQ(back.ListIndex, 3);
+    EXPECT_EQ(back.GetFeedbackFactor(), 0.25);
+    EXPECT_EQ(back.GetLagValue(), 0.0);
+    ASSERT_EQ(back.ReadData(dir.File("old.dat")), 1);
+    // A data file with more lines than "Rows" is read up to "Rows" lines.
+    EXPECT_EQ(Text(back.GetInitialRealDouble()), "[1; 2; 3]");
+    EXPECT_TRUE(rec.messages.empty());
+}
+
+TEST(FeedbackComp, SizesOutsideTheHeldValueRuleAndMissingFilesAreRefused) {
+    RecordingReporter rec;
+    TempDir dir;
+    FeedbackComp f("X1", 2, 3);
+    const char* const refused[][2] = {{"0", "1"}, {"1", "0"}, {"-2", "-2"}, {"4097", "4097"}};
+    for (const auto& size : refused) {
+        rec.Clear();
+        TempDir::Write(dir.File("bad.sup"), SetupText(size[0], size[1], ""));
+        EXPECT_EQ(f.ReadSetup(dir.File("bad.sup")), 0) << size[0];
+        EXPECT_EQ(rec.Errors(), Errors({"Cannot open LastValue setup file for read"}));
+        EXPECT_EQ(f.GetValueRows(), 2);
+        EXPECT_EQ(f.GetValueCols(), 3);
+        EXPECT_EQ(f.ListIndex, 0);
+    }
+    // The largest size allowed reads.
+    TempDir::Write(dir.File("big.sup"), SetupText("4096", "4096", ""));
+    EXPECT_EQ(f.ReadSetup(dir.File("big.sup")), 1);
+    EXPECT_EQ(f.GetValueRows(), 4096);
+
+    rec.Clear();
+    const std::string nowhere = dir.File("no/such/dir/f.sup");
+    EXPECT_EQ(f.WriteSetup(nowhere), 0);
+    EXPECT_EQ(f.ReadSetup(nowhere), 0);
+    EXPECT_EQ(f.WriteData(nowhere), 1);
+    EXPECT_EQ(f.ReadData(nowhere), 1);
+    EXPECT_EQ(rec.Errors(),
+              Errors({"Cannot open LastValue setup file for write",
+                      "Cannot open LastValue setup file for read",
+                      "Cannot open data file for write", "Cannot open data file for read"}));
+}
+
+TEST(FeedbackComp, TheMatrixEditorEditsItsInitialValueAndLeavesItsOwn) {
+    RecordingReporter rec;
+    FeedbackComp f("X1", 1, 2);
+    f.SetInitialRealDouble(Reals<RealDouble>(1, 2, {3, 4}), 1, 2);
+    MatrixEditorModel m;
+    m.SetComponent(&f);
+    m.FormActivate();
+    ASSERT_TRUE(m.RowColumnEnter("1", "3"));
+    // Every type's initial value takes the new size at once.
+    EXPECT_EQ(Text(f.GetInitialRealDouble()), "[3 4 0]");
+    EXPECT_EQ(Text(f.GetInitialComplexLong()), "[1+1i 1+1i 0+0i]");
+    m.SetCell(2, 0, "5");
+    ASSERT_TRUE(m.OKBtnClick("1", "3"));
+    EXPECT_EQ(Text(f.GetInitialRealDouble()), "[3 4 5]");
+    EXPECT_EQ(OutSize(f), "1x3");
+    // The instance holds copies: what the editor goes on to type does not reach it.
+    m.SetCell(0, 0, "9");
+    ASSERT_TRUE(m.GridToMatrix());
+    f.SetFirstPass(true);
+    EXPECT_EQ(Text(f.EvaluateRealDouble(1, nullptr, nullptr, nullptr, nullptr, nullptr, 0)),
+              "[3 4 5]");
+    EXPECT_TRUE(rec.Errors().empty());
+}
+
+// A netlist run with the control-flow steps, each relaxation noting the value that the
+// watched Feedback outputs in the pass just completed.
+struct FeedbackRunTest : ::testing::Test {
+    struct Recording : ControlExtension {
+        bool RelaxFeedback(Simulator& sim) override {
+            if (watched) outputs.push_back(watched->GetValueRealDouble(0).GetElement(0, 0));
+            return ControlExtension::RelaxFeedback(sim);
+        }
+        FeedbackComp* watched = nullptr;
+        std::vector<double> outputs;
+    };
+
+    RecordingReporter rec;
+    Recording ext;
+    SimulatorExtension* previous = Simulator::SetExtension(&ext);
+    NetBuilder net;
+
+    ~FeedbackRunTest() override {
+        Simulator::SetExtension(previous);
+        SimulationOptions().Reset();
+    }
+
+    template <typename M = RealDouble> Component* Constant(double v) {
+        Component* k = net.Place("Constant");
+        k->IsReal = MatrixTraits<M>::Real;
+        k->IsDouble = MatrixTraits<M>::Double;
+        k->IsLong = !k->IsDouble;
+        MatrixTraits<M>::SetValue(*k, Reals<M>(1, 1, {v}), 1, 1, 0);
+        return k;
+    }
+    template <typename M = RealDouble> FeedbackComp* Feedback(double initial, const char* name) {
+        auto* f = net.PlaceAs<FeedbackComp>("Feedback");
+        f->IsReal = MatrixTraits<M>::Real;
+        f->IsDouble = MatrixTraits<M>::Double;
+        f->IsLong = !f->IsDouble;
+        MatrixTraits<M>::SetInitial(*f, Reals<M>(1, 1, {initial}), 1, 1);
+        f->FeedbackNetName = name;
+        return f;
+    }
+    // The Feedback's output and a constant into an adder whose wire is fed back.
+    FeedbackComp* AdderLoop(double initial, double constant, const char* name) {
+        FeedbackComp* f = Feedback(initial, name);
+        Component* add = net.Place("+");
+        net.Connect(f, 1, add, 1);
+        net.Connect(Constant(constant), 1, add, 2);
+        net.Connect(add, 1, net.Place("Output"), 1, name);
+        return f;
+    }
+    // A Feedback fed back from a constant, outputting to `wires` Outputs.
+    FeedbackComp* FromConstant(double initial, double constant, int wires = 1) {
+        net.Connect(Constant(constant), 1, net.Place("Output"), 1, "k");
+        FeedbackComp* f = Feedback(initial, "k");
+        for (int i = 0; i < wires; ++i)
+            net.Connect(f, 1, net.Place("Output"), 1);
+        return f;
+    }
+};
+
+TEST_F(FeedbackRunTest, AnAdderLoopConvergesAfterEightPasses) {
+    ext.watched = AdderLoop(1, 1, "sum");
+    const RunResult r = RunDesign(net.Nets);
+    EXPECT_TRUE(r.simulated);
+    EXPECT_EQ(r.sim->GetPassCount(), 8);
+    ASSERT_EQ(ext.outputs.size(), 8u);
+    EXPECT_EQ(ext.outputs[0], 1.0);
+    EXPECT_DOUBLE_EQ(ext.outputs[1], 0.5 / 1.01 * (0.01 * 1 + 2)); // about 0.9950495
+    EXPECT_NEAR(ext.outputs[7], 0.990176361386, 1e-12);
+    EXPECT_NEAR(net.Nets->FindWire("sum")->GetRealDouble().GetElement(0, 0), 1.990176361386, 1e-12);
+    EXPECT_TRUE(rec.Errors().empty());
+}
+
+TEST_F(FeedbackRunTest, TheFirstRelaxationWorksOnTheInitialValueWhateverTheAccuracy) {
+    for (const double accuracy : {0.01, 100.0}) {
+        ext.outputs.clear();
+        SimulationOptions().RelativeAccuracy = accuracy;
+        NetBuilder fresh;
+        std::swap(net, fresh);
+        ext.watched = FromConstant(0, 2);
+        ASSERT_TRUE(RunDesign(net.Nets).simulated);
+        ASSERT_GE(ext.outputs.size(), 2u);
+        EXPECT_DOUBLE_EQ(ext.outputs[1], 0.9900990099009901) << accuracy;
+    }
+}
+
+// With the relative accuracy at 100 % every element converges once the unconditional
+// relaxations are over: after one for real double, after two for the other types.
+template <typename M> struct FeedbackTypeTest : FeedbackRunTest {};
+TYPED_TEST_SUITE(FeedbackTypeTest, AllMatrixTypes);
+
+TYPED_TEST(FeedbackTypeTest, ConvergesAtTheEarliestAfterItsUnconditionalRelaxations) {
+    using M = TypeParam;
+    SimulationOptions().RelativeAccuracy = 100;
+    NetBuilder& net = this->net;
+    net.Connect(this->template Constant<M>(1), 1, net.Place("Output"), 1, "k");
+    FeedbackComp* f = this->template Feedback<M>(1, "k");
+    net.Connect(f, 1, net.Place("Output"), 1, "out");
+    const RunResult r = RunDesign(net.Nets);
+    EXPECT_TRUE(r.simulated);
+    EXPECT_EQ(r.sim->GetPassCount(), (std::is_same_v<M, RealDouble> ? 2 : 3));
+    EXPECT_TRUE(net.Nets->FindWire("out")->template Holds<M>());
+    EXPECT_TRUE(this->rec.Errors().empty());
+}
+
+TEST_F(FeedbackRunTest, AnOutputDrivingTwoWiresIsRelaxedTwicePerPass) {
+    ext.watched = FromConstant(0, 2, 2);
+    ASSERT_TRUE(RunDesign(net.Nets).simulated);
+    ASSERT_GE(ext.outputs.size(), 2u);
+    // The second step starts from what the first stored: 0.5 / 1.01 x 2, then
+    // 0.5 / 1.01 x (0.01 x 0.990099 + 2).
+    EXPECT_DOUBLE_EQ(ext.outputs[1], 0.9950004901480247);
+}
+
+TEST_F(FeedbackRunTest, OnlyTheFeedbackLaterInThePendingListDecides) {
+    // A loop that never converges (each pass adds 1) beside one fed from a constant that
+    // converges in a few passes. Components are listed newest first.
+    for (const bool loopDecides : {false, true}) {
+        rec.Clear();
+        NetBuilder fresh;
+        std::swap(net, fresh);
+        FeedbackComp* first = nullptr;
+        if (loopDecides) first = AdderLoop(1, 1, "sum");
+        FromConstant(0, 2);
+        if (!loopDecides) first = AdderLoop(1, 1, "sum");
+        first->FeedbackFactor = 1;
+        first->LagValue = 0;
+        const RunResult r = RunDesign(net.Nets);
+        EXPECT_TRUE(r.simulated);
+        if (loopDecides) {
+            EXPECT_EQ(r.sim->GetPassCount(), 101);
+            EXPECT_EQ(rec.Errors(), Errors({"Pass count exceeded"}));
+            // The values of the last pass: the loop's output grew by 1 a pass.
+            EXPECT_EQ(Text(net.Nets->FindWire("sum")->GetRealDouble()), "[102]");
+        } else {
+            EXPECT_LT(r.sim->GetPassCount(), 20);
+            EXPECT_TRUE(rec.Errors().empty());
+        }
+    }
+}
+
+TEST_F(FeedbackRunTest, BindsTheFirstWireOfItsNameAndKeepsItsBindingWithoutOne) {
+    FeedbackComp* f = AdderLoop(1, 1, "sum");
+    Wire* older = net.Nets->FindWire("sum");
+    Wire* newer = net.Connect(Constant(5), 1, net.Place("Output"), 1, "sum");
+    ASSERT_TRUE(RunDesign(net.Nets).simulated);
+    EXPECT_EQ(f->GetFeedbackWire(), newer);
+    // A name no wire bears keeps the binding; with none the outputs are not relaxed at all.
+    f->FeedbackNetName = "nothing";
+    f->SetFeedbackWire(older);
+    EXPECT_TRUE(RunDesign(net.Nets).simulated);
+    EXPECT_EQ(f->GetFeedbackWire(), older);
+    f->SetFeedbackWire(nullptr);
+    const RunResult once = RunDesign(net.Nets);
+    EXPECT_TRUE(once.simulated);
+    EXPECT_EQ(once.sim->GetPassCount(), 1);
+    EXPECT_EQ(Text(older->GetRealDouble()), "[2]");
+    EXPECT_TRUE(rec.Errors().empty());
+}
+
+TEST_F(FeedbackRunTest, AFeedbackDrivingNoWireEndsTheRepetitionAtOnce) {
+    net.Connect(Constant(2), 1, net.Place("Output"), 1, "k");
+    Feedback(0, "k");
+    const RunResult r = RunDesign(net.Nets);
+    EXPECT_TRUE(r.simulated);
+    EXPECT_EQ(r.sim->GetPassCount(), 1);
+}
+
+TEST_F(FeedbackRunTest, ComplexLongModuliAreTakenInSixtyFourBits) {
+    // Each relaxation adds 20000 (g 2, w 1): the change shrinks but stays above the accuracy
+    // for 100 passes, also once re * re passes the 32-bit range at 46341.
+    net.Connect(Constant<ComplexLong>(20000), 1, net.Place("Output"), 1, "k");
+    FeedbackComp* f = Feedback<ComplexLong>(0, "k");
+    f->FeedbackFactor = 2;
+    f->LagValue = 1;
+    net.Connect(f, 1, net.Place("Output"), 1, "out");
+    const RunResult r = RunDesign(net.Nets);
+    EXPECT_TRUE(r.simulated);
+    EXPECT_EQ(r.sim->GetPassCount(), 101);
+    EXPECT_EQ(rec.Errors(), Errors({"Pass count exceeded"}));
+    EXPECT_EQ(Text(net.Nets->FindWire("out")->GetComplexLong()), "[2000000+0i]");
+}
+
+TEST_F(FeedbackRunTest, CancelInARelaxationFailsEveryEnclosingPassWithoutAnotherMessage) {
+    // A real long Feedback reading a real double wire: the reader's message, answered Cancel
+    // at its third showing, in the third relaxation.
+    net.Connect(Constant(2), 1, net.Place("Output"), 1, "k");
+    FeedbackComp* f = Feedback<RealLong>(0, "k");
+    net.Connect(f, 1, net.Place("Output"), 1);
+    rec.cancelErrorNumbers = {3};
+    const RunResult r = RunDesign(net.Nets);
+    EXPECT_FALSE(r.simulated);
+    EXPECT_EQ(rec.Errors(), std::vector<std::string>(3, "error: No valid Real Long matrix"));
+    EXPECT_EQ(r.sim->GetPassCount(), 3);
+}
+
+TEST(NamedBindings, AreForgottenWhenTheirWireIsCut) {
+    RecordingReporter rec;
+    Workspace ws;
+    SheetModel& sheet = *ws.NewSheet("NONAME1");
+    Component* source = sheet.CreateInstance(0, 0, "Constant", 1, "");
+    Component* out = sheet.CreateInstance(0, 100, "Output", 2, "");
+    auto* f = dynamic_cast<FeedbackComp*>(sheet.CreateInstance(100, 0, "Feedback", 3, ""));
+    auto* to = dynamic_cast<ConnectToComp*>(sheet.CreateInstance(200, 0, "ConnectTo", 4, ""));
+    ASSERT_TRUE(f && to);
+    Wire* w = sheet.CreateWire(34, 36, 34, 102, source, out, "k", 1);
+    ASSERT_NE(w, nullptr);
+    f->SetFeedbackWire(w);
+    to->SetBoundWire(w);
+    w->Selected = true;
+    sheet.DeleteSelected();
+    EXPECT_EQ(f->GetFeedbackWire(), nullptr);
+    EXPECT_EQ(to->GetBoundWire(), nullptr);
+}
+
+} // namespace
+} // namespace tnw::test
