@@ -23,13 +23,69 @@ inline std::uint32_t StoredCount(std::int64_t n) noexcept {
     return static_cast<std::uint32_t>(n);
 }
 
+// Storage lent by a matrix about to be replaced to the next storage of exactly its size made on
+// this thread: the value computed for a wire lands in the wire's own storage instead of new
+// storage. One block at a time; what nobody took goes back when the loan ends.
+template <typename T> class StorageLoan {
+public:
+    StorageLoan() = default;
+    StorageLoan(const StorageLoan&) = delete;
+    StorageLoan& operator=(const StorageLoan&) = delete;
+    ~StorageLoan() {
+        if (m_lending && s_block) std::allocator<T>().deallocate(s_block, s_size);
+        if (m_lending) s_block = nullptr;
+        s_catching = false;
+    }
+
+    // Takes the storage of elements (left empty); false when another loan is running or the
+    // storage is not exactly its elements.
+    template <typename Store> bool Lend(Store& elements) {
+        if (s_block || s_catching || elements.empty() || elements.capacity() != elements.size())
+            return false;
+        s_catching = true;
+        Store().swap(elements);
+        s_catching = false;
+        m_lending = s_block != nullptr;
+        return m_lending;
+    }
+
+    // For the allocator: the lent block when it has n elements.
+    static T* Take(std::size_t n) noexcept {
+        if (!s_block || s_size != n) return nullptr;
+        T* block = s_block;
+        s_block = nullptr;
+        return block;
+    }
+    // For the allocator: true when the block freed is the one being lent.
+    static bool Catch(T* block, std::size_t n) noexcept {
+        if (!s_catching) return false;
+        s_catching = false;
+        s_block = block;
+        s_size = n;
+        return true;
+    }
+
+private:
+    bool m_lending = false;
+    static inline thread_local T* s_block = nullptr;
+    static inline thread_local std::size_t s_size = 0;
+    static inline thread_local bool s_catching = false;
+};
+
 // The allocator of matrix storage: an element made without a value is left unset, so storage
 // that a computation writes whole need not be zeroed first. Filled storage is asked for
-// explicitly (assign with a value).
+// explicitly (assign with a value). Storage on loan is taken first.
 template <typename T> struct ElementAllocator : std::allocator<T> {
     template <typename U> struct rebind { using other = ElementAllocator<U>; };
     ElementAllocator() = default;
     template <typename U> ElementAllocator(const ElementAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) {
+        if (T* lent = StorageLoan<T>::Take(n)) return lent;
+        return std::allocator<T>::allocate(n);
+    }
+    void deallocate(T* p, std::size_t n) noexcept {
+        if (!StorageLoan<T>::Catch(p, n)) std::allocator<T>::deallocate(p, n);
+    }
     template <typename U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
     template <typename U, typename... Args> void construct(U* p, Args&&... args) {
         ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);

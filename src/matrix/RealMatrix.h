@@ -60,6 +60,13 @@ public:
     std::uint32_t GetRows() const noexcept { return NumRows; }
     std::uint32_t GetColumns() const noexcept { return NumCols; }
     bool HasStorage() const noexcept { return !Elements.empty(); }
+    // Lends the storage to the next matrix of its size made while the loan lasts; the matrix is
+    // then 0 x 0. False, nothing changed, when it cannot be lent.
+    bool LendStorage(detail::StorageLoan<T>& loan) {
+        if (!loan.Lend(Elements)) return false;
+        NumRows = NumCols = 0;
+        return true;
+    }
 
     bool SetElement(std::uint32_t row, std::uint32_t col, T value) {
         if (RunState::Aborted()) return false;

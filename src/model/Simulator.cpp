@@ -7,6 +7,7 @@
 #include "model/SimOptions.h"
 #include "model/SimulatorHost.h"
 #include "model/Wire.h"
+#include "model/WireBinding.h"
 
 #include <algorithm>
 #include <bit>
@@ -673,6 +674,12 @@ template <typename M> M Simulator::EvaluateCurrent(int p) {
     return MatrixTraits<M>::Evaluate(*Current, p, in[0], in[1], in[2], in[3], in[4], 1);
 }
 
+bool Simulator::MayLend(const Wire& w) const {
+    if (std::find(Inputs.begin(), Inputs.end(), &w) != Inputs.end()) return false;
+    const auto* binding = dynamic_cast<const WireBindingKind*>(Current);
+    return !binding || binding->GetBoundWire() != &w;
+}
+
 template <typename M> bool Simulator::SolveTyped(int p) {
     if (p < 1 || p > 10) return true;
     for (int j = 0; j < FanoutCount; ++j) {
@@ -681,8 +688,33 @@ template <typename M> bool Simulator::SolveTyped(int p) {
         w->IsReal = MatrixTraits<M>::Real;
         w->IsDouble = MatrixTraits<M>::Double;
         w->IsLong = !w->IsDouble;
-        // The result is copied into a matrix of the wire's size, which the wire then stores.
-        w->Set<M>(SizedCopy(w->Rows, w->Cols, EvaluateCurrent<M>(p)));
+        // A large value is computed into the wire's own storage, lent for it, unless the
+        // component reads the wire while it computes.
+        detail::StorageLoan<typename M::value_type> loan;
+        M& held = w->ValueOf<M>();
+        const std::uint32_t rows = held.GetRows();
+        const std::uint32_t cols = held.GetColumns();
+        const bool lent =
+            rows * std::uint64_t{cols} >= kLendElements && MayLend(*w) && held.LendStorage(loan);
+        try {
+            // The result is copied into a matrix of the wire's size, which the wire then stores.
+            M value = SizedCopy(w->Rows, w->Cols, EvaluateCurrent<M>(p));
+            if (lent && value.GetRows() == rows && value.GetColumns() == cols &&
+                SameMatrixState(held, value)) {
+                // What storing it would do to a wire that had kept its storage.
+                held.Swap(value);
+                w->Rows = static_cast<int>(rows);
+                w->Cols = static_cast<int>(cols);
+                w->Known = true;
+            } else {
+                if (lent) w->AllocateValue();
+                w->Set<M>(std::move(value));
+            }
+        } catch (...) {
+            // The wire keeps storage of its size, as if nothing had been lent.
+            if (lent) w->AllocateValue();
+            throw;
+        }
         if (m_sweep) m_sweep->BecameKnown(w);
     }
     return true;

@@ -131,6 +131,10 @@ private:
     enum class Outcome { NotReady, Evaluated, Failed };
 
     template <typename M> bool SolveTyped(int p);
+    // Values of at least this many elements are computed into the storage their wire lends.
+    static constexpr std::uint64_t kLendElements = 4096;
+    // False when the component being solved reads w while computing (an input, a bound wire).
+    bool MayLend(const Wire& w) const;
     template <typename M> M EvaluateCurrent(int p);
     Outcome TryCurrent(SweepIndex& index, int position);
     bool IsReady(Component& c, bool connectTo) const;

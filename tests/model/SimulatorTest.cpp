@@ -684,3 +684,39 @@ TEST_F(SimulatorTest, NestedSimulatorsShareTheRunsFlag) {
 }
 
 } // namespace
+
+// A second run computes each large value into the storage its wire already holds: the run
+// allocates nothing new for it, and the values are those of the first run. Small values and a
+// fan-out of two (each wire its own copy) keep the same results.
+TEST_F(SimulatorTest, ASecondRunComputesLargeValuesIntoTheirWiresStorage) {
+    auto* a = net.PlaceAs<ConstantComp>("Constant");
+    auto* b = net.PlaceAs<ConstantComp>("Constant");
+    for (ConstantComp* k : {a, b}) {
+        k->ValueRows = k->ValueCols = 100;
+        k->FillOnes();
+    }
+    Component* add = net.Place("+");
+    Wire* sum = net.Connect(add, 1, net.Place("Output"), 1);
+    Wire* copy = net.Connect(add, 1, net.Place("Output"), 1);
+    net.Connect(a, 1, add, 1);
+    net.Connect(b, 1, add, 2);
+
+    const auto run = [&] {
+        Simulator sim;
+        ASSERT_TRUE(sim.PreSimulate(net.Nets, 0.01, 0.01, 10));
+        ASSERT_TRUE(sim.Simulate());
+    };
+    run();
+    const double* storage[] = {sum->RealDoubleValue.Data(), copy->RealDoubleValue.Data()};
+    run();
+    EXPECT_EQ(sum->RealDoubleValue.Data(), storage[0]);
+    EXPECT_EQ(copy->RealDoubleValue.Data(), storage[1]);
+    EXPECT_NE(storage[0], storage[1]);
+    for (Wire* w : {sum, copy}) {
+        EXPECT_TRUE(w->Known);
+        EXPECT_EQ(w->Rows, 100);
+        EXPECT_EQ(w->Cols, 100);
+        EXPECT_EQ(w->RealDoubleValue.GetElement(99, 99), 2.0);
+    }
+    EXPECT_TRUE(rec.messages.empty() || SolvingLines().size() == rec.messages.size());
+}
