@@ -112,7 +112,9 @@ void TWhileLoopCompDlg::FormActivate() {
 }
 
 void TWhileLoopCompDlg::OKBtnClick() {
-    if (m_loop) m_loop->Condition = RadioGroup1->ItemIndex();
+    // With nothing checked (a stored condition outside the list) the stored one stays.
+    const int chosen = RadioGroup1->ItemIndex();
+    if (m_loop && chosen >= 0) m_loop->Condition = chosen;
     accept();
 }
 

@@ -73,6 +73,13 @@ TEST(WhileLoopCompDlg, ShowsTheConditionAndStoresItOnOK) {
     dlg.RadioGroup1->Item(4)->click();
     dlg.OKBtn->click();
     EXPECT_EQ(loop.Condition, 4);
+
+    // A condition outside the list checks nothing, and OK without a choice keeps it.
+    loop.Condition = 7;
+    dlg.FormActivate();
+    EXPECT_EQ(dlg.RadioGroup1->ItemIndex(), -1);
+    dlg.OKBtn->click();
+    EXPECT_EQ(loop.Condition, 7);
 }
 
 TEST(ForEachCompDlg, FillsItsEditsFromTheOutputSizeAndReadsNothingBack) {
