@@ -1,6 +1,5 @@
 #include "hdl/forms/CompEditor.h"
 
-#include "components/basic/forms/UpDown.h"
 #include "core/TextCodec.h"
 #include "hdl/BuildVHDL.h"
 #include "hdl/FormatVHDL.h"
@@ -8,6 +7,7 @@
 #include "hdl/forms/StyledTextView.h"
 #include "model/Component.h"
 #include "ui/RadioGroup.h"
+#include "ui/UpDown.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,10 +1,10 @@
 #include "components/basic/forms/CopyDataDlg.h"
 
 #include "components/basic/Copy.h"
-#include "components/basic/forms/UpDown.h"
 #include "core/NumberText.h"
 #include "core/Report.h"
 #include "ui/FormSupport.h"
+#include "ui/UpDown.h"
 
 #include <QFont>
 #include <QLabel>

@@ -2,10 +2,10 @@
 
 #include "components/basic/Get.h"
 #include "components/basic/Set.h"
-#include "components/basic/forms/UpDown.h"
 #include "core/NumberText.h"
 #include "core/Report.h"
 #include "ui/FormSupport.h"
+#include "ui/UpDown.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 #include "components/control/forms/NewCompEditor.h"
 
-#include "components/basic/forms/UpDown.h"
 #include "core/NumberText.h"
 #include "model/Component.h"
 #include "ui/FormSupport.h"
 #include "ui/RadioGroup.h"
+#include "ui/UpDown.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

@@ -1,10 +1,10 @@
 #include "components/signal/forms/FieldsDialog.h"
 
-#include "components/basic/forms/UpDown.h"
 #include "core/NumberText.h"
 #include "core/Report.h"
 #include "model/Component.h"
 #include "ui/FormSupport.h"
+#include "ui/UpDown.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "components/basic/forms/CopyDataDlg.h"
 
 #include "components/basic/Copy.h"
-#include "components/basic/forms/UpDown.h"
 #include "support/RecordingReporter.h"
+#include "ui/UpDown.h"
 
 #include <QLabel>
 #include <QLineEdit>

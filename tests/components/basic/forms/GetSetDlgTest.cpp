@@ -2,8 +2,8 @@
 
 #include "components/basic/Get.h"
 #include "components/basic/Set.h"
-#include "components/basic/forms/UpDown.h"
 #include "support/RecordingReporter.h"
+#include "ui/UpDown.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,5 +1,4 @@
 #include "components/control/forms/ControlDialogs.h"
-#include "components/basic/forms/UpDown.h"
 #include "components/control/ControlKinds.h"
 #include "components/control/New.h"
 #include "components/control/User.h"
@@ -17,6 +16,7 @@
 #include "ui/RadioGroup.h"
 #include "ui/ScriptedDialogRunner.h"
 #include "ui/SheetWindowFixture.h"
+#include "ui/UpDown.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

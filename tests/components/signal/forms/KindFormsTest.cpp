@@ -1,12 +1,12 @@
 #include "components/signal/forms/KindForms.h"
 
-#include "components/basic/forms/UpDown.h"
 #include "components/signal/Analog.h"
 #include "components/signal/Delayn.h"
 #include "components/signal/Digital.h"
 #include "components/signal/Placeholders.h"
 #include "support/RecordingReporter.h"
 #include "ui/ScriptedDialogRunner.h"
+#include "ui/UpDown.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "components/basic/forms/UpDown.h"
+#include "ui/UpDown.h"
 
 #include "core/NumberText.h"
 
