@@ -1,7 +1,6 @@
 #include "components/control/ConnectTo.h"
 
 #include "components/control/LastValue.h"
-#include "components/kit/SetupFile.h"
 #include "model/Wire.h"
 
 namespace tnw {
@@ -45,19 +44,12 @@ bool ConnectToComp::PropagateSize(int outPin, Wire*, Wire*, Wire*, Wire*, Wire*)
 }
 
 int ConnectToComp::WriteSetup(const std::string& fileName) {
-    static const char* const kWrite = "Cannot open ConnnectTo setup file for write";
-    return WriteSetupFields(fileName, NamedWireFields(ListIndex, NetName), true,
-                            SetupMessages{.OpenForWrite = kWrite, .Write = kWrite})
-               ? 1
-               : 0;
+    return WriteNamedWireSetup(fileName, ListIndex, NetName,
+                               "Cannot open ConnnectTo setup file for write");
 }
 
 int ConnectToComp::ReadSetup(const std::string& fileName) {
-    return ReadSetupFields(
-               fileName, NamedWireFields(ListIndex, NetName),
-               SetupMessages{.OpenForRead = "Cannot open LastValue setup file for read"})
-               ? 1
-               : 0;
+    return ReadNamedWireSetup(fileName, ListIndex, NetName);
 }
 
 } // namespace tnw

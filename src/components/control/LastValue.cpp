@@ -97,20 +97,29 @@ SetupFields NamedWireFields(std::int32_t& index, std::string& name) {
     return {{"Selected list box index", &index}, {"Selcted net name", &name}};
 }
 
-int LastValueComp::WriteSetup(const std::string& fileName) {
-    static const char* const kWrite = "Cannot open LastValue setup file for write";
-    return WriteSetupFields(fileName, NamedWireFields(ListIndex, NetName), true,
-                            SetupMessages{.OpenForWrite = kWrite, .Write = kWrite})
+int WriteNamedWireSetup(const std::string& fileName, std::int32_t& index, std::string& name,
+                        const char* writeMessage) {
+    return WriteSetupFields(fileName, NamedWireFields(index, name), true,
+                            SetupMessages{.OpenForWrite = writeMessage, .Write = writeMessage})
                ? 1
                : 0;
 }
 
-int LastValueComp::ReadSetup(const std::string& fileName) {
+int ReadNamedWireSetup(const std::string& fileName, std::int32_t& index, std::string& name) {
     return ReadSetupFields(
-               fileName, NamedWireFields(ListIndex, NetName),
+               fileName, NamedWireFields(index, name),
                SetupMessages{.OpenForRead = "Cannot open LastValue setup file for read"})
                ? 1
                : 0;
+}
+
+int LastValueComp::WriteSetup(const std::string& fileName) {
+    return WriteNamedWireSetup(fileName, ListIndex, NetName,
+                               "Cannot open LastValue setup file for write");
+}
+
+int LastValueComp::ReadSetup(const std::string& fileName) {
+    return ReadNamedWireSetup(fileName, ListIndex, NetName);
 }
 
 } // namespace tnw

@@ -14,6 +14,12 @@ namespace tnw {
 // the connection dialog's list, and the name.
 SetupFields NamedWireFields(std::int32_t& index, std::string& name);
 
+// The setup file of those fields: written with `writeMessage` for a file that cannot be
+// written, read with "Cannot open LastValue setup file for read"; 1 when done, else 0.
+int WriteNamedWireSetup(const std::string& fileName, std::int32_t& index, std::string& name,
+                        const char* writeMessage);
+int ReadNamedWireSetup(const std::string& fileName, std::int32_t& index, std::string& name);
+
 // Type "LastValue": carries a value from one run of a loop body to the next. On the first run
 // it passes its input through; afterwards it outputs what the loop runner handed it, the value
 // its named wire held at the end of the run before.
