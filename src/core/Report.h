@@ -3,6 +3,7 @@
 // The GUI installs a reporter built on the shared error and warning dialogs and the run log;
 // tests and tnwrun install recorders. The core never shows a widget.
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -57,10 +58,28 @@ public:
     static void EndRun() noexcept;
     // Sets the flag of the run in progress; does nothing outside a run.
     static void Abort() noexcept;
+    // Long runs call this at every pass and loop turn, so the windows can show how far the run
+    // is and offer Stop (which aborts it). `what` names the work; `count` is its pass or turn.
+    static void Progress(const char* what, std::int64_t count) {
+        if (s_progress) s_progress->Step(what, count);
+    }
+
+    class ProgressSink {
+    public:
+        virtual ~ProgressSink() = default;
+        virtual void Step(const char* what, std::int64_t count) = 0;
+    };
+    // Installs the sink told of progress; nullptr for none. Returns the previous one.
+    static ProgressSink* SetProgressSink(ProgressSink* sink) noexcept {
+        ProgressSink* old = s_progress;
+        s_progress = sink;
+        return old;
+    }
 
 private:
     static inline bool s_abortedInRun = false;
     static inline int s_depth = 0;
+    static inline ProgressSink* s_progress = nullptr;
 };
 
 // Begins a run for the lifetime of the object.
