@@ -47,7 +47,7 @@ TEST(SignalDialogsTable, RowsForTheFamilysKinds) {
 
 using SignalDialogsTest = SheetWindowTest;
 
-TEST_F(SignalDialogsTest, FiltersOpenTheMatrixEditorAndTheGeneratorItsForm) {
+TEST_F(SignalDialogsTest, EachRowOpensItsKindsDialogWithItsCaption) {
     const struct {
         const char* type;
         const char* form;
@@ -56,6 +56,15 @@ TEST_F(SignalDialogsTest, FiltersOpenTheMatrixEditorAndTheGeneratorItsForm) {
         {"FIR", "MatrixEditorDlg", "Define or Edit Matrix"},
         {"IIR", "MatrixEditorDlg", "Define or Edit Matrix"},
         {"Generator", "GeneratorForm", "Generator Settings"},
+        {"Delayn", "DelaynDlg", "Set delay properties"},
+        {"FourQuad", "DelaynDlg", "Set delay properties"},
+        {"Register", "RegisterDlg", "Register Properties"},
+        {"OpAmp", "OpAmpDlg", "OpAmp Data"},
+        {"Comparitor", "ComparitorDlg", "Comparitor Data"},
+        {"Integrator", "IntegratorDlg", "Integrator Properties"},
+        {"Differentiator", "IntegratorDlg", "Differentiator Properties"},
+        // The caption follows the kind each time.
+        {"Integrator", "IntegratorDlg", "Integrator Properties"},
     };
     for (const auto& row : rows) {
         ScriptedDialogRunner dialogs;
