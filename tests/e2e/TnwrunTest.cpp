@@ -233,13 +233,17 @@ TEST(Tnwrun, VhdlExportsFixtureDesignsWithTheirTemplates) {
         EXPECT_EQ(r.status, 0) << c.expected;
         EXPECT_EQ(r.output, Expected(std::string(c.expected) + ".out")) << c.expected;
     }
-    // What was not found is told on standard error, once.
-    EXPECT_EQ(RunTnw("--vhdl " + Data("") + " " + Data("vhdl/ports.tnw"), "2>&1 >/dev/null").output,
-              "warning: Warning: VHDL model folder not found: " + Data("Vhdl") + "\n");
-    EXPECT_EQ(RunTnw("--vhdl " + Data("vhdl") + " " + Data("vhdl/ports.tnw"), "2>&1 >/dev/null")
-                  .output,
-              "warning: Warning: VHDL model template not found in " + Data("vhdl/Vhdl") +
-                  ": Output.vhd\n");
+    // What was not found is told on standard error, once, after the reading's log.
+    const auto warnings = [](const std::string& startDir) {
+        const std::string out =
+            RunTnw("--vhdl " + Data(startDir) + " " + Data("vhdl/ports.tnw"), "2>&1 >/dev/null")
+                .output;
+        const std::size_t at = out.find("warning: ");
+        return at == std::string::npos ? std::string() : out.substr(at);
+    };
+    EXPECT_EQ(warnings(""), "warning: Warning: VHDL model folder not found: " + Data("Vhdl") + "\n");
+    EXPECT_EQ(warnings("vhdl"), "warning: Warning: VHDL model template not found in " +
+                                    Data("vhdl/Vhdl") + ": Output.vhd\n");
     // A design that cannot be read exports nothing; its messages go to standard error.
     const Outcome missing = RunTnw("--vhdl " + Data("vhdl") + " " + Data("no-such-design.tnw"));
     EXPECT_EQ(missing.status, 2);

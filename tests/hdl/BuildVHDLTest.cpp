@@ -199,7 +199,7 @@ TEST_F(BuildVHDLTest, AMissingFolderOrTemplateIsToldOncePerExport) {
     EXPECT_EQ(rec.messages, std::vector<std::string>{"warning: Warning: VHDL model templates not "
                                                      "found in " +
                                                      dir.File("Vhdl") +
-                                                     ": Output.vhd, Input.vhd"});
+                                                     ": Input.vhd, Output.vhd"});
     rec.messages.clear();
     Template("Input", "-- in");
     ExportText();
