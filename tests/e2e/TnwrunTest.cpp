@@ -241,7 +241,8 @@ TEST(Tnwrun, VhdlExportsFixtureDesignsWithTheirTemplates) {
         const std::size_t at = out.find("warning: ");
         return at == std::string::npos ? std::string() : out.substr(at);
     };
-    EXPECT_EQ(warnings(""), "warning: Warning: VHDL model folder not found: " + Data("Vhdl") + "\n");
+    EXPECT_EQ(warnings(""),
+              "warning: Warning: VHDL model folder not found: " + Data("Vhdl") + "\n");
     EXPECT_EQ(warnings("vhdl"), "warning: Warning: VHDL model template not found in " +
                                     Data("vhdl/Vhdl") + ": Output.vhd\n");
     // A design that cannot be read exports nothing; its messages go to standard error.

@@ -198,8 +198,7 @@ TEST_F(BuildVHDLTest, AMissingFolderOrTemplateIsToldOncePerExport) {
     ExportText();
     EXPECT_EQ(rec.messages, std::vector<std::string>{"warning: Warning: VHDL model templates not "
                                                      "found in " +
-                                                     dir.File("Vhdl") +
-                                                     ": Input.vhd, Output.vhd"});
+                                                     dir.File("Vhdl") + ": Input.vhd, Output.vhd"});
     rec.messages.clear();
     Template("Input", "-- in");
     ExportText();

@@ -236,10 +236,11 @@ TEST_F(OpenDesignFixture, AFileThatIsNoDesignSaysSoWithItsLine) {
         const char* error;
     } cases[] = {
         {"hello\r\nthere\r\nworld\r\n", "notes.txt is not a design file: line 3: 'world' is not "
-                                           "a valid whole number"},
+                                        "a valid whole number"},
         {"", "notes.txt is not a design file: line 1: '' is not a valid whole number"},
         {"a\nb\n", "notes.txt is not a design file: line 3: '' is not a valid whole number"},
-        {"a\nl\n3\nl\nx", "notes.txt is not a design file: line 5: 'x' is not a valid whole number"},
+        {"a\nl\n3\nl\nx",
+         "notes.txt is not a design file: line 5: 'x' is not a valid whole number"},
         {"Start of NetList\r\n**number instances\r\nx\r\n", "'x' is not a valid whole number"},
     };
     for (const auto& c : cases) {
@@ -316,8 +317,7 @@ TEST_F(OpenDesignFixture, AFileThatIsNoDesignIsQuotedPrintable) {
     EXPECT_EQ(rec.Errors(),
               std::vector<std::string>{"conversion: picture.tnw is not a design file: line 3: "
                                        "'?????IHDR" +
-                                       std::string(51, 'x') +
-                                       "...' is not a valid whole number"});
+                                       std::string(51, 'x') + "...' is not a valid whole number"});
 }
 
 // A Constant and a Scale both named X1 would share X1.sup: the Scale, read later, is renamed

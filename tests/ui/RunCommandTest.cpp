@@ -87,13 +87,12 @@ TEST_F(RunTest, ARunLogsItsStepsAndShowsTheResultTable) {
 
     // The netlist listing is written whether its view shows or not: the instances in the order
     // they were placed, the wires newest first.
-    EXPECT_EQ(
-        NetListTextViewForm->RichEdit1->toPlainText().split('\n'),
-        QStringList({"Net List instances:", "Instance  Constant Named  X1 Numbered  1",
-                     "Instance  Constant Named  X2 Numbered  2",
-                     "Instance  Adder Named  X3 Numbered  3",
-                     "Instance  Output Named  X4 Numbered  4", "Wire  Wire3 From  X3 To  X4",
-                     "Wire  Wire2 From  X2 To  X3", "Wire  Wire1 From  X1 To  X3"}));
+    EXPECT_EQ(NetListTextViewForm->RichEdit1->toPlainText().split('\n'),
+              QStringList({"Net List instances:", "Instance  Constant Named  X1 Numbered  1",
+                           "Instance  Constant Named  X2 Numbered  2",
+                           "Instance  Adder Named  X3 Numbered  3",
+                           "Instance  Output Named  X4 Numbered  4", "Wire  Wire3 From  X3 To  X4",
+                           "Wire  Wire2 From  X2 To  X3", "Wire  Wire1 From  X1 To  X3"}));
 }
 
 TEST_F(RunTest, TheHourglassShowsWhileTheRunSolves) {

@@ -183,8 +183,8 @@ template <typename M> M RegisterComp::Compute(int, const InWires& in) {
                     // and the store refuses it with its own message.
                     const double target = std::trunc(static_cast<double>(r) + d);
                     if (target >= static_cast<double>(rows)) continue;
-                    const auto t = static_cast<std::uint32_t>(static_cast<std::int64_t>(
-                        std::max(target, static_cast<double>(std::numeric_limits<std::int32_t>::min()))));
+                    const auto t = static_cast<std::uint32_t>(static_cast<std::int64_t>(std::max(
+                        target, static_cast<double>(std::numeric_limits<std::int32_t>::min()))));
                     const bool rising = PrevClock < Threshold && Threshold <= Clock;
                     if (rising) {
                         if (!SetAt(out, t, c, {elem::FromDouble<T>(StageData[k]), {}})) break;

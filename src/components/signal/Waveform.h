@@ -34,7 +34,7 @@ struct WaveformSettings {
 
 // The double parameters in the dialog's order, and which of them each waveform reads (Sine also
 // converts FM, Pulse Phase, and neither uses it).
-inline constexpr double WaveformSettings::* kWaveformParameters[8] = {
+inline constexpr double WaveformSettings::*kWaveformParameters[8] = {
     &WaveformSettings::LevelMinus, &WaveformSettings::LevelPlus, &WaveformSettings::Period,
     &WaveformSettings::Width,      &WaveformSettings::Phase,     &WaveformSettings::FM,
     &WaveformSettings::Rise,       &WaveformSettings::Fall};

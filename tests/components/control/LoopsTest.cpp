@@ -178,11 +178,7 @@ Component* DropConstant(SheetModel& sheet, int x, int y, double value) {
 TEST_F(LoopRunTest, ABodyDrawnOnASheetNumbersItsPinsInTheOrderItsPortsWerePlaced) {
     // In1 - In2 and In1 + In2: Input A placed first, at the left, then Input B; the difference's
     // Output before the sum's.
-    const std::string arith = dir.File("drawn_arith.tnw");
-    {
-        Workspace drawing;
-        InstallControlFlow(drawing);
-        SheetModel& s = *drawing.NewSheet("NONAME1");
+    const std::string arith = Save("drawn_arith.tnw", [](SheetModel& s) {
         Component* a = s.DropInstance(0, 0, "Input");
         Component* b = s.DropInstance(200, 0, "Input");
         Component* minus = s.DropInstance(0, 100, "-");
@@ -195,8 +191,7 @@ TEST_F(LoopRunTest, ABodyDrawnOnASheetNumbersItsPinsInTheOrderItsPortsWerePlaced
         ASSERT_NE(Draw(s, b, plus, 1, "b2"), nullptr);
         ASSERT_NE(Draw(s, minus, difference, 0, "d"), nullptr);
         ASSERT_NE(Draw(s, plus, sum, 0, "s"), nullptr);
-        ASSERT_TRUE(SaveDesign(s, arith));
-    }
+    });
     // Opened and saved again, it writes the same file: the order survives any number of saves.
     const std::string first = TempDir::Read(arith);
     {
@@ -209,11 +204,7 @@ TEST_F(LoopRunTest, ABodyDrawnOnASheetNumbersItsPinsInTheOrderItsPortsWerePlaced
     EXPECT_EQ(TempDir::Read(arith), first);
 
     // A counter body: LastValue starts from A and keeps s, one more than itself; B is the limit.
-    const std::string count = dir.File("drawn_count.tnw");
-    {
-        Workspace drawing;
-        InstallControlFlow(drawing);
-        SheetModel& s = *drawing.NewSheet("NONAME1");
+    const std::string count = Save("drawn_count.tnw", [](SheetModel& s) {
         Component* a = s.DropInstance(0, 0, "Input");
         s.DropInstance(200, 0, "Input");
         auto* last = dynamic_cast<LastValueComp*>(s.DropInstance(0, 100, "LastValue"));
@@ -226,8 +217,7 @@ TEST_F(LoopRunTest, ABodyDrawnOnASheetNumbersItsPinsInTheOrderItsPortsWerePlaced
         ASSERT_NE(Draw(s, last, plus, 0, "held"), nullptr);
         ASSERT_NE(Draw(s, one, plus, 1, "one"), nullptr);
         ASSERT_NE(Draw(s, plus, out, 0, "s"), nullptr);
-        ASSERT_TRUE(SaveDesign(s, count));
-    }
+    });
 
     SheetModel& design = *ws.NewSheet("NONAME1");
     Component* ten = DropConstant(design, 0, 0, 10);

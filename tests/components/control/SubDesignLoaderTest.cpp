@@ -150,8 +150,9 @@ TEST_F(LoaderTest, ABlankComponentTakesTheCountsAskedOrStored) {
 // A blank component's pins are counted by the record's layout: names that read like labels
 // are names.
 TEST_F(LoaderTest, ABlankComponentCountsItsPinRecordsByTheirPlace) {
-    InstanceText stored{"New", 0, 0, 1, "**In pin name", "X1", "****Pin Data****",
-                        {{"**Out pin name", "0"}}, {}, {}};
+    InstanceText stored{
+        "New", 0, 0, 1, "**In pin name", "X1", "****Pin Data****", {{"**Out pin name", "0"}},
+        {},    {}};
     stored.outPins = {{"**In pin name", "1 1"}, {"****Pin Data****", "2 2"}};
     TempDir::Write(dir.File("labels.tnw"), Lines(DesignLines({stored}, {})));
     const OpenedDesign opened = Open("labels.tnw");

@@ -122,9 +122,8 @@ TEST_F(CompEditorTest, TheModelPageShowsTheTemplateColouredAndLoadsItAgain) {
     Viewer().VHDL2->trigger();
     EXPECT_EQ(ModelText(), "");
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].text,
-              QString::fromStdString("VHDL model template not found in " + dir.File("Vhdl") +
-                                     ": Transpose.vhd"));
+    EXPECT_EQ(dialogs.shown[0].text, QString::fromStdString("VHDL model template not found in " +
+                                                            dir.File("Vhdl") + ": Transpose.vhd"));
     Viewer().hide();
 }
 

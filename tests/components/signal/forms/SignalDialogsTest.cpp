@@ -34,9 +34,9 @@ TEST(SignalDialogsTable, RowsForTheFamilysKinds) {
     std::vector<std::string> names;
     for (const PropertiesRow& row : SignalDialogs().Rows)
         names.insert(names.end(), row.TypeNames.begin(), row.TypeNames.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"FIR", "IIR", "Generator", "Delayn", "FourQuad",
-                                               "Register", "OpAmp", "Comparitor", "Integrator",
-                                               "Differentiator"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"FIR", "IIR", "Generator", "Delayn", "FourQuad", "Register",
+                                        "OpAmp", "Comparitor", "Integrator", "Differentiator"}));
     for (const std::string& type : names) {
         bool made = false;
         for (const FactoryRow& row : SignalKinds())
