@@ -97,7 +97,8 @@ int GeneratorComp::WriteSetup(const std::string& fileName) {
         for (int i = 0; i < 8; ++i)
             if (kWaveformReads[m_made->TypeItemIndex][i])
                 written.*kWaveformParameters[i] = (*m_made).*kWaveformParameters[i];
-    } else if (written.Complex == 0 || written.Complex == 1) {
+    } else if (NamesWaveform(written.TypeItemIndex) &&
+               (written.Complex == 0 || written.Complex == 1)) {
         // Still the ones it was made with: the form that synthesises nothing keeps them.
         written.Complex = 2;
     }
