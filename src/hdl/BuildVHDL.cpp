@@ -1,5 +1,6 @@
 #include "hdl/BuildVHDL.h"
 
+#include "core/Report.h"
 #include "core/TextCodec.h"
 #include "hdl/FormatVHDL.h"
 #include "model/Component.h"
@@ -10,6 +11,8 @@
 
 #include <filesystem>
 #include <iterator>
+#include <system_error>
+#include <unordered_set>
 
 namespace tnw {
 
@@ -48,9 +51,35 @@ std::vector<Placeholder> PlaceholdersOf(const Component& c) {
 
 } // namespace
 
+std::string ModelFolderPath(const std::string& startDirectory) {
+    return (std::filesystem::path(startDirectory) / "Vhdl").string();
+}
+
 std::string ModelTemplatePath(const std::string& startDirectory, const std::string& componentName) {
     if (componentName.empty() || componentName.find_first_of("/\\") != std::string::npos) return {};
-    return (std::filesystem::path(startDirectory) / "Vhdl" / (componentName + ".vhd")).string();
+    return (std::filesystem::path(ModelFolderPath(startDirectory)) / (componentName + ".vhd"))
+        .string();
+}
+
+void WarnMissingModels(const std::string& startDirectory,
+                       const std::vector<std::string>& componentNames) {
+    if (componentNames.empty()) return;
+    const std::string folder = ModelFolderPath(startDirectory);
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        ReportWarning("Warning", "VHDL model folder not found: " + folder);
+        return;
+    }
+    std::vector<std::string> files;
+    std::unordered_set<std::string> seen;
+    for (const std::string& name : componentNames)
+        if (seen.insert(name).second) files.push_back(name + ".vhd");
+    std::string text = files.size() == 1 ? "VHDL model template not found in "
+                                         : "VHDL model templates not found in ";
+    text += folder + ": ";
+    for (std::size_t i = 0; i < files.size(); ++i)
+        text += (i ? ", " : "") + files[i];
+    ReportWarning("Warning", text);
 }
 
 bool ReadModelTemplate(const std::string& startDirectory, const std::string& componentName,
@@ -154,8 +183,13 @@ bool BuildVHDL::WriteModels() {
     if (!Sheet || !Sheet->Nets) return false;
     bool any = false;
     std::u16string model;
+    std::vector<std::string> missing;
     for (const Component* c : Sheet->Nets->Components) {
-        if (!c || !ReadModelTemplate(StartDirectory, c->ComponentName, model)) continue;
+        if (!c) continue;
+        if (!ReadModelTemplate(StartDirectory, c->ComponentName, model)) {
+            missing.push_back(c->ComponentName);
+            continue;
+        }
         any = true;
         WriteLine(kDashes);
         const std::vector<Placeholder> placeholders = PlaceholdersOf(*c);
@@ -164,6 +198,8 @@ bool BuildVHDL::WriteModels() {
             Text.Append(u"\n");
         }
     }
+    // Once for the whole export.
+    WarnMissingModels(StartDirectory, missing);
     return any;
 }
 

@@ -23,6 +23,12 @@ std::string ModelTemplatePath(const std::string& startDirectory, const std::stri
 // cannot be read.
 bool ReadModelTemplate(const std::string& startDirectory, const std::string& componentName,
                        std::u16string& text);
+// <start directory>/Vhdl, the folder of the model templates.
+std::string ModelFolderPath(const std::string& startDirectory);
+// One warning for the templates of the component names that could not be read: the folder
+// when there is none, else each template once. Nothing for no names.
+void WarnMissingModels(const std::string& startDirectory,
+                       const std::vector<std::string>& componentNames);
 // The text split at each LF or CR LF: a text that ends with a line end has an empty last line.
 std::vector<std::u16string_view> SplitLines(std::u16string_view text);
 

@@ -10,7 +10,8 @@
 #include "model/Wire.h"
 #include "model/Workspace.h"
 
-#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -42,14 +43,20 @@ std::string StringAfterLabel(std::istream& in) {
     return LineReaders::ReadString(in);
 }
 
-// The pin records of an instance record: label and value pairs after the pin data label.
+// The pin records of an instance record, taken from its component name label on: by the
+// record's layout, three name pairs and the pin data line, then each input pin's two pairs and
+// each output pin's three. Only the line where a pin record begins is looked at, so no name
+// or value is ever taken for a label.
 PinCounts StoredPinCounts(const std::vector<std::string>& lines) {
+    constexpr std::size_t kFirstPin = 7;
+    constexpr std::size_t kInPinLines = 4;
+    constexpr std::size_t kOutPinLines = 6;
     PinCounts counts;
-    const auto data = std::find(lines.begin(), lines.end(), "****Pin Data****");
-    for (auto i = static_cast<std::size_t>(data - lines.begin()) + 1; i < lines.size(); i += 2) {
-        if (lines[i] == "**In pin name") ++counts.Inputs;
-        if (lines[i] == "**Out pin name") ++counts.Outputs;
-    }
+    std::size_t i = kFirstPin;
+    for (; i < lines.size() && lines[i] == "**In pin name"; i += kInPinLines)
+        ++counts.Inputs;
+    for (; i < lines.size() && lines[i] == "**Out pin name"; i += kOutPinLines)
+        ++counts.Outputs;
     return counts;
 }
 
@@ -64,6 +71,25 @@ void RenameIfTaken(SheetModel::InstanceNames& names, Component& read) {
                     read.InstanceName + ".");
     }
     names.Add(read.InstanceName);
+}
+
+// The 1-based line that the last read of `in`, a stream over the file, failed to convert.
+std::int64_t FailedLine(const std::string& fileName, std::istream& in) {
+    // A read at the end of the file took the last line without a line end, or none.
+    const bool atEnd = in.eof();
+    in.clear();
+    const std::streamoff consumed = in.tellg();
+    std::ifstream again(fileName, std::ios::binary);
+    std::int64_t lines = 0;
+    char c = 0;
+    for (std::streamoff i = 0; i < consumed && again.get(c); ++i)
+        lines += c == '\n' ? 1 : 0;
+    return lines + (atEnd ? 1 : 0);
+}
+
+std::string NotADesign(const std::string& fileName, std::int64_t line, const std::string& what) {
+    return std::filesystem::path(fileName).filename().string() + " is not a design file: line " +
+           std::to_string(line) + ": " + what;
 }
 
 } // namespace
@@ -175,13 +201,19 @@ bool DataBase::Read(const std::string& fileName, SheetModel& sheet) {
     std::istream& in = file.Stream();
     m_labelTaken = false;
     m_wireListTaken = false;
-    SkipLine(in);
-    const std::int32_t n = IntAfterLabel(in);
-    const std::int32_t m = IntAfterLabel(in);
-    SkipLine(in);
-    ReadInstances(in, sheet, n);
-    if (!m_wireListTaken) SkipLine(in);
-    ReadWires(in, sheet, m);
+    // The first line only tells what a failed number means: labels are never compared.
+    const bool designFile = TakeLine(in) == "Start of NetList";
+    try {
+        const std::int32_t n = IntAfterLabel(in);
+        const std::int32_t m = IntAfterLabel(in);
+        SkipLine(in);
+        ReadInstances(in, sheet, n);
+        if (!m_wireListTaken) SkipLine(in);
+        ReadWires(in, sheet, m);
+    } catch (const ConversionError& error) {
+        if (designFile) throw;
+        throw ConversionError(NotADesign(fileName, FailedLine(fileName, in), error.what()));
+    }
     LogLine("**Reading database");
     return true;
 }

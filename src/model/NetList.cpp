@@ -39,11 +39,14 @@ Wire* NetList::AdoptWire(std::unique_ptr<Wire> wire) {
     return w;
 }
 
-Component* NetList::AdoptComponent(std::unique_ptr<Component> component) {
+Component* NetList::AdoptComponent(std::unique_ptr<Component> component, bool atTail) {
     Component* c = component.get();
     if (!c) return nullptr;
     m_ownedComponents.push_back(std::move(component));
-    AddComponent(c);
+    if (atTail)
+        Components.Append(c);
+    else
+        AddComponent(c);
     return c;
 }
 

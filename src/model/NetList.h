@@ -31,9 +31,9 @@ public:
     bool RemoveWire(Wire* wire);
     bool AddComponent(Component* component);
     bool RemoveComponent(Component* component);
-    // Takes ownership and adds at the head; returns the object.
+    // Takes ownership and adds at the head (or the tail); returns the object.
     Wire* AdoptWire(std::unique_ptr<Wire> wire);
-    Component* AdoptComponent(std::unique_ptr<Component> component);
+    Component* AdoptComponent(std::unique_ptr<Component> component, bool atTail = false);
 
     void SetParent(NetList* parent) { Parent = parent; }
     NetList* GetParent() const { return Parent; }

@@ -111,6 +111,14 @@ public:
         m_version = list.Version();
     }
 
+    // item was just appended at the tail of the list, which was current before: an item
+    // nearer the head bearing its number stays the first.
+    void AddedAtTail(const DoubleLinkedList<T>& list, T* item) {
+        m_first.try_emplace(item->*Number, item);
+        m_numbers.Add(item->*Number);
+        m_version = list.Version();
+    }
+
     // item just left the list, which was current before.
     void Removed(const DoubleLinkedList<T>& list, T* item) {
         const int n = item->*Number;

@@ -166,7 +166,7 @@ void SheetModel::ShowAsBody(Rgb background) {
 
 Component* SheetModel::CreateInstance(int x, int y, const std::string& type, int n,
                                       const std::string& file,
-                                      const std::optional<PinCounts>& stored) {
+                                      const std::optional<PinCounts>& stored, ListEnd at) {
     const std::string name = InstanceNameOf(n);
     std::unique_ptr<Component> made;
     if (IsSubDesignType(type)) {
@@ -187,15 +187,20 @@ Component* SheetModel::CreateInstance(int x, int y, const std::string& type, int
     made->Y = y;
     made->Selected = false;
     const bool indexed = m_instanceNumbers.Current(Nets->Components);
-    NewInstance = Nets->AdoptComponent(std::move(made));
-    if (indexed) m_instanceNumbers.AddedAtHead(Nets->Components, NewInstance);
+    NewInstance = Nets->AdoptComponent(std::move(made), at == ListEnd::Tail);
+    if (indexed) {
+        if (at == ListEnd::Tail)
+            m_instanceNumbers.AddedAtTail(Nets->Components, NewInstance);
+        else
+            m_instanceNumbers.AddedAtHead(Nets->Components, NewInstance);
+    }
     return NewInstance;
 }
 
 Component* SheetModel::DropInstance(int x, int y, const std::string& type) {
     Component* c = nullptr;
     try {
-        c = CreateInstance(x, y, type, NextInstanceNumber(), "");
+        c = CreateInstance(x, y, type, NextInstanceNumber(), "", std::nullopt, ListEnd::Tail);
     } catch (const ConversionError& error) {
         // A number typed or read for the new instance ends the drop here.
         ReportConversionError(error);
@@ -680,7 +685,8 @@ bool SheetModel::ReplaceSelected(const std::string& type) {
             const std::uint64_t mark = m_owner ? m_owner->LastSheetNumber() : 0;
             Component* made = nullptr;
             try {
-                made = CreateInstance(old->X, old->Y, type, used.SmallestFree(), "");
+                made = CreateInstance(old->X, old->Y, type, used.SmallestFree(), "", std::nullopt,
+                                      ListEnd::Tail);
             } catch (const ConversionError& error) {
                 ReportConversionError(error);
                 break;

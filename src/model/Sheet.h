@@ -107,13 +107,18 @@ public:
     SheetModel& operator=(const SheetModel&) = delete;
 
     // ---- Instances
+    // Where a new instance joins the netlist: a design file's records at the head, as they are
+    // read; an instance the user places at the tail, so that a drawn body's Inputs and Outputs
+    // number their pins in the order they were placed, through any number of saves.
+    enum class ListEnd { Head, Tail };
     // A new instance of the type numbered n and named "X" followed by n, at sheet point (x, y),
-    // added at the head of the netlist; null (after the factory's or the loader's message)
+    // added at the given end of the netlist; null (after the factory's or the loader's message)
     // when the type cannot be made. file is the body design of a sub-design instance, stored
     // the pin counts of its record when it is read from a design file. A number that does not
     // convert while a body is read throws ConversionError, and nothing is made.
     Component* CreateInstance(int x, int y, const std::string& type, int n, const std::string& file,
-                              const std::optional<PinCounts>& stored = std::nullopt);
+                              const std::optional<PinCounts>& stored = std::nullopt,
+                              ListEnd at = ListEnd::Head);
     // A palette drop: the next free number, the sheet marked modified; on failure
     // "New Instance cannot be created." as well, or the conversion error alone when a number
     // did not convert.

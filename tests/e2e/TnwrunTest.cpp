@@ -74,6 +74,8 @@ const Case kRuns[] = {
     {"compound_complex", "", "compound_complex", 0},
     // A Copy block ending at 2147483647 stops at the first Cancel.
     {"copy_abort", "--answer cancel", "copy_abort.cancel", 1},
+    // An empty column range with an end row of 2147483647 copies nothing at once.
+    {"copy_empty", "", "copy_empty", 0},
     // ToPolar into ToRect gives the complex value back.
     {"polar_roundtrip", "", "polar_roundtrip", 0},
     // Real long: SquareRt warns once per wire; 32-bit edges of Remainder and Absolute.
@@ -180,8 +182,9 @@ TEST(Tnwrun, UnreadableDesignsAndSideFilesStopBeforeTheRun) {
     }
     const Outcome garbage = RunTnw(Data("garbage.tnw"));
     EXPECT_EQ(garbage.status, 2);
-    // Its bytes are quoted printable and cut short.
-    EXPECT_EQ(garbage.output, "error: '" + std::string(21, '?') +
+    // Its bytes are quoted printable and cut short, after its name and the line.
+    EXPECT_EQ(garbage.output, "error: garbage.tnw is not a design file: line 3: '" +
+                                  std::string(21, '?') +
                                   " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEF...' is not a valid "
                                   "whole number\n");
 
@@ -230,6 +233,18 @@ TEST(Tnwrun, VhdlExportsFixtureDesignsWithTheirTemplates) {
         EXPECT_EQ(r.status, 0) << c.expected;
         EXPECT_EQ(r.output, Expected(std::string(c.expected) + ".out")) << c.expected;
     }
+    // What was not found is told on standard error, once, after the reading's log.
+    const auto warnings = [](const std::string& startDir) {
+        const std::string out =
+            RunTnw("--vhdl " + Data(startDir) + " " + Data("vhdl/ports.tnw"), "2>&1 >/dev/null")
+                .output;
+        const std::size_t at = out.find("warning: ");
+        return at == std::string::npos ? std::string() : out.substr(at);
+    };
+    EXPECT_EQ(warnings(""),
+              "warning: Warning: VHDL model folder not found: " + Data("Vhdl") + "\n");
+    EXPECT_EQ(warnings("vhdl"), "warning: Warning: VHDL model template not found in " +
+                                    Data("vhdl/Vhdl") + ": Output.vhd\n");
     // A design that cannot be read exports nothing; its messages go to standard error.
     const Outcome missing = RunTnw("--vhdl " + Data("vhdl") + " " + Data("no-such-design.tnw"));
     EXPECT_EQ(missing.status, 2);

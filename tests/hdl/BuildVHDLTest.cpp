@@ -3,6 +3,7 @@
 #include "hdl/Markup.h"
 #include "model/Sheet.h"
 #include "support/NetBuilder.h"
+#include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
@@ -185,6 +186,35 @@ TEST_F(BuildVHDLTest, TemplatesAreFoundByComponentNameAndMissingOnesGiveNoBlock)
     EXPECT_FALSE(ReadModelTemplate(dir.Path(), "Nothing", text));
     EXPECT_TRUE(ReadModelTemplate(dir.Path(), "Set", text));
     EXPECT_EQ(text, u"-- Xnum");
+}
+
+// What could not be found is told once per export: the folder, or each missing template once.
+TEST_F(BuildVHDLTest, AMissingFolderOrTemplateIsToldOncePerExport) {
+    RecordingReporter rec;
+    PassThrough("a");
+    PassThrough("b");
+    net.Place("Transpose");
+    Template("Transpose", "-- Xnum");
+    ExportText();
+    EXPECT_EQ(rec.messages, std::vector<std::string>{"warning: Warning: VHDL model templates not "
+                                                     "found in " +
+                                                     dir.File("Vhdl") + ": Input.vhd, Output.vhd"});
+    rec.messages.clear();
+    Template("Input", "-- in");
+    ExportText();
+    EXPECT_EQ(rec.messages, std::vector<std::string>{"warning: Warning: VHDL model template not "
+                                                     "found in " +
+                                                     dir.File("Vhdl") + ": Output.vhd"});
+    rec.messages.clear();
+    Template("Output", "-- out");
+    ExportText();
+    EXPECT_TRUE(rec.messages.empty());
+    std::filesystem::remove_all(dir.File("Vhdl"));
+    const std::string text = ExportText();
+    EXPECT_EQ(rec.messages, std::vector<std::string>{"warning: Warning: VHDL model folder not "
+                                                     "found: " +
+                                                     dir.File("Vhdl")});
+    EXPECT_EQ(text.find("-- in"), std::string::npos);
 }
 
 TEST(SplitLines, AtEveryLfOrCrLf) {

@@ -228,6 +228,31 @@ TEST_F(OpenDesignFixture, SideFilesGoToTheDesignsOwnSheet) {
     EXPECT_EQ(static_cast<ConstantComp*>(body->FindInstanceByNumber(1))->ValueRows, 2);
 }
 
+// A file that does not begin as a design names itself and the line that stopped the reading;
+// a design's own malformed number keeps the conversion's message.
+TEST_F(OpenDesignFixture, AFileThatIsNoDesignSaysSoWithItsLine) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"hello\r\nthere\r\nworld\r\n", "notes.txt is not a design file: line 3: 'world' is not "
+                                        "a valid whole number"},
+        {"", "notes.txt is not a design file: line 1: '' is not a valid whole number"},
+        {"a\nb\n", "notes.txt is not a design file: line 3: '' is not a valid whole number"},
+        {"a\nl\n3\nl\nx",
+         "notes.txt is not a design file: line 5: 'x' is not a valid whole number"},
+        {"Start of NetList\r\n**number instances\r\nx\r\n", "'x' is not a valid whole number"},
+    };
+    for (const auto& c : cases) {
+        rec.Clear();
+        const std::string file = dir.Put("notes.txt", c.text);
+        const OpenedDesign opened = OpenDesign(ws, file);
+        EXPECT_FALSE(opened.Complete) << c.text;
+        EXPECT_EQ(rec.Errors(), std::vector<std::string>{std::string("conversion: ") + c.error})
+            << c.text;
+    }
+}
+
 TEST_F(OpenDesignFixture, WhatCouldNotBeReadIsToldApart) {
     // No setup file: read in part, but the design opens. It starts unmodified, and its file is
     // not taken as one to save into without a question.
@@ -280,7 +305,8 @@ TEST_F(OpenDesignFixture, AFileThatIsNoDesignIsQuotedPrintable) {
     const std::string file = dir.Put("picture.tnw", "Start\r\n**number\r\n" + picture);
     const OpenedDesign opened = OpenDesign(ws, file);
     EXPECT_FALSE(opened.Complete);
-    EXPECT_EQ(rec.Errors(), std::vector<std::string>{"conversion: '?PNG' is not a valid whole "
+    EXPECT_EQ(rec.Errors(), std::vector<std::string>{"conversion: picture.tnw is not a design "
+                                                     "file: line 3: '?PNG' is not a valid whole "
                                                      "number"});
 
     rec.Clear();
@@ -289,8 +315,9 @@ TEST_F(OpenDesignFixture, AFileThatIsNoDesignIsQuotedPrintable) {
     dir.Put("picture.tnw", "Start\r\n**number\r\n" + chunk);
     OpenDesign(ws, file);
     EXPECT_EQ(rec.Errors(),
-              std::vector<std::string>{"conversion: '?????IHDR" + std::string(51, 'x') +
-                                       "...' is not a valid whole number"});
+              std::vector<std::string>{"conversion: picture.tnw is not a design file: line 3: "
+                                       "'?????IHDR" +
+                                       std::string(51, 'x') + "...' is not a valid whole number"});
 }
 
 // A Constant and a Scale both named X1 would share X1.sup: the Scale, read later, is renamed

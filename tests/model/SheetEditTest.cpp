@@ -485,7 +485,8 @@ TEST_F(EditFixture, ReplacingSeveralNumbersEachAtItsTurn) {
     std::vector<int> numbers;
     for (Component* c : sheet.Nets->Components)
         numbers.push_back(c->InstanceNumber);
-    EXPECT_EQ(numbers, (std::vector<int>{2, 3, 4, 5, 9}));
+    // The new instances join the tail in turn, as any instance the user places.
+    EXPECT_EQ(numbers, (std::vector<int>{9, 5, 4, 3, 2}));
     EXPECT_EQ(sheet.NextInstanceNumber(), 1);
     EXPECT_EQ(sheet.FindInstanceByNumber(1), nullptr);
     EXPECT_EQ(sheet.FindInstanceByNumber(3)->ModelName, "Input");

@@ -85,14 +85,14 @@ TEST_F(RunTest, ARunLogsItsStepsAndShowsTheResultTable) {
     EXPECT_EQ(GridRow(0), QStringList({"2", "2"}));
     EXPECT_EQ(GridRow(1), QStringList({"2", "2"}));
 
-    // The netlist listing is written whether its view shows or not.
-    EXPECT_EQ(
-        NetListTextViewForm->RichEdit1->toPlainText().split('\n'),
-        QStringList({"Net List instances:", "Instance  Output Named  X4 Numbered  4",
-                     "Instance  Adder Named  X3 Numbered  3",
-                     "Instance  Constant Named  X2 Numbered  2",
-                     "Instance  Constant Named  X1 Numbered  1", "Wire  Wire3 From  X3 To  X4",
-                     "Wire  Wire2 From  X2 To  X3", "Wire  Wire1 From  X1 To  X3"}));
+    // The netlist listing is written whether its view shows or not: the instances in the order
+    // they were placed, the wires newest first.
+    EXPECT_EQ(NetListTextViewForm->RichEdit1->toPlainText().split('\n'),
+              QStringList({"Net List instances:", "Instance  Constant Named  X1 Numbered  1",
+                           "Instance  Constant Named  X2 Numbered  2",
+                           "Instance  Adder Named  X3 Numbered  3",
+                           "Instance  Output Named  X4 Numbered  4", "Wire  Wire3 From  X3 To  X4",
+                           "Wire  Wire2 From  X2 To  X3", "Wire  Wire1 From  X1 To  X3"}));
 }
 
 TEST_F(RunTest, TheHourglassShowsWhileTheRunSolves) {

@@ -24,6 +24,8 @@ template <typename M> M CopyComp::Compute(int, const InWires& in) {
     M result(in[1]->Rows, in[1]->Cols);
     AssignElements(result, in[1]->Get<M>());
     const M source = in[0]->Get<M>();
+    // An empty range in either direction copies nothing, however far the other one reaches.
+    if (SourceStartRow > SourceEndRow || SourceStartColumn > SourceEndColumn) return result;
     // Counters and target positions in 64 bits, so an end of 2147483647 ends the loop; an
     // aborted run ends both loops at once.
     for (std::int64_t r = SourceStartRow; r <= SourceEndRow && !RunState::Aborted(); ++r)

@@ -125,12 +125,8 @@ bool AtEnd(std::istream& in) {
 } // namespace
 
 int FeedbackComp::WriteSetup(const std::string& fileName) {
-    // The size of the value the data file gets, so that the two files read back together.
-    int rows = ValueRows;
-    int cols = ValueCols;
-    HeldSizeOfType(Initial, *this, rows, cols);
-    FeedbackSetup setup{rows,     cols,     ListIndex, FeedbackNetName, FeedbackFactor,
-                        LagValue, IsDouble, IsLong,    IsReal};
+    FeedbackSetup setup{ValueRows, ValueCols, ListIndex, FeedbackNetName, FeedbackFactor,
+                        LagValue,  IsDouble,  IsLong,    IsReal};
     SetupFields fields = setup.Fields();
     for (SetupField& type : setup.TypeFields())
         fields.push_back(type);

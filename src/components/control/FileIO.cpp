@@ -51,9 +51,9 @@ FileInComp::FileInComp(const std::string& instanceName, int rows, int cols) {
 }
 
 bool FileInComp::ReadFile() {
-    static const char* const kUnreadable = "Cannot open data file for read";
-    const auto unreadable = [] {
-        ReportError(kUnreadable);
+    // The file and the instance are named: a design may hold several FileIns.
+    const auto unreadable = [this] {
+        ReportError("Cannot open data file for read: " + FileName + " (" + InstanceName + ")");
         return false;
     };
     // A directory, a pipe or a device is never opened: its reads may fail or never end.

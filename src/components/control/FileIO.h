@@ -20,7 +20,8 @@ public:
     int WriteSetup(const std::string& fileName) override;
     int ReadSetup(const std::string& fileName) override;
 
-    // Reads the file: false, after "Cannot open data file for read", when it cannot be read,
+    // Reads the file: false, after "Cannot open data file for read" naming the file and the
+    // instance, when it cannot be read,
     // the size and the values kept. Text that is not a number throws ConversionError with
     // nothing changed.
     bool ReadFile();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tnw {
 
@@ -177,11 +178,13 @@ template <typename M> M RegisterComp::Compute(int, const InWires& in) {
                     Clock = static_cast<double>(GetAt(clk, row, c).Re);
                     PrevClock = r > 0 ? static_cast<double>(GetAt(clk, row - 1, c).Re) : LowLevel;
                     const double d = HeldData[k] > StageData[k] ? FallDelay : RiseDelay;
-                    // The target row in 64 bits: a delay past the last row stores nothing.
+                    // The target row in 64 bits: a delay past the last row stores nothing. A
+                    // row above the first goes to the store as the unsigned index it wraps to,
+                    // and the store refuses it with its own message.
                     const double target = std::trunc(static_cast<double>(r) + d);
-                    if (target < 0) break; // no such row: the store fails
                     if (target >= static_cast<double>(rows)) continue;
-                    const auto t = static_cast<std::uint32_t>(target);
+                    const auto t = static_cast<std::uint32_t>(static_cast<std::int64_t>(std::max(
+                        target, static_cast<double>(std::numeric_limits<std::int32_t>::min()))));
                     const bool rising = PrevClock < Threshold && Threshold <= Clock;
                     if (rising) {
                         if (!SetAt(out, t, c, {elem::FromDouble<T>(StageData[k]), {}})) break;

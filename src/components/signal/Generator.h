@@ -4,6 +4,7 @@
 #include "components/signal/Waveform.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace tnw {
@@ -30,6 +31,9 @@ public:
     // changes.
     bool Synthesize(std::int32_t type, std::int32_t points, WaveForm form,
                     const WaveformSettings& settings);
+    // The first step of a synthesis alone: NumberPoints := points and TypeItemIndex := type
+    // when it names a waveform, or the count refused as above.
+    bool TakePointsAndType(std::int32_t type, std::int32_t points);
 
     // The pulse width; the picture's width stays Component::Width.
     using WaveformSettings::Width;
@@ -37,6 +41,12 @@ public:
 protected:
     // A waveform sizes output pin 0, whatever pin it is handed over for.
     int HandOverPin(int) const override { return 0; }
+
+private:
+    // The settings that made the held waveform (Complex naming its form), none while it holds
+    // the ones it was made with. The parameters may move on without a waveform (a refused
+    // count, a malformed number); the setup file keeps what reads back to the held one.
+    std::optional<WaveformSettings> m_made;
 };
 
 } // namespace tnw

@@ -32,6 +32,21 @@ struct WaveformSettings {
     std::int32_t Complex = 0;
 };
 
+// The double parameters in the dialog's order, and which of them each waveform reads (Sine also
+// converts FM, Pulse Phase, and neither uses it).
+inline constexpr double WaveformSettings::*kWaveformParameters[8] = {
+    &WaveformSettings::LevelMinus, &WaveformSettings::LevelPlus, &WaveformSettings::Period,
+    &WaveformSettings::Width,      &WaveformSettings::Phase,     &WaveformSettings::FM,
+    &WaveformSettings::Rise,       &WaveformSettings::Fall};
+inline constexpr bool kWaveformReads[kWaveformCount][8] = {
+    {true, true, true, false, true, true, false, false},      // Sine
+    {true, true, true, true, true, false, false, false},      // Pulse
+    {true, true, false, false, false, false, false, false},   // Ramp
+    {true, true, false, false, false, false, false, false},   // Expotential
+    {false, false, false, false, false, false, false, false}, // Noise
+    {true, true, false, false, false, false, false, false},   // Sweep
+};
+
 // The points waveform `type` has from the settings (NumberPoints and TypeItemIndex are not
 // read): RealDouble or ComplexDouble, points from 1 on. Noise draws from the program's random
 // sequence.

@@ -230,6 +230,7 @@ QWidget* TCompEditorDlg::BuildVhdlPage() {
 bool TCompEditorDlg::SetComponent(const Component* instance) {
     if (!instance) return false;
     componentName_ = instance->ComponentName;
+    missingModelTold_ = false;
     instanceName_ = instance->InstanceName;
     ComponentNameLabel->setText("Name: " + QString::fromStdString(instance->ComponentName));
     InstanceNumberLabel->setText("Number: " + QString::number(instance->InstanceNumber));
@@ -263,6 +264,12 @@ void TCompEditorDlg::VHDL2Click() {
     const std::string start = StartDirectorySource ? StartDirectorySource() : std::string();
     if (!ReadModelTemplate(start, componentName_, model)) {
         RichEdit->clear();
+        // Once per instance shown: the page is loaded again at every activation, the
+        // warning's own closing included.
+        if (!missingModelTold_) {
+            missingModelTold_ = true;
+            WarnMissingModels(start, {componentName_});
+        }
         return;
     }
     // Each line of the template followed by a line end, as the export writes it.

@@ -99,6 +99,8 @@ private:
 
     std::string componentName_;
     std::string instanceName_;
+    // The missing template of the instance shown was told.
+    bool missingModelTold_ = false;
 };
 
 // The one model viewer, made at start-up.

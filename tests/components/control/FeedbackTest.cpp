@@ -59,6 +59,18 @@ TEST(FeedbackComp, OutputsItsInitialValueOnTheFirstPassAndItsCurrentValueAfter) 
     EXPECT_EQ(Text(f.GetFedBack<RealDouble>()), "[1; 2; 3]");
 }
 
+// "Rows" and "Columns" are the held size, ValueRows x ValueCols, which the last value set gave.
+TEST(FeedbackComp, TheSetupFileWritesTheHeldSize) {
+    RecordingReporter rec;
+    TempDir dir;
+    FeedbackComp f("X1", 2, 2);
+    f.SetInitialRealDouble(Reals<RealDouble>(3, 1, {1, 2, 3}), 3, 1);
+    f.SetValueRealDouble(Reals<RealDouble>(1, 2, {7, 8}), 1, 2, 0);
+    ASSERT_EQ(f.WriteSetup(dir.File("f.sup")), 1);
+    EXPECT_EQ(TempDir::Read(dir.File("f.sup")).substr(0, 21), "Rows\r\n1\r\nColumns\r\n2\r\n");
+    EXPECT_TRUE(rec.messages.empty());
+}
+
 TEST(FeedbackComp, SetupFileKeepsTheElementTypeAndOlderFilesReadAsRealDouble) {
     RecordingReporter rec;
     TempDir dir;

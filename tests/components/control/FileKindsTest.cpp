@@ -122,7 +122,9 @@ TEST(FileIn, AFileThatCannotBeReadIsReportedAndKeepsTheValue) {
         rec.Clear();
         comp.FileName = dir.File(name);
         EXPECT_FALSE(comp.ReadFile()) << name;
-        EXPECT_EQ(rec.Errors(), Errors({"Cannot open data file for read"})) << name;
+        EXPECT_EQ(rec.Errors(), std::vector<std::string>{"error: Cannot open data file for read: " +
+                                                         comp.FileName + " (X1)"})
+            << name;
         EXPECT_EQ(OutSize(comp), "2x2") << name;
         EXPECT_EQ(Text(comp.EvaluateRealDouble(1, nullptr, nullptr, nullptr, nullptr, nullptr, 1)),
                   OnesText());

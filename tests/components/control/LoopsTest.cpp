@@ -159,6 +159,107 @@ TEST_F(LoopRunTest, ACounterThatCannotPassItsEndRunsOnceAndAnEndBelowTheStartNev
     EXPECT_TRUE(rec.Errors().empty());
 }
 
+// A wire drawn from the first output of one instance to input pin toPin of another.
+Wire* Draw(SheetModel& sheet, Component* from, Component* to, int toPin, const std::string& name) {
+    const SheetPoint out = from->GetOutPinPosition(0);
+    const SheetPoint in = to->GetInPinPosition(toPin);
+    return sheet.CreateWire(from->X + out.X, from->Y + out.Y, to->X + in.X, to->Y + in.Y, from, to,
+                            name, sheet.NextWireNumber());
+}
+
+Component* DropConstant(SheetModel& sheet, int x, int y, double value) {
+    Component* k = sheet.DropInstance(x, y, "Constant");
+    RealDouble v(1, 1);
+    v.SetElement(0, 0, value);
+    k->SetValueRealDouble(v, 1, 1, 0);
+    return k;
+}
+
+TEST_F(LoopRunTest, ABodyDrawnOnASheetNumbersItsPinsInTheOrderItsPortsWerePlaced) {
+    // In1 - In2 and In1 + In2: Input A placed first, at the left, then Input B; the difference's
+    // Output before the sum's.
+    const std::string arith = Save("drawn_arith.tnw", [](SheetModel& s) {
+        Component* a = s.DropInstance(0, 0, "Input");
+        Component* b = s.DropInstance(200, 0, "Input");
+        Component* minus = s.DropInstance(0, 100, "-");
+        Component* plus = s.DropInstance(200, 100, "+");
+        Component* difference = s.DropInstance(0, 200, "Output");
+        Component* sum = s.DropInstance(200, 200, "Output");
+        ASSERT_NE(Draw(s, a, minus, 0, "a1"), nullptr);
+        ASSERT_NE(Draw(s, b, minus, 1, "b1"), nullptr);
+        ASSERT_NE(Draw(s, a, plus, 0, "a2"), nullptr);
+        ASSERT_NE(Draw(s, b, plus, 1, "b2"), nullptr);
+        ASSERT_NE(Draw(s, minus, difference, 0, "d"), nullptr);
+        ASSERT_NE(Draw(s, plus, sum, 0, "s"), nullptr);
+    });
+    // Opened and saved again, it writes the same file: the order survives any number of saves.
+    const std::string first = TempDir::Read(arith);
+    {
+        Workspace again;
+        InstallControlFlow(again);
+        OpenedDesign opened = OpenDesign(again, arith);
+        ASSERT_TRUE(opened.Complete);
+        ASSERT_TRUE(SaveDesign(*opened.Sheet, arith));
+    }
+    EXPECT_EQ(TempDir::Read(arith), first);
+
+    // A counter body: LastValue starts from A and keeps s, one more than itself; B is the limit.
+    const std::string count = Save("drawn_count.tnw", [](SheetModel& s) {
+        Component* a = s.DropInstance(0, 0, "Input");
+        s.DropInstance(200, 0, "Input");
+        auto* last = dynamic_cast<LastValueComp*>(s.DropInstance(0, 100, "LastValue"));
+        ASSERT_NE(last, nullptr);
+        last->NetName = "s";
+        Component* one = DropConstant(s, 200, 100, 1);
+        Component* plus = s.DropInstance(0, 200, "+");
+        Component* out = s.DropInstance(0, 300, "Output");
+        ASSERT_NE(Draw(s, a, last, 0, "a"), nullptr);
+        ASSERT_NE(Draw(s, last, plus, 0, "held"), nullptr);
+        ASSERT_NE(Draw(s, one, plus, 1, "one"), nullptr);
+        ASSERT_NE(Draw(s, plus, out, 0, "s"), nullptr);
+    });
+
+    SheetModel& design = *ws.NewSheet("NONAME1");
+    Component* ten = DropConstant(design, 0, 0, 10);
+    Component* three = DropConstant(design, 200, 0, 3);
+    ws.ChooseBodyFile = [&] { return arith; };
+    Component* user = design.DropInstance(0, 100, "User");
+    ASSERT_NE(user, nullptr);
+    ASSERT_EQ(user->GetNumInputs(), 2);
+    ASSERT_EQ(user->GetNumOutputs(), 2);
+    ASSERT_NE(Draw(design, ten, user, 0, "ten"), nullptr);
+    ASSERT_NE(Draw(design, three, user, 1, "three"), nullptr);
+    // Each output pin of the User to an Output of its own.
+    Component* firstOut = design.DropInstance(0, 200, "Output");
+    Component* secondOut = design.DropInstance(200, 200, "Output");
+    const SheetPoint p1 = user->GetOutPinPosition(0);
+    const SheetPoint p2 = user->GetOutPinPosition(1);
+    const SheetPoint in = firstOut->GetInPinPosition(0);
+    ASSERT_NE(design.CreateWire(user->X + p1.X, user->Y + p1.Y, firstOut->X + in.X,
+                                firstOut->Y + in.Y, user, firstOut, "pin1", 90),
+              nullptr);
+    ASSERT_NE(design.CreateWire(user->X + p2.X, user->Y + p2.Y, secondOut->X + in.X,
+                                secondOut->Y + in.Y, user, secondOut, "pin2", 91),
+              nullptr);
+
+    Component* zero = DropConstant(design, 400, 0, 0);
+    Component* limit = DropConstant(design, 600, 0, 3);
+    ws.ChooseBodyFile = [&] { return count; };
+    Component* loop = design.DropInstance(400, 100, "WhileLoop");
+    ASSERT_NE(loop, nullptr);
+    ASSERT_EQ(loop->GetNumInputs(), 2);
+    ASSERT_NE(Draw(design, zero, loop, 0, "A"), nullptr);
+    ASSERT_NE(Draw(design, limit, loop, 1, "B"), nullptr);
+    ASSERT_NE(Draw(design, loop, design.DropInstance(400, 200, "Output"), 0, "counted"), nullptr);
+
+    ASSERT_TRUE(RunSheet(ws, design));
+    EXPECT_EQ(Value(design, "pin1"), "pin1 real double\n7\t\r\n");
+    EXPECT_EQ(Value(design, "pin2"), "pin2 real double\n13\t\r\n");
+    // s = 0, 1, 2 before the runs: A counted up to B.
+    EXPECT_EQ(Value(design, "counted"), "counted real double\n3\t\r\n");
+    EXPECT_TRUE(rec.Errors().empty()) << rec.Errors().front();
+}
+
 TEST_F(LoopRunTest, AForEachBodyNeedsExactlyOneInputAndOneOutput) {
     Save("two_outputs.tnw", [](SheetModel& s) {
         s.CreateInstance(0, 0, "Input", 1, "");

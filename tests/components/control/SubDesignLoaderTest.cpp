@@ -147,6 +147,26 @@ TEST_F(LoaderTest, ABlankComponentTakesTheCountsAskedOrStored) {
     EXPECT_EQ(opened.Sheet->FindInstanceByNumber(3)->ModelName, "Output");
 }
 
+// A blank component's pins are counted by the record's layout: names that read like labels
+// are names.
+TEST_F(LoaderTest, ABlankComponentCountsItsPinRecordsByTheirPlace) {
+    InstanceText stored{
+        "New", 0, 0, 1, "**In pin name", "X1", "****Pin Data****", {{"**Out pin name", "0"}},
+        {},    {}};
+    stored.outPins = {{"**In pin name", "1 1"}, {"****Pin Data****", "2 2"}};
+    TempDir::Write(dir.File("labels.tnw"), Lines(DesignLines({stored}, {})));
+    const OpenedDesign opened = Open("labels.tnw");
+    EXPECT_TRUE(opened.Complete);
+    const Component* read = opened.Sheet->FindInstanceByNumber(1);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetNumInputs(), 1);
+    EXPECT_EQ(read->GetNumOutputs(), 2);
+    EXPECT_EQ(read->GetInPinName(0), "**Out pin name");
+    EXPECT_EQ(read->GetOutPinName(1), "****Pin Data****");
+    EXPECT_EQ(read->LibraryName, "****Pin Data****");
+    EXPECT_TRUE(rec.Errors().empty()) << rec.Errors().front();
+}
+
 TEST_F(LoaderTest, ABodyThatFailsLeavesNoSheetBehind) {
     Save("six_inputs.tnw", [](SheetModel& s) {
         for (int n = 1; n <= 6; ++n)

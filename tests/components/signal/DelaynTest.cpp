@@ -17,15 +17,18 @@ TYPED_TEST(DelaynTyped, ShiftsRowsAndFillsFromInitialValue) {
         std::int32_t delay;
         double initial;
         std::initializer_list<double> expected; // per column of [1 4; 2 5; 3 6]
+        // Row by row, F where the element is the fill (both parts of a complex one), . where
+        // it is moved from the input (imaginary part 0).
+        const char* filled;
     };
     const Case cases[] = {
-        {1, 0.0, {0, 0, 1, 4, 2, 5}},
-        {0, 0.0, {1, 4, 2, 5, 3, 6}},
-        {3, 7.0, {7, 7, 7, 7, 7, 7}},
-        {-1, 9.0, {2, 5, 3, 6, 9, 9}},
+        {1, 0.0, {0, 0, 1, 4, 2, 5}, "FF...."},
+        {0, 0.0, {1, 4, 2, 5, 3, 6}, "......"},
+        {3, 7.0, {7, 7, 7, 7, 7, 7}, "FFFFFF"},
+        {-1, 9.0, {2, 5, 3, 6, 9, 9}, "....FF"},
         // Far beyond the rows either way: no wrap of r - Delay in 32 bits.
-        {-2147483647 - 1, 8.0, {8, 8, 8, 8, 8, 8}},
-        {2147483647, 8.0, {8, 8, 8, 8, 8, 8}},
+        {-2147483647 - 1, 8.0, {8, 8, 8, 8, 8, 8}, "FFFFFF"},
+        {2147483647, 8.0, {8, 8, 8, 8, 8, 8}, "FFFFFF"},
     };
     for (const Case& c : cases) {
         DelaynComp d("X", 2, 2);
@@ -33,15 +36,11 @@ TYPED_TEST(DelaynTyped, ShiftsRowsAndFillsFromInitialValue) {
         d.InitialValue = c.initial;
         WireSet w;
         const M out = Solve<M>(d, {w.Add(Mat<M>(3, 2, {1, 4, 2, 5, 3, 6}))});
-        // Filled elements carry the value in both parts; moved ones keep theirs.
         M expected = Mat<M>(3, 2, c.expected);
-        for (std::uint32_t r = 0; r < 3; ++r)
-            for (std::uint32_t col = 0; col < 2; ++col) {
-                const std::int64_t s = std::int64_t{r} - c.delay;
-                if (s < 0 || s > 2) {
-                    const auto v = elem::FromDouble<ElementType<M>>(c.initial);
-                    Store(expected, r, col, {v, v});
-                }
+        for (std::uint32_t i = 0; i < 6; ++i)
+            if (c.filled[i] == 'F') {
+                const auto v = elem::FromDouble<ElementType<M>>(c.initial);
+                Store(expected, i / 2, i % 2, {v, v});
             }
         EXPECT_EQ(Text(out), Text(expected)) << TypeLabel<M>() << " delay " << c.delay;
         EXPECT_EQ(OutSize(d), "3x2");

@@ -132,8 +132,6 @@ TEST(Register, DelaysStagesAndTypes) {
         {1, 2, 1, {2, 0, 0, 2, 0, 0}, {5, 0, 0, 3, 0, 0}, "[0; 5; 0; 5; 5; 3]"},
         // A delay past the last row stores nothing and keeps what was latched.
         {2147483647, 2147483647, 1, {2, 2}, {4, 4}, "[0; 0]"},
-        // A negative target row fails the store: nothing written.
-        {-5, -5, 1, {2, 2}, {4, 4}, "[0; 0]"},
         // More stages than the arrays hold run only the 100 there are.
         {0, 0, 1000, {2, 0}, {4, 1}, "[4; 4]"},
     };
@@ -158,6 +156,34 @@ TEST(Register, DelaysStagesAndTypes) {
                   reg, {w.Add(Reals<ComplexDouble>({3, 3})), w.Add(Reals<ComplexDouble>({1, 2}))})),
               "[0+0i; 0+0i]");
     EXPECT_EQ(reg.HeldData[0], -7);
+}
+
+// A target row above the first goes to the element store, which refuses it with its message
+// and ends that row's stages; nothing is latched by the refused store.
+TEST(Register, ATargetRowAboveTheFirstIsRefusedByTheStore) {
+    RecordingReporter rec;
+    WireSet w;
+    const struct {
+        double delay;
+        std::vector<std::string> errors;
+    } cases[] = {
+        {-1, {"error: Real Matrix element cannot be set"}},
+        {-2,
+         {"error: Attempt to access an element not in the range",
+          "error: Real Matrix element cannot be set"}},
+        {-5, std::vector<std::string>(2, "error: Attempt to access an element not in the range")},
+    };
+    for (const auto& c : cases) {
+        rec.Clear();
+        RegisterComp reg("X", 2, 2);
+        reg.RiseDelay = c.delay;
+        reg.FallDelay = c.delay;
+        EXPECT_EQ(Text(Solve<RealDouble>(reg, {w.Add(Column({2, 2})), w.Add(Column({4, 4}))})),
+                  "[0; 0]")
+            << c.delay;
+        EXPECT_EQ(reg.HeldData[0], 0);
+        EXPECT_EQ(rec.Errors(), c.errors) << c.delay;
+    }
 }
 
 TEST(Register, SetupFileAddsTheStageCount) {

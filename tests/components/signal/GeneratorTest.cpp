@@ -216,5 +216,49 @@ TEST_F(GeneratorTest, SetupFilesThatCannotBeUsed) {
     EXPECT_EQ(gen.LevelPlus, 1.0);
 }
 
+// Whatever the parameters went through since, the setup file reads back to the waveform held.
+TEST_F(GeneratorTest, WhatIsSavedReadsBackToTheWaveformHeld) {
+    const std::string setup = dir.File("g.sup");
+    const auto reread = [&] {
+        EXPECT_EQ(gen.WriteSetup(setup), 1);
+        GeneratorComp back("X", 2, 1);
+        EXPECT_EQ(back.ReadSetup(setup), 1);
+        return Text(Evaluate<RealDouble>(back, 1, {})) + " " + OutSize(back);
+    };
+    // Never synthesised: its ones, though NumberPoints says 200 and the waveform is a sine.
+    EXPECT_EQ(reread(), "[1; 1] 2x1");
+    EXPECT_EQ(gen.NumberPoints, 200);
+    EXPECT_EQ(gen.TypeItemIndex, 0);
+
+    Real(Waveform::Ramp, 4);
+    const std::string ramp = "[-1; -0.5; 0; 0.5] 4x1";
+    EXPECT_EQ(reread(), ramp);
+    // A refused count: the other values are taken, the waveform stays.
+    EXPECT_EQ(gen.ReadSetup(dir.Put("z.sup", "a\r\n2\r\nb\r\n5\r\nc\r\n9\r\nd\r\n1\r\n"
+                                             "e\r\n0\r\nf\r\n0\r\ng\r\n0\r\nh\r\n0\r\n"
+                                             "i\r\n0\r\nj\r\n0\r\nk\r\n0\r\n")),
+              1);
+    EXPECT_EQ(gen.LevelMinus, 5.0);
+    EXPECT_EQ(reread(), ramp);
+    // A malformed number after the count: the count and the waveform index read are taken.
+    const std::string bad = dir.Put("b.sup", "a\r\n1\r\nb\r\n0\r\nc\r\n1\r\nd\r\n10\r\n"
+                                             "e\r\n3\r\nf\r\n0\r\ng\r\n0\r\nh\r\n0\r\n"
+                                             "i\r\n0\r\nj\r\n9\r\nk\r\nreal\r\n");
+    EXPECT_THROW(gen.ReadSetup(bad), ConversionError);
+    EXPECT_EQ(gen.NumberPoints, 9);
+    EXPECT_EQ(gen.TypeItemIndex, 1);
+    EXPECT_EQ(OutSize(gen), "4x1");
+    EXPECT_EQ(reread(), ramp);
+    // A new synthesis is written as made, with a parameter it does not read as it stands.
+    gen.Width = 7;
+    Real(Waveform::Ramp, 2);
+    gen.Width = 8;
+    EXPECT_EQ(reread(), "[0; 0.5] 2x1");
+    GeneratorComp back("X", 2, 1);
+    back.ReadSetup(setup);
+    EXPECT_EQ(back.Width, 8.0);
+    EXPECT_EQ(back.LevelMinus, 0.0);
+}
+
 } // namespace
 } // namespace tnw::test

@@ -35,6 +35,9 @@ TEST_F(IntegPolyTest, SimpsonsRuleRefinedUntilTwoStagesAgree) {
     const double x4 = Integral({0, 1, 1e-12}, Column({0, 0, 0, 0, 1}));
     EXPECT_NE(x4, 0.2);
     EXPECT_NEAR(x4, 0.2, 1e-6);
+    // The running sum holds 0.1 as the float nearest it, 0.100000001490116..., from stage 1 on;
+    // stages 2 and 3 then agree on it. A double sum would give 0.1.
+    EXPECT_DOUBLE_EQ(Integral({0, 1, 0.001}, Column({0.1})), 0.10000000149011612);
     EXPECT_TRUE(rec.messages.empty());
 }
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 namespace tnw::test {
 namespace {
 
@@ -171,6 +174,74 @@ const Expected kRows[] = {
      "Default"},
 };
 
+// Each kind's description in full, as the model viewer shows it.
+const std::map<std::string, std::string> kDescriptions = {
+    {"FIR", "This component computes the responce of a FIR filter. The left input must"
+            " be a nx1 vector. Each row of the matrix is the multipler for a delay. The"
+            " first row is the multiplier for zero delay. The second row is for one"
+            " delay, ect."},
+    {"IIR", "This component computes the responce of a IIR filter. The input pin must be"
+            " a nx2 matrix. Each row of the matrix defines the a multiplier in the first"
+            " column and the b multiplier in the second column. a is the numerator and b"
+            " is the denominator coefficients in the FIR responce. The first row is the"
+            " multiplier for zero delay. The second row is for one delay, ect."},
+    {"Delayn", "This component provides a dealy of n. The output is the value of the input"
+               " n discrete times earlier. n is defined by the property dialog. The inital"
+               " value of the delay can also be set in the property dialog. All data types"
+               " can be used."},
+    {"IntegPoly", "This component integrates the input polynomial function defined at In2 over"
+                  " the range given by input In1. The function at In1 is defined as a vector"
+                  " where the elements are the coefficients of the function polynomial. The"
+                  " vector at In1 is 1X3 and defines the limits of integration an accuracy as"
+                  " [a b tol] where a is the lower limit, b is the upper limit, and tol is the"
+                  " accuracy The powers of the input polynomial must be positive"},
+    {"Mux", "This component multiplexes between input A(pin 2) and input B(pin 3).  When"
+            " the select pin(pin 1) is 0 the output is input A.  When the select pin is"
+            " 1 the out put is input B. If the select is a vector the output will be"
+            " determined term by term. Allowed types: all for A and B. Real or integer"
+            " for select Inputs A and B must be equal size. Select input will use the"
+            " first column only."},
+    {"Demux", "This component demultiplexes input A(pin 2).  When the select pin(pin 1) is"
+              " 0 output1 receives input A.  When the select pin is 1 output2 receives"
+              " input A. The unselected output remains at its preveous value Types"
+              " allowed: all.  "},
+    {"Register", "This component provides a digital register. When the clock input(In1) goes"
+                 " from zero to one the data input(In2) is transfered to the output. The"
+                 " clock input must a real vector of zeros and ones The data input must be"
+                 " real type, any size. A property dialog defines many properties."},
+    {"OpAmp", "This component emulates a simple operational amplifier. The property dialog"
+              " allows entry of many properties. Use real double for transient and real"
+              " complex for AC. Other types are not supported. In1 is the input to the"
+              " negative feedback impedance.  In2 is the positive input. In1 and In2 must"
+              " be the same size."},
+    {"Comparitor", "This component emulates a simple analog comparitor. The property dialog"
+                   " allows entry of many properties. Use real double for transient and real"
+                   " complex for AC. Other types are not supported. In1 is the positive input"
+                   " and In2 is the negative input.  In1 and In2 must be the same size."},
+    {"FFT", "This component computes the fast fourier transform of the  input data. The"
+            " data will be zero paded to the nearest power of two. The input must be a"
+            " vector Data types: real or complex. For real inputs only the magnitude is"
+            " returned. The input data should be a power of two. But if not, it will be"
+            " zero padded to the next highest power of two."},
+    {"IFFT", "This component computes the inverse fast fourier transform of the  input"
+             " data. The data will be zero paded to the nearest power of two. The input"
+             " must be a vector Data types: real or complex. The input data should be a"
+             " power of two. But if not, it will be zero padded to the next highest power"
+             " of two."},
+    {"Integrator", "This component emulates a simple integrator using a OpAmp. The property"
+                   " dialog allows entry of many properties.  In1 is the resitor input to the"
+                   " negative feedback impedance.  In2 is the positive input. In1 and In2 must"
+                   " be the same size."},
+    {"Differentiator", "This component emulates a simple Differentiator using a OpAmp. The property"
+                       " dialog allows entry of many properties.  In1 is the resitor input to the"
+                       " negative feedback impedance.  In2 is the positive input. In1 and In2 must"
+                       " be the same size."},
+    {"Generator", "This component generates functions for stimulus. Data types generated:Real"
+                  " or complex double."},
+    {"FourQuad", "This component is a template.It does nothing"},
+    {"PowerSpectrum", "This component is a template.It does nothing"},
+};
+
 TEST(SignalKinds, EveryRowBuildsItsKind) {
     RecordingReporter rec;
     const std::vector<FactoryRow> table = SignalKinds();
@@ -185,6 +256,8 @@ TEST(SignalKinds, EveryRowBuildsItsKind) {
         EXPECT_EQ(c->InstanceName, "X") << e.type;
         EXPECT_EQ(c->LibraryName, e.library) << e.type;
         EXPECT_EQ(c->Description.rfind(e.descriptionStart, 0), 0u) << c->Description;
+        ASSERT_EQ(kDescriptions.count(e.type), 1u) << e.type;
+        EXPECT_EQ(c->Description, kDescriptions.at(e.type)) << e.type;
         ASSERT_EQ(c->GetNumInputs(), static_cast<int>(e.inputs.size())) << e.type;
         for (std::size_t p = 0; p < e.inputs.size(); ++p) {
             EXPECT_EQ(c->GetInPinName(static_cast<int>(p)), e.inputs[p].name) << e.type;

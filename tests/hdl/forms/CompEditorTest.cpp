@@ -115,10 +115,15 @@ TEST_F(CompEditorTest, TheModelPageShowsTheTemplateColouredAndLoadsItAgain) {
     EXPECT_EQ(TempDir::Read(dir.File("Vhdl/Adder.vhd")),
               "Xnum: process\r\nbegin -- Entity\r\nend process;");
 
-    // No template: an empty page.
+    // No template: an empty page, and a warning that names it, once for the instance.
+    dialogs.Click("OKBtn");
     Viewer().SetComponent(Model().CreateInstance(40, 140, "Transpose", 4, ""));
     Viewer().PageControl->setCurrentIndex(0);
+    Viewer().VHDL2->trigger();
     EXPECT_EQ(ModelText(), "");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, QString::fromStdString("VHDL model template not found in " +
+                                                            dir.File("Vhdl") + ": Transpose.vhd"));
     Viewer().hide();
 }
 

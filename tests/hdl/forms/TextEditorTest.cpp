@@ -276,7 +276,12 @@ TEST_F(TextEditorTest, ExportShowsTheSheetColouredAndSavesWithCrLf) {
 
     Editor().RichEdit->setPlainText("earlier text");
     Editor().FileName = "earlier";
+    // The Input has no template: told once, and the export goes on.
+    dialogs.Click("OKBtn");
     MainForm->VHDLItem->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(),
+              "VHDL model template not found in " + dir.File("Vhdl") + ": Input.vhd");
     EXPECT_TRUE(Editor().isVisible());
     const QString text = Text();
     EXPECT_TRUE(text.startsWith("\n--Created by Tarnwright--\n")) << text.toStdString();

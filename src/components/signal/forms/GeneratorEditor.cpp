@@ -17,7 +17,7 @@ namespace {
 using tnw::WaveformSettings;
 
 // Per waveform (rows) and double parameter (columns, in Parameters() order: Min, Max, Period,
-// Width, Phase, FM, Rise, Fall): whether its edit is enabled, and whether the synthesis reads it.
+// Width, Phase, FM, Rise, Fall): whether its edit is enabled.
 constexpr bool kEnabled[tnw::kWaveformCount][8] = {
     {true, true, true, false, true, true, false, false},    // Sine
     {true, true, true, true, true, false, true, true},      // Pulse
@@ -26,15 +26,6 @@ constexpr bool kEnabled[tnw::kWaveformCount][8] = {
     {true, true, false, false, false, false, false, false}, // Noise
     {true, true, false, false, false, false, false, false}, // Sweep
 };
-constexpr bool kRead[tnw::kWaveformCount][8] = {
-    {true, true, true, false, true, true, false, false},      // Sine (FM converted, not used)
-    {true, true, true, true, true, false, false, false},      // Pulse (Phase likewise)
-    {true, true, false, false, false, false, false, false},   // Ramp
-    {true, true, false, false, false, false, false, false},   // Expotential
-    {false, false, false, false, false, false, false, false}, // Noise
-    {true, true, false, false, false, false, false, false},   // Sweep
-};
-
 double Number(const QLineEdit* edit) {
     return tnw::ParseDouble(edit->text().toStdString());
 }
@@ -154,11 +145,15 @@ void TGeneratorForm::ComplexCheckBoxClick() {
 void TGeneratorForm::SynthesizeWaveform(int index) {
     if (!EditedComponent) return;
     const std::int32_t points = tnw::ParseLong(PointsEdit->text().toStdString());
+    // The count and the waveform are taken before the other edits are read, so a malformed one
+    // leaves them set.
+    if (!EditedComponent->TakePointsAndType(index, points)) return;
     WaveformSettings settings = *EditedComponent;
     if (index >= 0 && index < tnw::kWaveformCount) {
         const std::array<Parameter, 8> parameters = Parameters();
         for (std::size_t i = 0; i < parameters.size(); ++i)
-            if (kRead[index][i]) settings.*parameters[i].Member = Number(parameters[i].Edit);
+            if (tnw::kWaveformReads[index][i])
+                settings.*parameters[i].Member = Number(parameters[i].Edit);
     }
     using Form = tnw::GeneratorComp::WaveForm;
     const Qt::CheckState state = ComplexCheckBox->checkState();

@@ -165,7 +165,9 @@ TEST_F(GeneratorFormTest, AMalformedNumberStopsTheOkWhereItStands) {
                   std::vector<std::string>{count ? "conversion: '1,5' is not a valid whole number"
                                                  : "conversion: '1,5' is not a valid number"});
         EXPECT_EQ(OutSize(fresh), c.synthesised ? "3x1" : "2x1") << c.waveform;
-        EXPECT_EQ(fresh.NumberPoints, c.synthesised ? 3 : 200) << c.waveform;
+        // The count and the waveform are taken before any other edit is read.
+        EXPECT_EQ(fresh.NumberPoints, count ? 200 : 3) << c.waveform;
+        EXPECT_EQ(fresh.TypeItemIndex, count ? 0 : c.waveform) << c.waveform;
         EXPECT_EQ(fresh.LevelPlus, c.level) << c.waveform;
         EXPECT_EQ(fresh.Fall, 0.0);
     }

@@ -34,9 +34,9 @@ TEST(SignalDialogsTable, RowsForTheFamilysKinds) {
     std::vector<std::string> names;
     for (const PropertiesRow& row : SignalDialogs().Rows)
         names.insert(names.end(), row.TypeNames.begin(), row.TypeNames.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"FIR", "IIR", "Generator", "Delayn", "FourQuad",
-                                               "Register", "OpAmp", "Comparitor", "Integrator",
-                                               "Differentiator"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"FIR", "IIR", "Generator", "Delayn", "FourQuad", "Register",
+                                        "OpAmp", "Comparitor", "Integrator", "Differentiator"}));
     for (const std::string& type : names) {
         bool made = false;
         for (const FactoryRow& row : SignalKinds())
@@ -47,7 +47,7 @@ TEST(SignalDialogsTable, RowsForTheFamilysKinds) {
 
 using SignalDialogsTest = SheetWindowTest;
 
-TEST_F(SignalDialogsTest, FiltersOpenTheMatrixEditorAndTheGeneratorItsForm) {
+TEST_F(SignalDialogsTest, EachRowOpensItsKindsDialogWithItsCaption) {
     const struct {
         const char* type;
         const char* form;
@@ -56,6 +56,15 @@ TEST_F(SignalDialogsTest, FiltersOpenTheMatrixEditorAndTheGeneratorItsForm) {
         {"FIR", "MatrixEditorDlg", "Define or Edit Matrix"},
         {"IIR", "MatrixEditorDlg", "Define or Edit Matrix"},
         {"Generator", "GeneratorForm", "Generator Settings"},
+        {"Delayn", "DelaynDlg", "Set delay properties"},
+        {"FourQuad", "DelaynDlg", "Set delay properties"},
+        {"Register", "RegisterDlg", "Register Properties"},
+        {"OpAmp", "OpAmpDlg", "OpAmp Data"},
+        {"Comparitor", "ComparitorDlg", "Comparitor Data"},
+        {"Integrator", "IntegratorDlg", "Integrator Properties"},
+        {"Differentiator", "IntegratorDlg", "Differentiator Properties"},
+        // The caption follows the kind each time.
+        {"Integrator", "IntegratorDlg", "Integrator Properties"},
     };
     for (const auto& row : rows) {
         ScriptedDialogRunner dialogs;
