@@ -25,6 +25,7 @@ class QFontMetrics;
 namespace tnw {
 
 class Component;
+class EditorModes;
 class SheetModel;
 class Wire;
 
@@ -43,10 +44,13 @@ public:
     static constexpr int kScrollIncrement = 16;
 
     // The window of a sheet model; without one it makes a sheet of its own, in no workspace.
-    explicit TMDIChild(std::shared_ptr<SheetModel> model = nullptr, QWidget* parent = nullptr);
+    // The modes decide what the mouse does; they outlive the window.
+    TMDIChild(std::shared_ptr<SheetModel> model, const EditorModes& modes,
+              QWidget* parent = nullptr);
     ~TMDIChild() override;
 
     SheetModel& Model() const { return *model_; }
+    const EditorModes& Modes() const { return modes_; }
     const std::shared_ptr<SheetModel>& ModelPtr() const { return model_; }
 
     // Changed since it was made, read or last saved.
@@ -178,6 +182,7 @@ private:
     bool settingNotes_ = false;
     QFileDialog* saveDialog_ = nullptr;
     QFileDialog* openDataDialog_ = nullptr;
+    const EditorModes& modes_;
 };
 
 // The MDI frame of a sheet. It tells the main window once the area has let the sheet go, so the

@@ -355,7 +355,7 @@ void TMainForm::SheetMade(SheetModel& model) {
     for (const auto& open : Designs.SheetList)
         if (open.get() == &model) owned = open;
     if (!owned) return;
-    auto* sheet = new TMDIChild(owned);
+    auto* sheet = new TMDIChild(owned, Modes);
     auto* frame = new TSheetSubWindow(sheet);
     MdiArea->addSubWindow(frame);
     connect(frame, &TSheetSubWindow::Closed, this, &TMainForm::SheetClosed);
@@ -892,25 +892,21 @@ void TMainForm::AboutItemClick() {
 // ---- Speed buttons ----
 
 void TMainForm::SelectSpeedButtonClick() {
-    SelectMode = true;
-    WireMode = false;
+    Modes.SetSelect();
     SetScreenCursor(Qt::ArrowCursor);
 }
 
 void TMainForm::WireSpeedButtonClick() {
-    SelectMode = false;
-    WireMode = true;
+    Modes.SetWire();
     SetScreenCursor(Qt::CrossCursor);
 }
 
 void TMainForm::PropertySpeedButtonClick() {
-    PropertyMode = true;
-    InfoMode = false;
+    Modes.SetProperty();
 }
 
 void TMainForm::InfoSpeedButtonClick() {
-    PropertyMode = false;
-    InfoMode = true;
+    Modes.SetInfo();
 }
 
 void TMainForm::ResultsButtonClick() {

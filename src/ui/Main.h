@@ -3,6 +3,7 @@
 // open sheet. It keeps the open sheets, the mode flags the sheets obey and the design files.
 
 #include "model/Workspace.h"
+#include "ui/EditorModes.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -47,10 +48,8 @@ public:
     QPointer<TMDIChild> ActiveSheet;
     // The windows of the workspace's sheets, newest first as there; owns nothing.
     QList<TMDIChild*> SheetList;
-    bool PropertyMode = true;
-    bool InfoMode = false;
-    bool SelectMode = true;
-    bool WireMode = false;
+    // Written by the speed buttons, read by every sheet.
+    EditorModes Modes;
     // No open sheet holds unsaved changes, nor the text editor. Each sheet keeps its own flag,
     // which decides what closing it asks; this only sums them up for leaving the program.
     bool Saved() const;

@@ -20,7 +20,7 @@ enum class LabelClickAction { Nothing, Properties, ModelViewer };
 // With neither mode set nothing opens.
 LabelClickAction ChooseLabelClickAction(bool altHeld, bool infoMode, bool propertyMode);
 
-// The right click on the label of an instance of the sheet, with the main window's modes:
+// The right click on the label of an instance of the sheet, with the sheet's modes:
 // only in select mode; the instance becomes the sheet's current one, then its properties
 // dialog or the model viewer opens.
 void LabelRightClick(TMDIChild& sheet, Component* instance, bool altHeld);

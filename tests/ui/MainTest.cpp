@@ -123,10 +123,10 @@ TEST_F(MainFormTest, StartUpStateOfEveryItemAndButton) {
     ExpectStates(kStartUp);
     EXPECT_TRUE(MainForm->SheetList.isEmpty());
     EXPECT_EQ(MainForm->ActiveSheet, nullptr);
-    EXPECT_TRUE(MainForm->SelectMode);
-    EXPECT_FALSE(MainForm->WireMode);
-    EXPECT_TRUE(MainForm->PropertyMode);
-    EXPECT_FALSE(MainForm->InfoMode);
+    EXPECT_TRUE(MainForm->Modes.Select());
+    EXPECT_FALSE(MainForm->Modes.Wire());
+    EXPECT_TRUE(MainForm->Modes.Property());
+    EXPECT_FALSE(MainForm->Modes.Info());
     EXPECT_TRUE(MainForm->Saved());
     EXPECT_FALSE(MainForm->StartDirectory.isEmpty());
     EXPECT_FALSE(PalleteForm->isVisible());
@@ -371,26 +371,35 @@ TEST_F(MainFormTest, SheetCommandsDoNothingWithoutASheet) {
 TEST_F(MainFormTest, ModesAndTheScreenCursor) {
     MainForm->FileNewItem->trigger();
     MainForm->WireSpeedButton->click();
-    EXPECT_TRUE(MainForm->WireMode);
-    EXPECT_FALSE(MainForm->SelectMode);
+    EXPECT_TRUE(MainForm->Modes.Wire());
+    EXPECT_FALSE(MainForm->Modes.Select());
     EXPECT_FALSE(MainForm->SelectSpeedButton->isChecked());
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::CrossCursor);
 
     MainForm->SelectSpeedButton->click();
-    EXPECT_TRUE(MainForm->SelectMode);
-    EXPECT_FALSE(MainForm->WireMode);
+    EXPECT_TRUE(MainForm->Modes.Select());
+    EXPECT_FALSE(MainForm->Modes.Wire());
     EXPECT_FALSE(MainForm->WireSpeedButton->isChecked());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
     MainForm->InfoSpeedButton->click();
-    EXPECT_TRUE(MainForm->InfoMode);
-    EXPECT_FALSE(MainForm->PropertyMode);
+    EXPECT_TRUE(MainForm->Modes.Info());
+    EXPECT_FALSE(MainForm->Modes.Property());
     EXPECT_FALSE(MainForm->PropertySpeedButton->isChecked());
-    EXPECT_TRUE(MainForm->SelectMode) << "the two groups are independent";
+    EXPECT_TRUE(MainForm->Modes.Select()) << "the two groups are independent";
     MainForm->PropertySpeedButton->click();
-    EXPECT_TRUE(MainForm->PropertyMode);
-    EXPECT_FALSE(MainForm->InfoMode);
+    EXPECT_TRUE(MainForm->Modes.Property());
+    EXPECT_FALSE(MainForm->Modes.Info());
+
+    // Listeners hear of a change, not of a click that keeps the mode.
+    int changes = 0;
+    QObject::connect(&MainForm->Modes, &EditorModes::Changed, [&changes] { ++changes; });
+    MainForm->PropertySpeedButton->click();
+    EXPECT_EQ(changes, 0);
+    MainForm->WireSpeedButton->click();
+    MainForm->InfoSpeedButton->click();
+    EXPECT_EQ(changes, 2);
 }
 
 TEST_F(MainFormTest, HintsGoToTheStatusBar) {
