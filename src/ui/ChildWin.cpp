@@ -8,7 +8,6 @@
 #include "model/Workspace.h"
 #include "ui/DialogRunner.h"
 #include "ui/EditorModes.h"
-#include "ui/Main.h"
 #include "ui/OptionsDlg.h"
 #include "ui/Pallete.h"
 #include "ui/ProgramIcon.h"
@@ -311,11 +310,7 @@ bool TMDIChild::ReplaceSelected(const std::string& typeName) {
 }
 
 void TMDIChild::StayActive() {
-    if (!MainForm) return;
-    if (TSheetSubWindow* frame = MainForm->FrameOf(this))
-        MainForm->MdiArea->setActiveSubWindow(frame);
-    MainForm->ActiveSheet = this;
-    MainForm->Designs.ActiveSheet = model_.get();
+    emit ActivationWanted();
 }
 
 bool TMDIChild::PaintSheet() {

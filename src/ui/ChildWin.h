@@ -138,6 +138,11 @@ public:
     QFileDialog& SaveDialog();
     QFileDialog& OpenDataDialog();
 
+signals:
+    // The sheet keeps the commands: a body sheet an instance opened on the way must not take
+    // them. Whoever keeps the windows makes it the active sheet.
+    void ActivationWanted();
+
 protected:
     // Refuses while the sheet serves as a sub-design (it is minimised instead); asks "Exit
     // without saving?" while it holds changes; otherwise the sheet leaves the workspace and the

@@ -61,7 +61,7 @@ void CreateForms() {
         SimOptionsDlg = new TSimOptionsDlg;
         // Its setup file name follows the caption of the current sheet window.
         SimOptionsDlg->SetActiveSheetCaption([] {
-            TSheetSubWindow* current = MainForm ? MainForm->CurrentChild() : nullptr;
+            TSheetSubWindow* current = MainForm ? MainForm->Sheets.CurrentChild() : nullptr;
             return current ? current->Sheet()->windowTitle().toStdString() : std::string();
         });
     }

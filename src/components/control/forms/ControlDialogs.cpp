@@ -56,8 +56,7 @@ void ChooseFileName(QFileDialog& dialog, Component& instance) {
 void RestoreBodySheet(Component& instance) {
     const auto* container = dynamic_cast<const SubDesignComp*>(&instance);
     if (!MainForm || !container) return;
-    if (TSheetSubWindow* frame = MainForm->FrameOf(MainForm->SheetOf(container->Body().get())))
-        frame->showNormal();
+    MainForm->Sheets.Restore(container->Body().get());
 }
 
 FamilyDialogs ControlDialogs() {
