@@ -13,8 +13,8 @@
 #include "ui/NetListTextView.h"
 #include "ui/OptionsDlg.h"
 #include "ui/Plotter.h"
-#include "ui/PropertiesDispatch.h"
 #include "ui/ProgramIcon.h"
+#include "ui/PropertiesDispatch.h"
 #include "ui/SimOptions.h"
 #include "ui/Warning.h"
 #include "ui/WireNameDlg.h"
@@ -69,7 +69,7 @@ void CreateForms() {
     Create(OptionsDlgForm);
     Create(DigitalPalleteForm1);
     Create(AnalogPalleteForm);
-    CreateFamilyDialogs();
+    CreateFamilyDialogs(MainForm->Shell);
     // The windows a run fills are tool windows of the main window: they stay above it, so a
     // click on the main window never buries them.
     for (QWidget* view :

@@ -71,7 +71,9 @@ QAction* AddCheckItem(QMenu* menu, const QString& name, const QString& caption, 
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent)
-    : QMainWindow(parent), MdiArea(new QMdiArea(this)), Sheets(Designs, *MdiArea, Modes) {
+    : QMainWindow(parent), MdiArea(new QMdiArea(this)),
+      Sheets(Designs, *MdiArea, Modes), Shell{Designs, Sheets, Modes,
+                                              [this] { return &SheetPrinter().Printer(); }} {
     setObjectName("MainForm");
     setWindowTitle("Tarnwright");
     setWindowIcon(ProgramIcon());

@@ -5,6 +5,7 @@
 #include "model/Workspace.h"
 #include "ui/EditorModes.h"
 #include "ui/SheetWindows.h"
+#include "ui/ShellContext.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -48,6 +49,8 @@ public:
     // The sheet windows' active sheet and list, under the names the commands use.
     QPointer<TMDIChild>& ActiveSheet = Sheets.ActiveSheet;
     QList<TMDIChild*>& SheetList = Sheets.SheetList;
+    // Handed to the families' dialogs and the HDL windows.
+    ShellContext Shell;
     // No open sheet holds unsaved changes, nor the text editor. Each sheet keeps its own flag,
     // which decides what closing it asks; this only sums them up for leaving the program.
     bool Saved() const;

@@ -67,9 +67,9 @@ void RegisterFamilyDialogs(FamilyDialogs family) {
     Families().push_back(std::move(family));
 }
 
-void CreateFamilyDialogs() {
+void CreateFamilyDialogs(ShellContext& shell) {
     for (const FamilyDialogs& family : Families())
-        if (family.Create) family.Create();
+        if (family.Create) family.Create(shell);
 }
 
 void DestroyFamilyDialogs() {
