@@ -115,7 +115,9 @@ TMainForm::TMainForm(QWidget* parent)
     SetScreenCursor(Qt::ArrowCursor);
     SetHintHandler([this](const QString& hint) { DisplayHint(hint); });
     Designs.ChooseBodyFile = [this] { return AskBodyFile().toStdString(); };
-    runHost_ = std::make_unique<GuiSimulatorHost>(*this, Designs);
+    runHost_ = std::make_unique<GuiSimulatorHost>(
+        Designs,
+        RunViewItems{*MessageItem, *NetListItem, *ResultsItem, *PlotItem, *SubdesignResultsItem});
     previousHost_ = SetSimulatorHost(runHost_.get());
     connect(&Sheets, &SheetWindows::SheetsChanged, this, &TMainForm::UpdateMenuItems);
     connect(&Sheets, &SheetWindows::LastSheetClosed, this, &TMainForm::ApplyClosingRule);
