@@ -23,8 +23,6 @@
 
 namespace tnw {
 
-TSimOptionsDlg* SimOptionsDlg = nullptr;
-
 namespace {
 
 template <typename Form> void Create(Form*& form) {

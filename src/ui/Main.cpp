@@ -11,7 +11,6 @@
 #include "ui/ChildWin.h"
 #include "ui/DialogRunner.h"
 #include "ui/DigitalPallete.h"
-#include "ui/Forms.h"
 #include "ui/GuiSimulatorHost.h"
 #include "ui/Help.h"
 #include "ui/Hints.h"
