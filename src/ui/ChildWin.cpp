@@ -7,7 +7,7 @@
 #include "model/Wire.h"
 #include "model/Workspace.h"
 #include "ui/DialogRunner.h"
-#include "ui/Main.h"
+#include "ui/EditorModes.h"
 #include "ui/OptionsDlg.h"
 #include "ui/Pallete.h"
 #include "ui/ProgramIcon.h"
@@ -41,14 +41,6 @@ QColor ToColor(const Rgb& c) {
 
 QRect ToRect(const SheetRect& r) {
     return QRect(r.Left, r.Top, r.Width, r.Height);
-}
-
-bool SelectModeOn() {
-    return MainForm ? MainForm->SelectMode : true;
-}
-
-bool WireModeOn() {
-    return MainForm ? MainForm->WireMode : false;
 }
 
 // "Continuous" redraws the wires after every drag step, "End" only at the release.
@@ -123,10 +115,10 @@ QRect InstancePictureBounds(const Component& instance, const QPoint& topLeft) {
 
 } // namespace
 
-TMDIChild::TMDIChild(std::shared_ptr<SheetModel> model, QWidget* parent)
+TMDIChild::TMDIChild(std::shared_ptr<SheetModel> model, const EditorModes& modes, QWidget* parent)
     : QAbstractScrollArea(parent),
       model_(model ? std::move(model) : std::make_shared<SheetModel>()),
-      UsedAsSubcomponent(model_->UsedAsSubcomponent) {
+      UsedAsSubcomponent(model_->UsedAsSubcomponent), modes_(modes) {
     setObjectName("MDIChild");
     setWindowTitle(QString::fromStdString(model_->Caption));
     setFrameShape(QFrame::NoFrame);
@@ -318,11 +310,7 @@ bool TMDIChild::ReplaceSelected(const std::string& typeName) {
 }
 
 void TMDIChild::StayActive() {
-    if (!MainForm) return;
-    if (TSheetSubWindow* frame = MainForm->FrameOf(this))
-        MainForm->MdiArea->setActiveSubWindow(frame);
-    MainForm->ActiveSheet = this;
-    MainForm->Designs.ActiveSheet = model_.get();
+    emit ActivationWanted();
 }
 
 bool TMDIChild::PaintSheet() {
@@ -352,39 +340,39 @@ bool TMDIChild::DropPaletteEntry(const QString& typeName, const QPoint& windowPo
 
 void TMDIChild::LabelMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
                                Component* instance, const QPoint&) {
-    if (model_->LabelMouseDown(instance, button == Qt::LeftButton, SelectModeOn()))
+    if (model_->LabelMouseDown(instance, button == Qt::LeftButton, modes_.Select()))
         viewport()->setCursor(Qt::DragMoveCursor);
     else if (button == Qt::RightButton)
         LabelRightClick(*this, instance, modifiers.testFlag(Qt::AltModifier));
 }
 
 void TMDIChild::LabelMouseMove(Component*, const QPoint& point) {
-    const bool moved = model_->LabelMouseMove(point.x(), point.y(), SelectModeOn());
+    const bool moved = model_->LabelMouseMove(point.x(), point.y(), modes_.Select());
     if (moved && ContinuousDrag()) model_->Redraw();
     if (moved) viewport()->update();
 }
 
 void TMDIChild::LabelMouseUp(Qt::MouseButton button, Component*) {
-    if (!model_->LabelMouseUp(button == Qt::LeftButton, SelectModeOn())) return;
+    if (!model_->LabelMouseUp(button == Qt::LeftButton, modes_.Select())) return;
     viewport()->unsetCursor();
     PaintSheet();
 }
 
 void TMDIChild::LabelDblClick(Component* instance) {
-    model_->LabelDblClick(instance, SelectModeOn());
+    model_->LabelDblClick(instance, modes_.Select());
     viewport()->update();
 }
 
 void TMDIChild::ImageMouseDown(Qt::MouseButton button, Component* instance, const QPoint& point) {
     const bool firstEndChosen = model_->WireStartChosen;
-    model_->ImageMouseDown(instance, point.x(), point.y(), button == Qt::LeftButton, WireModeOn());
+    model_->ImageMouseDown(instance, point.x(), point.y(), button == Qt::LeftButton, modes_.Wire());
     // The second end was chosen.
     if (firstEndChosen && !model_->WireStartChosen) viewport()->setCursor(Qt::CrossCursor);
     viewport()->update();
 }
 
 void TMDIChild::WireMouseUp(Qt::MouseButton button, Wire* wire) {
-    if (!SelectModeOn()) return;
+    if (!modes_.Select()) return;
     if (button == Qt::LeftButton) {
         model_->SelectWire(wire);
         viewport()->update();
@@ -407,7 +395,7 @@ void TMDIChild::AskWireName(Wire* wire) {
 }
 
 void TMDIChild::FormMouseDown(Qt::MouseButton, const QPoint& point) {
-    if (model_->FormMouseDown(point.x(), point.y(), SelectModeOn())) {
+    if (model_->FormMouseDown(point.x(), point.y(), modes_.Select())) {
         Timer1->start();
         viewport()->update();
     }
@@ -432,7 +420,7 @@ void TMDIChild::FormClick() {
 }
 
 void TMDIChild::FormDblClick() {
-    if (model_->FormDblClick(WireModeOn())) viewport()->unsetCursor();
+    if (model_->FormDblClick(modes_.Wire())) viewport()->unsetCursor();
     PaintSheet();
 }
 

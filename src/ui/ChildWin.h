@@ -25,6 +25,7 @@ class QFontMetrics;
 namespace tnw {
 
 class Component;
+class EditorModes;
 class SheetModel;
 class Wire;
 
@@ -43,10 +44,13 @@ public:
     static constexpr int kScrollIncrement = 16;
 
     // The window of a sheet model; without one it makes a sheet of its own, in no workspace.
-    explicit TMDIChild(std::shared_ptr<SheetModel> model = nullptr, QWidget* parent = nullptr);
+    // The modes decide what the mouse does; they outlive the window.
+    TMDIChild(std::shared_ptr<SheetModel> model, const EditorModes& modes,
+              QWidget* parent = nullptr);
     ~TMDIChild() override;
 
     SheetModel& Model() const { return *model_; }
+    const EditorModes& Modes() const { return modes_; }
     const std::shared_ptr<SheetModel>& ModelPtr() const { return model_; }
 
     // Changed since it was made, read or last saved.
@@ -134,6 +138,11 @@ public:
     QFileDialog& SaveDialog();
     QFileDialog& OpenDataDialog();
 
+signals:
+    // The sheet keeps the commands: a body sheet an instance opened on the way must not take
+    // them. Whoever keeps the windows makes it the active sheet.
+    void ActivationWanted();
+
 protected:
     // Refuses while the sheet serves as a sub-design (it is minimised instead); asks "Exit
     // without saving?" while it holds changes; otherwise the sheet leaves the workspace and the
@@ -178,6 +187,7 @@ private:
     bool settingNotes_ = false;
     QFileDialog* saveDialog_ = nullptr;
     QFileDialog* openDataDialog_ = nullptr;
+    const EditorModes& modes_;
 };
 
 // The MDI frame of a sheet. It tells the main window once the area has let the sheet go, so the

@@ -1,11 +1,10 @@
 #include "ui/DialogRunner.h"
 
-#include "ui/GuiReporter.h"
-
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
 
+#include <utility>
 #include <vector>
 
 namespace tnw {
@@ -14,6 +13,7 @@ namespace {
 
 DialogRunner g_defaultRunner;
 DialogRunner* g_runner = &g_defaultRunner;
+BeforeDialogHook g_beforeDialog;
 // The dialogs being run, innermost last.
 std::vector<QPointer<QDialog>> g_running;
 
@@ -81,9 +81,12 @@ DialogRunner& CurrentDialogRunner() {
     return *g_runner;
 }
 
+BeforeDialogHook SetBeforeDialogHook(BeforeDialogHook hook) {
+    return std::exchange(g_beforeDialog, std::move(hook));
+}
+
 int RunDialog(QDialog& dialog) {
-    // The run log shows everything reported before the dialog.
-    WriteHeldLogLines();
+    if (g_beforeDialog) g_beforeDialog();
     const OwnedByActiveWindow owned(dialog);
     return g_runner->Run(dialog);
 }

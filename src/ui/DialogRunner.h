@@ -2,6 +2,8 @@
 // Every modal dialog of the program is shown through one runner, so tests can answer dialogs
 // from a script instead of entering a modal loop.
 
+#include <functional>
+
 class QDialog;
 
 namespace tnw {
@@ -20,5 +22,10 @@ DialogRunner& CurrentDialogRunner();
 // Shows the dialog through the current runner, owned for that time by the active window (the
 // innermost running dialog or the topmost modal window), so that it opens above that window.
 int RunDialog(QDialog& dialog);
+
+// Runs before every dialog that RunDialog shows (the reporter writes its held log lines, so the
+// run log shows everything reported before the dialog). Returns the previous hook.
+using BeforeDialogHook = std::function<void()>;
+BeforeDialogHook SetBeforeDialogHook(BeforeDialogHook hook);
 
 } // namespace tnw

@@ -13,8 +13,8 @@
 #include "ui/NetListTextView.h"
 #include "ui/OptionsDlg.h"
 #include "ui/Plotter.h"
-#include "ui/PropertiesDispatch.h"
 #include "ui/ProgramIcon.h"
+#include "ui/PropertiesDispatch.h"
 #include "ui/SimOptions.h"
 #include "ui/Warning.h"
 #include "ui/WireNameDlg.h"
@@ -22,8 +22,6 @@
 #include <QApplication>
 
 namespace tnw {
-
-TSimOptionsDlg* SimOptionsDlg = nullptr;
 
 namespace {
 
@@ -61,7 +59,7 @@ void CreateForms() {
         SimOptionsDlg = new TSimOptionsDlg;
         // Its setup file name follows the caption of the current sheet window.
         SimOptionsDlg->SetActiveSheetCaption([] {
-            TSheetSubWindow* current = MainForm ? MainForm->CurrentChild() : nullptr;
+            TSheetSubWindow* current = MainForm ? MainForm->Sheets.CurrentChild() : nullptr;
             return current ? current->Sheet()->windowTitle().toStdString() : std::string();
         });
     }
@@ -69,7 +67,7 @@ void CreateForms() {
     Create(OptionsDlgForm);
     Create(DigitalPalleteForm1);
     Create(AnalogPalleteForm);
-    CreateFamilyDialogs();
+    CreateFamilyDialogs(MainForm->Shell);
     // The windows a run fills are tool windows of the main window: they stay above it, so a
     // click on the main window never buries them.
     for (QWidget* view :

@@ -3,11 +3,6 @@
 
 namespace tnw {
 
-class TSimOptionsDlg;
-
-// The form object of the dialog whose unit declares none of its own.
-extern TSimOptionsDlg* SimOptionsDlg;
-
 // The program's name and icon. Window titles are the forms' captions alone.
 void NameApplication();
 // Creates every form not yet made, in the start-up order (the shell's forms, then the

@@ -69,10 +69,13 @@ void CreateReportingForms() {
     if (!ErrorDlg) ErrorDlg = new TErrorDlg;
     if (!MessageForm) MessageForm = new TMessageForm;
     SetReporter(&g_guiReporter);
+    // The run log shows everything reported before a dialog.
+    SetBeforeDialogHook(WriteHeldLogLines);
 }
 
 void DestroyReportingForms() {
     if (&CurrentReporter() == &g_guiReporter) SetReporter(nullptr);
+    SetBeforeDialogHook({});
     delete MessageForm;
     MessageForm = nullptr;
     delete ErrorDlg;

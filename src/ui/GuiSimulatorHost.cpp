@@ -1,7 +1,6 @@
 #include "ui/GuiSimulatorHost.h"
 #include "ui/FormSupport.h"
 
-#include "ui/Main.h"
 #include "ui/MatrixView.h"
 #include "ui/Message.h"
 #include "ui/NetListTextView.h"
@@ -28,23 +27,23 @@ void ShowCaptioned(QWidget* form, bool visible, const std::string& caption) {
 
 } // namespace
 
-GuiSimulatorHost::GuiSimulatorHost(TMainForm& mainForm, Workspace& workspace)
-    : WorkspaceHost(workspace), m_main(mainForm) {}
+GuiSimulatorHost::GuiSimulatorHost(Workspace& workspace, RunViewItems items)
+    : WorkspaceHost(workspace), m_items(items) {}
 
 bool GuiSimulatorHost::MessageChecked() const {
-    return m_main.MessageItem->isChecked();
+    return m_items.Message.isChecked();
 }
 bool GuiSimulatorHost::NetListChecked() const {
-    return m_main.NetListItem->isChecked();
+    return m_items.NetList.isChecked();
 }
 bool GuiSimulatorHost::ResultsChecked() const {
-    return m_main.ResultsItem->isChecked();
+    return m_items.Results.isChecked();
 }
 bool GuiSimulatorHost::PlotChecked() const {
-    return m_main.PlotItem->isChecked();
+    return m_items.Plot.isChecked();
 }
 bool GuiSimulatorHost::SubdesignResultsChecked() const {
-    return m_main.SubdesignResultsItem->isChecked();
+    return m_items.SubdesignResults.isChecked();
 }
 
 void GuiSimulatorHost::SetBusyCursor(bool busy) {

@@ -1,17 +1,26 @@
 #pragma once
-// What a run tells the windows of the application: the View items are the main window's check
+// What a run tells the windows of the application: the View items are the View menu's check
 // marks, the cursor is the screen cursor, the result table and the plot window take the
 // netlist, the value type and the simulator, and the run shows or hides them.
 
 #include "model/RunCommand.h"
 
+class QAction;
+
 namespace tnw {
 
-class TMainForm;
+// The View menu's items that a run reads.
+struct RunViewItems {
+    const QAction& Message;
+    const QAction& NetList;
+    const QAction& Results;
+    const QAction& Plot;
+    const QAction& SubdesignResults;
+};
 
 class GuiSimulatorHost : public WorkspaceHost {
 public:
-    GuiSimulatorHost(TMainForm& mainForm, Workspace& workspace);
+    GuiSimulatorHost(Workspace& workspace, RunViewItems items);
 
     bool MessageChecked() const override;
     bool NetListChecked() const override;
@@ -35,7 +44,7 @@ public:
     void ShowPlotView(bool visible, const std::string& caption) override;
 
 private:
-    TMainForm& m_main;
+    RunViewItems m_items;
 };
 
 } // namespace tnw

@@ -11,7 +11,6 @@
 #include "ui/ChildWin.h"
 #include "ui/DialogRunner.h"
 #include "ui/DigitalPallete.h"
-#include "ui/Forms.h"
 #include "ui/GuiSimulatorHost.h"
 #include "ui/Help.h"
 #include "ui/Hints.h"
@@ -68,16 +67,17 @@ QAction* AddCheckItem(QMenu* menu, const QString& name, const QString& caption, 
     return item;
 }
 
-
 } // namespace
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+TMainForm::TMainForm(QWidget* parent)
+    : QMainWindow(parent), MdiArea(new QMdiArea(this)),
+      Sheets(Designs, *MdiArea, Modes), Shell{Designs, Sheets, Modes,
+                                              [this] { return &SheetPrinter().Printer(); }} {
     setObjectName("MainForm");
     setWindowTitle("Tarnwright");
     setWindowIcon(ProgramIcon());
     StartDirectory = QDir::currentPath().left(255);
 
-    MdiArea = new QMdiArea(this);
     MdiArea->setObjectName("MdiArea");
     MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -113,11 +113,13 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 
     SetScreenCursor(Qt::ArrowCursor);
     SetHintHandler([this](const QString& hint) { DisplayHint(hint); });
-    Designs.SheetCreated = [this](SheetModel& model) { SheetMade(model); };
-    Designs.SheetDropped = [this](SheetModel& model) { SheetDropped(model); };
     Designs.ChooseBodyFile = [this] { return AskBodyFile().toStdString(); };
-    runHost_ = std::make_unique<GuiSimulatorHost>(*this, Designs);
+    runHost_ = std::make_unique<GuiSimulatorHost>(
+        Designs,
+        RunViewItems{*MessageItem, *NetListItem, *ResultsItem, *PlotItem, *SubdesignResultsItem});
     previousHost_ = SetSimulatorHost(runHost_.get());
+    connect(&Sheets, &SheetWindows::SheetsChanged, this, &TMainForm::UpdateMenuItems);
+    connect(&Sheets, &SheetWindows::LastSheetClosed, this, &TMainForm::ApplyClosingRule);
     // Every change of the active window, and of the active sheet inside the area.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMainForm::UpdateMenuItems);
     connect(MdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::UpdateMenuItems);
@@ -127,16 +129,12 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 TMainForm::~TMainForm() {
     // The children go after this body; none of their last signals may reach a half-gone form.
     qApp->disconnect(this);
+    Sheets.disconnect(this);
     for (QObject* child : findChildren<QObject*>())
         child->disconnect(this);
     SetHintHandler({});
     SetSimulatorHost(previousHost_);
-    Designs.SheetCreated = {};
-    Designs.SheetDropped = {};
     Designs.ChooseBodyFile = {};
-    // The sheet windows hold models of the workspace: they go before it does.
-    for (QMdiSubWindow* window : MdiArea->subWindowList())
-        delete window;
     delete OpenDialog;
     delete SaveDialog;
     delete help_;
@@ -346,117 +344,10 @@ void TMainForm::BuildSpeedButtons() {
 
 // ---- Sheets ----
 
-TMDIChild* TMainForm::CreateSheet(const QString& caption) {
-    return SheetOf(Designs.CreateSheet(caption.toStdString()));
-}
-
-void TMainForm::SheetMade(SheetModel& model) {
-    std::shared_ptr<SheetModel> owned;
-    for (const auto& open : Designs.SheetList)
-        if (open.get() == &model) owned = open;
-    if (!owned) return;
-    auto* sheet = new TMDIChild(owned);
-    auto* frame = new TSheetSubWindow(sheet);
-    MdiArea->addSubWindow(frame);
-    connect(frame, &TSheetSubWindow::Closed, this, &TMainForm::SheetClosed);
-    frame->show();
-    // As wide as the main window allows from where the area placed it.
-    frame->resize(std::max(frame->minimumSizeHint().width(), width() - frame->x() - 20),
-                  frame->height());
-    ActiveSheet = sheet;
-    SyncSheetList();
-    UpdateMenuItems();
-}
-
-void TMainForm::SheetDropped(SheetModel& model) {
-    TSheetSubWindow* frame = FrameOf(SheetOf(&model));
-    if (!frame) return;
-    // The workspace has let the sheet go: its window goes without asking.
-    MdiArea->removeSubWindow(frame);
-    frame->hide();
-    frame->deleteLater();
-    SheetClosed(frame);
-}
-
 QString TMainForm::AskBodyFile() {
     if (RunDialog(*OpenDialog) != QDialog::Accepted) return {};
     const QStringList chosen = OpenDialog->selectedFiles();
     return chosen.isEmpty() ? QString() : chosen.first();
-}
-
-void TMainForm::SyncSheetList() {
-    SheetList.clear();
-    const QList<QMdiSubWindow*> windows = MdiArea->subWindowList();
-    for (const auto& model : Designs.SheetList) {
-        for (QMdiSubWindow* window : windows) {
-            auto* frame = qobject_cast<TSheetSubWindow*>(window);
-            if (frame && frame->Sheet()->ModelPtr() == model) {
-                SheetList.append(frame->Sheet());
-                break;
-            }
-        }
-    }
-}
-
-void TMainForm::NewSheet(const QString& caption) {
-    CreateSheet(caption)->Timer1->stop();
-}
-
-TSheetSubWindow* TMainForm::CurrentChild() const {
-    const auto usable = [](QMdiSubWindow* window) -> TSheetSubWindow* {
-        auto* frame = qobject_cast<TSheetSubWindow*>(window);
-        return frame && !frame->IsClosing() ? frame : nullptr;
-    };
-    if (TSheetSubWindow* frame = usable(MdiArea->currentSubWindow())) return frame;
-    // While a sub-window closes the area may not have chosen the next one yet: take the one
-    // it showed last.
-    const QList<QMdiSubWindow*> history = MdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
-    for (auto it = history.rbegin(); it != history.rend(); ++it)
-        if (TSheetSubWindow* frame = usable(*it)) return frame;
-    return nullptr;
-}
-
-int TMainForm::ChildCount() const {
-    int count = 0;
-    for (QMdiSubWindow* window : MdiArea->subWindowList()) {
-        auto* frame = qobject_cast<TSheetSubWindow*>(window);
-        if (frame && !frame->IsClosing()) ++count;
-    }
-    return count;
-}
-
-TSheetSubWindow* TMainForm::FrameOf(const TMDIChild* sheet) const {
-    for (QMdiSubWindow* window : MdiArea->subWindowList()) {
-        auto* frame = qobject_cast<TSheetSubWindow*>(window);
-        if (frame && frame->Sheet() == sheet) return frame;
-    }
-    return nullptr;
-}
-
-TMDIChild* TMainForm::SheetOf(const SheetModel* model) const {
-    if (!model) return nullptr;
-    for (TMDIChild* sheet : SheetList)
-        if (&sheet->Model() == model) return sheet;
-    return nullptr;
-}
-
-TMDIChild* TMainForm::FindCurrentSheet() {
-    // By the window itself: captions repeat (NONAME2 twice after a close).
-    if (TSheetSubWindow* frame = CurrentChild())
-        if (SheetList.contains(frame->Sheet())) ActiveSheet = frame->Sheet();
-    Designs.ActiveSheet = ActiveSheet ? &ActiveSheet->Model() : nullptr;
-    return ActiveSheet;
-}
-
-void TMainForm::SheetClosed(TSheetSubWindow*) {
-    // The sheet has left the workspace already.
-    SyncSheetList();
-    TSheetSubWindow* current = CurrentChild();
-    if (current && MdiArea->currentSubWindow() != current) MdiArea->setActiveSubWindow(current);
-    ActiveSheet = current ? current->Sheet() : nullptr;
-    Designs.ActiveSheet = ActiveSheet ? &ActiveSheet->Model() : nullptr;
-    if (SheetList.isEmpty()) ApplyClosingRule();
-    UpdateMenuItems();
 }
 
 bool TMainForm::Saved() const {
@@ -522,7 +413,7 @@ void TMainForm::SetEnabled(const QList<QAction*>& items, const QList<QToolButton
 }
 
 void TMainForm::UpdateMenuItems() {
-    const bool any = ChildCount() > 0;
+    const bool any = Sheets.ChildCount() > 0;
     SetEnabled({FileCloseItem, FileSaveAsItem, CutItem, ReplaceItem, WindowCascadeItem,
                 WindowTileItem, WindowArrangeItem, WindowMinimizeItem},
                {CutBtn}, any);
@@ -565,12 +456,12 @@ void TMainForm::DisplayHint(const QString& hint) {
 // ---- File ----
 
 void TMainForm::FileNewItemClick() {
-    NewSheet(QString("NONAME%1").arg(ChildCount() + 1));
+    Sheets.NewSheet(QString("NONAME%1").arg(Sheets.ChildCount() + 1));
     ApplyNewRule();
     ActiveSheet->ShowGrid = true;
     ShowGridItem->setChecked(true);
     ActiveSheet->PaintSheet();
-    ActiveSheet->SheetNumber = ChildCount();
+    ActiveSheet->SheetNumber = Sheets.ChildCount();
     ShowCheckedPalette();
     ActiveSheet->MarkModified();
 }
@@ -585,7 +476,7 @@ void TMainForm::FileOpenItemClick() {
     const OpenedDesign opened = OpenDesign(Designs, path.toStdString());
     OpenDirectory = QString::fromStdString(Designs.OpenDirectory);
     // Sub-designs read on the way made their own sheets active: the rest is for this one.
-    QPointer<TMDIChild> sheet = SheetOf(opened.Sheet);
+    QPointer<TMDIChild> sheet = Sheets.SheetOf(opened.Sheet);
     if (!sheet) return;
     ApplyOpenRule();
     sheet->ShowGrid = true;
@@ -593,14 +484,12 @@ void TMainForm::FileOpenItemClick() {
     ReadNotes(path, *sheet);
     sheet->PaintSheet();
     ShowCheckedPalette();
-    if (TSheetSubWindow* frame = FrameOf(sheet)) MdiArea->setActiveSubWindow(frame);
-    ActiveSheet = sheet;
-    Designs.ActiveSheet = &sheet->Model();
+    Sheets.Activate(sheet);
 }
 
 void TMainForm::FileSaveItemClick() {
-    if (!CurrentChild()) return;
-    TMDIChild* sheet = FindCurrentSheet();
+    if (!Sheets.CurrentChild()) return;
+    TMDIChild* sheet = Sheets.FindCurrentSheet();
     if (!sheet) return;
     // A sheet that was not read in full from a file, nor saved under a name the user gave,
     // asks for one: no "NONAME1" or instance-named file appears unasked, and no design read
@@ -613,8 +502,8 @@ void TMainForm::FileSaveItemClick() {
 }
 
 void TMainForm::FileSaveAsItemClick() {
-    if (!CurrentChild()) return;
-    if (TMDIChild* sheet = FindCurrentSheet()) SaveSheetAs(*sheet);
+    if (!Sheets.CurrentChild()) return;
+    if (TMDIChild* sheet = Sheets.FindCurrentSheet()) SaveSheetAs(*sheet);
 }
 
 QString TMainForm::AskSaveName() {
@@ -674,9 +563,9 @@ void TMainForm::ReadNotes(const QString& designFile, TMDIChild& sheet) {
 }
 
 void TMainForm::FileCloseItemClick() {
-    if (!CurrentChild()) return;
-    TMDIChild* sheet = FindCurrentSheet();
-    TSheetSubWindow* frame = FrameOf(sheet);
+    if (!Sheets.CurrentChild()) return;
+    TMDIChild* sheet = Sheets.FindCurrentSheet();
+    TSheetSubWindow* frame = Sheets.FrameOf(sheet);
     if (!frame) return;
     // The sheet asks before it drops its changes, and a sheet serving as a sub-design refuses
     // and is minimised instead. The frame re-points the active sheet and applies the closing
@@ -725,13 +614,13 @@ void TMainForm::PrintWindowItemClick() {
 
 void TMainForm::PrintCurrentSheet() {
     // The current sheet is the one of the current sub-window.
-    if (!CurrentChild()) return;
-    TMDIChild* sheet = FindCurrentSheet();
+    if (!Sheets.CurrentChild()) return;
+    TMDIChild* sheet = Sheets.FindCurrentSheet();
     if (!sheet) return;
     if (PrintSheet) {
         // Both windows are maximised for the whole sheet, and stay so.
         showMaximized();
-        if (TSheetSubWindow* frame = FrameOf(sheet)) frame->showMaximized();
+        if (TSheetSubWindow* frame = Sheets.FrameOf(sheet)) frame->showMaximized();
     }
     SheetPrinter().Print(*sheet, PrintSheet ? PrintScope::Sheet : PrintScope::Window);
 }
@@ -801,31 +690,7 @@ void TMainForm::WindowMinimizeItemClick() {
 }
 
 void TMainForm::UpdateWindowList() {
-    for (QAction* item : WindowListItems) {
-        WindowMenu->removeAction(item);
-        delete item;
-    }
-    WindowListItems.clear();
-    const QList<QMdiSubWindow*> windows = MdiArea->subWindowList();
-    TSheetSubWindow* current = CurrentChild();
-    int number = 0;
-    for (QMdiSubWindow* window : windows) {
-        auto* frame = qobject_cast<TSheetSubWindow*>(window);
-        if (!frame || frame->IsClosing()) continue;
-        ++number;
-        QString caption = QString("&%1 %2").arg(number).arg(frame->windowTitle());
-        auto* item = new QAction(caption, WindowMenu);
-        item->setCheckable(true);
-        item->setChecked(frame == current);
-        connect(item, &QAction::triggered, this, [this, frame = QPointer<QMdiSubWindow>(frame)] {
-            if (!frame) return;
-            if (frame->isMinimized()) frame->showNormal();
-            MdiArea->setActiveSubWindow(frame);
-        });
-        WindowMenu->addAction(item);
-        WindowListItems << item;
-    }
-    windowListSeparator_->setVisible(!WindowListItems.isEmpty());
+    Sheets.UpdateWindowList(*WindowMenu, *windowListSeparator_);
 }
 
 // ---- View ----
@@ -846,7 +711,7 @@ void TMainForm::TextEditItemClick() {
 }
 
 void TMainForm::CurrentSheetItemClick() {
-    TMDIChild* sheet = FindCurrentSheet();
+    TMDIChild* sheet = Sheets.FindCurrentSheet();
     if (!sheet) return;
     SheetModel& model = sheet->Model();
     runHost_->ShowNetListView(NetListItem->isChecked(), *model.Nets);
@@ -870,7 +735,7 @@ void TMainForm::RunOptionsItemClick() {
 }
 
 void TMainForm::VHDLItemClick() {
-    TMDIChild* sheet = FindCurrentSheet();
+    TMDIChild* sheet = Sheets.FindCurrentSheet();
     const auto& exportVhdl = TextTools().ExportVHDL;
     if (!sheet || !exportVhdl) return;
     // Back to the cursor of the mode afterwards (the cross-hair in wire mode).
@@ -892,25 +757,21 @@ void TMainForm::AboutItemClick() {
 // ---- Speed buttons ----
 
 void TMainForm::SelectSpeedButtonClick() {
-    SelectMode = true;
-    WireMode = false;
+    Modes.SetSelect();
     SetScreenCursor(Qt::ArrowCursor);
 }
 
 void TMainForm::WireSpeedButtonClick() {
-    SelectMode = false;
-    WireMode = true;
+    Modes.SetWire();
     SetScreenCursor(Qt::CrossCursor);
 }
 
 void TMainForm::PropertySpeedButtonClick() {
-    PropertyMode = true;
-    InfoMode = false;
+    Modes.SetProperty();
 }
 
 void TMainForm::InfoSpeedButtonClick() {
-    PropertyMode = false;
-    InfoMode = true;
+    Modes.SetInfo();
 }
 
 void TMainForm::ResultsButtonClick() {

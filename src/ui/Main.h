@@ -3,6 +3,9 @@
 // open sheet. It keeps the open sheets, the mode flags the sheets obey and the design files.
 
 #include "model/Workspace.h"
+#include "ui/EditorModes.h"
+#include "ui/SheetWindows.h"
+#include "ui/ShellContext.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -26,7 +29,6 @@ namespace tnw {
 class GuiSimulatorHost;
 class SimulatorHost;
 class TMDIChild;
-class TSheetSubWindow;
 class TSheetPrinter;
 class TPalleteForm;
 class THelpForm;
@@ -38,19 +40,17 @@ public:
     ~TMainForm() override;
 
     // The open sheets' models, the active one and the simulator of the last run. Every sheet
-    // is made here; each gets its window through the workspace's SheetCreated, whoever asked
-    // for it (File New, a design being read, a sub-design).
+    // is made here; each gets its window from the sheet windows, whoever asked for it.
     Workspace Designs;
-
-    // The sheet the commands act on. It follows the last sheet made and the last look-up of the
-    // current sub-window; closing a sheet re-points it, so it never refers to a closed sheet.
-    QPointer<TMDIChild> ActiveSheet;
-    // The windows of the workspace's sheets, newest first as there; owns nothing.
-    QList<TMDIChild*> SheetList;
-    bool PropertyMode = true;
-    bool InfoMode = false;
-    bool SelectMode = true;
-    bool WireMode = false;
+    // Written by the speed buttons, read by every sheet.
+    EditorModes Modes;
+    QMdiArea* MdiArea;
+    SheetWindows Sheets;
+    // The sheet windows' active sheet and list, under the names the commands use.
+    QPointer<TMDIChild>& ActiveSheet = Sheets.ActiveSheet;
+    QList<TMDIChild*>& SheetList = Sheets.SheetList;
+    // Handed to the families' dialogs and the HDL windows.
+    ShellContext Shell;
     // No open sheet holds unsaved changes, nor the text editor. Each sheet keeps its own flag,
     // which decides what closing it asks; this only sums them up for leaving the program.
     bool Saved() const;
@@ -65,19 +65,6 @@ public:
     // The simulator of the current or last run; null before the first.
     std::shared_ptr<Simulator> GetSimulator() const { return Designs.GetSimulator(); }
     QString GetOpenDirectory() const { return OpenDirectory; }
-
-    // Sheets.
-    void NewSheet(const QString& caption);
-    TMDIChild* CreateSheet(const QString& caption);
-    // Makes the sheet of the current sub-window the active sheet and returns the active sheet.
-    TMDIChild* FindCurrentSheet();
-    // The current sub-window of the MDI area; it stays current while a tool window or a dialog
-    // has the focus. Null without sheets.
-    TSheetSubWindow* CurrentChild() const;
-    int ChildCount() const;
-    TSheetSubWindow* FrameOf(const TMDIChild* sheet) const;
-    // The window of a sheet model; null when it has none.
-    TMDIChild* SheetOf(const SheetModel* model) const;
 
     // The notes file of a design (its name with ".txt" appended) and the notes of a sheet.
     // Writing is false when the notes could not be written; reading a missing file leaves the
@@ -107,7 +94,6 @@ public:
     QFileDialog* OpenDialog = nullptr;
     QFileDialog* SaveDialog = nullptr;
 
-    QMdiArea* MdiArea = nullptr;
     QStatusBar* StatusBar = nullptr;
     QToolBar* SpeedBar = nullptr;
 
@@ -175,8 +161,6 @@ public:
     QAction* CItem = nullptr;
     QAction* ContentsItem = nullptr;
     QAction* AboutItem = nullptr;
-    // The entries of the Window menu listing the open sheets, refreshed when the menu opens.
-    QList<QAction*> WindowListItems;
 
 public slots:
     void FileNewItemClick();
@@ -223,14 +207,8 @@ private:
     void BuildSpeedButtons();
     QToolButton* AddSpeedButton(const QString& name, const QString& text, const QString& hint,
                                 bool checkable);
-    void SheetClosed(TSheetSubWindow* frame);
-    // Gives a sheet model made by the workspace its window, and takes it away again.
-    void SheetMade(SheetModel& model);
-    void SheetDropped(SheetModel& model);
     // A sub-design's body file, chosen in the open dialog; empty when cancelled.
     QString AskBodyFile();
-    // SheetList from the workspace's list.
-    void SyncSheetList();
     // The design file, its side files and the notes; a save that fails in any part leaves the
     // sheet modified.
     bool SaveSheet(TMDIChild& sheet, const QString& designFile);

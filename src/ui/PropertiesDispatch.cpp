@@ -3,7 +3,7 @@
 #include "model/Component.h"
 #include "model/Sheet.h"
 #include "ui/ChildWin.h"
-#include "ui/Main.h"
+#include "ui/EditorModes.h"
 
 #include <utility>
 
@@ -27,9 +27,10 @@ LabelClickAction ChooseLabelClickAction(bool altHeld, bool infoMode, bool proper
 }
 
 void LabelRightClick(TMDIChild& sheet, Component* instance, bool altHeld) {
-    if (!MainForm || !MainForm->SelectMode || !instance) return;
+    const EditorModes& modes = sheet.Modes();
+    if (!modes.Select() || !instance) return;
     sheet.Model().CurrentInstance = instance;
-    switch (ChooseLabelClickAction(altHeld, MainForm->InfoMode, MainForm->PropertyMode)) {
+    switch (ChooseLabelClickAction(altHeld, modes.Info(), modes.Property())) {
     case LabelClickAction::Properties:
         ShowProperties(sheet, instance);
         break;
@@ -66,9 +67,9 @@ void RegisterFamilyDialogs(FamilyDialogs family) {
     Families().push_back(std::move(family));
 }
 
-void CreateFamilyDialogs() {
+void CreateFamilyDialogs(ShellContext& shell) {
     for (const FamilyDialogs& family : Families())
-        if (family.Create) family.Create();
+        if (family.Create) family.Create(shell);
 }
 
 void DestroyFamilyDialogs() {

@@ -12,6 +12,7 @@ namespace tnw {
 
 class Component;
 class TMDIChild;
+struct ShellContext;
 
 // What a right click on an instance label opens.
 enum class LabelClickAction { Nothing, Properties, ModelViewer };
@@ -20,7 +21,7 @@ enum class LabelClickAction { Nothing, Properties, ModelViewer };
 // With neither mode set nothing opens.
 LabelClickAction ChooseLabelClickAction(bool altHeld, bool infoMode, bool propertyMode);
 
-// The right click on the label of an instance of the sheet, with the main window's modes:
+// The right click on the label of an instance of the sheet, with the sheet's modes:
 // only in select mode; the instance becomes the sheet's current one, then its properties
 // dialog or the model viewer opens.
 void LabelRightClick(TMDIChild& sheet, Component* instance, bool altHeld);
@@ -40,10 +41,11 @@ struct PropertiesRow {
     PropertiesOpen Open;
 };
 
-// A component family's dialogs: made once at start-up after the shell's own forms, deleted
-// again before them, last family first; their rows join the table in registration order.
+// A component family's dialogs: made once at start-up after the shell's own forms, with what
+// the shell hands them, deleted again before them, last family first; their rows join the
+// table in registration order.
 struct FamilyDialogs {
-    std::function<void()> Create;
+    std::function<void(ShellContext& shell)> Create;
     std::function<void()> Destroy;
     std::vector<PropertiesRow> Rows;
 };
@@ -61,7 +63,7 @@ template <typename Form> void DestroyFamilyForm(Form*& form) {
 
 // Makes, and deletes again, every registered family's dialogs (called by CreateForms and
 // DestroyForms).
-void CreateFamilyDialogs();
+void CreateFamilyDialogs(ShellContext& shell);
 void DestroyFamilyDialogs();
 
 // Gives a long-lived dialog its instance and shows it; its own OK writes the instance back.

@@ -11,6 +11,8 @@
 
 namespace tnw {
 
+TSimOptionsDlg* SimOptionsDlg = nullptr;
+
 TSimOptionsDlg::TSimOptionsDlg(SimOptions& options, QWidget* parent)
     : QDialog(parent), m_options(options) {
     setWindowTitle("Simulate Options");

@@ -55,4 +55,7 @@ private:
     std::function<std::string()> m_activeCaption;
 };
 
+// The form object, made at start-up.
+extern TSimOptionsDlg* SimOptionsDlg;
+
 } // namespace tnw

@@ -461,16 +461,16 @@ TEST_F(SheetWindowTest, ABodySheetClosesOnlyAfterItsParent) {
     body->Model().Modified = false;
 
     dialogs.Answer(QDialog::Accepted);
-    MainForm->FrameOf(body)->close();
+    MainForm->Sheets.FrameOf(body)->close();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "This window cannot be closed. It is used as a subcomponent.");
-    EXPECT_TRUE(MainForm->FrameOf(body)->isMinimized());
+    EXPECT_TRUE(MainForm->Sheets.FrameOf(body)->isMinimized());
     EXPECT_EQ(MainForm->SheetList.size(), 2);
     EXPECT_EQ(MainForm->Designs.SheetList.size(), 2u);
 
-    MainForm->FrameOf(parent)->close();
+    MainForm->Sheets.FrameOf(parent)->close();
     EXPECT_FALSE(body->UsedAsSubcomponent);
-    MainForm->FrameOf(body)->close();
+    MainForm->Sheets.FrameOf(body)->close();
     EXPECT_TRUE(MainForm->SheetList.isEmpty());
     EXPECT_TRUE(MainForm->Designs.SheetList.empty());
     EXPECT_EQ(MainForm->Designs.ActiveSheet, nullptr);

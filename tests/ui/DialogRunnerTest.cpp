@@ -13,6 +13,9 @@
 #include <QTableWidget>
 #include <QWindow>
 
+#include <string>
+#include <vector>
+
 namespace tnw::test {
 namespace {
 
@@ -41,6 +44,24 @@ protected:
     ConstantComp k{"X1", 2, 2};
     TempDir dir;
 };
+
+// The hook runs before the runner shows the dialog, and only while it is set.
+TEST(BeforeDialogHook, RunsBeforeEveryDialogUntilCleared) {
+    std::vector<std::string> order;
+    ScriptedDialogRunner runner;
+    const auto shown = [&](QDialog& d) {
+        order.push_back("dialog");
+        d.done(QDialog::Accepted);
+        return int(QDialog::Accepted);
+    };
+    runner.Then(shown).Then(shown);
+    const BeforeDialogHook previous = SetBeforeDialogHook([&] { order.push_back("hook"); });
+    QDialog box;
+    RunDialog(box);
+    SetBeforeDialogHook(previous);
+    RunDialog(box);
+    EXPECT_EQ(order, (std::vector<std::string>{"hook", "dialog", "dialog"}));
+}
 
 // The three ways the issue met a box hidden under the editor: a cell that does not convert, a
 // size that does not convert, and an empty file loaded. Each box opens owned by the editor and

@@ -236,7 +236,7 @@ TEST_F(FileCommandsTest, OpenReadsTheDesignIntoItsOwnSheetAndMakesItCurrent) {
     };
     TMDIChild* drawn = NewSheetWithConstant("notes of the design");
     drawn->Model().CreateInstance(0, 200, "User", 5, "");
-    MainForm->MdiArea->setActiveSubWindow(MainForm->FrameOf(drawn));
+    MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(drawn));
     const QString design = Q(dir.File("withbody.tnw"));
     SaveAs(dialogs, design);
     MainForm->FileNewItem->trigger(); // another sheet is current
@@ -245,14 +245,14 @@ TEST_F(FileCommandsTest, OpenReadsTheDesignIntoItsOwnSheetAndMakesItCurrent) {
     body = nullptr;
     TMDIChild* opened = Open(dialogs, design);
     ASSERT_NE(body, nullptr);
-    TMDIChild* bodySheet = MainForm->SheetOf(body);
+    TMDIChild* bodySheet = MainForm->Sheets.SheetOf(body);
     ASSERT_NE(bodySheet, nullptr);
     ASSERT_NE(opened, bodySheet);
     ASSERT_NE(opened, other);
     EXPECT_EQ(opened->windowTitle(), design);
     EXPECT_EQ(MainForm->ActiveSheet, opened);
     EXPECT_EQ(MainForm->Designs.ActiveSheet, &opened->Model());
-    EXPECT_EQ(MainForm->CurrentChild()->Sheet(), opened);
+    EXPECT_EQ(MainForm->Sheets.CurrentChild()->Sheet(), opened);
     EXPECT_EQ(opened->NotesText(), "notes of the design");
     EXPECT_EQ(bodySheet->NotesText(), "");
     EXPECT_TRUE(opened->ShowGrid);
@@ -354,7 +354,7 @@ TEST_F(FileCommandsTest, ClosingAsksForTheSheetsOwnChangesOnly) {
     ASSERT_TRUE(a->IsModified());
 
     // Saving B did not make A's changes safe: closing A asks, and Cancel keeps it.
-    MainForm->MdiArea->setActiveSubWindow(MainForm->FrameOf(a));
+    MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(a));
     dialogs.Click("CancelBtn");
     MainForm->FileCloseItem->trigger();
     ASSERT_EQ(dialogs.shown.size(), 2u);
@@ -365,19 +365,19 @@ TEST_F(FileCommandsTest, ClosingAsksForTheSheetsOwnChangesOnly) {
 
     // The frame's own close asks the same.
     dialogs.Click("CancelBtn");
-    MainForm->FrameOf(a)->close();
+    MainForm->Sheets.FrameOf(a)->close();
     EXPECT_EQ(dialogs.shown.size(), 3u);
     EXPECT_TRUE(MainForm->SheetList.contains(a));
 
     // The saved sheet closes without a question, by the menu or the frame.
-    MainForm->MdiArea->setActiveSubWindow(MainForm->FrameOf(b));
+    MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(b));
     MainForm->FileCloseItem->trigger();
     EXPECT_EQ(dialogs.shown.size(), 3u);
     EXPECT_FALSE(MainForm->SheetList.contains(b));
     EXPECT_EQ(MainForm->ActiveSheet, a);
 
     dialogs.Click("OKBtn");
-    MainForm->FrameOf(a)->close();
+    MainForm->Sheets.FrameOf(a)->close();
     EXPECT_EQ(dialogs.shown.size(), 4u);
     EXPECT_TRUE(MainForm->SheetList.isEmpty());
     EXPECT_TRUE(MainForm->Designs.SheetList.empty());
@@ -401,7 +401,7 @@ TEST_F(FileCommandsTest, ExitAsksOnceForAllSheetsAndClosesNoneOfThem) {
     TMDIChild* body = MainForm->ActiveSheet;
     body->UsedAsSubcomponent = true;
     body->Model().Modified = false;
-    MainForm->MdiArea->setActiveSubWindow(MainForm->FrameOf(saved));
+    MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(saved));
     ASSERT_FALSE(MainForm->Saved());
 
     dialogs.Click("CancelBtn");

@@ -123,10 +123,10 @@ TEST_F(MainFormTest, StartUpStateOfEveryItemAndButton) {
     ExpectStates(kStartUp);
     EXPECT_TRUE(MainForm->SheetList.isEmpty());
     EXPECT_EQ(MainForm->ActiveSheet, nullptr);
-    EXPECT_TRUE(MainForm->SelectMode);
-    EXPECT_FALSE(MainForm->WireMode);
-    EXPECT_TRUE(MainForm->PropertyMode);
-    EXPECT_FALSE(MainForm->InfoMode);
+    EXPECT_TRUE(MainForm->Modes.Select());
+    EXPECT_FALSE(MainForm->Modes.Wire());
+    EXPECT_TRUE(MainForm->Modes.Property());
+    EXPECT_FALSE(MainForm->Modes.Info());
     EXPECT_TRUE(MainForm->Saved());
     EXPECT_FALSE(MainForm->StartDirectory.isEmpty());
     EXPECT_FALSE(PalleteForm->isVisible());
@@ -262,22 +262,22 @@ TEST_F(MainFormTest, ClosingASheetByItsFrameRePointsTheActiveSheet) {
     Unmodify();
 
     // The frame's close: the sheet leaves the list and the active sheet follows the area.
-    MainForm->FrameOf(third)->close();
+    MainForm->Sheets.FrameOf(third)->close();
     EXPECT_FALSE(MainForm->SheetList.contains(third));
     ASSERT_NE(MainForm->ActiveSheet, nullptr);
     EXPECT_NE(MainForm->ActiveSheet, third);
-    EXPECT_EQ(MainForm->ActiveSheet, MainForm->CurrentChild()->Sheet());
-    EXPECT_EQ(MainForm->MdiArea->currentSubWindow(), MainForm->CurrentChild());
+    EXPECT_EQ(MainForm->ActiveSheet, MainForm->Sheets.CurrentChild()->Sheet());
+    EXPECT_EQ(MainForm->MdiArea->currentSubWindow(), MainForm->Sheets.CurrentChild());
 
     // Closing a sheet that is not the active one keeps the pointer on a live sheet too.
-    MainForm->MdiArea->setActiveSubWindow(MainForm->FrameOf(first));
-    MainForm->FrameOf(second)->close();
+    MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(first));
+    MainForm->Sheets.FrameOf(second)->close();
     EXPECT_EQ(MainForm->ActiveSheet, first);
-    EXPECT_EQ(MainForm->ChildCount(), 1);
+    EXPECT_EQ(MainForm->Sheets.ChildCount(), 1);
     EXPECT_TRUE(MainForm->CutItem->isEnabled());
 
     // The last one by its frame applies the closing rule as File > Close does.
-    MainForm->FrameOf(first)->close();
+    MainForm->Sheets.FrameOf(first)->close();
     EXPECT_EQ(MainForm->ActiveSheet, nullptr);
     EXPECT_TRUE(MainForm->SheetList.isEmpty());
     EXPECT_FALSE(MainForm->CurrentSheetItem->isEnabled());
@@ -300,12 +300,12 @@ TEST_F(MainFormTest, ASheetServingAsSubDesignRefusesToClose) {
     EXPECT_EQ(dialogs.shown[0].text, "This window cannot be closed. It is used as a subcomponent.");
     EXPECT_EQ(MainForm->SheetList.size(), 1);
     EXPECT_EQ(MainForm->ActiveSheet, sheet);
-    EXPECT_TRUE(MainForm->FrameOf(sheet)->isMinimized());
+    EXPECT_TRUE(MainForm->Sheets.FrameOf(sheet)->isMinimized());
     EXPECT_TRUE(MainForm->CurrentSheetItem->isEnabled());
 
     sheet->UsedAsSubcomponent = false;
     dialogs.Click("OKBtn");
-    MainForm->FrameOf(sheet)->close();
+    MainForm->Sheets.FrameOf(sheet)->close();
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[1].text, "Exit without saving?");
     EXPECT_TRUE(MainForm->SheetList.isEmpty());
@@ -316,7 +316,7 @@ TEST_F(MainFormTest, CurrentSheetIsFoundByItsWindowNotItsCaption) {
     MainForm->FileNewItem->trigger(); // NONAME1
     MainForm->FileNewItem->trigger(); // NONAME2
     TMDIChild* older = MainForm->SheetList[0];
-    MainForm->MdiArea->setActiveSubWindow(MainForm->FrameOf(MainForm->SheetList[1]));
+    MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(MainForm->SheetList[1]));
     Unmodify();
     MainForm->FileCloseItem->trigger(); // closes NONAME1
     MainForm->FileNewItem->trigger();   // one open, so NONAME2 again
@@ -324,13 +324,13 @@ TEST_F(MainFormTest, CurrentSheetIsFoundByItsWindowNotItsCaption) {
     ASSERT_EQ(newer->windowTitle(), "NONAME2");
     ASSERT_EQ(older->windowTitle(), "NONAME2");
 
-    MainForm->MdiArea->setActiveSubWindow(MainForm->FrameOf(older));
-    EXPECT_EQ(MainForm->FindCurrentSheet(), older);
-    MainForm->MdiArea->setActiveSubWindow(MainForm->FrameOf(newer));
-    EXPECT_EQ(MainForm->FindCurrentSheet(), newer);
+    MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(older));
+    EXPECT_EQ(MainForm->Sheets.FindCurrentSheet(), older);
+    MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(newer));
+    EXPECT_EQ(MainForm->Sheets.FindCurrentSheet(), newer);
 
     // Close acts on the window that is current, whatever its caption.
-    MainForm->MdiArea->setActiveSubWindow(MainForm->FrameOf(older));
+    MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(older));
     Unmodify();
     MainForm->FileCloseItem->trigger();
     ASSERT_EQ(MainForm->SheetList.size(), 1);
@@ -343,9 +343,9 @@ TEST_F(MainFormTest, ActivatingAnotherSheetLeavesTheActiveSheetUntilALookUp) {
     MainForm->FileNewItem->trigger();
     TMDIChild* second = MainForm->SheetList[0];
     TMDIChild* first = MainForm->SheetList[1];
-    MainForm->MdiArea->setActiveSubWindow(MainForm->FrameOf(first));
+    MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(first));
     EXPECT_EQ(MainForm->ActiveSheet, second) << "edit commands act on the sheet last made";
-    EXPECT_EQ(MainForm->FindCurrentSheet(), first);
+    EXPECT_EQ(MainForm->Sheets.FindCurrentSheet(), first);
 }
 
 TEST_F(MainFormTest, SheetCommandsDoNothingWithoutASheet) {
@@ -359,7 +359,7 @@ TEST_F(MainFormTest, SheetCommandsDoNothingWithoutASheet) {
     MainForm->CurrentSheetItemClick();
     MainForm->FileCloseItemClick();
     EXPECT_TRUE(MainForm->Saved());
-    EXPECT_EQ(MainForm->FindCurrentSheet(), nullptr);
+    EXPECT_EQ(MainForm->Sheets.FindCurrentSheet(), nullptr);
 
     MainForm->FileNewItem->trigger();
     MainForm->ActiveSheet->Model().Modified = false;
@@ -371,26 +371,35 @@ TEST_F(MainFormTest, SheetCommandsDoNothingWithoutASheet) {
 TEST_F(MainFormTest, ModesAndTheScreenCursor) {
     MainForm->FileNewItem->trigger();
     MainForm->WireSpeedButton->click();
-    EXPECT_TRUE(MainForm->WireMode);
-    EXPECT_FALSE(MainForm->SelectMode);
+    EXPECT_TRUE(MainForm->Modes.Wire());
+    EXPECT_FALSE(MainForm->Modes.Select());
     EXPECT_FALSE(MainForm->SelectSpeedButton->isChecked());
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::CrossCursor);
 
     MainForm->SelectSpeedButton->click();
-    EXPECT_TRUE(MainForm->SelectMode);
-    EXPECT_FALSE(MainForm->WireMode);
+    EXPECT_TRUE(MainForm->Modes.Select());
+    EXPECT_FALSE(MainForm->Modes.Wire());
     EXPECT_FALSE(MainForm->WireSpeedButton->isChecked());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
     MainForm->InfoSpeedButton->click();
-    EXPECT_TRUE(MainForm->InfoMode);
-    EXPECT_FALSE(MainForm->PropertyMode);
+    EXPECT_TRUE(MainForm->Modes.Info());
+    EXPECT_FALSE(MainForm->Modes.Property());
     EXPECT_FALSE(MainForm->PropertySpeedButton->isChecked());
-    EXPECT_TRUE(MainForm->SelectMode) << "the two groups are independent";
+    EXPECT_TRUE(MainForm->Modes.Select()) << "the two groups are independent";
     MainForm->PropertySpeedButton->click();
-    EXPECT_TRUE(MainForm->PropertyMode);
-    EXPECT_FALSE(MainForm->InfoMode);
+    EXPECT_TRUE(MainForm->Modes.Property());
+    EXPECT_FALSE(MainForm->Modes.Info());
+
+    // Listeners hear of a change, not of a click that keeps the mode.
+    int changes = 0;
+    QObject::connect(&MainForm->Modes, &EditorModes::Changed, [&changes] { ++changes; });
+    MainForm->PropertySpeedButton->click();
+    EXPECT_EQ(changes, 0);
+    MainForm->WireSpeedButton->click();
+    MainForm->InfoSpeedButton->click();
+    EXPECT_EQ(changes, 2);
 }
 
 TEST_F(MainFormTest, HintsGoToTheStatusBar) {
@@ -462,13 +471,13 @@ TEST_F(MainFormTest, WindowMenuListsAndArrangesTheSheets) {
         MainForm->FileNewItem->trigger();
     MainForm->UpdateWindowList();
     QStringList entries;
-    for (QAction* item : MainForm->WindowListItems)
+    for (QAction* item : MainForm->Sheets.WindowListItems)
         entries << item->text();
     EXPECT_EQ(entries, QStringList({"&1 NONAME1", "&2 NONAME2", "&3 NONAME3"}));
-    EXPECT_TRUE(MainForm->WindowListItems[2]->isChecked());
+    EXPECT_TRUE(MainForm->Sheets.WindowListItems[2]->isChecked());
 
-    MainForm->WindowListItems[0]->trigger();
-    EXPECT_EQ(MainForm->CurrentChild()->Sheet()->windowTitle(), "NONAME1");
+    MainForm->Sheets.WindowListItems[0]->trigger();
+    EXPECT_EQ(MainForm->Sheets.CurrentChild()->Sheet()->windowTitle(), "NONAME1");
 
     MainForm->WindowTileItem->trigger();
     MainForm->WindowCascadeItem->trigger();

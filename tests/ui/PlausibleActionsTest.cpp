@@ -324,7 +324,7 @@ TEST_F(PlausibleActionsTest, EveryPaletteEntryDroppedRunSavedAndReopened) {
     PickEveryName();
     // The "New" entry opened its blank sheet; only the design's own stays.
     for (TMDIChild* open : QList<TMDIChild*>(MainForm->SheetList))
-        if (open != sheet) MainForm->FrameOf(open)->close();
+        if (open != sheet) MainForm->Sheets.FrameOf(open)->close();
     answers.shown.clear();
     SaveCloseOpen("everything.tnw");
     EXPECT_EQ(Model().Nets->Components.Count(), made);
@@ -344,7 +344,7 @@ TEST_F(PlausibleActionsTest, TheSameDesignOpenTwice) {
     ASSERT_NE(second, first);
     MainForm->RunSpeedButton->click();
     const std::vector<std::string> values = WireValues(second->Model());
-    MainForm->MdiArea->setActiveSubWindow(MainForm->FrameOf(first));
+    MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(first));
     MainForm->RunSpeedButton->click();
     EXPECT_EQ(WireValues(first->Model()), values);
     EXPECT_EQ(ResultsForm->SourceNetList, first->Model().Nets);

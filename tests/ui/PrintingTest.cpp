@@ -84,7 +84,7 @@ protected:
     }
 
     bool Maximised() const {
-        return MainForm->isMaximized() && MainForm->FrameOf(sheet)->isMaximized();
+        return MainForm->isMaximized() && MainForm->Sheets.FrameOf(sheet)->isMaximized();
     }
 
     QTemporaryDir dir;

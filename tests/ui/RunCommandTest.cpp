@@ -71,7 +71,7 @@ TEST_F(RunTest, ARunLogsItsStepsAndShowsTheResultTable) {
     EXPECT_TRUE(MainForm->ResultsButton->isEnabled());
     EXPECT_TRUE(MainForm->PlotButton->isEnabled());
     EXPECT_EQ(ScreenCursor(), Qt::ArrowCursor) << "the arrow again, though wire mode stays on";
-    EXPECT_TRUE(MainForm->WireMode);
+    EXPECT_TRUE(MainForm->Modes.Wire());
 
     // The result table shows the first wire of the run, the newest: "+" into the Output.
     ASSERT_NE(MainForm->GetSimulator(), nullptr);

@@ -31,7 +31,7 @@ TEST_F(MainFormTest, ScreenshotOfTheMainWindow) {
 // A small design drawn with the mouse and run: /tmp/sheet.png.
 TEST_F(SheetWindowTest, ScreenshotOfAWiredSheetAfterARun) {
     MainForm->resize(860, 600);
-    MainForm->FrameOf(sheet)->setGeometry(0, 0, 700, 440);
+    MainForm->Sheets.FrameOf(sheet)->setGeometry(0, 0, 700, 440);
     QApplication::processEvents();
     sheet->NotesRichEdit->setPlainText("Sum of two constants");
     Component* k1 = Drop("Constant", QPoint(80, 90));

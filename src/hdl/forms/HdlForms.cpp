@@ -4,35 +4,23 @@
 #include "hdl/forms/CompEditor.h"
 #include "hdl/forms/TextEditor.h"
 #include "ui/DialogRunner.h"
-#include "ui/Main.h"
-#include "ui/Printing.h"
 #include "ui/PropertiesDispatch.h"
+#include "ui/ShellContext.h"
 #include "ui/TextTools.h"
 
 namespace tnw {
 
-namespace {
-
-QPrinter* MainPrinter() {
-    return MainForm ? &MainForm->SheetPrinter().Printer() : nullptr;
-}
-
-// The start directory kept whole, not the main window's shortened copy.
-std::string StartDirectory() {
-    return MainForm ? MainForm->Designs.GetStartDirectory() : std::string();
-}
-
-} // namespace
-
-void CreateHdlForms() {
+void CreateHdlForms(ShellContext& shell) {
+    // The start directory kept whole, not the main window's shortened copy.
+    const auto startDirectory = [&shell] { return shell.StartDirectory(); };
     if (!TextEditorForm) {
         TextEditorForm = new TTextEditorForm;
-        TextEditorForm->PrinterSource = MainPrinter;
+        TextEditorForm->PrinterSource = shell.Printer;
     }
     if (!CompEditorDlg) {
         CompEditorDlg = new TCompEditorDlg;
-        CompEditorDlg->PrinterSource = MainPrinter;
-        CompEditorDlg->StartDirectorySource = StartDirectory;
+        CompEditorDlg->PrinterSource = shell.Printer;
+        CompEditorDlg->StartDirectorySource = startDirectory;
     }
     SetModelViewerHook([](Component* instance) {
         if (!CompEditorDlg || !CompEditorDlg->SetComponent(instance)) return;
@@ -42,9 +30,9 @@ void CreateHdlForms() {
     hooks.ShowTextEditor = [] {
         if (TextEditorForm) TextEditorForm->ShowEditor();
     };
-    hooks.ExportVHDL = [](const SheetModel& sheet) {
+    hooks.ExportVHDL = [startDirectory](const SheetModel& sheet) {
         if (!TextEditorForm) return;
-        BuildVHDL exporter(StartDirectory());
+        BuildVHDL exporter(startDirectory());
         exporter.SetSheet(&sheet);
         TextEditorForm->ShowExport(exporter.Build());
     };

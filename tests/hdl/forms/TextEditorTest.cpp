@@ -317,7 +317,7 @@ TEST_F(TextEditorTest, ExportShowsTheHourglassAndNeedsASheet) {
     // Back to the mode's own cursor.
     EXPECT_EQ(ScreenCursor(), Qt::CrossCursor);
     MainForm->FileCloseItem->trigger();
-    ASSERT_EQ(MainForm->ChildCount(), 0);
+    ASSERT_EQ(MainForm->Sheets.ChildCount(), 0);
     MainForm->VHDLItem->trigger();
     EXPECT_EQ(during.size(), 1u);
     SetTextToolHooks(previous);

@@ -28,7 +28,7 @@ template <typename Form> void Destroy(Form*& form) {
 
 FamilyDialogs BasicDialogs() {
     FamilyDialogs family;
-    family.Create = [] {
+    family.Create = [](ShellContext&) {
         Create(PinMapForm);
         Create(ScaleDlg);
         Create(GetSetForm);

@@ -11,7 +11,7 @@
 #include "model/Sheet.h"
 #include "ui/ChildWin.h"
 #include "ui/DialogRunner.h"
-#include "ui/Main.h"
+#include "ui/ShellContext.h"
 
 #include <QFileDialog>
 
@@ -27,6 +27,9 @@ namespace tnw {
 TConnectToDlg* ConnectToDlg = nullptr;
 
 namespace {
+
+// What the shell handed the family's dialogs when they were made.
+ShellContext* g_shell = nullptr;
 
 // The numbers of a new blank component, whichever button closes the dialog.
 std::optional<PinCounts> AskNewPinCounts() {
@@ -54,15 +57,13 @@ void ChooseFileName(QFileDialog& dialog, Component& instance) {
 } // namespace
 
 void RestoreBodySheet(Component& instance) {
-    const auto* container = dynamic_cast<const SubDesignComp*>(&instance);
-    if (!MainForm || !container) return;
-    if (TSheetSubWindow* frame = MainForm->FrameOf(MainForm->SheetOf(container->Body().get())))
-        frame->showNormal();
+    RestoreBodySheet(g_shell ? &g_shell->Sheets : nullptr, instance);
 }
 
 FamilyDialogs ControlDialogs() {
     FamilyDialogs family;
-    family.Create = [] {
+    family.Create = [](ShellContext& shell) {
+        g_shell = &shell;
         CreateFamilyForm(UserDlg);
         CreateFamilyForm(ConnectToDlg);
         CreateFamilyForm(NewCompDlg);
@@ -70,10 +71,13 @@ FamilyDialogs ControlDialogs() {
         CreateFamilyForm(ForLoopCompDlg);
         CreateFamilyForm(WhileLoopCompDlg);
         CreateFamilyForm(ForEachCompDlg);
-        if (MainForm) MainForm->Designs.AskNewPinCounts = AskNewPinCounts;
+        ForLoopCompDlg->Sheets = &shell.Sheets;
+        WhileLoopCompDlg->Sheets = &shell.Sheets;
+        shell.Designs.AskNewPinCounts = AskNewPinCounts;
     };
     family.Destroy = [] {
-        if (MainForm) MainForm->Designs.AskNewPinCounts = {};
+        if (g_shell) g_shell->Designs.AskNewPinCounts = {};
+        g_shell = nullptr;
         DestroyFamilyForm(ForEachCompDlg);
         DestroyFamilyForm(WhileLoopCompDlg);
         DestroyFamilyForm(ForLoopCompDlg);

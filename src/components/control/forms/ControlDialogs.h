@@ -24,7 +24,7 @@ extern TConnectToDlg* ConnectToDlg;
 
 FamilyDialogs ControlDialogs();
 
-// The instance's body sheet, found by its link, back into view.
+// The instance's body sheet, found by its link, back into view in the shell's sheet windows.
 void RestoreBodySheet(Component& instance);
 
 } // namespace tnw

@@ -1,10 +1,11 @@
 #include "components/control/forms/LoopDialogs.h"
 
 #include "components/control/Loops.h"
-#include "components/control/forms/ControlDialogs.h"
+#include "components/control/SubDesign.h"
 #include "core/NumberText.h"
 #include "ui/FormSupport.h"
 #include "ui/RadioGroup.h"
+#include "ui/SheetWindows.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,11 @@ QString Decimal(std::int32_t v) {
 }
 
 } // namespace
+
+void tnw::RestoreBodySheet(SheetWindows* sheets, Component& instance) {
+    const auto* container = dynamic_cast<const SubDesignComp*>(&instance);
+    if (sheets && container) sheets->Restore(container->Body().get());
+}
 
 TForLoopCompDlg::TForLoopCompDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("ForLoopCompDlg");
@@ -78,7 +84,7 @@ void TForLoopCompDlg::OKBtnClick() {
 }
 
 void TForLoopCompDlg::ShowLoopButtonClick() {
-    if (m_loop) tnw::RestoreBodySheet(*m_loop);
+    if (m_loop) tnw::RestoreBodySheet(Sheets, *m_loop);
 }
 
 void TForLoopCompDlg::showEvent(QShowEvent* event) {
@@ -119,7 +125,7 @@ void TWhileLoopCompDlg::OKBtnClick() {
 }
 
 void TWhileLoopCompDlg::ShowLoopButtonClick() {
-    if (m_loop) tnw::RestoreBodySheet(*m_loop);
+    if (m_loop) tnw::RestoreBodySheet(Sheets, *m_loop);
 }
 
 void TWhileLoopCompDlg::showEvent(QShowEvent* event) {

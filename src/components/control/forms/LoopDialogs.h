@@ -10,10 +10,17 @@ class QPushButton;
 
 namespace tnw {
 class Component;
+class SheetWindows;
 class ForLoopComp;
 class WhileLoopComp;
 class ForEachComp;
 class TRadioGroup;
+} // namespace tnw
+
+namespace tnw {
+// The container instance's body sheet, found by its link, back into view among the sheet
+// windows; nothing without them or without a body window.
+void RestoreBodySheet(SheetWindows* sheets, Component& instance);
 } // namespace tnw
 
 class TForLoopCompDlg : public QDialog {
@@ -32,6 +39,8 @@ public:
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
     QPushButton* ShowLoopButton;
+    // Where ShowLoop finds the body's window; none: it does nothing.
+    tnw::SheetWindows* Sheets = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -54,6 +63,8 @@ public:
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
     QPushButton* ShowLoopButton;
+    // Where ShowLoop finds the body's window; none: it does nothing.
+    tnw::SheetWindows* Sheets = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -17,7 +17,7 @@ namespace tnw {
 
 FamilyDialogs SignalDialogs() {
     FamilyDialogs family;
-    family.Create = [] {
+    family.Create = [](ShellContext&) {
         CreateFamilyForm(GeneratorForm);
         CreateFamilyForm(ComparitorDlg);
         CreateFamilyForm(OpAmpDlg);

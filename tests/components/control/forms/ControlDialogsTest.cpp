@@ -137,7 +137,7 @@ protected:
     TMDIChild* Newest() const { return MainForm->SheetList.front(); }
     bool StillActive() const {
         return MainForm->ActiveSheet == sheet &&
-               MainForm->MdiArea->currentSubWindow() == MainForm->FrameOf(sheet);
+               MainForm->MdiArea->currentSubWindow() == MainForm->Sheets.FrameOf(sheet);
     }
 
     // Installed over the program's reporter, and gone before it.
@@ -163,7 +163,7 @@ TEST_F(SubDesignWindowTest, ANewComponentDroppedAsksItsCountsWhicheverButtonClos
     // Its blank sheet has a minimised window; the sheet dropped on keeps the commands.
     ASSERT_EQ(MainForm->SheetList.size(), 2);
     EXPECT_EQ(Newest()->windowTitle(), "X1");
-    EXPECT_TRUE(MainForm->FrameOf(Newest())->isMinimized());
+    EXPECT_TRUE(MainForm->Sheets.FrameOf(Newest())->isMinimized());
     EXPECT_TRUE(StillActive());
 
     // A count that is no number: the conversion box, nothing placed, no sheet.
@@ -210,7 +210,7 @@ TEST_F(SubDesignWindowTest, AUserDroppedAsksForItsBodyAndItsPropertiesRestoreIt)
     EXPECT_EQ(LabelCaption(*user), "nested_inner");
     TMDIChild* body = Newest();
     EXPECT_EQ(body->windowTitle(), "X1");
-    EXPECT_TRUE(MainForm->FrameOf(body)->isMinimized());
+    EXPECT_TRUE(MainForm->Sheets.FrameOf(body)->isMinimized());
     EXPECT_TRUE(body->UsedAsSubcomponent);
     QImage picture(400, 60, QImage::Format_RGB32);
     QPainter painter(&picture);
@@ -227,8 +227,8 @@ TEST_F(SubDesignWindowTest, AUserDroppedAsksForItsBodyAndItsPropertiesRestoreIt)
     body->setWindowTitle("X3");
     // The properties of a "User" follow its link, whatever the captions say.
     EXPECT_TRUE(ShowProperties(*sheet, user));
-    EXPECT_FALSE(MainForm->FrameOf(body)->isMinimized());
-    EXPECT_TRUE(MainForm->FrameOf(other)->isMinimized());
+    EXPECT_FALSE(MainForm->Sheets.FrameOf(body)->isMinimized());
+    EXPECT_TRUE(MainForm->Sheets.FrameOf(other)->isMinimized());
     EXPECT_TRUE(Errors().empty());
 }
 

@@ -132,7 +132,8 @@ TEST_F(LoopWindowTest, ShowLoopRestoresTheBodyAndKeepsTheDialogOpen) {
         Component* loop = design->Model().FindInstanceByNumber(c.instance);
         ASSERT_NE(loop, nullptr) << c.design;
         const auto* container = dynamic_cast<SubDesignComp*>(loop);
-        QMdiSubWindow* body = MainForm->FrameOf(MainForm->SheetOf(container->Body().get()));
+        QMdiSubWindow* body =
+            MainForm->Sheets.FrameOf(MainForm->Sheets.SheetOf(container->Body().get()));
         ASSERT_NE(body, nullptr);
         body->showMinimized();
         bool restored = false;

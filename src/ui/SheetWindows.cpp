@@ -1,0 +1,176 @@
+#include "ui/SheetWindows.h"
+
+#include "model/Sheet.h"
+#include "model/Workspace.h"
+#include "ui/ChildWin.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMenu>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace tnw {
+
+SheetWindows::SheetWindows(Workspace& designs, QMdiArea& area, const EditorModes& modes)
+    : designs_(designs), area_(area), modes_(modes) {
+    designs_.SheetCreated = [this](SheetModel& model) { SheetMade(model); };
+    designs_.SheetDropped = [this](SheetModel& model) { SheetDropped(model); };
+}
+
+SheetWindows::~SheetWindows() {
+    designs_.SheetCreated = {};
+    designs_.SheetDropped = {};
+    for (QMdiSubWindow* window : area_.subWindowList())
+        delete window;
+}
+
+TMDIChild* SheetWindows::CreateSheet(const QString& caption) {
+    return SheetOf(designs_.CreateSheet(caption.toStdString()));
+}
+
+void SheetWindows::NewSheet(const QString& caption) {
+    CreateSheet(caption)->Timer1->stop();
+}
+
+void SheetWindows::SheetMade(SheetModel& model) {
+    std::shared_ptr<SheetModel> owned;
+    for (const auto& open : designs_.SheetList)
+        if (open.get() == &model) owned = open;
+    if (!owned) return;
+    auto* sheet = new TMDIChild(owned, modes_);
+    auto* frame = new TSheetSubWindow(sheet);
+    area_.addSubWindow(frame);
+    connect(frame, &TSheetSubWindow::Closed, this, &SheetWindows::SheetClosed);
+    connect(sheet, &TMDIChild::ActivationWanted, this, [this, sheet] { Activate(sheet); });
+    frame->show();
+    // As wide as the main window allows from where the area placed it.
+    frame->resize(
+        std::max(frame->minimumSizeHint().width(), area_.window()->width() - frame->x() - 20),
+        frame->height());
+    ActiveSheet = sheet;
+    SyncSheetList();
+    emit SheetsChanged();
+}
+
+void SheetWindows::SheetDropped(SheetModel& model) {
+    TSheetSubWindow* frame = FrameOf(SheetOf(&model));
+    if (!frame) return;
+    // The workspace has let the sheet go: its window goes without asking.
+    area_.removeSubWindow(frame);
+    frame->hide();
+    frame->deleteLater();
+    SheetClosed(frame);
+}
+
+void SheetWindows::SyncSheetList() {
+    SheetList.clear();
+    const QList<QMdiSubWindow*> windows = area_.subWindowList();
+    for (const auto& model : designs_.SheetList) {
+        for (QMdiSubWindow* window : windows) {
+            auto* frame = qobject_cast<TSheetSubWindow*>(window);
+            if (frame && frame->Sheet()->ModelPtr() == model) {
+                SheetList.append(frame->Sheet());
+                break;
+            }
+        }
+    }
+}
+
+TSheetSubWindow* SheetWindows::CurrentChild() const {
+    const auto usable = [](QMdiSubWindow* window) -> TSheetSubWindow* {
+        auto* frame = qobject_cast<TSheetSubWindow*>(window);
+        return frame && !frame->IsClosing() ? frame : nullptr;
+    };
+    if (TSheetSubWindow* frame = usable(area_.currentSubWindow())) return frame;
+    // While a sub-window closes the area may not have chosen the next one yet: take the one
+    // it showed last.
+    const QList<QMdiSubWindow*> history = area_.subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = history.rbegin(); it != history.rend(); ++it)
+        if (TSheetSubWindow* frame = usable(*it)) return frame;
+    return nullptr;
+}
+
+int SheetWindows::ChildCount() const {
+    int count = 0;
+    for (QMdiSubWindow* window : area_.subWindowList()) {
+        auto* frame = qobject_cast<TSheetSubWindow*>(window);
+        if (frame && !frame->IsClosing()) ++count;
+    }
+    return count;
+}
+
+TSheetSubWindow* SheetWindows::FrameOf(const TMDIChild* sheet) const {
+    for (QMdiSubWindow* window : area_.subWindowList()) {
+        auto* frame = qobject_cast<TSheetSubWindow*>(window);
+        if (frame && frame->Sheet() == sheet) return frame;
+    }
+    return nullptr;
+}
+
+TMDIChild* SheetWindows::SheetOf(const SheetModel* model) const {
+    if (!model) return nullptr;
+    for (TMDIChild* sheet : SheetList)
+        if (&sheet->Model() == model) return sheet;
+    return nullptr;
+}
+
+TMDIChild* SheetWindows::FindCurrentSheet() {
+    // By the window itself: captions repeat (NONAME2 twice after a close).
+    if (TSheetSubWindow* frame = CurrentChild())
+        if (SheetList.contains(frame->Sheet())) ActiveSheet = frame->Sheet();
+    designs_.ActiveSheet = ActiveSheet ? &ActiveSheet->Model() : nullptr;
+    return ActiveSheet;
+}
+
+void SheetWindows::Activate(TMDIChild* sheet) {
+    if (TSheetSubWindow* frame = FrameOf(sheet)) area_.setActiveSubWindow(frame);
+    ActiveSheet = sheet;
+    designs_.ActiveSheet = &sheet->Model();
+}
+
+void SheetWindows::Restore(const SheetModel* model) {
+    if (TSheetSubWindow* frame = FrameOf(SheetOf(model))) frame->showNormal();
+}
+
+void SheetWindows::SheetClosed(TSheetSubWindow*) {
+    // The sheet has left the workspace already.
+    SyncSheetList();
+    TSheetSubWindow* current = CurrentChild();
+    if (current && area_.currentSubWindow() != current) area_.setActiveSubWindow(current);
+    ActiveSheet = current ? current->Sheet() : nullptr;
+    designs_.ActiveSheet = ActiveSheet ? &ActiveSheet->Model() : nullptr;
+    if (SheetList.isEmpty()) emit LastSheetClosed();
+    emit SheetsChanged();
+}
+
+void SheetWindows::UpdateWindowList(QMenu& menu, QAction& separator) {
+    for (QAction* item : WindowListItems) {
+        menu.removeAction(item);
+        delete item;
+    }
+    WindowListItems.clear();
+    const QList<QMdiSubWindow*> windows = area_.subWindowList();
+    TSheetSubWindow* current = CurrentChild();
+    int number = 0;
+    for (QMdiSubWindow* window : windows) {
+        auto* frame = qobject_cast<TSheetSubWindow*>(window);
+        if (!frame || frame->IsClosing()) continue;
+        ++number;
+        QString caption = QString("&%1 %2").arg(number).arg(frame->windowTitle());
+        auto* item = new QAction(caption, &menu);
+        item->setCheckable(true);
+        item->setChecked(frame == current);
+        connect(item, &QAction::triggered, this, [this, frame = QPointer<QMdiSubWindow>(frame)] {
+            if (!frame) return;
+            if (frame->isMinimized()) frame->showNormal();
+            area_.setActiveSubWindow(frame);
+        });
+        menu.addAction(item);
+        WindowListItems << item;
+    }
+    separator.setVisible(!WindowListItems.isEmpty());
+}
+
+} // namespace tnw

@@ -1,0 +1,28 @@
+#pragma once
+// What the main window hands to the families' dialogs and the HDL windows when they are made:
+// the workspace, the sheet windows, the editor modes, the printer and the start directory.
+
+#include "model/Workspace.h"
+
+#include <functional>
+#include <string>
+
+class QPrinter;
+
+namespace tnw {
+
+class EditorModes;
+class SheetWindows;
+
+struct ShellContext {
+    Workspace& Designs;
+    SheetWindows& Sheets;
+    const EditorModes& Modes;
+    // The printer of sheets, texts and models, made on first use.
+    std::function<QPrinter*()> Printer;
+
+    // The working directory at start-up, kept whole; the model templates lie under it.
+    std::string StartDirectory() const { return Designs.GetStartDirectory(); }
+};
+
+} // namespace tnw
