@@ -15,6 +15,18 @@ std::string WriteAdderChain(const std::string& directory, int adders, bool withW
 // Output.
 std::string WriteLargeAdder(const std::string& directory, int rows, int cols);
 
+// Two rows x cols real double Constants of ones feeding a User sub-design whose body adds its
+// two inputs, its result going to an Output; the body is written beside it.
+std::string WriteSubDesignAdder(const std::string& directory, int rows, int cols);
+
+// A 1 x 1 Constant feeding a ForLoop of `iterations` turns whose body adds a 1 x 1 Constant to
+// its input; the loop's result goes to an Output.
+std::string WriteForLoopAdder(const std::string& directory, int iterations);
+
+// A rows x cols Feedback (initial ones, factor 0.5, lag 0.01) of the wire "sum" that an adder
+// makes of it and a Constant of ones; the sum goes to an Output.
+std::string WriteFeedbackAdder(const std::string& directory, int rows, int cols);
+
 // A fresh directory under the system's temporary directory, removed with its files.
 class ScratchDirectory {
 public:

@@ -1,6 +1,9 @@
 // Writes a benchmark design into a directory and prints its design file:
 //   tnw_make_design DIR chain ADDERS [nowires]
 //   tnw_make_design DIR adder ROWS COLS
+//   tnw_make_design DIR user ROWS COLS
+//   tnw_make_design DIR for ITERATIONS
+//   tnw_make_design DIR feedback ROWS COLS
 
 #include "DesignGen.h"
 
@@ -20,6 +23,19 @@ int main(int argc, char** argv) {
         std::cout << WriteLargeAdder(argv[1], std::atoi(argv[3]), std::atoi(argv[4])) << '\n';
         return 0;
     }
-    std::cerr << "usage: tnw_make_design DIR chain ADDERS [nowires] | DIR adder ROWS COLS\n";
+    if (argc == 5 && kind == "user") {
+        std::cout << WriteSubDesignAdder(argv[1], std::atoi(argv[3]), std::atoi(argv[4])) << '\n';
+        return 0;
+    }
+    if (argc == 4 && kind == "for") {
+        std::cout << WriteForLoopAdder(argv[1], std::atoi(argv[3])) << '\n';
+        return 0;
+    }
+    if (argc == 5 && kind == "feedback") {
+        std::cout << WriteFeedbackAdder(argv[1], std::atoi(argv[3]), std::atoi(argv[4])) << '\n';
+        return 0;
+    }
+    std::cerr << "usage: tnw_make_design DIR chain ADDERS [nowires] | DIR adder|user|feedback ROWS "
+                 "COLS | DIR for ITERATIONS\n";
     return 2;
 }

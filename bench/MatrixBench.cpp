@@ -6,6 +6,7 @@
 #include "matrix/MatrixTextFile.h"
 #include "matrix/RealMatrix.h"
 
+#include <Eigen/Core>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -153,6 +154,21 @@ void BM_RealMultiplyReference(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RealMultiplyReference)->Apply(SizeArgs);
+
+// Eigen's product on the same row-major operands, into a new matrix as the operator returns one.
+void BM_RealMultiplyEigen(benchmark::State& state) {
+    using Rows = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
+    const std::int64_t n = state.range(0);
+    const auto va = RandomValues(static_cast<std::size_t>(n * n), 1);
+    const auto vb = RandomValues(static_cast<std::size_t>(n * n), 2);
+    const Rows a = Eigen::Map<const Rows>(va.data(), n, n),
+               b = Eigen::Map<const Rows>(vb.data(), n, n);
+    for (auto _ : state) {
+        Rows c = a * b;
+        benchmark::DoNotOptimize(c.data());
+    }
+}
+BENCHMARK(BM_RealMultiplyEigen)->Apply(SizeArgs);
 
 void BM_ComplexMultiply(benchmark::State& state) {
     const std::int64_t n = state.range(0);

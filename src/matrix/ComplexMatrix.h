@@ -63,6 +63,10 @@ public:
         std::swap(CheckRangeOn, other.CheckRangeOn);
     }
 
+    // A matrix equal to this one in everything, its elements shared until either side writes
+    // them: a value handed on costs no copy.
+    ComplexMatrix Share() { return ComplexMatrix(*this, SharedTag{}); }
+
     std::uint32_t GetRows() const noexcept { return NumRows; }
     std::uint32_t GetColumns() const noexcept { return NumCols; }
     bool HasStorage() const noexcept { return !Elements.empty(); }
@@ -132,10 +136,10 @@ public:
 
     // Unchecked access for the arithmetic and the components' inner loops:
     // 2 * (row * columns + col) is the real part, the next value the imaginary part.
-    T* Data() noexcept { return Elements.data(); }
+    T* Data() { return Elements.data(); }
     const T* Data() const noexcept { return Elements.data(); }
-    T& Re(std::uint32_t row, std::uint32_t col) noexcept { return Elements[Index(row, col)]; }
-    T& Im(std::uint32_t row, std::uint32_t col) noexcept { return Elements[Index(row, col) + 1]; }
+    T& Re(std::uint32_t row, std::uint32_t col) { return Elements[Index(row, col)]; }
+    T& Im(std::uint32_t row, std::uint32_t col) { return Elements[Index(row, col) + 1]; }
     const T& Re(std::uint32_t row, std::uint32_t col) const noexcept {
         return Elements[Index(row, col)];
     }
@@ -176,6 +180,13 @@ private:
 
     // Pivot magnitude of the elimination; for 32-bit parts the root is truncated.
     static T Modulus(T re, T im) noexcept;
+
+    struct SharedTag {};
+    ComplexMatrix(ComplexMatrix& other, SharedTag)
+        : DetRe(other.DetRe), DetIm(other.DetIm), Tolerance(other.Tolerance),
+          NumRows(other.NumRows), NumCols(other.NumCols), MinValue(other.MinValue),
+          MaxValue(other.MaxValue), Elements(other.Elements.Share()),
+          OverflowCount(other.OverflowCount), CheckRangeOn(other.CheckRangeOn) {}
 
     template <typename Op>
     ComplexMatrix ElementWise(const ComplexMatrix& right, Op op, const char* sizeMessage);

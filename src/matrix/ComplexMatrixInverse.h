@@ -58,7 +58,7 @@ template <typename T> bool ComplexMatrix<T>::Determinant() {
     // The order comes from the row count; too few columns would leave rows short.
     bool found = n > 0 && NumCols >= NumRows;
     if (found) {
-        std::vector<T> work(Elements.begin(), Elements.end());
+        std::vector<T> work(std::as_const(Elements).begin(), std::as_const(Elements).end());
         using Value = detail::ComplexValue<T>;
         found = detail::GaussDeterminant<detail::ComplexField<T>>(
             work.data(), n, NumCols, Tolerance,

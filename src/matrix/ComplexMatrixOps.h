@@ -20,7 +20,7 @@ ComplexMatrix<T> ComplexMatrix<T>::ElementWise(const ComplexMatrix& right, Op op
     ComplexMatrix result(shape.NumRows, shape.NumCols, detail::Unset{});
     const std::size_t count = result.Elements.size();
     T* out = result.Elements.data();
-    const T* l = Elements.data();
+    const T* l = std::as_const(Elements).data();
     const T* r = right.Elements.data();
     for (std::size_t i = 0; i < count; i += 2) {
         const std::size_t li = leftScalar ? 0 : i;
@@ -70,13 +70,13 @@ template <typename T> ComplexMatrix<T> ComplexMatrix<T>::operator*(const Complex
     ComplexMatrix result(m, q);
     if (!result.HasStorage()) return result;
     if (!CheckRangeOn) {
-        detail::ComplexProduct(Elements.data(), right.Elements.data(), result.Elements.data(), m, n,
-                               q);
+        detail::ComplexProduct(std::as_const(Elements).data(), right.Elements.data(),
+                               result.Elements.data(), m, n, q);
         return result;
     }
     // With checking on every running sum is checked, element after element.
     T* out = result.Elements.data();
-    const T* l = Elements.data();
+    const T* l = std::as_const(Elements).data();
     const T* r = right.Elements.data();
     bool ok = true;
     for (std::uint32_t i = 0; i < m; ++i)
@@ -111,7 +111,7 @@ template <typename T> ComplexMatrix<T> ComplexMatrix<T>::operator/(const Complex
     ComplexMatrix result(shape.NumRows, shape.NumCols);
     const std::size_t count = result.Elements.size();
     T* out = result.Elements.data();
-    const T* l = Elements.data();
+    const T* l = std::as_const(Elements).data();
     const T* r = right.Elements.data();
     const char* zeroMessage = !rightScalar && !leftScalar
                                   ? "attempt to divide by zero. "

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <new>
 #include <string>
 #include <utility>
@@ -91,7 +92,77 @@ template <typename T> struct ElementAllocator : std::allocator<T> {
         ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
     }
 };
-template <typename T> using ElementStore = std::vector<T, ElementAllocator<T>>;
+template <typename T> using ElementVector = std::vector<T, ElementAllocator<T>>;
+
+// The elements of a matrix: its own, or shared with other matrices after Share until one of
+// them writes. Every access that can write (the non-const ones) first makes the elements its
+// own, copying them when another matrix still shares them; reading needs no copy. A copy of a
+// store has elements of its own.
+template <typename T> class ElementStore {
+public:
+    ElementStore() = default;
+    ElementStore(const ElementStore& other)
+        : m_own(other.m_shared ? ElementVector<T>(other.m_shared->begin(), other.m_shared->end())
+                               : other.m_own) {}
+    ElementStore(ElementStore&& other) noexcept = default;
+    ElementStore& operator=(const ElementStore&) = delete;
+    ElementStore& operator=(ElementStore&&) = delete;
+
+    // A store with the same elements, shared until either side writes.
+    ElementStore Share() {
+        if (!m_shared && !m_own.empty()) {
+            m_shared = std::make_shared<ElementVector<T>>(std::move(m_own));
+            ElementVector<T>().swap(m_own);
+        }
+        ElementStore shared;
+        if (m_shared)
+            shared.m_shared = m_shared;
+        else
+            shared.m_own = m_own;
+        return shared;
+    }
+
+    const T* data() const noexcept { return Values().data(); }
+    T* data() { return Own().data(); }
+    std::size_t size() const noexcept { return Values().size(); }
+    bool empty() const noexcept { return Values().empty(); }
+    // Of the storage it owns: shared elements are never lent.
+    std::size_t capacity() const noexcept { return m_own.capacity(); }
+    const T* begin() const noexcept { return data(); }
+    const T* end() const noexcept { return data() + size(); }
+    T* begin() { return data(); }
+    T* end() { return Own().data() + m_own.size(); }
+    const T& operator[](std::size_t i) const noexcept { return Values()[i]; }
+    T& operator[](std::size_t i) { return Own()[i]; }
+
+    void assign(std::size_t count, const T& value) {
+        m_shared.reset();
+        m_own.assign(count, value);
+    }
+    void resize(std::size_t count) { Own().resize(count); }
+    void swap(ElementStore& other) noexcept {
+        m_own.swap(other.m_own);
+        m_shared.swap(other.m_shared);
+    }
+
+private:
+    const ElementVector<T>& Values() const noexcept { return m_shared ? *m_shared : m_own; }
+    ElementVector<T>& Own() {
+        if (m_shared) [[unlikely]]
+            Unshare();
+        return m_own;
+    }
+    void Unshare() {
+        if (m_shared.use_count() == 1)
+            m_own.swap(*m_shared);
+        else
+            ElementVector<T>(m_shared->begin(), m_shared->end()).swap(m_own);
+        m_shared.reset();
+    }
+
+    ElementVector<T> m_own;
+    std::shared_ptr<ElementVector<T>> m_shared;
+};
 
 // Marks the constructors that leave every element unset, for results written whole at once.
 struct Unset {};

@@ -57,6 +57,10 @@ public:
         std::swap(CheckRangeOn, other.CheckRangeOn);
     }
 
+    // A matrix equal to this one in everything, its elements shared until either side writes
+    // them: a value handed on costs no copy.
+    RealMatrix Share() { return RealMatrix(*this, SharedTag{}); }
+
     std::uint32_t GetRows() const noexcept { return NumRows; }
     std::uint32_t GetColumns() const noexcept { return NumCols; }
     bool HasStorage() const noexcept { return !Elements.empty(); }
@@ -134,9 +138,9 @@ public:
     T Determinant() const;
 
     // Unchecked access for the arithmetic and the components' inner loops; row-major storage.
-    T* Data() noexcept { return Elements.data(); }
+    T* Data() { return Elements.data(); }
     const T* Data() const noexcept { return Elements.data(); }
-    T& At(std::uint32_t row, std::uint32_t col) noexcept { return Elements[Index(row, col)]; }
+    T& At(std::uint32_t row, std::uint32_t col) { return Elements[Index(row, col)]; }
     const T& At(std::uint32_t row, std::uint32_t col) const noexcept {
         return Elements[Index(row, col)];
     }
@@ -155,6 +159,12 @@ private:
 
     // Pivot magnitude of the elimination.
     static double Abs(T value) noexcept;
+
+    struct SharedTag {};
+    RealMatrix(RealMatrix& other, SharedTag)
+        : Tolerance(other.Tolerance), NumRows(other.NumRows), NumCols(other.NumCols),
+          MinValue(other.MinValue), MaxValue(other.MaxValue), Elements(other.Elements.Share()),
+          OverflowCount(other.OverflowCount), CheckRangeOn(other.CheckRangeOn) {}
 
     template <typename Op>
     RealMatrix ElementWise(const RealMatrix& right, Op op, const char* sizeMessage);

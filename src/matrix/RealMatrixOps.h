@@ -20,7 +20,7 @@ RealMatrix<T> RealMatrix<T>::ElementWise(const RealMatrix& right, Op op, const c
     RealMatrix result(shape.NumRows, shape.NumCols, detail::Unset{});
     const std::size_t count = result.Elements.size();
     T* out = result.Elements.data();
-    const T* l = Elements.data();
+    const T* l = std::as_const(Elements).data();
     const T* r = right.Elements.data();
     if (leftScalar) {
         const T s = l[0];
@@ -69,13 +69,13 @@ template <typename T> RealMatrix<T> RealMatrix<T>::operator*(const RealMatrix& r
     RealMatrix result(m, q);
     if (!result.HasStorage()) return result;
     if (!CheckRangeOn) {
-        detail::RealProduct(Elements.data(), right.Elements.data(), result.Elements.data(), m, n,
-                            q);
+        detail::RealProduct(std::as_const(Elements).data(), right.Elements.data(),
+                            result.Elements.data(), m, n, q);
         return result;
     }
     // With checking on every running sum is checked, element after element.
     T* out = result.Elements.data();
-    const T* l = Elements.data();
+    const T* l = std::as_const(Elements).data();
     const T* r = right.Elements.data();
     bool ok = true;
     for (std::uint32_t i = 0; i < m; ++i)
@@ -104,7 +104,7 @@ template <typename T> RealMatrix<T> RealMatrix<T>::operator/(const RealMatrix& r
     RealMatrix result(shape.NumRows, shape.NumCols, detail::Unset{});
     const std::size_t count = result.Elements.size();
     T* out = result.Elements.data();
-    const T* l = Elements.data();
+    const T* l = std::as_const(Elements).data();
     const T* r = right.Elements.data();
     // Element-wise division checks every element, a zero divisor's value included.
     const bool checkZeroes = !rightScalar && !leftScalar;

@@ -2,10 +2,13 @@
 #include "support/RecordingReporter.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using namespace tnw;
@@ -247,52 +250,71 @@ TEST(ComplexOperatorsRange, EqualPartsPassAndFailuresReturnTheRightOperand) {
 
 namespace {
 
-// The product sums each element's terms for k = 0, 1, ... in turn, as the plain i-k-j loop does;
-// sizes that leave partial row blocks, column bands and runs of k.
-TEST(MatrixProduct, MatchesThePlainLoopBitForBit) {
+// The plain i-k-j product over flat row-major storage, one element at a time; 32-bit elements
+// are summed unsigned, which wraps in the same way.
+template <typename T, int Parts>
+std::vector<T> PlainProduct(const T* a, const T* b, std::ptrdiff_t m, std::ptrdiff_t n,
+                            std::ptrdiff_t q) {
+    using U = std::conditional_t<std::is_same_v<T, Long>, std::uint32_t, T>;
+    std::vector<U> out(Parts * m * q, U(0));
+    for (std::ptrdiff_t i = 0; i < m; ++i)
+        for (std::ptrdiff_t k = 0; k < n; ++k)
+            for (std::ptrdiff_t j = 0; j < q; ++j) {
+                U* e = &out[Parts * (i * q + j)];
+                const U xr = static_cast<U>(a[Parts * (i * n + k)]);
+                const U yr = static_cast<U>(b[Parts * (k * q + j)]);
+                if constexpr (Parts == 1) {
+                    e[0] = e[0] + xr * yr;
+                } else {
+                    const U xi = static_cast<U>(a[2 * (i * n + k) + 1]);
+                    const U yi = static_cast<U>(b[2 * (k * q + j) + 1]);
+                    e[0] = e[0] + (xr * yr - xi * yi);
+                    e[1] = e[1] + (xr * yi + xi * yr);
+                }
+            }
+    return std::vector<T>(out.begin(), out.end());
+}
+
+template <typename M> void FillRandom(M& m, std::size_t values, std::mt19937& gen) {
+    using T = std::remove_reference_t<decltype(*m.Data())>;
+    std::uniform_real_distribution<double> dist(-1e3, 1e3);
+    for (std::size_t i = 0; i < values; ++i)
+        m.Data()[i] = std::is_same_v<T, Long> ? static_cast<T>(gen()) : static_cast<T>(dist(gen));
+}
+
+template <typename T> class ProductOrder : public ::testing::Test {};
+using ElementTypes = ::testing::Types<RealMatrix<double>, RealMatrix<Long>, ComplexMatrix<double>,
+                                      ComplexMatrix<Long>>;
+TYPED_TEST_SUITE(ProductOrder, ElementTypes);
+
+// The product sums each element's terms for k = 0, 1, ... in turn, as the plain i-k-j loop does,
+// bit for bit: random sizes from 1 to 70, and sizes that leave partial tiles, row blocks, column
+// bands and runs of k.
+TYPED_TEST(ProductOrder, MatchesThePlainLoopBitForBit) {
+    using M = TypeParam;
+    using T = std::remove_cv_t<std::remove_reference_t<decltype(*std::declval<M&>().Data())>>;
+    constexpr int parts = std::is_same_v<M, RealMatrix<T>> ? 1 : 2;
     RecordingReporter rec;
     std::mt19937 gen(11);
-    std::uniform_real_distribution<double> dist(-1e3, 1e3);
-    const std::ptrdiff_t sizes[][3] = {{7, 131, 300}, {2, 65, 3}, {5, 1, 9}, {9, 2, 1}};
-    for (const auto& s : sizes) {
-        const std::ptrdiff_t m = s[0], n = s[1], q = s[2];
-        RealMatrix<double> a(m, n), b(n, q);
-        RealMatrix<Long> la(m, n), lb(n, q);
-        ComplexMatrix<double> ca(m, n), cb(n, q);
-        for (std::ptrdiff_t i = 0; i < m * n; ++i) {
-            a.Data()[i] = dist(gen);
-            la.Data()[i] = static_cast<Long>(gen());
-            ca.Data()[2 * i] = dist(gen);
-            ca.Data()[2 * i + 1] = dist(gen);
-        }
-        for (std::ptrdiff_t i = 0; i < n * q; ++i) {
-            b.Data()[i] = dist(gen);
-            lb.Data()[i] = static_cast<Long>(gen());
-            cb.Data()[2 * i] = dist(gen);
-            cb.Data()[2 * i + 1] = dist(gen);
-        }
-        std::vector<double> ref(m * q, 0.0), cref(2 * m * q, 0.0);
-        std::vector<std::uint32_t> lref(m * q, 0);
-        for (std::ptrdiff_t i = 0; i < m; ++i)
-            for (std::ptrdiff_t k = 0; k < n; ++k)
-                for (std::ptrdiff_t j = 0; j < q; ++j) {
-                    ref[i * q + j] = ref[i * q + j] + a.At(i, k) * b.At(k, j);
-                    lref[i * q + j] += static_cast<std::uint32_t>(la.At(i, k)) *
-                                       static_cast<std::uint32_t>(lb.At(k, j));
-                    const double xr = ca.Re(i, k), xi = ca.Im(i, k);
-                    const double yr = cb.Re(k, j), yi = cb.Im(k, j);
-                    cref[2 * (i * q + j)] = cref[2 * (i * q + j)] + (xr * yr - xi * yi);
-                    cref[2 * (i * q + j) + 1] = cref[2 * (i * q + j) + 1] + (xr * yi + xi * yr);
-                }
-        const auto p = a * b;
-        const auto lp = la * lb;
-        const auto cp = ca * cb;
+    std::uniform_int_distribution<std::ptrdiff_t> size(1, 70);
+    std::vector<std::array<std::ptrdiff_t, 3>> shapes = {
+        {7, 131, 300}, {2, 65, 3},    {5, 1, 9},      {9, 2, 1},
+        {3, 5, 2100},  {135, 300, 9}, {512, 512, 512}};
+    for (int i = 0; i < 40; ++i)
+        shapes.push_back({size(gen), size(gen), size(gen)});
+    for (const auto& [m, n, q] : shapes) {
+        // A 1 x 1 operand takes the scalar rule, not the product.
+        if ((m == 1 && n == 1) || (n == 1 && q == 1)) continue;
+        M a(m, n), b(n, q);
+        FillRandom(a, parts * m * n, gen);
+        FillRandom(b, parts * n * q, gen);
+        const auto ref = PlainProduct<T, parts>(a.Data(), b.Data(), m, n, q);
+        const M p = a * b;
         ASSERT_EQ(p.GetRows(), static_cast<std::uint32_t>(m));
         ASSERT_EQ(p.GetColumns(), static_cast<std::uint32_t>(q));
-        EXPECT_TRUE(std::equal(ref.begin(), ref.end(), p.Data())) << m << "x" << n << "x" << q;
-        for (std::ptrdiff_t i = 0; i < m * q; ++i)
-            ASSERT_EQ(static_cast<std::uint32_t>(lp.Data()[i]), lref[i]);
-        EXPECT_TRUE(std::equal(cref.begin(), cref.end(), cp.Data())) << m << "x" << n << "x" << q;
+        EXPECT_TRUE(std::equal(ref.begin(), ref.end(), p.Data(),
+                               [](T x, T y) { return std::memcmp(&x, &y, sizeof x) == 0; }))
+            << m << "x" << n << "x" << q;
     }
     EXPECT_TRUE(rec.messages.empty());
 }

@@ -4,9 +4,12 @@
 #include "support/RecordingReporter.h"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 using namespace tnw;
@@ -147,6 +150,50 @@ TYPED_TEST(MatrixValue, CopiesOwnTheirElements) {
     A::Set(b, 0, 1, 8);
     EXPECT_EQ(A::Get(a, 0, 1), 3);
     EXPECT_EQ(A::Get(b, 0, 1), 8);
+}
+
+// A shared matrix reads the same elements without a copy; whichever side writes, through any
+// writer, gets elements of its own and the other keeps its value.
+TYPED_TEST(MatrixValue, SharedElementsAreCopiedWhenEitherSideWrites) {
+    using A = typename TestFixture::A;
+    using T = typename TestFixture::T;
+    const std::vector<std::function<void(TypeParam&)>> writers = {
+        [](TypeParam& m) { A::Set(m, 0, 1, 8); },
+        [](TypeParam& m) { A::Fill(m, 8); },
+        [](TypeParam& m) { m.Data()[std::is_same_v<TypeParam, RealMatrix<T>> ? 1 : 2] = 8; },
+        [](TypeParam& m) {
+            TypeParam eights(2, 2);
+            A::Fill(eights, 8);
+            m = eights;
+        },
+    };
+    for (std::size_t i = 0; i < writers.size(); ++i)
+        for (const bool writeTheShare : {false, true}) {
+            TypeParam a(2, 2);
+            A::Set(a, 0, 1, 3);
+            TypeParam b = a.Share();
+            EXPECT_EQ(std::as_const(b).Data(), std::as_const(a).Data());
+            EXPECT_EQ(A::Get(b, 0, 1), T(3));
+            writers[i](writeTheShare ? b : a);
+            EXPECT_EQ(A::Get(writeTheShare ? a : b, 0, 1), T(3)) << i;
+            EXPECT_NE(A::Get(writeTheShare ? b : a, 0, 1), T(3)) << i;
+            // The copy made the last sharer the sole owner: its writes copy nothing more.
+            TypeParam& other = writeTheShare ? a : b;
+            const auto* before = std::as_const(other).Data();
+            other.Data();
+            EXPECT_EQ(std::as_const(other).Data(), before) << i;
+        }
+    EXPECT_TRUE(this->rec.messages.empty());
+}
+
+// Storage shared with another matrix is never lent, since the other still reads it.
+TYPED_TEST(MatrixValue, SharedStorageIsNotLent) {
+    TypeParam a(300, 300);
+    TypeParam b = a.Share();
+    detail::StorageLoan<typename TestFixture::T> loan;
+    EXPECT_FALSE(b.LendStorage(loan));
+    EXPECT_EQ(b.GetRows(), 300u);
+    EXPECT_TRUE(b.HasStorage());
 }
 
 TYPED_TEST(MatrixValue, MovedFromMatrixIsEmptyAndRefusesAssignment) {

@@ -61,24 +61,25 @@ private:
     }
 };
 
-// A source that outputs a copy of its held value of the slot's type, whatever the pin and the
-// wires.
+// A source that outputs its held value of the slot's type, whatever the pin and the wires. The
+// value is shared with the wire until either side writes it, so a large constant is not held
+// twice.
 class HeldValueSource : public HeldValueKind<Component> {
 public:
     ComplexMatrix<std::int32_t> EvaluateComplexLong(int, Wire*, Wire*, Wire*, Wire*, Wire*,
                                                     int) override {
-        return Held<ComplexLong>();
+        return Value.Of<ComplexLong>().Share();
     }
     ComplexMatrix<double> EvaluateComplexDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*,
                                                 int) override {
-        return Held<ComplexDouble>();
+        return Value.Of<ComplexDouble>().Share();
     }
     RealMatrix<std::int32_t> EvaluateRealLong(int, Wire*, Wire*, Wire*, Wire*, Wire*,
                                               int) override {
-        return Held<RealLong>();
+        return Value.Of<RealLong>().Share();
     }
     RealMatrix<double> EvaluateRealDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) override {
-        return Held<RealDouble>();
+        return Value.Of<RealDouble>().Share();
     }
 };
 

@@ -5,6 +5,7 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace tnw;
 using namespace tnw::test;
@@ -40,6 +41,23 @@ TEST_F(ConstantTest, NewConstantIsOnesInEveryType) {
             EXPECT_EQ(cd.GetImag(r, col), 1.0);
             EXPECT_EQ(cl.GetImag(r, col), 1);
         }
+    EXPECT_TRUE(rec.messages.empty());
+}
+
+// The value handed to a wire shares the constant's storage until either side writes it; then
+// the other keeps its value.
+TEST_F(ConstantTest, HandedValueIsSharedUntilWritten) {
+    RealMatrix<double> held(3, 2);
+    held.Fill(5);
+    k.SetValueRealDouble(std::move(held), 3, 2, 0);
+    auto out = k.EvaluateRealDouble(1, nullptr, nullptr, nullptr, nullptr, nullptr, 1);
+    EXPECT_EQ(std::as_const(out).Data(), k.Held<RealMatrix<double>>().Data());
+    out.SetElement(1, 1, 7);
+    EXPECT_EQ(k.Held<RealMatrix<double>>().GetElement(1, 1), 5);
+    auto again = k.EvaluateRealDouble(1, nullptr, nullptr, nullptr, nullptr, nullptr, 1);
+    k.Value.Of<RealMatrix<double>>().SetElement(2, 0, 9);
+    EXPECT_EQ(again.GetElement(2, 0), 5);
+    EXPECT_EQ(k.Held<RealMatrix<double>>().GetElement(2, 0), 9);
     EXPECT_TRUE(rec.messages.empty());
 }
 
