@@ -1,0 +1,62 @@
+#include "ui/RunProgress.h"
+
+#include <QCoreApplication>
+#include <QProgressDialog>
+#include <QStringList>
+
+#include <cstring>
+
+namespace tnw {
+
+RunProgress::RunProgress(QWidget* owner)
+    : owner_(owner), previous_(RunState::SetProgressSink(this)), due_(Clock::now() + ShowAfter) {
+    counts_.reserve(8);
+}
+
+RunProgress::~RunProgress() {
+    RunState::SetProgressSink(previous_);
+    delete dialog_;
+}
+
+void RunProgress::Step(const char* what, std::int64_t count) {
+    auto it = counts_.begin();
+    // The same text from two places is one kind of work.
+    while (it != counts_.end() && it->what != what && std::strcmp(it->what, what) != 0)
+        ++it;
+    if (it != counts_.end())
+        it->count = count;
+    else
+        counts_.push_back({what, count});
+    const Clock::time_point now = Clock::now();
+    if (now < due_ || stopped_) return;
+    due_ = now + UpdateEvery;
+    Update();
+}
+
+void RunProgress::Update() {
+    if (!dialog_) {
+        dialog_ = new QProgressDialog(owner_);
+        dialog_->setObjectName("RunProgressDlg");
+        dialog_->setWindowTitle("Simulation running");
+        dialog_->setCancelButtonText("Stop");
+        // Only Stop takes input while the run goes on, as in the error dialog.
+        dialog_->setWindowModality(Qt::ApplicationModal);
+        dialog_->setAutoClose(false);
+        dialog_->setAutoReset(false);
+        dialog_->setRange(0, 0);
+        dialog_->setMinimumDuration(0);
+        QObject::connect(dialog_, &QProgressDialog::canceled, dialog_, [this] {
+            stopped_ = true;
+            RunState::Abort();
+            dialog_->hide();
+        });
+    }
+    QStringList lines;
+    for (const Count& c : counts_)
+        lines << QString("%1 %2").arg(QString::fromUtf8(c.what)).arg(c.count);
+    dialog_->setLabelText(lines.join('\n'));
+    if (!dialog_->isVisible()) dialog_->show();
+    QCoreApplication::processEvents();
+}
+
+} // namespace tnw
