@@ -96,8 +96,7 @@ void GuiSimulatorHost::ShowNetListView(bool visible, const NetList& nets) {
 
 void GuiSimulatorHost::ShowRunLog(bool visible, Rgb textColour) {
     if (!MessageForm) return;
-    MessageForm->move(0, 250);
-    MessageForm->resize(450, 150);
+    // The log stays where the user put it.
     if (visible)
         BringForward(*MessageForm);
     else

@@ -789,8 +789,6 @@ void TMainForm::PlotButtonClick() {
 
 void TMainForm::MessageButtonClick() {
     if (!MessageForm) return;
-    MessageForm->move(0, 250);
-    MessageForm->resize(450, 150);
     BringForward(*MessageForm);
 }
 

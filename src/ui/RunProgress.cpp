@@ -4,12 +4,20 @@
 #include <QProgressDialog>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstring>
 
 namespace tnw {
 
+namespace {
+constexpr std::chrono::milliseconds kLookEvery{1};
+// Few enough that a run of slow steps after fast ones is seen soon.
+constexpr int kMaxStride = 16;
+} // namespace
+
 RunProgress::RunProgress(QWidget* owner)
-    : owner_(owner), previous_(RunState::SetProgressSink(this)), due_(Clock::now() + ShowAfter) {
+    : owner_(owner), previous_(RunState::SetProgressSink(this)), due_(Clock::now() + ShowAfter),
+      lastLook_(Clock::now()) {
     counts_.reserve(8);
 }
 
@@ -27,7 +35,15 @@ void RunProgress::Step(const char* what, std::int64_t count) {
         it->count = count;
     else
         counts_.push_back({what, count});
+    if (++sinceLook_ < stride_) return;
+    sinceLook_ = 0;
     const Clock::time_point now = Clock::now();
+    const Clock::duration since = now - lastLook_;
+    if (since < kLookEvery)
+        stride_ = std::min(stride_ * 2, kMaxStride);
+    else
+        stride_ = since < 10 * kLookEvery ? std::max(1, stride_ / 2) : 1;
+    lastLook_ = now;
     if (now < due_ || stopped_) return;
     due_ = now + UpdateEvery;
     Update();

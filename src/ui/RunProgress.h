@@ -43,6 +43,11 @@ private:
     QWidget* owner_;
     RunState::ProgressSink* previous_;
     Clock::time_point due_;
+    // The clock is read once every `stride_` steps, the stride doubling while steps come
+    // faster than a millisecond apart and falling back while they come slower.
+    Clock::time_point lastLook_;
+    int sinceLook_ = 0;
+    int stride_ = 1;
     // Each kind of work with its latest count, in the order first told: a loop and the passes
     // of its body show together.
     std::vector<Count> counts_;
