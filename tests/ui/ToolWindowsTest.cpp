@@ -91,6 +91,10 @@ TEST_F(ToolWindowsTest, APaletteDropOnAToolWindowReachesTheSheetBelowOrIsRefused
     const QPoint inLog(60, 60);
     const QPoint onSheet = Client()->mapFromGlobal(MessageForm->mapToGlobal(inLog));
 
+    // Each view takes part in drags: what its controls refuse reaches the window itself.
+    for (QWidget* view : Views())
+        EXPECT_TRUE(view->acceptDrops()) << view->objectName().toStdString();
+
     // A drag that is not a palette's is refused, wherever it lands on the log.
     for (QWidget* target : MessageForm->findChildren<QWidget*>()) {
         QDragEnterEvent enter(target->mapFrom(MessageForm, inLog), Qt::CopyAction,
