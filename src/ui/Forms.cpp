@@ -2,9 +2,9 @@
 
 #include "ui/About.h"
 #include "ui/AnalogPallete.h"
+#include "ui/ChildWin.h"
 #include "ui/DSPPallete.h"
 #include "ui/DigitalPallete.h"
-#include "ui/ChildWin.h"
 #include "ui/EquationEdit.h"
 #include "ui/Error.h"
 #include "ui/GuiReporter.h"

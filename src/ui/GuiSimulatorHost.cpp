@@ -16,8 +16,7 @@ namespace {
 
 // Shown with the caption, or hidden. A form already open gets its show handler as one just
 // opened does, so every run's view comes up the same way.
-template <typename Form>
-void ShowCaptioned(Form* form, bool visible, const std::string& caption) {
+template <typename Form> void ShowCaptioned(Form* form, bool visible, const std::string& caption) {
     if (!form) return;
     if (!visible) {
         form->hide();

@@ -61,6 +61,8 @@ void RunProgress::Update() {
         dialog_->setAutoReset(false);
         dialog_->setRange(0, 0);
         dialog_->setMinimumDuration(0);
+        // Wide enough for its caption beside the title bar's buttons.
+        dialog_->setMinimumWidth(320);
         QObject::connect(dialog_, &QProgressDialog::canceled, dialog_, [this] {
             stopped_ = true;
             RunState::Abort();

@@ -5,10 +5,12 @@
 
 #include <QDropEvent>
 #include <QEvent>
+#include <QFont>
 #include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -19,8 +21,8 @@ namespace {
 
 constexpr int kPaletteCount = 4;
 constexpr int kPaletteGap = 12;
-// Room in a title bar beside its text: icon, close button, margins.
-constexpr int kTitleBarExtras = 96;
+// Room in a title bar beside its text: icon, up to three buttons, margins.
+constexpr int kTitleBarExtras = 120;
 
 // Runs the placement once, just before the window first appears.
 class FirstShow : public QObject {
@@ -69,10 +71,17 @@ const QMdiArea* WorkAreaWidget(const QWidget& toolWindow) {
 // The window's frame at the point, moved back inside the area as far as its size allows.
 void PlaceInside(QWidget& window, QPoint at, const QRect& area) {
     if (area.isEmpty()) return;
-    const QSize frame = window.frameGeometry().size();
+    QSize frame = window.frameGeometry().size();
+    // Not yet framed: as large as the owner's frame makes a window.
+    if (frame == window.size())
+        if (const QWidget* owner = window.parentWidget())
+            frame += owner->window()->frameGeometry().size() - owner->window()->size();
     const int x = std::max(area.left(), std::min(at.x(), area.right() + 1 - frame.width()));
     const int y = std::max(area.top(), std::min(at.y(), area.bottom() + 1 - frame.height()));
     window.move(x, y);
+    // Before the window is mapped its frame is unknown; the window manager places the frame
+    // itself at the point, not the client area with the frame above it.
+    if (QWindow* handle = window.windowHandle()) handle->setFramePosition(QPoint(x, y));
 }
 
 } // namespace
@@ -132,7 +141,10 @@ bool PassToSheetBelow(QWidget& toolWindow, QDropEvent& event, bool fromPalette) 
 }
 
 int PaletteColumnWidth(const QWidget& palette) {
-    const QFontMetrics metrics(palette.font());
+    // Title bars commonly set their caption in bold.
+    QFont bold = palette.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
     const int title = metrics.horizontalAdvance("AnalogPallete") + kTitleBarExtras;
     return std::max(palette.width(), title);
 }

@@ -97,8 +97,8 @@ TEST_F(ToolWindowsTest, APaletteDropOnAToolWindowReachesTheSheetBelowOrIsRefused
 
     // A drag that is not a palette's is refused, wherever it lands on the log.
     for (QWidget* target : MessageForm->findChildren<QWidget*>()) {
-        QDragEnterEvent enter(target->mapFrom(MessageForm, inLog), Qt::CopyAction,
-                              &data, Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(target->mapFrom(MessageForm, inLog), Qt::CopyAction, &data,
+                              Qt::LeftButton, Qt::NoModifier);
         enter.setAccepted(false);
         QCoreApplication::sendEvent(target, &enter);
         EXPECT_FALSE(enter.isAccepted()) << target->metaObject()->className();
@@ -126,8 +126,8 @@ TEST_F(ToolWindowsTest, APaletteDropOnAToolWindowReachesTheSheetBelowOrIsRefused
 TEST_F(ToolWindowsTest, PalettesOpenSideBySideAlongTheWorkAreasEdgeAboveTheMainWindowOnly) {
     const QList<TPalleteForm*> palettes = {PalleteForm, DSPPalleteForm, DigitalPalleteForm1,
                                            AnalogPalleteForm};
-    for (QAction* item : {MainForm->StandardItem, MainForm->DSPItem, MainForm->DigitalItem,
-                          MainForm->AnalogItem})
+    for (QAction* item :
+         {MainForm->StandardItem, MainForm->DSPItem, MainForm->DigitalItem, MainForm->AnalogItem})
         item->trigger();
     QRect previous;
     for (TPalleteForm* palette : palettes) {
