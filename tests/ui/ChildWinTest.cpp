@@ -525,7 +525,7 @@ TEST_F(SheetWindowTest, APartOfTheSheetIsDrawnAsTheWholeDrawsIt) {
 TEST_F(SheetWindowTest, PlacingASubDesignLeavesMaximisedSheetsAsTheyAre) {
     ScriptedDialogRunner dialogs;
     Drop("Constant", QPoint(900, 700)); // room to scroll
-    QMdiSubWindow* mine = MainForm->FrameOf(sheet);
+    QMdiSubWindow* mine = MainForm->Sheets.FrameOf(sheet);
     mine->showMaximized();
     QApplication::processEvents();
     sheet->horizontalScrollBar()->setValue(40);
@@ -535,12 +535,12 @@ TEST_F(SheetWindowTest, PlacingASubDesignLeavesMaximisedSheetsAsTheyAre) {
 
     for (const char* type : {"User", "User"}) {
         SCOPED_TRACE(type);
-        const int sheets = MainForm->ChildCount();
+        const int sheets = MainForm->Sheets.ChildCount();
         dialogs.ChooseFile(TNW_TEST_DATA "/sub/pin_order_body.tnw");
         ASSERT_NE(Drop(type, QPoint(120, 120)), nullptr);
         QApplication::processEvents();
-        ASSERT_EQ(MainForm->ChildCount(), sheets + 1);
-        TSheetSubWindow* body = MainForm->FrameOf(MainForm->SheetList.front());
+        ASSERT_EQ(MainForm->Sheets.ChildCount(), sheets + 1);
+        TSheetSubWindow* body = MainForm->Sheets.FrameOf(MainForm->SheetList.front());
         ASSERT_NE(body, mine);
         EXPECT_TRUE(body->isMinimized());
         EXPECT_TRUE(mine->isMaximized());

@@ -67,7 +67,7 @@ protected:
         loop->MaxCount = 2147483647;
         loop->CountDelta = 1;
         // The run is of the outer sheet, not of the body.
-        MainForm->MdiArea->setActiveSubWindow(MainForm->FrameOf(outer));
+        MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(outer));
     }
 
     ScriptedDialogRunner dialogs;
