@@ -545,6 +545,7 @@ bool Simulator::Simulate() {
 
     int position = index.FirstPending();
     while (PendingCount != 0 && position != kEnd) {
+        RunState::Progress("Simulation pass", PassCount + 1);
         if (IsAborted()) return false;
         const int reference = PendingCount;
         // A sweep takes at most as many steps as there are components pending, and a run of

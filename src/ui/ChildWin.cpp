@@ -21,6 +21,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -188,9 +189,31 @@ QFileDialog& TMDIChild::OpenDataDialog() {
     return *openDataDialog_;
 }
 
+namespace {
+
+// A body sheet goes out of the way minimised and nothing else moves. Shown while another sheet
+// was maximised, it took that sheet's maximised state from it; the sheet gets it back.
+void MinimiseBody(QMdiSubWindow& frame) {
+    QMdiArea* area = frame.mdiArea();
+    QMdiSubWindow* before = nullptr;
+    if (area) {
+        const QList<QMdiSubWindow*> history = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto it = history.crbegin(); it != history.crend() && !before; ++it)
+            if (*it != &frame && !(*it)->isMinimized()) before = *it;
+    }
+    const bool tookMaximised = frame.isMaximized() && before;
+    frame.showMinimized();
+    if (tookMaximised) {
+        area->setActiveSubWindow(before);
+        before->showMaximized();
+    }
+}
+
+} // namespace
+
 void TMDIChild::ShowLook() {
     if (model_->ShowsBody)
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->showMinimized();
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) MinimiseBody(*frame);
     viewport()->update();
 }
 

@@ -3,6 +3,8 @@
 #include "ui/About.h"
 #include "ui/AnalogPallete.h"
 #include "ui/ChildWin.h"
+#include "ui/DSPPallete.h"
+#include "ui/DigitalPallete.h"
 #include "ui/EquationEdit.h"
 #include "ui/Error.h"
 #include "ui/GuiReporter.h"
@@ -16,6 +18,7 @@
 #include "ui/ProgramIcon.h"
 #include "ui/PropertiesDispatch.h"
 #include "ui/SimOptions.h"
+#include "ui/ToolWindows.h"
 #include "ui/Warning.h"
 #include "ui/WireNameDlg.h"
 
@@ -68,12 +71,32 @@ void CreateForms() {
     Create(DigitalPalleteForm1);
     Create(AnalogPalleteForm);
     CreateFamilyDialogs(MainForm->Shell);
-    // The windows a run fills are tool windows of the main window: they stay above it, so a
-    // click on the main window never buries them.
-    for (QWidget* view :
-         std::initializer_list<QWidget*>{ResultsForm, MessageForm, NetListTextViewForm, PlotForm1})
-        if (view->parentWidget() != MainForm)
+    // The windows a run fills and the palettes are tool windows of the main window: they stay
+    // above it, so a click on the main window never buries them, and above nothing else. They
+    // open inside its work area.
+    const struct {
+        QWidget* view;
+        QPoint opening;
+    } views[] = {{ResultsForm, {16, 16}},
+                 {MessageForm, {0, 250}},
+                 {NetListTextViewForm, {48, 48}},
+                 {PlotForm1, {32, 32}}};
+    for (const auto& [view, opening] : views)
+        if (view->parentWidget() != MainForm) {
             view->setParent(MainForm, (view->windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
+            OpenInWorkArea(*view, opening);
+            PassDropsToSheets(*view);
+        }
+    const std::initializer_list<QWidget*> palettes = {PalleteForm, DSPPalleteForm,
+                                                      DigitalPalleteForm1, AnalogPalleteForm};
+    int column = 0;
+    for (QWidget* palette : palettes) {
+        if (palette->parentWidget() != MainForm) {
+            palette->setParent(MainForm, palette->windowFlags());
+            OpenPaletteInWorkArea(*palette, column);
+        }
+        ++column;
+    }
     // The three reporting forms exist now; this only installs the reporter.
     CreateReportingForms();
 }

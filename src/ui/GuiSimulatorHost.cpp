@@ -14,15 +14,18 @@ namespace tnw {
 
 namespace {
 
-// Shown with the caption, or hidden.
-void ShowCaptioned(QWidget* form, bool visible, const std::string& caption) {
+// Shown with the caption, or hidden. A form already open gets its show handler as one just
+// opened does, so every run's view comes up the same way.
+template <typename Form> void ShowCaptioned(Form* form, bool visible, const std::string& caption) {
     if (!form) return;
     if (!visible) {
         form->hide();
         return;
     }
     form->setWindowTitle(QString::fromStdString(caption));
+    const bool open = form->isVisible();
     BringForward(*form);
+    if (open) form->FormShow();
 }
 
 } // namespace
@@ -48,6 +51,12 @@ bool GuiSimulatorHost::SubdesignResultsChecked() const {
 
 void GuiSimulatorHost::SetBusyCursor(bool busy) {
     SetScreenCursor(busy ? Qt::WaitCursor : Qt::ArrowCursor);
+}
+
+void GuiSimulatorHost::SetCurrentSimulator(std::shared_ptr<Simulator> simulator) {
+    WorkspaceHost::SetCurrentSimulator(std::move(simulator));
+    if (ResultsForm) ResultsForm->SetSimulator(nullptr);
+    if (PlotForm1) PlotForm1->SetSimulator(nullptr);
 }
 
 void GuiSimulatorHost::ResultsSetNetList(std::shared_ptr<NetList> nets) {
@@ -86,8 +95,7 @@ void GuiSimulatorHost::ShowNetListView(bool visible, const NetList& nets) {
 
 void GuiSimulatorHost::ShowRunLog(bool visible, Rgb textColour) {
     if (!MessageForm) return;
-    MessageForm->move(0, 250);
-    MessageForm->resize(450, 150);
+    // The log stays where the user put it.
     if (visible)
         BringForward(*MessageForm);
     else

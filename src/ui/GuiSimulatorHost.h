@@ -29,6 +29,9 @@ public:
     bool SubdesignResultsChecked() const override;
 
     void SetBusyCursor(bool busy) override;
+    // A new run: the result views let go of the last one, so a run that fails shows nothing
+    // that it did not produce.
+    void SetCurrentSimulator(std::shared_ptr<Simulator> simulator) override;
 
     void ResultsSetNetList(std::shared_ptr<NetList> nets) override;
     void ResultsSetType(bool isReal, bool isDouble, bool isLong) override;

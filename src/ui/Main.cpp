@@ -20,6 +20,7 @@
 #include "ui/Plotter.h"
 #include "ui/Printing.h"
 #include "ui/ProgramIcon.h"
+#include "ui/RunProgress.h"
 #include "ui/ScreenCursor.h"
 #include "ui/SimOptions.h"
 #include "ui/SpeedIcons.h"
@@ -716,6 +717,8 @@ void TMainForm::CurrentSheetItemClick() {
     SheetModel& model = sheet->Model();
     runHost_->ShowNetListView(NetListItem->isChecked(), *model.Nets);
     runHost_->ShowRunLog(MessageItem->isChecked(), Rgb{0, 0, 0});
+    // A long run shows its progress and can be stopped.
+    RunProgress progress(this);
     // The run itself: a new simulator, the passes, the log lines, the hand-over to the views.
     if (RunSheet(Designs, model)) {
         PlotButton->setEnabled(true);
@@ -786,8 +789,6 @@ void TMainForm::PlotButtonClick() {
 
 void TMainForm::MessageButtonClick() {
     if (!MessageForm) return;
-    MessageForm->move(0, 250);
-    MessageForm->resize(450, 150);
     BringForward(*MessageForm);
 }
 

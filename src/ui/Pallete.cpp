@@ -62,8 +62,8 @@ TPalleteForm::TPalleteForm(QWidget* parent) : TPalleteForm(Contents(), parent) {
 }
 
 TPalleteForm::TPalleteForm(const PaletteContents& contents, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
     SetHint(this, "Pallete");
     move(82, 187);
     resize(146, 372);

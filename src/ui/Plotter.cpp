@@ -126,6 +126,7 @@ void TPlotForm1::FillNames() {
     // Nothing of an earlier run stays in view: curves appear when the user picks names.
     ClearChart();
     DateLabel->setText("date:");
+    runPlotted_ = false;
     if (!SourceSimulator || !SourceSimulator->GetNetList()) return;
     for (const Wire* wire : SourceSimulator->GetNetList()->Wires)
         NameListBox->addItem(QString::fromStdString(wire->GetName()));
@@ -247,6 +248,13 @@ void TPlotForm1::SaveAs1Click() {
 }
 
 void TPlotForm1::FormShow() {
+    if (!runPlotted_ && SourceSimulator && NameListBox->count() > 0) {
+        runPlotted_ = true;
+        NameListBox->clearSelection();
+        NameListBox->item(0)->setSelected(true);
+        NameListBox->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        NameListBoxClick();
+    }
     const QLocale locale = QLocale::system();
     const QDateTime now = QDateTime::currentDateTime();
     DateLabel->setText(locale.toString(now.date(), QLocale::ShortFormat) + " " +

@@ -86,6 +86,8 @@ protected:
 private:
     void FillNames();
     void ClearChart();
+    // The first show after a run plots the run's first wire; later shows keep the user's choice.
+    bool runPlotted_ = false;
     template <typename M> bool PlotReal(const M& value);
     template <typename M> bool PlotComplex(const M& value);
 };

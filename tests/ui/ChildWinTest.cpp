@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
@@ -516,6 +517,36 @@ TEST_F(SheetWindowTest, APartOfTheSheetIsDrawnAsTheWholeDrawsIt) {
                               QRect(140, 120, 30, 200), QRect(0, 0, 60, 50)}) {
         const QImage drawn = draw(part);
         EXPECT_EQ(drawn.copy(part), whole.copy(part)) << part.x() << "," << part.y();
+    }
+}
+
+// A sub-design placed on a maximised sheet gets its body sheet minimised, and nothing else
+// moves: the sheets stay maximised, the user's sheet stays current and scrolled where it was.
+TEST_F(SheetWindowTest, PlacingASubDesignLeavesMaximisedSheetsAsTheyAre) {
+    ScriptedDialogRunner dialogs;
+    Drop("Constant", QPoint(900, 700)); // room to scroll
+    QMdiSubWindow* mine = MainForm->Sheets.FrameOf(sheet);
+    mine->showMaximized();
+    QApplication::processEvents();
+    sheet->horizontalScrollBar()->setValue(40);
+    sheet->verticalScrollBar()->setValue(30);
+    const QRect geometry = mine->geometry();
+    const QPoint scrolled = sheet->ScrollPosition();
+
+    for (const char* type : {"User", "User"}) {
+        SCOPED_TRACE(type);
+        const int sheets = MainForm->Sheets.ChildCount();
+        dialogs.ChooseFile(TNW_TEST_DATA "/sub/pin_order_body.tnw");
+        ASSERT_NE(Drop(type, QPoint(120, 120)), nullptr);
+        QApplication::processEvents();
+        ASSERT_EQ(MainForm->Sheets.ChildCount(), sheets + 1);
+        TSheetSubWindow* body = MainForm->Sheets.FrameOf(MainForm->SheetList.front());
+        ASSERT_NE(body, mine);
+        EXPECT_TRUE(body->isMinimized());
+        EXPECT_TRUE(mine->isMaximized());
+        EXPECT_EQ(mine->geometry(), geometry);
+        EXPECT_EQ(sheet->ScrollPosition(), scrolled);
+        EXPECT_EQ(MainForm->MdiArea->activeSubWindow(), mine);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "ui/MatrixView.h"
 #include "ui/Message.h"
 #include "ui/NetListTextView.h"
+#include "ui/ToolWindows.h"
 #include "ui/Warning.h"
 
 #include <QAction>
@@ -521,7 +522,8 @@ TEST_F(MainFormTest, NotesAndMessageButtons) {
 
     MainForm->MessageButton->click();
     EXPECT_TRUE(MessageForm->isVisible());
-    EXPECT_EQ(MessageForm->pos(), QPoint(0, 250));
+    // Inside the work area, below the toolbar.
+    EXPECT_TRUE(WorkAreaOf(*MessageForm).contains(MessageForm->frameGeometry()));
     EXPECT_EQ(MessageForm->size(), QSize(450, 150));
 
     MainForm->ResultsButtonClick();

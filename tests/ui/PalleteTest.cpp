@@ -100,7 +100,7 @@ TEST(PalleteTest, CaptionsPlacesAndLooks) {
         EXPECT_EQ(c.form->width(), c.width);
         EXPECT_EQ(c.form->height(), 372);
         EXPECT_TRUE(c.form->windowFlags() & Qt::Tool);
-        EXPECT_TRUE(c.form->windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_FALSE(c.form->windowFlags() & Qt::WindowStaysOnTopHint) << "above the sheets only";
         EXPECT_EQ(HintOf(c.form), "Pallete");
         EXPECT_EQ(c.form->ComponentTreeView->indentation(), 19);
         EXPECT_TRUE(c.form->ComponentTreeView->dragEnabled());

@@ -198,8 +198,8 @@ TEST_F(PlausibleActionsTest, RunsAfterReplaceAndCut) {
     MainForm->RunSpeedButton->click();
     EXPECT_EQ(WireValues(Model()), values);
 
-    // Everything cut: the run reports an empty design, the views keep the last run's names,
-    // but its wires are gone from the design: a pick shows no number, stale or new.
+    // Everything cut: the run reports an empty design, and the views show nothing of the
+    // run before, whose wires are gone from the design.
     MainForm->SelectAllItem->trigger();
     MainForm->CutItem->trigger();
     EXPECT_TRUE(Model().Nets->Components.IsEmpty());
@@ -208,8 +208,9 @@ TEST_F(PlausibleActionsTest, RunsAfterReplaceAndCut) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text.toStdString().rfind("Cannot simulate.", 0), 0u);
     PickEveryName();
-    EXPECT_EQ(ResultsForm->NameComboBox->count(), 3);
-    EXPECT_EQ(Pick("Wire3"), QStringList());
+    EXPECT_EQ(ResultsForm->NameComboBox->count(), 0);
+    EXPECT_EQ(ResultsForm->Cells->rowCount(), 0);
+    EXPECT_EQ(PlotForm1->NameListBox->count(), 0);
 }
 
 TEST_F(PlausibleActionsTest, WireNamesTypedOrPastedReadBackAsSaved) {

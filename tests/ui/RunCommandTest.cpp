@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPlainTextEdit>
@@ -63,7 +64,6 @@ TEST_F(RunTest, ARunLogsItsStepsAndShowsTheResultTable) {
                                        "4 Instances in design", "Simulation complete"}));
     // The initial View items: only the result table shows.
     EXPECT_FALSE(MessageForm->isVisible());
-    EXPECT_EQ(MessageForm->geometry().topLeft(), QPoint(0, 250));
     EXPECT_EQ(MessageForm->size(), QSize(450, 150));
     EXPECT_FALSE(NetListTextViewForm->isVisible());
     ASSERT_TRUE(ResultsForm->isVisible());
@@ -227,8 +227,61 @@ TEST_F(RunTest, TheViewsAreToolWindowsOfTheMainWindowAndARunBringsThemForward) {
         EXPECT_FALSE(view->isMinimized()) << view->objectName().toStdString();
     }
     EXPECT_EQ(ResultsForm->NameComboBox->count(), 3);
-    EXPECT_EQ(ResultsForm->NameComboBox->currentIndex(), -1);
+}
+
+// Every run, not only the first, comes up with its first wire and its date in both views, also
+// when they were left open.
+TEST_F(RunTest, EachRunsViewsShowItsFirstWireWithTheDate) {
+    MainForm->PlotItem->trigger();
+    for (int run = 0; run < 3; ++run) {
+        if (run > 0) {
+            // The user has looked at another wire meanwhile; the dates are old.
+            ResultsForm->NameComboBox->setCurrentIndex(2);
+            ResultsForm->ShowSelected();
+            ResultsForm->DateLabel->setText("yesterday");
+            PlotForm1->DateLabel->setText("yesterday");
+        }
+        if (run == 2) {
+            ResultsForm->hide();
+            PlotForm1->hide();
+        }
+        MainForm->RunSpeedButton->click();
+        ASSERT_TRUE(ResultsForm->isVisible()) << run;
+        ASSERT_TRUE(PlotForm1->isVisible()) << run;
+        EXPECT_EQ(ResultsForm->NameComboBox->currentText(), "Wire3") << run;
+        ASSERT_EQ(ResultsForm->Cells->rowCount(), 2) << run;
+        EXPECT_EQ(GridRow(0), QStringList({"2", "2"})) << run;
+        const QList<QListWidgetItem*> picked = PlotForm1->NameListBox->selectedItems();
+        ASSERT_EQ(picked.size(), 1) << run;
+        EXPECT_EQ(picked[0]->text(), "Wire3") << run;
+        EXPECT_EQ(PlotForm1->ChartFX1->Data().SeriesCount(), 2) << run;
+        for (const QLabel* date : {ResultsForm->DateLabel, PlotForm1->DateLabel}) {
+            EXPECT_NE(date->text(), "date:") << run;
+            EXPECT_NE(date->text(), "yesterday") << run;
+        }
+    }
+}
+
+// A run that fails after one that completed leaves no value of the earlier run in view.
+TEST_F(RunTest, AFailedRunClearsTheViewsOfTheRunBefore) {
+    MainForm->PlotItem->trigger();
+    MainForm->RunSpeedButton->click();
+    ASSERT_EQ(ResultsForm->NameComboBox->count(), 3);
+    ASSERT_EQ(PlotForm1->ChartFX1->Data().SeriesCount(), 2);
+
+    ScriptedDialogRunner dialogs;
+    Model().Nets->Wires.Get(1)->Selected = true; // Wire2: the adder loses an input
+    MainForm->CutItem->trigger();
+    dialogs.Answer(QDialog::Accepted);
+    MainForm->RunSpeedButton->click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Simulation cannot converge");
+    EXPECT_EQ(ResultsForm->SourceSimulator, nullptr);
+    EXPECT_EQ(ResultsForm->NameComboBox->count(), 0);
     EXPECT_EQ(ResultsForm->Cells->rowCount(), 0);
+    EXPECT_EQ(ResultsForm->DateLabel->text(), "date:");
+    EXPECT_EQ(PlotForm1->SourceSimulator, nullptr);
+    EXPECT_EQ(PlotForm1->NameListBox->count(), 0);
     EXPECT_EQ(PlotForm1->ChartFX1->Data().SeriesCount(), 0);
     EXPECT_EQ(PlotForm1->DateLabel->text(), "date:");
 }

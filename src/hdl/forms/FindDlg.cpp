@@ -15,7 +15,11 @@ TFindDlg::TFindDlg(Kind kind, QWidget* parent) : QDialog(parent) {
     auto* layout = new QGridLayout(this);
     FindEdit = new QLineEdit(this);
     FindEdit->setObjectName("FindEdit");
-    layout->addWidget(new QLabel("Fi&nd what:", this), 0, 0);
+    // With its edit as buddy the ampersand marks the access key instead of showing.
+    auto* findLabel = new QLabel("Fi&nd what:", this);
+    findLabel->setObjectName("FindLabel");
+    findLabel->setBuddy(FindEdit);
+    layout->addWidget(findLabel, 0, 0);
     layout->addWidget(FindEdit, 0, 1);
     FindNextBtn = new QPushButton("&Find Next", this);
     FindNextBtn->setObjectName("FindNextBtn");
@@ -25,7 +29,10 @@ TFindDlg::TFindDlg(Kind kind, QWidget* parent) : QDialog(parent) {
     if (replace) {
         ReplaceEdit = new QLineEdit(this);
         ReplaceEdit->setObjectName("ReplaceEdit");
-        layout->addWidget(new QLabel("Re&place with:", this), 1, 0);
+        auto* replaceLabel = new QLabel("Re&place with:", this);
+        replaceLabel->setObjectName("ReplaceLabel");
+        replaceLabel->setBuddy(ReplaceEdit);
+        layout->addWidget(replaceLabel, 1, 0);
         layout->addWidget(ReplaceEdit, 1, 1);
         ReplaceBtn = new QPushButton("&Replace", this);
         ReplaceBtn->setObjectName("ReplaceBtn");

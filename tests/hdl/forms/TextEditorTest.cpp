@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPrinter>
@@ -355,6 +356,26 @@ TEST_F(TextEditorTest, FindNextSelectsWholeWordsInAnyCaseAndReplaceTakesTheSelec
     Editor().RichEdit->setTextCursor(caret);
     replace.ReplaceBtn->click();
     EXPECT_EQ(Text(), "Endstop of it: endless stop, END x_end");
+}
+
+// "Fi&nd what:" shows as an access key of its edit, not as an ampersand.
+TEST(FindDlg, EachLabelIsTheAccessKeyOfItsEdit) {
+    for (const auto kind : {TFindDlg::Kind::Find, TFindDlg::Kind::Replace}) {
+        TFindDlg dlg(kind);
+        const auto* find = dlg.findChild<QLabel*>("FindLabel");
+        ASSERT_NE(find, nullptr);
+        EXPECT_EQ(find->text(), "Fi&nd what:");
+        EXPECT_EQ(find->buddy(), dlg.FindEdit);
+        const auto* replace = dlg.findChild<QLabel*>("ReplaceLabel");
+        EXPECT_EQ(replace != nullptr, kind == TFindDlg::Kind::Replace);
+        if (replace) EXPECT_EQ(replace->buddy(), dlg.ReplaceEdit);
+
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        dlg.FindNextBtn->setFocus();
+        QTest::keyClick(&dlg, Qt::Key_N, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), dlg.FindEdit);
+    }
 }
 
 TEST_F(TextEditorTest, VhdlFormatColoursKeywordsInTheKeywordFontsColour) {

@@ -36,8 +36,10 @@ QLineEdit* AddEdit(QDialog& dialog, const char* text, const char* name, int y) {
 } // namespace
 
 TConnectToDlg::TConnectToDlg(QWidget* parent)
+    // A close button names the frame's only function: with none named, X window managers
+    // offer them all, minimise and maximise included.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint) {
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName("ConnectToDlg");
     setWindowTitle("Specify Connection Wire");
     setFixedSize(313, 250);

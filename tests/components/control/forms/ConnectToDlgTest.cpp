@@ -86,6 +86,16 @@ TEST(ConnectToDlg, LayoutAndTheFieldsOnlyFeedbackShows) {
     EXPECT_EQ(dlg.GetComponent(), &feedback);
 }
 
+TEST(ConnectToDlg, HasAFixedBorderWithoutMinimiseOrMaximise) {
+    TConnectToDlg dlg;
+    const Qt::WindowFlags flags = dlg.windowFlags();
+    EXPECT_EQ(dlg.minimumSize(), dlg.maximumSize());
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    // Without a function named in the flags the X window manager offers them all.
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+}
+
 TEST(ConnectToDlg, SelectsTheStoredNameAgainAndOKBindsTheLastWireOfIt) {
     RecordingReporter rec;
     NetBuilder net;

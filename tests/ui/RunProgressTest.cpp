@@ -1,0 +1,137 @@
+// A long run shows what it is doing in a dialog with Stop; Stop ends it as Cancel in the error
+// dialog does. A short run shows no dialog.
+
+#include "ScriptedDialogRunner.h"
+#include "SheetWindowFixture.h"
+
+#include "components/control/Loops.h"
+#include "model/NetList.h"
+#include "ui/Message.h"
+#include "ui/RunProgress.h"
+
+#include <QAction>
+#include <QChildEvent>
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+
+namespace tnw::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The dialog's delays for one test.
+class ProgressDelays {
+public:
+    ProgressDelays(std::chrono::milliseconds showAfter, std::chrono::milliseconds every)
+        : showAfter_(RunProgress::ShowAfter), every_(RunProgress::UpdateEvery) {
+        RunProgress::ShowAfter = showAfter;
+        RunProgress::UpdateEvery = every;
+    }
+    ~ProgressDelays() {
+        RunProgress::ShowAfter = showAfter_;
+        RunProgress::UpdateEvery = every_;
+    }
+
+private:
+    std::chrono::milliseconds showAfter_;
+    std::chrono::milliseconds every_;
+};
+
+QStringList LogLines() {
+    return MessageForm->Memo1->toPlainText().split('\n', Qt::SkipEmptyParts);
+}
+
+class RunProgressTest : public SheetWindowTest {
+protected:
+    // The accumulating For loop, made to count from 2 to the largest count there is.
+    void OpenEndlessLoop() {
+        dialogs.ChooseFile(TNW_TEST_DATA "/loops/for_accumulate.tnw");
+        MainForm->FileOpenItem->trigger();
+        ForLoopComp* loop = nullptr;
+        TMDIChild* outer = nullptr;
+        for (TMDIChild* sheet : MainForm->SheetList)
+            for (Component* c : sheet->Model().Nets->Components)
+                if (c->ModelName == "ForLoop") {
+                    loop = dynamic_cast<ForLoopComp*>(c);
+                    outer = sheet;
+                }
+        ASSERT_NE(loop, nullptr);
+        loop->StartCount = 2;
+        loop->MaxCount = 2147483647;
+        loop->CountDelta = 1;
+        // The run is of the outer sheet, not of the body.
+        MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(outer));
+    }
+
+    ScriptedDialogRunner dialogs;
+};
+
+TEST_F(RunProgressTest, StopEndsALongLoopAsCancelDoes) {
+    ASSERT_NO_FATAL_FAILURE(OpenEndlessLoop());
+    const ProgressDelays fast(0ms, 0ms);
+    // What the dialog showed when the user pressed Stop.
+    QString shown;
+    int looks = 0;
+    std::function<void()> pressStop = [&] {
+        auto* dialog = MainForm->findChild<QProgressDialog*>("RunProgressDlg");
+        // Some turns go by first, as they would while the user reaches for the button.
+        if (!dialog || !dialog->isVisible() || ++looks < 20) {
+            QTimer::singleShot(0, MainForm, pressStop);
+            return;
+        }
+        shown = dialog->labelText();
+        EXPECT_TRUE(dialog->isModal());
+        auto* stop = dialog->findChild<QPushButton*>();
+        ASSERT_NE(stop, nullptr);
+        EXPECT_EQ(stop->text(), "Stop");
+        stop->click();
+    };
+    QTimer::singleShot(0, MainForm, pressStop);
+    const std::size_t before = dialogs.shown.size();
+    QElapsedTimer clock;
+    clock.start();
+    MainForm->CurrentSheetItem->trigger();
+    EXPECT_LT(clock.elapsed(), 20000);
+    EXPECT_TRUE(shown.contains("Simulation pass")) << shown.toStdString();
+    EXPECT_EQ(dialogs.shown.size(), before) << "no message after Stop";
+    ASSERT_FALSE(LogLines().isEmpty());
+    EXPECT_EQ(LogLines().back(), "Simulation pass failed");
+    EXPECT_EQ(MainForm->findChild<QProgressDialog*>("RunProgressDlg"), nullptr)
+        << "the dialog goes with the run";
+    EXPECT_FALSE(RunState::Aborted());
+}
+
+// Counts the progress dialogs made as children of the watched window.
+class DialogsMade : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded &&
+            qobject_cast<QProgressDialog*>(static_cast<QChildEvent*>(event)->child()))
+            ++count;
+        return false;
+    }
+};
+
+TEST_F(RunProgressTest, AShortRunShowsNoDialogAndLeavesNoSinkBehind) {
+    Component* k = Drop("Constant", QPoint(40, 40));
+    Component* out = Drop("Output", QPoint(40, 160));
+    ASSERT_NE(WireByClicks(k, 0, out, 0), nullptr);
+    DialogsMade made;
+    MainForm->installEventFilter(&made);
+    MainForm->CurrentSheetItem->trigger();
+    MainForm->removeEventFilter(&made);
+    EXPECT_EQ(LogLines().back(), "Simulation complete");
+    EXPECT_EQ(made.count, 0);
+    EXPECT_EQ(RunState::SetProgressSink(nullptr), nullptr);
+}
+
+} // namespace
+} // namespace tnw::test

@@ -1,0 +1,162 @@
+// The main window's tool windows open inside its work area, below the toolbar, and stay where
+// the user puts them; the palettes open side by side and stay above the main window only; a
+// palette entry dropped on a tool window reaches the sheet below or is refused.
+
+#include "ScriptedDialogRunner.h"
+#include "SheetWindowFixture.h"
+
+#include "ui/AnalogPallete.h"
+#include "ui/DSPPallete.h"
+#include "ui/DigitalPallete.h"
+#include "ui/MatrixView.h"
+#include "ui/Message.h"
+#include "ui/NetListTextView.h"
+#include "ui/Plotter.h"
+#include "ui/ToolWindows.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QMdiArea>
+#include <QMimeData>
+#include <QToolBar>
+#include <QWindow>
+
+namespace tnw::test {
+namespace {
+
+QList<QWidget*> Views() {
+    return {ResultsForm, MessageForm, NetListTextViewForm, PlotForm1};
+}
+
+class ToolWindowsTest : public SheetWindowTest {
+protected:
+    void SetUp() override {
+        // A main window large enough for the palettes' row, before anything opens in it.
+        MainFormTest::SetUp();
+        MainForm->move(40, 30);
+        MainForm->resize(1100, 760);
+        QApplication::processEvents();
+        MainForm->FileNewItem->trigger();
+        sheet = MainForm->ActiveSheet;
+        ASSERT_NE(sheet, nullptr);
+        area = WorkAreaOf(*MessageForm);
+        ASSERT_FALSE(area.isEmpty());
+    }
+    QRect area;
+};
+
+TEST_F(ToolWindowsTest, TheViewsOpenInsideTheWorkAreaAndKeepWhereTheUserPutsThem) {
+    const int belowToolbar =
+        MainForm->SpeedBar->mapToGlobal(QPoint(0, MainForm->SpeedBar->height())).y();
+    EXPECT_GE(area.top(), belowToolbar);
+    EXPECT_EQ(area, QRect(MainForm->MdiArea->viewport()->mapToGlobal(QPoint(0, 0)),
+                          MainForm->MdiArea->viewport()->size()));
+
+    ASSERT_NE(WireByClicks(Drop("Constant", QPoint(40, 40)), 0, Drop("Output", QPoint(40, 160)), 0),
+              nullptr);
+    for (QAction* item : {MainForm->MessageItem, MainForm->NetListItem, MainForm->PlotItem})
+        item->trigger();
+    MainForm->RunSpeedButton->click();
+    for (QWidget* view : Views()) {
+        ASSERT_TRUE(view->isVisible()) << view->objectName().toStdString();
+        EXPECT_TRUE(area.contains(view->frameGeometry())) << view->objectName().toStdString();
+    }
+    EXPECT_EQ(MessageForm->frameGeometry().topLeft(), area.topLeft() + QPoint(0, 250));
+    EXPECT_EQ(MessageForm->size(), QSize(450, 150));
+
+    // Put elsewhere by the user, each stays there through the next run and the Message button.
+    QList<QPoint> placed;
+    int shift = 0;
+    for (QWidget* view : Views()) {
+        view->move(view->pos() + QPoint(70 + shift, 20));
+        placed << view->pos();
+        shift += 10;
+    }
+    MessageForm->resize(500, 170);
+    MainForm->RunSpeedButton->click();
+    MainForm->MessageButton->click();
+    for (int i = 0; i < Views().size(); ++i)
+        EXPECT_EQ(Views()[i]->pos(), placed[i]) << Views()[i]->objectName().toStdString();
+    EXPECT_EQ(MessageForm->size(), QSize(500, 170));
+}
+
+TEST_F(ToolWindowsTest, APaletteDropOnAToolWindowReachesTheSheetBelowOrIsRefused) {
+    MainForm->MessageButton->click();
+    // The log lies over the sheet's client area.
+    const QPoint client = Client()->mapToGlobal(QPoint(0, 0));
+    MessageForm->move(client + QPoint(20, 20));
+    QApplication::processEvents();
+    QMimeData data;
+    data.setData(kPaletteMimeType, "Constant");
+    const QPoint inLog(60, 60);
+    const QPoint onSheet = Client()->mapFromGlobal(MessageForm->mapToGlobal(inLog));
+
+    // Each view takes part in drags: what its controls refuse reaches the window itself.
+    for (QWidget* view : Views())
+        EXPECT_TRUE(view->acceptDrops()) << view->objectName().toStdString();
+
+    // A drag that is not a palette's is refused, wherever it lands on the log.
+    for (QWidget* target : MessageForm->findChildren<QWidget*>()) {
+        QDragEnterEvent enter(target->mapFrom(MessageForm, inLog), Qt::CopyAction, &data,
+                              Qt::LeftButton, Qt::NoModifier);
+        enter.setAccepted(false);
+        QCoreApplication::sendEvent(target, &enter);
+        EXPECT_FALSE(enter.isAccepted()) << target->metaObject()->className();
+    }
+
+    // A palette's: taken over the sheet, and the drop places the instance there.
+    QDragMoveEvent move(inLog, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_TRUE(PassToSheetBelow(*MessageForm, move, true));
+    EXPECT_TRUE(move.isAccepted());
+    QDropEvent drop(QPointF(inLog), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_TRUE(PassToSheetBelow(*MessageForm, drop, true));
+    ASSERT_EQ(Model().InstanceCount, 1);
+    EXPECT_EQ(sheet->PictureRect(*Model().NewInstance).topLeft(), onSheet);
+
+    // Where no sheet lies below: refused, the forbidden cursor.
+    MessageForm->move(area.topLeft() + QPoint(area.width() - 100, area.height() - 100));
+    QApplication::processEvents();
+    ASSERT_EQ(SheetUnder(*MessageForm, MessageForm->mapToGlobal(inLog)), nullptr);
+    QDropEvent nowhere(QPointF(inLog), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_FALSE(PassToSheetBelow(*MessageForm, nowhere, true));
+    EXPECT_FALSE(nowhere.isAccepted());
+    EXPECT_EQ(Model().InstanceCount, 1);
+}
+
+TEST_F(ToolWindowsTest, PalettesOpenSideBySideAlongTheWorkAreasEdgeAboveTheMainWindowOnly) {
+    const QList<TPalleteForm*> palettes = {PalleteForm, DSPPalleteForm, DigitalPalleteForm1,
+                                           AnalogPalleteForm};
+    for (QAction* item :
+         {MainForm->StandardItem, MainForm->DSPItem, MainForm->DigitalItem, MainForm->AnalogItem})
+        item->trigger();
+    QRect previous;
+    for (TPalleteForm* palette : palettes) {
+        SCOPED_TRACE(palette->objectName().toStdString());
+        ASSERT_TRUE(palette->isVisible());
+        const QRect frame = palette->frameGeometry();
+        EXPECT_TRUE(area.contains(frame));
+        EXPECT_EQ(frame.top(), area.top());
+        if (!previous.isNull()) {
+            EXPECT_FALSE(frame.intersects(previous));
+            EXPECT_GT(frame.left(), previous.right());
+        }
+        previous = frame;
+        // The caption fits, with room for the title bar's buttons.
+        EXPECT_GT(palette->width(),
+                  QFontMetrics(palette->font()).horizontalAdvance(palette->windowTitle()) + 40);
+        EXPECT_FALSE(palette->windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_EQ(palette->windowType(), Qt::Tool);
+        ASSERT_NE(palette->windowHandle(), nullptr);
+        EXPECT_EQ(palette->windowHandle()->transientParent(), MainForm->windowHandle());
+    }
+    EXPECT_EQ(previous.right(), area.right()) << "the last at the right edge";
+
+    // Closed and opened again, a palette keeps the place the user gave it.
+    DigitalPalleteForm1->move(area.topLeft() + QPoint(30, 40));
+    DigitalPalleteForm1->close();
+    MainForm->DigitalItem->trigger();
+    EXPECT_EQ(DigitalPalleteForm1->pos(), area.topLeft() + QPoint(30, 40));
+}
+
+} // namespace
+} // namespace tnw::test
