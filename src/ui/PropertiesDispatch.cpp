@@ -5,6 +5,8 @@
 #include "ui/ChildWin.h"
 #include "ui/EditorModes.h"
 
+#include <QFileDialog>
+
 #include <utility>
 
 namespace tnw {
@@ -16,6 +18,14 @@ ComponentHook g_modelViewer;
 std::vector<FamilyDialogs>& Families() {
     static std::vector<FamilyDialogs> families;
     return families;
+}
+
+// The file the user confirmed in one of the sheet's file dialogs.
+std::optional<std::string> ChosenFile(QFileDialog& dialog) {
+    if (RunDialog(dialog) != QDialog::Accepted) return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen.front().toStdString();
 }
 
 } // namespace
@@ -42,24 +52,33 @@ void LabelRightClick(TMDIChild& sheet, Component* instance, bool altHeld) {
     }
 }
 
-bool ShowProperties(TMDIChild& sheet, Component* instance) {
-    sheet.MarkModified();
-    if (!instance) return false;
+bool ShowProperties(const PropertiesCall& call) {
+    call.Sheet.MarkModified();
     for (const FamilyDialogs& family : Families())
-        for (const PropertiesRow& row : family.Rows)
-            for (const std::string& name : row.TypeNames)
-                if (instance->ModelName == name) {
-                    row.Open(sheet, *instance);
+        for (const DialogLine& line : family.Lines)
+            for (const std::string& name : line.TypeNames)
+                if (call.Instance.ModelName == name) {
+                    line.Open(call);
                     return true;
                 }
     return false;
 }
 
+bool ShowProperties(TMDIChild& sheet, Component* instance) {
+    if (!instance) {
+        sheet.MarkModified();
+        return false;
+    }
+    return ShowProperties({sheet.Model(), *instance,
+                           [&sheet] { return ChosenFile(sheet.SaveDialog()); },
+                           [&sheet] { return ChosenFile(sheet.OpenDataDialog()); }});
+}
+
 std::vector<std::string> PropertiesTypeNames() {
     std::vector<std::string> names;
     for (const FamilyDialogs& family : Families())
-        for (const PropertiesRow& row : family.Rows)
-            names.insert(names.end(), row.TypeNames.begin(), row.TypeNames.end());
+        for (const DialogLine& line : family.Lines)
+            names.insert(names.end(), line.TypeNames.begin(), line.TypeNames.end());
     return names;
 }
 
@@ -68,13 +87,19 @@ void RegisterFamilyDialogs(FamilyDialogs family) {
 }
 
 void CreateFamilyDialogs(ShellContext& shell) {
-    for (const FamilyDialogs& family : Families())
-        if (family.Create) family.Create(shell);
+    for (const FamilyDialogs& family : Families()) {
+        for (const DialogLine& line : family.Lines)
+            if (line.Create) line.Create();
+        if (family.Created) family.Created(shell);
+    }
 }
 
 void DestroyFamilyDialogs() {
-    for (auto it = Families().rbegin(); it != Families().rend(); ++it)
-        if (it->Destroy) it->Destroy();
+    for (auto family = Families().rbegin(); family != Families().rend(); ++family) {
+        if (family->Destroying) family->Destroying();
+        for (auto line = family->Lines.rbegin(); line != family->Lines.rend(); ++line)
+            if (line->Destroy) line->Destroy();
+    }
 }
 
 ComponentHook SetModelViewerHook(ComponentHook hook) {
