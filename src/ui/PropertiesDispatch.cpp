@@ -20,6 +20,16 @@ std::vector<FamilyDialogs>& Families() {
     return families;
 }
 
+// A dialog of the sheet window, made the first time it is asked for and kept with the window.
+template <typename Setup> QFileDialog& KeptDialog(QWidget& sheet, const char* name, Setup setup) {
+    if (auto* kept = sheet.findChild<QFileDialog*>(name, Qt::FindDirectChildrenOnly)) return *kept;
+    auto* dialog = new QFileDialog(&sheet);
+    dialog->setObjectName(name);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    setup(*dialog);
+    return *dialog;
+}
+
 // The file the user confirmed in one of the sheet's file dialogs.
 std::optional<std::string> ChosenFile(QFileDialog& dialog) {
     if (RunDialog(dialog) != QDialog::Accepted) return std::nullopt;
@@ -70,8 +80,8 @@ bool ShowProperties(TMDIChild& sheet, Component* instance) {
         return false;
     }
     return ShowProperties({sheet.Model(), *instance,
-                           [&sheet] { return ChosenFile(sheet.SaveDialog()); },
-                           [&sheet] { return ChosenFile(sheet.OpenDataDialog()); }});
+                           [&sheet] { return ChosenFile(SaveDataDialog(sheet)); },
+                           [&sheet] { return ChosenFile(OpenDataDialog(sheet)); }});
 }
 
 std::vector<std::string> PropertiesTypeNames() {
@@ -100,6 +110,25 @@ void DestroyFamilyDialogs() {
         for (auto line = family->Lines.rbegin(); line != family->Lines.rend(); ++line)
             if (line->Destroy) line->Destroy();
     }
+}
+
+QFileDialog& SaveDataDialog(QWidget& sheet) {
+    return KeptDialog(sheet, "SaveDialog", [](QFileDialog& dialog) {
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setNameFilter("Tarnwright Data(*.dat)");
+        dialog.selectFile("*.dat");
+    });
+}
+
+QFileDialog& OpenDataDialog(QWidget& sheet) {
+    return KeptDialog(sheet, "OpenDataDialog", [](QFileDialog& dialog) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        // A file that a later run writes may be named before it exists.
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setNameFilter("Tarnwright data (*.dat)");
+    });
 }
 
 ComponentHook SetModelViewerHook(ComponentHook hook) {

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+class QFileDialog;
+class QWidget;
+
 namespace tnw {
 
 class Component;
@@ -46,6 +49,12 @@ struct PropertiesCall {
 bool ShowProperties(const PropertiesCall& call);
 // The same for an instance of the sheet window, with the window's file dialogs.
 bool ShowProperties(TMDIChild& sheet, Component* instance);
+
+// The sheet window's dialogs for naming a matrix data file ("*.dat") to save to and to open,
+// made when first asked for and kept with the window, so each shows the folder it was last
+// left in.
+QFileDialog& SaveDataDialog(QWidget& sheet);
+QFileDialog& OpenDataDialog(QWidget& sheet);
 
 // The type names of the table, in row order.
 std::vector<std::string> PropertiesTypeNames();
