@@ -9,7 +9,6 @@
 #include "model/Component.h"
 #include "model/NetList.h"
 #include "model/Sheet.h"
-#include "ui/ChildWin.h"
 #include "ui/DialogRunner.h"
 #include "ui/ShellContext.h"
 
