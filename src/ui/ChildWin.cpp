@@ -18,7 +18,6 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -160,33 +159,6 @@ TMDIChild::~TMDIChild() {
     // The notes go after this body; their last signals must not reach a half-gone sheet.
     NotesRichEdit->disconnect(this);
     model_->LookChanged = nullptr;
-}
-
-QFileDialog& TMDIChild::SaveDialog() {
-    if (!saveDialog_) {
-        saveDialog_ = new QFileDialog(this);
-        saveDialog_->setObjectName("SaveDialog");
-        saveDialog_->setOption(QFileDialog::DontUseNativeDialog);
-        saveDialog_->setOption(QFileDialog::DontConfirmOverwrite);
-        saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
-        saveDialog_->setFileMode(QFileDialog::AnyFile);
-        saveDialog_->setNameFilter("Tarnwright Data(*.dat)");
-        saveDialog_->selectFile("*.dat");
-    }
-    return *saveDialog_;
-}
-
-QFileDialog& TMDIChild::OpenDataDialog() {
-    if (!openDataDialog_) {
-        openDataDialog_ = new QFileDialog(this);
-        openDataDialog_->setObjectName("OpenDataDialog");
-        openDataDialog_->setOption(QFileDialog::DontUseNativeDialog);
-        openDataDialog_->setAcceptMode(QFileDialog::AcceptOpen);
-        // A file that a later run writes may be named before it exists.
-        openDataDialog_->setFileMode(QFileDialog::AnyFile);
-        openDataDialog_->setNameFilter("Tarnwright data (*.dat)");
-    }
-    return *openDataDialog_;
 }
 
 namespace {

@@ -15,7 +15,6 @@
 #include <memory>
 #include <string>
 
-class QFileDialog;
 class QPainter;
 class QTextEdit;
 class QTimer;
@@ -133,11 +132,6 @@ public:
     void FormDblClick();
     void Timer1Timer();
 
-    // The sheet's dialogs for naming a matrix data file ("*.dat") to save to and to open, made
-    // when first asked for and kept, so each shows the folder it was last left in.
-    QFileDialog& SaveDialog();
-    QFileDialog& OpenDataDialog();
-
 signals:
     // The sheet keeps the commands: a body sheet an instance opened on the way must not take
     // them. Whoever keeps the windows makes it the active sheet.
@@ -185,8 +179,6 @@ private:
     QFont labelFont_;
     // Notes set by the program, not typed.
     bool settingNotes_ = false;
-    QFileDialog* saveDialog_ = nullptr;
-    QFileDialog* openDataDialog_ = nullptr;
     const EditorModes& modes_;
 };
 

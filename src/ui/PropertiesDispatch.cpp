@@ -5,6 +5,8 @@
 #include "ui/ChildWin.h"
 #include "ui/EditorModes.h"
 
+#include <QFileDialog>
+
 #include <utility>
 
 namespace tnw {
@@ -16,6 +18,24 @@ ComponentHook g_modelViewer;
 std::vector<FamilyDialogs>& Families() {
     static std::vector<FamilyDialogs> families;
     return families;
+}
+
+// A dialog of the sheet window, made the first time it is asked for and kept with the window.
+template <typename Setup> QFileDialog& KeptDialog(QWidget& sheet, const char* name, Setup setup) {
+    if (auto* kept = sheet.findChild<QFileDialog*>(name, Qt::FindDirectChildrenOnly)) return *kept;
+    auto* dialog = new QFileDialog(&sheet);
+    dialog->setObjectName(name);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    setup(*dialog);
+    return *dialog;
+}
+
+// The file the user confirmed in one of the sheet's file dialogs.
+std::optional<std::string> ChosenFile(QFileDialog& dialog) {
+    if (RunDialog(dialog) != QDialog::Accepted) return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen.front().toStdString();
 }
 
 } // namespace
@@ -42,24 +62,33 @@ void LabelRightClick(TMDIChild& sheet, Component* instance, bool altHeld) {
     }
 }
 
-bool ShowProperties(TMDIChild& sheet, Component* instance) {
-    sheet.MarkModified();
-    if (!instance) return false;
+bool ShowProperties(const PropertiesCall& call) {
+    call.Sheet.MarkModified();
     for (const FamilyDialogs& family : Families())
-        for (const PropertiesRow& row : family.Rows)
-            for (const std::string& name : row.TypeNames)
-                if (instance->ModelName == name) {
-                    row.Open(sheet, *instance);
+        for (const DialogLine& line : family.Lines)
+            for (const std::string& name : line.TypeNames)
+                if (call.Instance.ModelName == name) {
+                    line.Open(call);
                     return true;
                 }
     return false;
 }
 
+bool ShowProperties(TMDIChild& sheet, Component* instance) {
+    if (!instance) {
+        sheet.MarkModified();
+        return false;
+    }
+    return ShowProperties({sheet.Model(), *instance,
+                           [&sheet] { return ChosenFile(SaveDataDialog(sheet)); },
+                           [&sheet] { return ChosenFile(OpenDataDialog(sheet)); }});
+}
+
 std::vector<std::string> PropertiesTypeNames() {
     std::vector<std::string> names;
     for (const FamilyDialogs& family : Families())
-        for (const PropertiesRow& row : family.Rows)
-            names.insert(names.end(), row.TypeNames.begin(), row.TypeNames.end());
+        for (const DialogLine& line : family.Lines)
+            names.insert(names.end(), line.TypeNames.begin(), line.TypeNames.end());
     return names;
 }
 
@@ -68,13 +97,38 @@ void RegisterFamilyDialogs(FamilyDialogs family) {
 }
 
 void CreateFamilyDialogs(ShellContext& shell) {
-    for (const FamilyDialogs& family : Families())
-        if (family.Create) family.Create(shell);
+    for (const FamilyDialogs& family : Families()) {
+        for (const DialogLine& line : family.Lines)
+            if (line.Create) line.Create();
+        if (family.Created) family.Created(shell);
+    }
 }
 
 void DestroyFamilyDialogs() {
-    for (auto it = Families().rbegin(); it != Families().rend(); ++it)
-        if (it->Destroy) it->Destroy();
+    for (auto family = Families().rbegin(); family != Families().rend(); ++family) {
+        if (family->Destroying) family->Destroying();
+        for (auto line = family->Lines.rbegin(); line != family->Lines.rend(); ++line)
+            if (line->Destroy) line->Destroy();
+    }
+}
+
+QFileDialog& SaveDataDialog(QWidget& sheet) {
+    return KeptDialog(sheet, "SaveDialog", [](QFileDialog& dialog) {
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setNameFilter("Tarnwright Data(*.dat)");
+        dialog.selectFile("*.dat");
+    });
+}
+
+QFileDialog& OpenDataDialog(QWidget& sheet) {
+    return KeptDialog(sheet, "OpenDataDialog", [](QFileDialog& dialog) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        // A file that a later run writes may be named before it exists.
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setNameFilter("Tarnwright data (*.dat)");
+    });
 }
 
 ComponentHook SetModelViewerHook(ComponentHook hook) {

@@ -141,8 +141,9 @@ TEST_F(ModalLoopsTest, PropertiesDialogsAndTheMatrixEditor) {
         LabelRightClick(*sheet, instance, false);
         EXPECT_EQ(steps.shown, QStringList{row.dialog});
     }
-    for (QDialog* d : std::initializer_list<QDialog*>{PinMapForm, ScaleDlg, GetSetForm,
-                                                      CopyDataForm, MatrixEditorDlg})
+    for (QDialog* d : std::initializer_list<QDialog*>{
+             FamilyForm<TPinMapForm>(), FamilyForm<TScaleDlg>(), FamilyForm<TGetSetForm>(),
+             FamilyForm<TCopyDataForm>(), MatrixEditorDlg})
         EXPECT_FALSE(d->isVisible()) << d->objectName().toStdString();
 }
 

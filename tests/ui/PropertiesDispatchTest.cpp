@@ -29,27 +29,49 @@ TEST(LabelClickAction, AltSwapsTheTwoModes) {
             << c.alt << c.info << c.property;
 }
 
-// A row of the table that no component family has: it notes each instance it is opened for.
+// A row of the table that no component family has: it notes each instance it is opened for
+// and the sheet it was given.
 std::vector<Component*>& ProbeOpened() {
     static std::vector<Component*> opened;
     return opened;
 }
+std::vector<SheetModel*>& ProbeSheets() {
+    static std::vector<SheetModel*> sheets;
+    return sheets;
+}
+
+// A form no family has, in a line of its own: the whole of a new dialog kind.
+class ProbeDialog : public QDialog {
+public:
+    ProbeDialog() { setObjectName("ProbeDialog"); }
+    bool SetComponent(Component* instance) {
+        given = instance;
+        return true;
+    }
+    Component* given = nullptr;
+};
 
 void RegisterProbeRow() {
     static bool registered = false;
     if (registered) return;
     registered = true;
     FamilyDialogs probe;
-    probe.Rows = {{{"Probe"}, [](TMDIChild&, Component& c) { ProbeOpened().push_back(&c); }}};
+    probe.Lines = {Action({"Probe"},
+                          [](const PropertiesCall& call) {
+                              ProbeOpened().push_back(&call.Instance);
+                              ProbeSheets().push_back(&call.Sheet);
+                          }),
+                   Dialog<ProbeDialog>({"ProbeForm"})};
     RegisterFamilyDialogs(std::move(probe));
 }
 
 class PropertiesDispatchTest : public SheetWindowTest {
 protected:
     void SetUp() override {
+        RegisterProbeRow(); // before the forms are made
         SheetWindowTest::SetUp();
-        RegisterProbeRow();
         ProbeOpened().clear();
+        ProbeSheets().clear();
         probe.ModelName = "Probe";
         probe.InstanceName = "X7";
         Model().Modified = false;
@@ -69,6 +91,7 @@ TEST_F(PropertiesDispatchTest, TheModesChooseTheRowOrTheViewer) {
 
     LabelRightClick(*sheet, &probe, false);
     EXPECT_EQ(ProbeOpened(), std::vector<Component*>{&probe});
+    EXPECT_EQ(ProbeSheets(), std::vector<SheetModel*>{&Model()});
     EXPECT_EQ(Model().CurrentInstance, &probe);
     EXPECT_TRUE(sheet->IsModified());
 
@@ -108,9 +131,23 @@ TEST_F(PropertiesDispatchTest, ATypeWithoutARowOpensNothingButMarksTheSheet) {
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
+TEST_F(PropertiesDispatchTest, AFormLineIsMadeWithTheFormsAndOpensForItsTypes) {
+    ProbeDialog* form = FamilyForm<ProbeDialog>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->isVisible());
+    ScriptedDialogRunner dialogs;
+    dialogs.Answer(QDialog::Rejected);
+    probe.ModelName = "ProbeForm";
+    EXPECT_TRUE(ShowProperties(*sheet, &probe));
+    EXPECT_EQ(form->given, &probe);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].objectName, "ProbeDialog");
+    EXPECT_TRUE(ProbeOpened().empty());
+}
+
 TEST(PropertiesTable, EveryInstalledRowNamesAKindTheFactoryMakes) {
     for (const std::string& type : PropertiesTypeNames()) {
-        if (type == "Probe") continue;
+        if (type == "Probe" || type == "ProbeForm") continue;
         bool made = false;
         for (const FactoryRow& row : FactoryTable())
             made = made || type == row.TypeName;

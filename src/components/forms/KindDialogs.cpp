@@ -16,7 +16,7 @@ void InstallKindDialogs() {
     RegisterFamilyDialogs(ControlDialogs());
     RegisterFamilyDialogs(SignalDialogs());
     // The text editor and the component model viewer, made once like the dialogs.
-    RegisterFamilyDialogs({CreateHdlForms, DestroyHdlForms, {}});
+    RegisterFamilyDialogs(HdlForms());
 }
 
 } // namespace tnw

@@ -26,8 +26,6 @@
 
 namespace tnw {
 
-TCompEditorDlg* CompEditorDlg = nullptr;
-
 namespace {
 
 QLabel* AddLabel(QWidget* parent, const QString& name, const QRect& geometry) {

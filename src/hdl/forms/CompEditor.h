@@ -103,7 +103,4 @@ private:
     bool missingModelTold_ = false;
 };
 
-// The one model viewer, made at start-up.
-extern TCompEditorDlg* CompEditorDlg;
-
 } // namespace tnw

@@ -10,43 +10,43 @@
 
 namespace tnw {
 
-void CreateHdlForms(ShellContext& shell) {
-    // The start directory kept whole, not the main window's shortened copy.
-    const auto startDirectory = [&shell] { return shell.StartDirectory(); };
-    if (!TextEditorForm) {
-        TextEditorForm = new TTextEditorForm;
-        TextEditorForm->PrinterSource = shell.Printer;
-    }
-    if (!CompEditorDlg) {
-        CompEditorDlg = new TCompEditorDlg;
-        CompEditorDlg->PrinterSource = shell.Printer;
-        CompEditorDlg->StartDirectorySource = startDirectory;
-    }
-    SetModelViewerHook([](Component* instance) {
-        if (!CompEditorDlg || !CompEditorDlg->SetComponent(instance)) return;
-        RunDialog(*CompEditorDlg);
-    });
-    TextToolHooks hooks;
-    hooks.ShowTextEditor = [] {
-        if (TextEditorForm) TextEditorForm->ShowEditor();
+FamilyDialogs HdlForms() {
+    FamilyDialogs family;
+    family.Lines = {MadeForm<TTextEditorForm>(), MadeForm<TCompEditorDlg>()};
+    family.Created = [](ShellContext& shell) {
+        // The start directory kept whole, not the main window's shortened copy.
+        const auto startDirectory = [&shell] { return shell.StartDirectory(); };
+        FamilyForm<TTextEditorForm>()->PrinterSource = shell.Printer;
+        TCompEditorDlg* viewer = FamilyForm<TCompEditorDlg>();
+        viewer->PrinterSource = shell.Printer;
+        viewer->StartDirectorySource = startDirectory;
+        SetModelViewerHook([](Component* instance) {
+            TCompEditorDlg* viewer = FamilyForm<TCompEditorDlg>();
+            if (!viewer || !viewer->SetComponent(instance)) return;
+            RunDialog(*viewer);
+        });
+        TextToolHooks hooks;
+        hooks.ShowTextEditor = [] {
+            if (TTextEditorForm* editor = FamilyForm<TTextEditorForm>()) editor->ShowEditor();
+        };
+        hooks.ExportVHDL = [startDirectory](const SheetModel& sheet) {
+            TTextEditorForm* editor = FamilyForm<TTextEditorForm>();
+            if (!editor) return;
+            BuildVHDL exporter(startDirectory());
+            exporter.SetSheet(&sheet);
+            editor->ShowExport(exporter.Build());
+        };
+        hooks.HasUnsavedText = [] {
+            TTextEditorForm* editor = FamilyForm<TTextEditorForm>();
+            return editor && editor->HasUnsavedText();
+        };
+        SetTextToolHooks(std::move(hooks));
     };
-    hooks.ExportVHDL = [startDirectory](const SheetModel& sheet) {
-        if (!TextEditorForm) return;
-        BuildVHDL exporter(startDirectory());
-        exporter.SetSheet(&sheet);
-        TextEditorForm->ShowExport(exporter.Build());
+    family.Destroying = [] {
+        SetTextToolHooks({});
+        SetModelViewerHook(nullptr);
     };
-    hooks.HasUnsavedText = [] { return TextEditorForm && TextEditorForm->HasUnsavedText(); };
-    SetTextToolHooks(std::move(hooks));
-}
-
-void DestroyHdlForms() {
-    SetTextToolHooks({});
-    SetModelViewerHook(nullptr);
-    delete CompEditorDlg;
-    CompEditorDlg = nullptr;
-    delete TextEditorForm;
-    TextEditorForm = nullptr;
+    return family;
 }
 
 } // namespace tnw

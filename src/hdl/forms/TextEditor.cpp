@@ -29,8 +29,6 @@
 
 namespace tnw {
 
-TTextEditorForm* TextEditorForm = nullptr;
-
 namespace {
 
 // Marks the dialogs shown meanwhile as the editor's own.

@@ -119,7 +119,4 @@ private:
     int commandDepth_ = 0;
 };
 
-// The one text editor, made at start-up.
-extern TTextEditorForm* TextEditorForm;
-
 } // namespace tnw

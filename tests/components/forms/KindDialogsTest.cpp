@@ -16,8 +16,8 @@ TEST(KindDialogs, TheTableJoinsTheFamiliesInOrderOnce) {
     InstallKindDialogs();
     std::vector<std::string> expected;
     for (const FamilyDialogs& family : {BasicDialogs(), ControlDialogs()})
-        for (const PropertiesRow& row : family.Rows)
-            expected.insert(expected.end(), row.TypeNames.begin(), row.TypeNames.end());
+        for (const DialogLine& line : family.Lines)
+            expected.insert(expected.end(), line.TypeNames.begin(), line.TypeNames.end());
     std::vector<std::string> names = PropertiesTypeNames();
     // Rows a test registers of its own come after the installed ones.
     ASSERT_GE(names.size(), expected.size());

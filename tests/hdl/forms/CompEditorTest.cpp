@@ -38,7 +38,7 @@ protected:
         MainForm->Designs.StartDirectory = dir.Path();
     }
 
-    TCompEditorDlg& Viewer() const { return *CompEditorDlg; }
+    TCompEditorDlg& Viewer() const { return *FamilyForm<TCompEditorDlg>(); }
     QString ModelText() const { return ToQString(DocumentText(*Viewer().RichEdit->document())); }
     QColor ModelColourOf(const QString& word) const {
         QTextCursor cursor(Viewer().RichEdit->document());

@@ -9,6 +9,7 @@
 #include "support/TempDir.h"
 #include "ui/Hints.h"
 #include "ui/Printing.h"
+#include "ui/PropertiesDispatch.h"
 #include "ui/TextTools.h"
 
 #include <QAction>
@@ -56,7 +57,7 @@ protected:
         Model().Modified = false;
     }
 
-    TTextEditorForm& Editor() const { return *TextEditorForm; }
+    TTextEditorForm& Editor() const { return *FamilyForm<TTextEditorForm>(); }
     QTextDocument& Document() const { return *Editor().RichEdit->document(); }
     QString Text() const { return ToQString(DocumentText(Document())); }
     void SetText(const QString& text) const { Editor().RichEdit->setPlainText(text); }
@@ -98,12 +99,12 @@ const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 
 TEST_F(TextEditorTest, MadeAtStartUpHiddenWithItsControls) {
-    ASSERT_NE(TextEditorForm, nullptr);
-    ASSERT_NE(CompEditorDlg, nullptr);
+    ASSERT_NE(FamilyForm<TTextEditorForm>(), nullptr);
+    ASSERT_NE(FamilyForm<TCompEditorDlg>(), nullptr);
     EXPECT_EQ(Editor().windowTitle(), "Text Edit");
-    EXPECT_EQ(CompEditorDlg->windowTitle(), "Component Propertys");
+    EXPECT_EQ(FamilyForm<TCompEditorDlg>()->windowTitle(), "Component Propertys");
     EXPECT_FALSE(Editor().isVisible());
-    EXPECT_FALSE(CompEditorDlg->isVisible());
+    EXPECT_FALSE(FamilyForm<TCompEditorDlg>()->isVisible());
     EXPECT_FALSE(Editor().SaveBtn->isEnabled());
     EXPECT_FALSE(Editor().Save1->isEnabled());
     EXPECT_TRUE(Editor().FileName.isEmpty());

@@ -8,44 +8,14 @@
 
 namespace tnw {
 
-TPinMapForm* PinMapForm = nullptr;
-TScaleDlg* ScaleDlg = nullptr;
-TGetSetForm* GetSetForm = nullptr;
-TCopyDataForm* CopyDataForm = nullptr;
-
-namespace {
-
-template <typename Form> void Create(Form*& form) {
-    if (!form) form = new Form;
-}
-
-template <typename Form> void Destroy(Form*& form) {
-    delete form;
-    form = nullptr;
-}
-
-} // namespace
-
 FamilyDialogs BasicDialogs() {
     FamilyDialogs family;
-    family.Create = [](ShellContext&) {
-        Create(PinMapForm);
-        Create(ScaleDlg);
-        Create(GetSetForm);
-        Create(CopyDataForm);
-    };
-    family.Destroy = [] {
-        Destroy(CopyDataForm);
-        Destroy(GetSetForm);
-        Destroy(ScaleDlg);
-        Destroy(PinMapForm);
-    };
-    family.Rows = {
-        {{"Constant"}, [](TMDIChild&, Component& c) { EditMatrix(&c); }},
-        {{"Input", "Output"}, [](TMDIChild&, Component& c) { Edit(PinMapForm, c); }},
-        {{"kA-b"}, [](TMDIChild&, Component& c) { Edit(ScaleDlg, c); }},
-        {{"Set", "Get"}, [](TMDIChild&, Component& c) { Edit(GetSetForm, c); }},
-        {{"Copy"}, [](TMDIChild&, Component& c) { Edit(CopyDataForm, c); }},
+    family.Lines = {
+        Action({"Constant"}, [](const PropertiesCall& call) { EditMatrix(&call.Instance); }),
+        Dialog<TPinMapForm>({"Input", "Output"}),
+        Dialog<TScaleDlg>({"kA-b"}),
+        Dialog<TGetSetForm>({"Set", "Get"}),
+        Dialog<TCopyDataForm>({"Copy"}),
     };
     return family;
 }

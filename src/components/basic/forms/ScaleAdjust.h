@@ -1,44 +1,28 @@
 #pragma once
 // "Enter adjustment factors": edits the scale factor k and the offset b of a "kA-b" instance.
 
-#include <QDialog>
+#include "ui/FieldsDialog.h"
 
-class QFrame;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace tnw {
 
-class Component;
-class ScaleComp;
-
-class TScaleDlg : public QDialog {
+class TScaleDlg : public TFieldsDialog {
     Q_OBJECT
 public:
-    explicit TScaleDlg(QWidget* parent = nullptr);
+    // On show the edits take k and b with up to 15 significant digits; OK converts k, then b:
+    // a text that is not a number is shown and stops there, the values converted before it
+    // kept, and the dialog closes either way. Another kind attaches nothing to edit.
+    TScaleDlg();
 
-    // Remembers the instance to edit; any other kind leaves nothing to edit.
-    bool SetComponent(Component* component);
-    // The edits show k and b with up to 15 significant digits.
-    void FormShow();
-    // k, then b, from the edits; a text that is not a number is shown and stops there, the
-    // values converted before it kept. The dialog closes either way.
-    void OKBtnClick();
-
-    QFrame* Bevel1;
     QLabel* Label1;
     QLabel* Label2;
     QLineEdit* kEdit;
     QLineEdit* bEdit;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    ScaleComp* m_component = nullptr;
+    std::vector<Binding> Bindings() override;
 };
 
 } // namespace tnw

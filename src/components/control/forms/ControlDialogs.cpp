@@ -9,22 +9,10 @@
 #include "model/Component.h"
 #include "model/NetList.h"
 #include "model/Sheet.h"
-#include "ui/ChildWin.h"
 #include "ui/DialogRunner.h"
 #include "ui/ShellContext.h"
 
-#include <QFileDialog>
-
-TUserDlg* UserDlg = nullptr;
-TNewCompDlg* NewCompDlg = nullptr;
-TForLoopCompDlg* ForLoopCompDlg = nullptr;
-TWhileLoopCompDlg* WhileLoopCompDlg = nullptr;
-TForEachCompDlg* ForEachCompDlg = nullptr;
-TIfDialogForm* IfDialogForm = nullptr;
-
 namespace tnw {
-
-TConnectToDlg* ConnectToDlg = nullptr;
 
 namespace {
 
@@ -33,25 +21,23 @@ ShellContext* g_shell = nullptr;
 
 // The numbers of a new blank component, whichever button closes the dialog.
 std::optional<PinCounts> AskNewPinCounts() {
-    if (!NewCompDlg) return std::nullopt;
-    RunDialog(*NewCompDlg);
-    return NewCompDlg->Counts();
+    TNewCompDlg* dialog = FamilyForm<TNewCompDlg>();
+    if (!dialog) return std::nullopt;
+    RunDialog(*dialog);
+    return dialog->Counts();
 }
 
 // The sheet's wire names only when it has wires.
-void EditConnection(TMDIChild& sheet, Component& c) {
-    if (!ConnectToDlg) return;
-    ConnectToDlg->SetComponent(&c);
-    NetList* nets = sheet.Model().Nets.get();
-    if (nets && !nets->Wires.IsEmpty()) ConnectToDlg->SetNetList(nets);
-    RunDialog(*ConnectToDlg);
+void EditConnection(TConnectToDlg& dialog, const PropertiesCall& call) {
+    dialog.SetComponent(&call.Instance);
+    NetList* nets = call.Sheet.Nets.get();
+    if (nets && !nets->Wires.IsEmpty()) dialog.SetNetList(nets);
+    RunDialog(dialog);
 }
 
 // A file dialog of the sheet names the instance's file; Cancel leaves it.
-void ChooseFileName(QFileDialog& dialog, Component& instance) {
-    if (RunDialog(dialog) != QDialog::Accepted) return;
-    const QStringList chosen = dialog.selectedFiles();
-    if (!chosen.isEmpty()) instance.FileName = chosen.front().toStdString();
+void ChooseFileName(const ChooseFile& choose, Component& instance) {
+    if (const std::optional<std::string> chosen = choose()) instance.FileName = *chosen;
 }
 
 } // namespace
@@ -62,42 +48,33 @@ void RestoreBodySheet(Component& instance) {
 
 FamilyDialogs ControlDialogs() {
     FamilyDialogs family;
-    family.Create = [](ShellContext& shell) {
+    family.Lines = {
+        MadeForm<TUserDlg>(),
+        Dialog<TNewCompDlg>({"New"}),
+        Action({"User"}, [](const PropertiesCall& call) { RestoreBodySheet(call.Instance); }),
+        Dialog<TForLoopCompDlg>({"ForLoop"}),
+        Dialog<TWhileLoopCompDlg>({"WhileLoop"}),
+        Dialog<TForEachCompDlg>({"ForEach"}),
+        Dialog<TConnectToDlg>({"LastValue", "Feedback", "ConnectTo"}, EditConnection),
+        Dialog<TIfDialogForm>({"If"}),
+        Action({"FileOut"},
+               [](const PropertiesCall& call) {
+                   ChooseFileName(call.ChooseDataFileToSave, call.Instance);
+               }),
+        Action({"FileIn"},
+               [](const PropertiesCall& call) {
+                   ChooseFileName(call.ChooseDataFileToOpen, call.Instance);
+               }),
+    };
+    family.Created = [](ShellContext& shell) {
         g_shell = &shell;
-        CreateFamilyForm(UserDlg);
-        CreateFamilyForm(ConnectToDlg);
-        CreateFamilyForm(NewCompDlg);
-        CreateFamilyForm(IfDialogForm);
-        CreateFamilyForm(ForLoopCompDlg);
-        CreateFamilyForm(WhileLoopCompDlg);
-        CreateFamilyForm(ForEachCompDlg);
-        ForLoopCompDlg->Sheets = &shell.Sheets;
-        WhileLoopCompDlg->Sheets = &shell.Sheets;
+        FamilyForm<TForLoopCompDlg>()->Sheets = &shell.Sheets;
+        FamilyForm<TWhileLoopCompDlg>()->Sheets = &shell.Sheets;
         shell.Designs.AskNewPinCounts = AskNewPinCounts;
     };
-    family.Destroy = [] {
+    family.Destroying = [] {
         if (g_shell) g_shell->Designs.AskNewPinCounts = {};
         g_shell = nullptr;
-        DestroyFamilyForm(ForEachCompDlg);
-        DestroyFamilyForm(WhileLoopCompDlg);
-        DestroyFamilyForm(ForLoopCompDlg);
-        DestroyFamilyForm(IfDialogForm);
-        DestroyFamilyForm(NewCompDlg);
-        DestroyFamilyForm(ConnectToDlg);
-        DestroyFamilyForm(UserDlg);
-    };
-    family.Rows = {
-        {{"New"}, [](TMDIChild&, Component& c) { Edit(NewCompDlg, c); }},
-        {{"User"}, [](TMDIChild&, Component& c) { RestoreBodySheet(c); }},
-        {{"ForLoop"}, [](TMDIChild&, Component& c) { Edit(ForLoopCompDlg, c); }},
-        {{"WhileLoop"}, [](TMDIChild&, Component& c) { Edit(WhileLoopCompDlg, c); }},
-        {{"ForEach"}, [](TMDIChild&, Component& c) { Edit(ForEachCompDlg, c); }},
-        {{"LastValue", "Feedback", "ConnectTo"}, EditConnection},
-        {{"If"}, [](TMDIChild&, Component& c) { Edit(IfDialogForm, c); }},
-        {{"FileOut"},
-         [](TMDIChild& sheet, Component& c) { ChooseFileName(sheet.SaveDialog(), c); }},
-        {{"FileIn"},
-         [](TMDIChild& sheet, Component& c) { ChooseFileName(sheet.OpenDataDialog(), c); }},
     };
     return family;
 }

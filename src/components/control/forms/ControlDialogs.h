@@ -1,26 +1,9 @@
 #pragma once
-// The control-flow family's properties dialogs and rows.
+// The control-flow family's properties dialogs and rows; FamilyForm<Form>() is the form made.
 
 #include "ui/PropertiesDispatch.h"
 
-class TNewCompDlg;
-class TUserDlg;
-class TForLoopCompDlg;
-class TWhileLoopCompDlg;
-class TForEachCompDlg;
-class TIfDialogForm;
-
-extern TUserDlg* UserDlg;
-extern TNewCompDlg* NewCompDlg;
-extern TForLoopCompDlg* ForLoopCompDlg;
-extern TWhileLoopCompDlg* WhileLoopCompDlg;
-extern TForEachCompDlg* ForEachCompDlg;
-extern TIfDialogForm* IfDialogForm;
-
 namespace tnw {
-
-class TConnectToDlg;
-extern TConnectToDlg* ConnectToDlg;
 
 FamilyDialogs ControlDialogs();
 

@@ -7,24 +7,26 @@
 #include <QFrame>
 #include <QPushButton>
 
+namespace tnw {
+
 TIfDialogForm::TIfDialogForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("IfDialogForm");
     setWindowTitle("If Dialog");
     setFixedSize(313, 207);
-    const tnw::OkCancelButtons buttons = tnw::AddOkCancel(*this, {227, 8}, {227, 38});
+    const OkCancelButtons buttons = AddOkCancel(*this, {227, 8}, {227, 38});
     OKBtn = buttons.OK;
     CancelBtn = buttons.Cancel;
-    Bevel1 = tnw::AddBevel(*this, {8, 8, 209, 185});
-    RadioGroup1 = new tnw::TRadioGroup({"A<B", "A<=B", "A=B", "A>=B", "A>B"}, this);
+    Bevel1 = AddBevel(*this, {8, 8, 209, 185});
+    RadioGroup1 = new TRadioGroup({"A<B", "A<=B", "A=B", "A>=B", "A>B"}, this);
     RadioGroup1->setObjectName("RadioGroup1");
     RadioGroup1->setGeometry(24, 24, 177, 153);
     RadioGroup1->SetItemIndex(0);
     connect(OKBtn, &QPushButton::clicked, this, &TIfDialogForm::OKBtnClick);
 }
 
-bool TIfDialogForm::SetComponent(tnw::Component* instance) {
-    EditedComponent = dynamic_cast<tnw::IfComp*>(instance);
+bool TIfDialogForm::SetComponent(Component* instance) {
+    EditedComponent = dynamic_cast<IfComp*>(instance);
     return true;
 }
 
@@ -40,6 +42,8 @@ void TIfDialogForm::OKBtnClick() {
 
 void TIfDialogForm::showEvent(QShowEvent* event) {
     FormActivate();
-    tnw::CentreOnScreen(*this);
+    CentreOnScreen(*this);
     QDialog::showEvent(event);
 }
+
+} // namespace tnw

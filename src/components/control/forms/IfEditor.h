@@ -7,17 +7,17 @@ class QFrame;
 class QPushButton;
 
 namespace tnw {
+
 class Component;
 class IfComp;
 class TRadioGroup;
-} // namespace tnw
 
 class TIfDialogForm : public QDialog {
     Q_OBJECT
 public:
     explicit TIfDialogForm(QWidget* parent = nullptr);
 
-    bool SetComponent(tnw::Component* instance);
+    bool SetComponent(Component* instance);
     // The stored condition checked; a value that names no item leaves none checked.
     void FormActivate();
     // The checked item becomes the condition; with none checked the stored one stays.
@@ -26,10 +26,12 @@ public:
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
     QFrame* Bevel1;
-    tnw::TRadioGroup* RadioGroup1;
+    TRadioGroup* RadioGroup1;
 
-    tnw::IfComp* EditedComponent = nullptr;
+    IfComp* EditedComponent = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
 };
+
+} // namespace tnw

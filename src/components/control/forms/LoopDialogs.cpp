@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace tnw {
+
 namespace {
 
 QLineEdit* LabelledEdit(QWidget* parent, int y, const char* caption, const char* name,
@@ -31,12 +33,12 @@ QPushButton* AddShowLoop(QDialog& dialog, int y) {
 }
 
 QString Decimal(std::int32_t v) {
-    return QString::fromStdString(tnw::FormatLong(v));
+    return QString::fromStdString(FormatLong(v));
 }
 
 } // namespace
 
-void tnw::RestoreBodySheet(SheetWindows* sheets, Component& instance) {
+void RestoreBodySheet(SheetWindows* sheets, Component& instance) {
     const auto* container = dynamic_cast<const SubDesignComp*>(&instance);
     if (sheets && container) sheets->Restore(container->Body().get());
 }
@@ -48,7 +50,7 @@ TForLoopCompDlg::TForLoopCompDlg(QWidget* parent) : QDialog(parent) {
     StartEdit = LabelledEdit(this, 16, "Start Value", "StartEdit", "0");
     EndEdit = LabelledEdit(this, 48, "End Value", "EndEdit", "10");
     IncrementEdit = LabelledEdit(this, 80, "Increment", "IncrementEdit", "1");
-    const tnw::OkCancelButtons buttons = tnw::AddOkCancel(*this, {16, 150}, {184, 150});
+    const OkCancelButtons buttons = AddOkCancel(*this, {16, 150}, {184, 150});
     OKBtn = buttons.OK;
     CancelBtn = buttons.Cancel;
     ShowLoopButton = AddShowLoop(*this, 150);
@@ -56,8 +58,8 @@ TForLoopCompDlg::TForLoopCompDlg(QWidget* parent) : QDialog(parent) {
     connect(ShowLoopButton, &QPushButton::clicked, this, &TForLoopCompDlg::ShowLoopButtonClick);
 }
 
-bool TForLoopCompDlg::SetComponent(tnw::Component* instance) {
-    m_loop = dynamic_cast<tnw::ForLoopComp*>(instance);
+bool TForLoopCompDlg::SetComponent(Component* instance) {
+    m_loop = dynamic_cast<ForLoopComp*>(instance);
     return m_loop != nullptr;
 }
 
@@ -72,11 +74,11 @@ void TForLoopCompDlg::OKBtnClick() {
     if (m_loop) {
         // Each value is stored as it converts; text that is no number stops the rest.
         try {
-            m_loop->StartCount = tnw::ParseLong(StartEdit->text().toStdString());
-            m_loop->MaxCount = tnw::ParseLong(EndEdit->text().toStdString());
-            m_loop->CountDelta = tnw::ParseLong(IncrementEdit->text().toStdString());
-        } catch (const tnw::ConversionError& error) {
-            tnw::ReportConversionError(error);
+            m_loop->StartCount = ParseLong(StartEdit->text().toStdString());
+            m_loop->MaxCount = ParseLong(EndEdit->text().toStdString());
+            m_loop->CountDelta = ParseLong(IncrementEdit->text().toStdString());
+        } catch (const ConversionError& error) {
+            ReportConversionError(error);
             return;
         }
     }
@@ -84,7 +86,7 @@ void TForLoopCompDlg::OKBtnClick() {
 }
 
 void TForLoopCompDlg::ShowLoopButtonClick() {
-    if (m_loop) tnw::RestoreBodySheet(Sheets, *m_loop);
+    if (m_loop) RestoreBodySheet(Sheets, *m_loop);
 }
 
 void TForLoopCompDlg::showEvent(QShowEvent* event) {
@@ -96,11 +98,11 @@ TWhileLoopCompDlg::TWhileLoopCompDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("WhileLoopCompDlg");
     setWindowTitle("Dialog");
     setFixedSize(270, 210);
-    RadioGroup1 = new tnw::TRadioGroup({"A<B", "A<=B", "A=B", "A>=B", "A>B"}, this);
+    RadioGroup1 = new TRadioGroup({"A<B", "A<=B", "A=B", "A>=B", "A>B"}, this);
     RadioGroup1->setObjectName("RadioGroup1");
     RadioGroup1->setGeometry(16, 16, 161, 121);
     RadioGroup1->SetItemIndex(0);
-    const tnw::OkCancelButtons buttons = tnw::AddOkCancel(*this, {16, 170}, {184, 170});
+    const OkCancelButtons buttons = AddOkCancel(*this, {16, 170}, {184, 170});
     OKBtn = buttons.OK;
     CancelBtn = buttons.Cancel;
     ShowLoopButton = AddShowLoop(*this, 170);
@@ -108,8 +110,8 @@ TWhileLoopCompDlg::TWhileLoopCompDlg(QWidget* parent) : QDialog(parent) {
     connect(ShowLoopButton, &QPushButton::clicked, this, &TWhileLoopCompDlg::ShowLoopButtonClick);
 }
 
-bool TWhileLoopCompDlg::SetComponent(tnw::Component* instance) {
-    m_loop = dynamic_cast<tnw::WhileLoopComp*>(instance);
+bool TWhileLoopCompDlg::SetComponent(Component* instance) {
+    m_loop = dynamic_cast<WhileLoopComp*>(instance);
     return m_loop != nullptr;
 }
 
@@ -125,7 +127,7 @@ void TWhileLoopCompDlg::OKBtnClick() {
 }
 
 void TWhileLoopCompDlg::ShowLoopButtonClick() {
-    if (m_loop) tnw::RestoreBodySheet(Sheets, *m_loop);
+    if (m_loop) RestoreBodySheet(Sheets, *m_loop);
 }
 
 void TWhileLoopCompDlg::showEvent(QShowEvent* event) {
@@ -145,13 +147,13 @@ TForEachCompDlg::TForEachCompDlg(QWidget* parent) : QDialog(parent) {
     ColEndIndexEdit = LabelledEdit(this, 144, "Row End Index", "ColEndIndexEdit", "5");
     ColIndexIncrementEdit =
         LabelledEdit(this, 176, "Row Index Increment", "ColIndexIncrementEdit", "1");
-    const tnw::OkCancelButtons buttons = tnw::AddOkCancel(*this, {40, 220}, {150, 220});
+    const OkCancelButtons buttons = AddOkCancel(*this, {40, 220}, {150, 220});
     OKBtn = buttons.OK;
     CancelBtn = buttons.Cancel;
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-bool TForEachCompDlg::SetComponent(tnw::Component* instance) {
+bool TForEachCompDlg::SetComponent(Component* instance) {
     if (!instance) return false;
     const QString size = Decimal(instance->GetOutPinRows(0) + instance->GetOutPinCols(0));
     for (QLineEdit* start : {RowStartIndexEdit, ColStartIndexEdit})
@@ -162,3 +164,5 @@ bool TForEachCompDlg::SetComponent(tnw::Component* instance) {
         step->setText("1");
     return true;
 }
+
+} // namespace tnw

@@ -9,26 +9,24 @@ class QLineEdit;
 class QPushButton;
 
 namespace tnw {
+
 class Component;
 class SheetWindows;
 class ForLoopComp;
 class WhileLoopComp;
 class ForEachComp;
 class TRadioGroup;
-} // namespace tnw
 
-namespace tnw {
 // The container instance's body sheet, found by its link, back into view among the sheet
 // windows; nothing without them or without a body window.
 void RestoreBodySheet(SheetWindows* sheets, Component& instance);
-} // namespace tnw
 
 class TForLoopCompDlg : public QDialog {
     Q_OBJECT
 public:
     explicit TForLoopCompDlg(QWidget* parent = nullptr);
 
-    bool SetComponent(tnw::Component* instance);
+    bool SetComponent(Component* instance);
     void FormActivate();
     void OKBtnClick();
     void ShowLoopButtonClick();
@@ -40,13 +38,13 @@ public:
     QPushButton* CancelBtn;
     QPushButton* ShowLoopButton;
     // Where ShowLoop finds the body's window; none: it does nothing.
-    tnw::SheetWindows* Sheets = nullptr;
+    SheetWindows* Sheets = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    tnw::ForLoopComp* m_loop = nullptr;
+    ForLoopComp* m_loop = nullptr;
 };
 
 class TWhileLoopCompDlg : public QDialog {
@@ -54,23 +52,23 @@ class TWhileLoopCompDlg : public QDialog {
 public:
     explicit TWhileLoopCompDlg(QWidget* parent = nullptr);
 
-    bool SetComponent(tnw::Component* instance);
+    bool SetComponent(Component* instance);
     void FormActivate();
     void OKBtnClick();
     void ShowLoopButtonClick();
 
-    tnw::TRadioGroup* RadioGroup1;
+    TRadioGroup* RadioGroup1;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
     QPushButton* ShowLoopButton;
     // Where ShowLoop finds the body's window; none: it does nothing.
-    tnw::SheetWindows* Sheets = nullptr;
+    SheetWindows* Sheets = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    tnw::WhileLoopComp* m_loop = nullptr;
+    WhileLoopComp* m_loop = nullptr;
 };
 
 // Shows the instance's ranges for reference; nothing is read back.
@@ -79,7 +77,7 @@ class TForEachCompDlg : public QDialog {
 public:
     explicit TForEachCompDlg(QWidget* parent = nullptr);
 
-    bool SetComponent(tnw::Component* instance);
+    bool SetComponent(Component* instance);
 
     QLineEdit* RowStartIndexEdit;
     QLineEdit* RowEndIndexEdit;
@@ -90,3 +88,5 @@ public:
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
 };
+
+} // namespace tnw

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace tnw {
+
 TNewCompDlg::TNewCompDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("NewCompDlg");
     setWindowTitle("New Component Data");
@@ -19,14 +21,14 @@ TNewCompDlg::TNewCompDlg(QWidget* parent) : QDialog(parent) {
 
     const auto count = [this](int y, const char* labelName, const char* caption,
                               const char* editName, const char* upDownName, QLabel*& label,
-                              QLineEdit*& edit, tnw::UpDown*& upDown) {
+                              QLineEdit*& edit, UpDown*& upDown) {
         label = new QLabel(caption, this);
         label->setObjectName(labelName);
         label->setGeometry(16, y, 90, 21);
         edit = new QLineEdit("0", this);
         edit->setObjectName(editName);
         edit->setGeometry(112, y, 41, 21);
-        upDown = new tnw::UpDown(this);
+        upDown = new UpDown(this);
         upDown->setObjectName(upDownName);
         upDown->setGeometry(153, y, 16, 21);
         upDown->Min = 0;
@@ -38,7 +40,7 @@ TNewCompDlg::TNewCompDlg(QWidget* parent) : QDialog(parent) {
     count(48, "OutputsLabel", "OutputsLabel", "OutputsEdit", "OutputsUpDown", OutputsLabel,
           OutputsEdit, OutputsUpDown);
 
-    TypeRadioGroup = new tnw::TRadioGroup({"User", "For Loop", "While Loop"}, this);
+    TypeRadioGroup = new TRadioGroup({"User", "For Loop", "While Loop"}, this);
     TypeRadioGroup->setObjectName("TypeRadioGroup");
     TypeRadioGroup->setTitle("Select Subcomponent Type");
     TypeRadioGroup->setGeometry(16, 88, 169, 105);
@@ -62,14 +64,14 @@ TNewCompDlg::TNewCompDlg(QWidget* parent) : QDialog(parent) {
     option(52, "EndLabel", "End Value", "EndEdit", "10", EndLabel, EndEdit);
     option(80, "IncrementLabel", "Increment", "IncrementEdit", "1", IncrementLabel, IncrementEdit);
 
-    WhileRadioGroup = new tnw::TRadioGroup({"A<B", "A<=B", "A=B", "A>=B", "A>B"}, this);
+    WhileRadioGroup = new TRadioGroup({"A<B", "A<=B", "A=B", "A>=B", "A>B"}, this);
     WhileRadioGroup->setObjectName("WhileRadioGroup");
     WhileRadioGroup->setTitle("While Loop Options");
     WhileRadioGroup->setGeometry(200, 128, 161, 121);
     WhileRadioGroup->SetItemIndex(0);
     WhileRadioGroup->setEnabled(false);
 
-    const tnw::OkCancelButtons buttons = tnw::AddOkCancel(*this, {104, 260}, {200, 260});
+    const OkCancelButtons buttons = AddOkCancel(*this, {104, 260}, {200, 260});
     OKBtn = buttons.OK;
     CancelBtn = buttons.Cancel;
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
@@ -78,16 +80,16 @@ TNewCompDlg::TNewCompDlg(QWidget* parent) : QDialog(parent) {
                 &TNewCompDlg::TypeRadioGroupClick);
 }
 
-bool TNewCompDlg::SetComponent(tnw::Component* component) {
+bool TNewCompDlg::SetComponent(Component* component) {
     m_component = component;
     m_rows = component ? component->GetOutPinRows(0) : 0;
     m_cols = component ? component->GetOutPinCols(0) : 0;
     return true;
 }
 
-tnw::PinCounts TNewCompDlg::Counts() const {
-    return {tnw::ParseLong(InputsEdit->text().toStdString()),
-            tnw::ParseLong(OutputsEdit->text().toStdString())};
+PinCounts TNewCompDlg::Counts() const {
+    return {ParseLong(InputsEdit->text().toStdString()),
+            ParseLong(OutputsEdit->text().toStdString())};
 }
 
 void TNewCompDlg::TypeRadioGroupClick() {
@@ -96,3 +98,5 @@ void TNewCompDlg::TypeRadioGroupClick() {
     for (QLineEdit* edit : {StartEdit, EndEdit, IncrementEdit})
         edit->setEnabled(type == 1);
 }
+
+} // namespace tnw

@@ -12,10 +12,10 @@ class QLineEdit;
 class QPushButton;
 
 namespace tnw {
+
 class Component;
 class TRadioGroup;
 class UpDown;
-} // namespace tnw
 
 class TNewCompDlg : public QDialog {
     Q_OBJECT
@@ -23,24 +23,24 @@ public:
     explicit TNewCompDlg(QWidget* parent = nullptr);
 
     // Keeps the instance and the size of its output pin 0.
-    bool SetComponent(tnw::Component* component);
-    tnw::Component* GetComponent() const { return m_component; }
+    bool SetComponent(Component* component);
+    Component* GetComponent() const { return m_component; }
     int GetRows() const { return m_rows; }
     int GetCols() const { return m_cols; }
 
     // The two edits as numbers; text that is no number throws ConversionError.
-    tnw::PinCounts Counts() const;
+    PinCounts Counts() const;
 
     // The loop options of the chosen type are enabled, the others disabled.
     void TypeRadioGroupClick();
 
     QLabel* InputsLabel;
     QLineEdit* InputsEdit;
-    tnw::UpDown* InputsUpDown;
+    UpDown* InputsUpDown;
     QLabel* OutputsLabel;
     QLineEdit* OutputsEdit;
-    tnw::UpDown* OutputsUpDown;
-    tnw::TRadioGroup* TypeRadioGroup;
+    UpDown* OutputsUpDown;
+    TRadioGroup* TypeRadioGroup;
     QGroupBox* ForLoopBox;
     QLabel* StartLabel;
     QLineEdit* StartEdit;
@@ -48,12 +48,14 @@ public:
     QLineEdit* EndEdit;
     QLabel* IncrementLabel;
     QLineEdit* IncrementEdit;
-    tnw::TRadioGroup* WhileRadioGroup;
+    TRadioGroup* WhileRadioGroup;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
 
 private:
-    tnw::Component* m_component = nullptr;
+    Component* m_component = nullptr;
     int m_rows = 0;
     int m_cols = 0;
 };
+
+} // namespace tnw

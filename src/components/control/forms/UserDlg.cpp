@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace tnw {
+
 TUserDlg::TUserDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("UserDlg");
     setWindowTitle("User Component Data");
@@ -15,9 +17,11 @@ TUserDlg::TUserDlg(QWidget* parent) : QDialog(parent) {
     WireListBox->setGeometry(16, 16, 244, 145);
     WireListBox->setDragEnabled(true);
 
-    const tnw::OkCancelButtons buttons = tnw::AddOkCancel(*this, {57, 180}, {144, 180});
+    const OkCancelButtons buttons = AddOkCancel(*this, {57, 180}, {144, 180});
     OKBtn = buttons.OK;
     CancelBtn = buttons.Cancel;
     // Nothing is bound to OK: the dialog edits nothing.
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 }
+
+} // namespace tnw

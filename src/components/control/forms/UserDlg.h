@@ -7,6 +7,8 @@
 class QListWidget;
 class QPushButton;
 
+namespace tnw {
+
 class TUserDlg : public QDialog {
     Q_OBJECT
 public:
@@ -16,3 +18,5 @@ public:
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
 };
+
+} // namespace tnw

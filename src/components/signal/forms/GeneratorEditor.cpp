@@ -12,13 +12,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
+namespace tnw {
 
-using tnw::WaveformSettings;
+namespace {
 
 // Per waveform (rows) and double parameter (columns, in Parameters() order: Min, Max, Period,
 // Width, Phase, FM, Rise, Fall): whether its edit is enabled.
-constexpr bool kEnabled[tnw::kWaveformCount][8] = {
+constexpr bool kEnabled[kWaveformCount][8] = {
     {true, true, true, false, true, true, false, false},    // Sine
     {true, true, true, true, true, false, true, true},      // Pulse
     {true, true, false, false, false, false, false, false}, // Ramp
@@ -27,7 +27,7 @@ constexpr bool kEnabled[tnw::kWaveformCount][8] = {
     {true, true, false, false, false, false, false, false}, // Sweep
 };
 double Number(const QLineEdit* edit) {
-    return tnw::ParseDouble(edit->text().toStdString());
+    return ParseDouble(edit->text().toStdString());
 }
 
 } // namespace
@@ -38,14 +38,14 @@ TGeneratorForm::TGeneratorForm(QWidget* parent)
     setWindowTitle("Generator Settings");
     setFixedSize(337, 330);
 
-    Bevel1 = tnw::AddBevel(*this, {8, 8, 321, 273});
+    Bevel1 = AddBevel(*this, {8, 8, 321, 273});
 
     TypeRadioGroup =
-        new tnw::TRadioGroup({"Sine", "Pulse", "Ramp", "Expotential", "Noise", "Sweep"}, this);
+        new TRadioGroup({"Sine", "Pulse", "Ramp", "Expotential", "Noise", "Sweep"}, this);
     TypeRadioGroup->setObjectName("TypeRadioGroup");
     TypeRadioGroup->setGeometry(16, 16, 105, 185);
     TypeRadioGroup->SetItemIndex(0);
-    for (int i = 0; i < tnw::kWaveformCount; ++i)
+    for (int i = 0; i < kWaveformCount; ++i)
         connect(TypeRadioGroup->Item(i), &QAbstractButton::clicked, this,
                 &TGeneratorForm::TypeRadioGroupClick);
 
@@ -78,7 +78,7 @@ TGeneratorForm::TGeneratorForm(QWidget* parent)
     connect(ComplexCheckBox, &QCheckBox::clicked, this,
             [this] { ComplexCheckBox->setTristate(false); });
 
-    const tnw::OkCancelButtons buttons = tnw::AddOkCancel(*this, {87, 293}, {175, 293});
+    const OkCancelButtons buttons = AddOkCancel(*this, {87, 293}, {175, 293});
     OKBtn = buttons.OK;
     CancelBtn = buttons.Cancel;
     connect(OKBtn, &QPushButton::clicked, this, &TGeneratorForm::OKBtnClick);
@@ -101,19 +101,19 @@ std::array<TGeneratorForm::Parameter, 8> TGeneratorForm::Parameters() const {
              {FallLabel, FallEdit, &WaveformSettings::Fall}}};
 }
 
-bool TGeneratorForm::SetGenerator(tnw::Component* component) {
-    EditedComponent = dynamic_cast<tnw::GeneratorComp*>(component);
+bool TGeneratorForm::SetGenerator(Component* component) {
+    EditedComponent = dynamic_cast<GeneratorComp*>(component);
     return true;
 }
 
 void TGeneratorForm::FormActivate() {
     if (!EditedComponent) return;
-    const tnw::GeneratorComp& gen = *EditedComponent;
+    const GeneratorComp& gen = *EditedComponent;
     TypeRadioGroup->SetItemIndex(gen.TypeItemIndex);
     EnableWaveControls(gen.TypeItemIndex);
     for (const Parameter& p : Parameters())
-        p.Edit->setText(tnw::DialogNumber(gen.*p.Member));
-    PointsEdit->setText(QString::fromStdString(tnw::FormatLong(gen.NumberPoints)));
+        p.Edit->setText(DialogNumber(gen.*p.Member));
+    PointsEdit->setText(QString::fromStdString(FormatLong(gen.NumberPoints)));
     // A change of state makes the instance's type follow it.
     if (gen.Complex == 0 || gen.Complex == 1) {
         ComplexCheckBox->setTristate(false);
@@ -128,7 +128,7 @@ void TGeneratorForm::TypeRadioGroupClick() {
 }
 
 void TGeneratorForm::EnableWaveControls(int index) {
-    if (index < 0 || index >= tnw::kWaveformCount) return;
+    if (index < 0 || index >= kWaveformCount) return;
     const std::array<Parameter, 8> parameters = Parameters();
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         parameters[i].Label->setEnabled(kEnabled[index][i]);
@@ -144,18 +144,18 @@ void TGeneratorForm::ComplexCheckBoxClick() {
 
 void TGeneratorForm::SynthesizeWaveform(int index) {
     if (!EditedComponent) return;
-    const std::int32_t points = tnw::ParseLong(PointsEdit->text().toStdString());
+    const std::int32_t points = ParseLong(PointsEdit->text().toStdString());
     // The count and the waveform are taken before the other edits are read, so a malformed one
     // leaves them set.
     if (!EditedComponent->TakePointsAndType(index, points)) return;
     WaveformSettings settings = *EditedComponent;
-    if (index >= 0 && index < tnw::kWaveformCount) {
+    if (index >= 0 && index < kWaveformCount) {
         const std::array<Parameter, 8> parameters = Parameters();
         for (std::size_t i = 0; i < parameters.size(); ++i)
-            if (tnw::kWaveformReads[index][i])
+            if (kWaveformReads[index][i])
                 settings.*parameters[i].Member = Number(parameters[i].Edit);
     }
-    using Form = tnw::GeneratorComp::WaveForm;
+    using Form = GeneratorComp::WaveForm;
     const Qt::CheckState state = ComplexCheckBox->checkState();
     const Form form = state == Qt::Unchecked ? Form::Real
                       : state == Qt::Checked ? Form::Complex
@@ -171,8 +171,8 @@ void TGeneratorForm::OKBtnClick() {
                 (*EditedComponent).*p.Member = Number(p.Edit);
             const Qt::CheckState state = ComplexCheckBox->checkState();
             EditedComponent->Complex = state == Qt::Unchecked ? 0 : state == Qt::Checked ? 1 : 2;
-        } catch (const tnw::ConversionError& error) {
-            tnw::ReportConversionError(error);
+        } catch (const ConversionError& error) {
+            ReportConversionError(error);
         }
     }
     accept();
@@ -183,5 +183,7 @@ void TGeneratorForm::showEvent(QShowEvent* event) {
     // wipe what was typed.
     FormActivate();
     QDialog::showEvent(event);
-    tnw::CentreOnScreen(*this);
+    CentreOnScreen(*this);
 }
+
+} // namespace tnw

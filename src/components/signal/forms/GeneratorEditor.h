@@ -15,10 +15,10 @@ class QLineEdit;
 class QPushButton;
 
 namespace tnw {
+
 class Component;
 class GeneratorComp;
 class TRadioGroup;
-} // namespace tnw
 
 class TGeneratorForm : public QDialog {
     Q_OBJECT
@@ -26,7 +26,7 @@ public:
     explicit TGeneratorForm(QWidget* parent = nullptr);
 
     // Remembers the instance to edit; any other kind leaves nothing to edit.
-    bool SetGenerator(tnw::Component* component);
+    bool SetGenerator(Component* component);
     // The controls show the instance: waveform, parameters with up to 15 significant digits,
     // and the check box (grayed for a Complex value other than 0 and 1).
     void FormActivate();
@@ -44,10 +44,10 @@ public:
     // either way.
     void OKBtnClick();
 
-    tnw::GeneratorComp* EditedComponent = nullptr;
+    GeneratorComp* EditedComponent = nullptr;
 
     QFrame* Bevel1;
-    tnw::TRadioGroup* TypeRadioGroup;
+    TRadioGroup* TypeRadioGroup;
     QLabel* LevelMinusLabel;
     QLineEdit* LevelMinusEdit;
     QLabel* LevelPlusLabel;
@@ -78,7 +78,9 @@ private:
     struct Parameter {
         QLabel* Label;
         QLineEdit* Edit;
-        double tnw::WaveformSettings::*Member;
+        double WaveformSettings::*Member;
     };
     std::array<Parameter, 8> Parameters() const;
 };
+
+} // namespace tnw

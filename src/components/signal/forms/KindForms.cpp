@@ -4,14 +4,16 @@
 #include "components/signal/Delayn.h"
 #include "components/signal/Digital.h"
 
+namespace tnw {
+
 TDelaynDlg::TDelaynDlg()
     : TFieldsDialog("DelaynDlg", "Set delay properties",
                     {{"Delay", "DelayEdit", "0", Arrows{"UpDown1", 0, 1000, true}},
                      {"Initial Value", "InitValueEdit", "0"}},
-                    true) {}
+                    {.Bevel = true}) {}
 
 std::vector<TFieldsDialog::Binding> TDelaynDlg::Bindings() {
-    auto* d = dynamic_cast<tnw::DelaynComp*>(EditedComponent);
+    auto* d = dynamic_cast<DelaynComp*>(EditedComponent);
     if (!d) return {};
     return {{"DelayEdit", &d->Delay}, {"InitValueEdit", &d->InitialValue}};
 }
@@ -41,10 +43,10 @@ std::vector<TFieldsDialog::FieldSpec> RegisterSpecs() {
 } // namespace
 
 TRegisterDlg::TRegisterDlg()
-    : TFieldsDialog("RegisterDlg", "Register Properties", RegisterSpecs(), true) {}
+    : TFieldsDialog("RegisterDlg", "Register Properties", RegisterSpecs(), {.Bevel = true}) {}
 
 std::vector<TFieldsDialog::Binding> TRegisterDlg::Bindings() {
-    auto* r = dynamic_cast<tnw::RegisterComp*>(EditedComponent);
+    auto* r = dynamic_cast<RegisterComp*>(EditedComponent);
     if (!r) return {};
     return {{"LowLevelEdit", &r->LowLevel},
             {"HighLevelEdit", &r->HighLevel},
@@ -55,7 +57,7 @@ std::vector<TFieldsDialog::Binding> TRegisterDlg::Bindings() {
             {"NumberStagesEdit", &r->NumStages}};
 }
 
-TDigitalDlg::TDigitalDlg() : TFieldsDialog("DigitalDlg", "Dialog", DigitalSpecs(true), false) {}
+TDigitalDlg::TDigitalDlg() : TFieldsDialog("DigitalDlg", "Dialog", DigitalSpecs(true), {}) {}
 
 namespace {
 
@@ -79,7 +81,7 @@ std::vector<TFieldsDialog::FieldSpec> OpAmpSpecs() {
     return specs;
 }
 
-std::vector<TFieldsDialog::Binding> AmplifierBindings(tnw::AmplifierParameters& a) {
+std::vector<TFieldsDialog::Binding> AmplifierBindings(AmplifierParameters& a) {
     return {{"GainEdit", &a.Gain},
             {"OffsetEdit", &a.Offset},
             {"OutputResistanceEdit", &a.OutputResistance},
@@ -92,10 +94,10 @@ std::vector<TFieldsDialog::Binding> AmplifierBindings(tnw::AmplifierParameters& 
 
 } // namespace
 
-TOpAmpDlg::TOpAmpDlg() : TFieldsDialog("OpAmpDlg", "OpAmp Data", OpAmpSpecs(), false) {}
+TOpAmpDlg::TOpAmpDlg() : TFieldsDialog("OpAmpDlg", "OpAmp Data", OpAmpSpecs(), {}) {}
 
 std::vector<TFieldsDialog::Binding> TOpAmpDlg::Bindings() {
-    auto* a = dynamic_cast<tnw::OpAmpComp*>(EditedComponent);
+    auto* a = dynamic_cast<OpAmpComp*>(EditedComponent);
     if (!a) return {};
     std::vector<Binding> bindings = AmplifierBindings(*a);
     bindings.push_back({"NegFeedbackRatioEdit", &a->NegativeGainFactor});
@@ -104,10 +106,10 @@ std::vector<TFieldsDialog::Binding> TOpAmpDlg::Bindings() {
 
 TComparitorDlg::TComparitorDlg()
     : TFieldsDialog("ComparitorDlg", "Comparitor Data",
-                    AmplifierSpecs("Supply Plus", "Supply Minus", "0"), false) {}
+                    AmplifierSpecs("Supply Plus", "Supply Minus", "0"), {}) {}
 
 std::vector<TFieldsDialog::Binding> TComparitorDlg::Bindings() {
-    auto* a = dynamic_cast<tnw::ComparitorComp*>(EditedComponent);
+    auto* a = dynamic_cast<ComparitorComp*>(EditedComponent);
     if (!a) return {};
     return AmplifierBindings(*a);
 }
@@ -123,10 +125,10 @@ TIntegratorDlg::TIntegratorDlg()
                      {"Max OutputCurrent", "MaxOutCurrentEdit", "10E-3"},
                      {"Output Load", "OutputLoadEdit", "10E3"},
                      {"Initial Value", "InitialValueEdit", "0.0"}},
-                    false) {}
+                    {}) {}
 
 std::vector<TFieldsDialog::Binding> TIntegratorDlg::Bindings() {
-    auto* rc = dynamic_cast<tnw::RcParameters*>(EditedComponent);
+    auto* rc = dynamic_cast<RcParameters*>(EditedComponent);
     if (!rc) return {};
     std::vector<Binding> bindings = {{"OffsetEdit", &rc->Offset},
                                      {"OutputResistanceEdit", &rc->OutputResistance},
@@ -136,7 +138,9 @@ std::vector<TFieldsDialog::Binding> TIntegratorDlg::Bindings() {
                                      {"SupplyMinusEdit", &rc->SupplyMinus},
                                      {"ResistorEdit", &rc->Resistor},
                                      {"CapacitorEdit", &rc->Capacitor}};
-    if (auto* integ = dynamic_cast<tnw::IntegratorComp*>(EditedComponent))
+    if (auto* integ = dynamic_cast<IntegratorComp*>(EditedComponent))
         bindings.push_back({"InitialValueEdit", &integ->InitialValue});
     return bindings;
 }
+
+} // namespace tnw

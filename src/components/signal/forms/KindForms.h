@@ -2,10 +2,12 @@
 // The properties dialogs of the delay, the register and the analog kinds, and the digital
 // dialog that start-up makes and nothing shows.
 
-#include "components/signal/forms/FieldsDialog.h"
+#include "ui/FieldsDialog.h"
 
 // "Set delay properties": Delay and Initial Value of a "Delayn"; a "FourQuad" has neither,
 // so for one it shows its design texts and OK stores nothing.
+namespace tnw {
+
 class TDelaynDlg : public TFieldsDialog {
     Q_OBJECT
 public:
@@ -65,3 +67,5 @@ public:
 protected:
     std::vector<Binding> Bindings() override { return {}; }
 };
+
+} // namespace tnw

@@ -31,19 +31,19 @@ namespace {
 
 TEST_F(MainFormTest, TheBasicFormsAreMadeOnceAtStartUp) {
     ExpectFormsMade({
-        {PinMapForm, "Set Pin Connection"},
-        {ScaleDlg, "Enter adjustment factors"},
-        {GetSetForm, "Element to Reference"},
-        {CopyDataForm, "Copy Data"},
+        {FamilyForm<TPinMapForm>(), "Set Pin Connection"},
+        {FamilyForm<TScaleDlg>(), "Enter adjustment factors"},
+        {FamilyForm<TGetSetForm>(), "Element to Reference"},
+        {FamilyForm<TCopyDataForm>(), "Copy Data"},
     });
-    TScaleDlg* scale = ScaleDlg;
+    TScaleDlg* scale = FamilyForm<TScaleDlg>();
     CreateForms();
-    EXPECT_EQ(ScaleDlg, scale);
+    EXPECT_EQ(FamilyForm<TScaleDlg>(), scale);
 }
 
 TEST(BasicDialogsTable, RowsForTheFamilysKinds) {
     std::vector<std::string> names;
-    for (const PropertiesRow& row : BasicDialogs().Rows)
+    for (const DialogLine& row : BasicDialogs().Lines)
         names.insert(names.end(), row.TypeNames.begin(), row.TypeNames.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Constant", "Input", "Output", "kA-b", "Set", "Get",
                                                "Copy"}));
@@ -101,8 +101,8 @@ TEST_F(BasicDialogsTest, EachRowOpensItsKindsDialog) {
         EXPECT_EQ(sheet->Model().CurrentInstance, instance);
     }
     // The shared forms were given the instance they showed.
-    EXPECT_NE(GetSetForm->EditedGetComp, nullptr);
-    EXPECT_NE(CopyDataForm->EditedComponent, nullptr);
+    EXPECT_NE(FamilyForm<TGetSetForm>()->EditedGetComp, nullptr);
+    EXPECT_NE(FamilyForm<TCopyDataForm>()->EditedComponent, nullptr);
     EXPECT_EQ(MatrixEditorDlg->InstanceLabel->text(), "X1");
 }
 

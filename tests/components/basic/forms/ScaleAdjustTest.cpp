@@ -108,6 +108,8 @@ TEST(ScaleDlg, ShownThroughTheDialogRunnerAndOtherKindsLeftAlone) {
     AdderComp adder("X", 2, 2);
     dlg.SetComponent(&adder);
     dlg.show();
+    // The edits keep what they showed last, not their design texts.
+    EXPECT_EQ(dlg.kEdit->text(), "0.5");
     dlg.kEdit->setText("x");
     dlg.OKBtn->click();
     EXPECT_EQ(scale.ScaleFactor, 0.5);

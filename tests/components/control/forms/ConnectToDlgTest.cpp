@@ -39,10 +39,10 @@ void ClickRow(TConnectToDlg& dlg, int row) {
 }
 
 TEST_F(MainFormTest, TheConnectionDialogIsMadeOnceAtStartUp) {
-    ExpectFormsMade({{ConnectToDlg, "Specify Connection Wire"}});
-    TConnectToDlg* made = ConnectToDlg;
+    ExpectFormsMade({{FamilyForm<TConnectToDlg>(), "Specify Connection Wire"}});
+    TConnectToDlg* made = FamilyForm<TConnectToDlg>();
     CreateForms();
-    EXPECT_EQ(ConnectToDlg, made);
+    EXPECT_EQ(FamilyForm<TConnectToDlg>(), made);
 }
 
 TEST(ConnectToDlg, LayoutAndTheFieldsOnlyFeedbackShows) {

@@ -39,7 +39,7 @@ namespace {
 // The control-flow family's rows of the properties table name kinds the family makes.
 TEST(ControlDialogsTable, RowsForTheFamilysKinds) {
     std::vector<std::string> names;
-    for (const PropertiesRow& row : ControlDialogs().Rows)
+    for (const DialogLine& row : ControlDialogs().Lines)
         names.insert(names.end(), row.TypeNames.begin(), row.TypeNames.end());
     EXPECT_EQ(names, (std::vector<std::string>{"New", "User", "ForLoop", "WhileLoop", "ForEach",
                                                "LastValue", "Feedback", "ConnectTo", "If",
@@ -146,11 +146,11 @@ protected:
 };
 
 TEST_F(SubDesignWindowTest, TheFamilysFormsAreMadeAtStartUp) {
-    ASSERT_NE(UserDlg, nullptr);
-    ASSERT_NE(NewCompDlg, nullptr);
-    EXPECT_EQ(UserDlg->windowTitle(), "User Component Data");
-    EXPECT_FALSE(UserDlg->isVisible());
-    EXPECT_FALSE(NewCompDlg->isVisible());
+    ASSERT_NE(FamilyForm<TUserDlg>(), nullptr);
+    ASSERT_NE(FamilyForm<TNewCompDlg>(), nullptr);
+    EXPECT_EQ(FamilyForm<TUserDlg>()->windowTitle(), "User Component Data");
+    EXPECT_FALSE(FamilyForm<TUserDlg>()->isVisible());
+    EXPECT_FALSE(FamilyForm<TNewCompDlg>()->isVisible());
 }
 
 TEST_F(SubDesignWindowTest, ANewComponentDroppedAsksItsCountsWhicheverButtonCloses) {
@@ -191,7 +191,7 @@ TEST_F(SubDesignWindowTest, ANewComponentDroppedAsksItsCountsWhicheverButtonClos
     // Its properties show the dialog with the instance; nothing is read back.
     dialogs.Answer(QDialog::Accepted);
     EXPECT_TRUE(ShowProperties(*sheet, Model().FindInstanceByNumber(2)));
-    EXPECT_EQ(NewCompDlg->GetComponent(), Model().FindInstanceByNumber(2));
+    EXPECT_EQ(FamilyForm<TNewCompDlg>()->GetComponent(), Model().FindInstanceByNumber(2));
     EXPECT_EQ(Model().FindInstanceByNumber(2)->GetNumInputs(), 2);
 }
 

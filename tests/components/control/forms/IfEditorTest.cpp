@@ -95,10 +95,12 @@ TEST_F(IfAndFileDialogsTest, TheDispatchOpensTheIfDialogAndTheSheetsFileDialogs)
         EXPECT_EQ(dialogs.shown[i].objectName, "SaveDialog");
     for (int i : {3, 4})
         EXPECT_EQ(dialogs.shown[i].objectName, "OpenDataDialog");
-    EXPECT_EQ(sheet->SaveDialog().nameFilters(), QStringList{"Tarnwright Data(*.dat)"});
-    EXPECT_EQ(sheet->SaveDialog().acceptMode(), QFileDialog::AcceptSave);
-    EXPECT_EQ(sheet->OpenDataDialog().nameFilters(), QStringList{"Tarnwright data (*.dat)"});
-    EXPECT_EQ(sheet->OpenDataDialog().acceptMode(), QFileDialog::AcceptOpen);
+    // Each dialog was made once and kept with the sheet.
+    EXPECT_EQ(sheet->findChildren<QFileDialog*>().size(), 2);
+    EXPECT_EQ(SaveDataDialog(*sheet).nameFilters(), QStringList{"Tarnwright Data(*.dat)"});
+    EXPECT_EQ(SaveDataDialog(*sheet).acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(OpenDataDialog(*sheet).nameFilters(), QStringList{"Tarnwright data (*.dat)"});
+    EXPECT_EQ(OpenDataDialog(*sheet).acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_TRUE(rec.Errors().empty());
 }
 

@@ -116,9 +116,9 @@ protected:
 };
 
 TEST_F(LoopWindowTest, ShowLoopRestoresTheBodyAndKeepsTheDialogOpen) {
-    ASSERT_NE(ForLoopCompDlg, nullptr);
-    ASSERT_NE(WhileLoopCompDlg, nullptr);
-    ASSERT_NE(ForEachCompDlg, nullptr);
+    ASSERT_NE(FamilyForm<TForLoopCompDlg>(), nullptr);
+    ASSERT_NE(FamilyForm<TWhileLoopCompDlg>(), nullptr);
+    ASSERT_NE(FamilyForm<TForEachCompDlg>(), nullptr);
     const struct {
         const char* design;
         int instance;

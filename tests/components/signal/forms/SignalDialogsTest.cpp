@@ -20,19 +20,19 @@ namespace {
 
 TEST_F(MainFormTest, TheSignalFormsAreMadeOnceAtStartUp) {
     ExpectFormsMade({
-        {GeneratorForm, "Generator Settings"},
-        {ComparitorDlg, "Comparitor Data"},
-        {OpAmpDlg, "OpAmp Data"},
-        {DelaynDlg, "Set delay properties"},
-        {IntegratorDlg, "Integrator Properties"},
-        {RegisterDlg, "Register Properties"},
-        {DigitalDlg, "Dialog"},
+        {FamilyForm<TGeneratorForm>(), "Generator Settings"},
+        {FamilyForm<TComparitorDlg>(), "Comparitor Data"},
+        {FamilyForm<TOpAmpDlg>(), "OpAmp Data"},
+        {FamilyForm<TDelaynDlg>(), "Set delay properties"},
+        {FamilyForm<TIntegratorDlg>(), "Integrator Properties"},
+        {FamilyForm<TRegisterDlg>(), "Register Properties"},
+        {FamilyForm<TDigitalDlg>(), "Dialog"},
     });
 }
 
 TEST(SignalDialogsTable, RowsForTheFamilysKinds) {
     std::vector<std::string> names;
-    for (const PropertiesRow& row : SignalDialogs().Rows)
+    for (const DialogLine& row : SignalDialogs().Lines)
         names.insert(names.end(), row.TypeNames.begin(), row.TypeNames.end());
     EXPECT_EQ(names,
               (std::vector<std::string>{"FIR", "IIR", "Generator", "Delayn", "FourQuad", "Register",
@@ -77,7 +77,7 @@ TEST_F(SignalDialogsTest, EachRowOpensItsKindsDialogWithItsCaption) {
         EXPECT_EQ(dialogs.shown[0].title, row.caption);
         EXPECT_EQ(sheet->Model().CurrentInstance, instance);
     }
-    EXPECT_NE(GeneratorForm->EditedComponent, nullptr);
+    EXPECT_NE(FamilyForm<TGeneratorForm>()->EditedComponent, nullptr);
 }
 
 } // namespace

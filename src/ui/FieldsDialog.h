@@ -1,7 +1,7 @@
 #pragma once
-// A properties dialog made of labelled number edits in a column: its show event fills the
-// edits from the instance being edited, its OK converts them back in order. The edits of
-// values the instance does not have show their design texts and are left alone.
+// The generic numeric properties dialog: labelled number edits in a column. Its show event
+// fills the edits from the instance being edited, its OK converts them back in order. The
+// edits of values the instance does not have show their design texts and are left alone.
 
 #include <QDialog>
 
@@ -10,13 +10,14 @@
 #include <vector>
 
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace tnw {
+
 class Component;
 class UpDown;
-} // namespace tnw
 
 class TFieldsDialog : public QDialog {
     Q_OBJECT
@@ -34,6 +35,22 @@ public:
         const char* EditName;
         const char* DesignText;
         std::variant<std::monostate, Arrows> UpDown = {};
+        // The label's object name; none: "Label" and the field's number from 1.
+        const char* LabelName = nullptr;
+    };
+
+    // Where the fields sit: a column of rows from Top, RowPitch apart, labels LabelWidth wide,
+    // OK and Cancel centred below them. A Height of 0 fits the dialog to its rows.
+    struct Layout {
+        bool Bevel = false;
+        int Width = 337;
+        int Height = 0;
+        int LabelWidth = 140;
+        int Top = 24;
+        int RowPitch = 32;
+        // When the instance binds no edit, its show keeps the texts the edits hold instead of
+        // the design texts.
+        bool UnboundKeepsTexts = false;
     };
 
     // A whole-number double: converted as an integer.
@@ -47,16 +64,17 @@ public:
     };
 
     // Remembers the instance to edit and the size of its output pin 0.
-    bool SetComponent(tnw::Component* component);
+    bool SetComponent(Component* component);
     void FormShow();
     // Each bound edit in order; a text that is not a number is shown and stops there, the
     // values converted before it kept. The dialog closes with OK either way.
     void OKBtnClick();
 
     QLineEdit* Edit(const char* name) const;
-    tnw::UpDown* Arrow(const char* name) const;
+    UpDown* Arrow(const char* name) const;
+    QLabel* FieldLabel(const char* name) const;
 
-    tnw::Component* EditedComponent = nullptr;
+    Component* EditedComponent = nullptr;
     int Rows = 0;
     int Cols = 0;
     QFrame* Bevel1;
@@ -65,7 +83,7 @@ public:
 
 protected:
     TFieldsDialog(const char* objectName, const char* caption, const std::vector<FieldSpec>& fields,
-                  bool bevel);
+                  const Layout& layout);
 
     // The edits the edited instance has, in the order OK converts them; none when the dialog
     // is not editing an instance of its kinds.
@@ -75,4 +93,7 @@ protected:
 
 private:
     std::vector<FieldSpec> m_fields;
+    bool m_unboundKeepsTexts;
 };
+
+} // namespace tnw

@@ -1,4 +1,4 @@
-#include "components/signal/forms/FieldsDialog.h"
+#include "ui/FieldsDialog.h"
 
 #include "core/NumberText.h"
 #include "core/Report.h"
@@ -11,44 +11,44 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-constexpr int kRowHeight = 32;
-constexpr int kTop = 24;
-
-} // namespace
+namespace tnw {
 
 TFieldsDialog::TFieldsDialog(const char* objectName, const char* caption,
-                             const std::vector<FieldSpec>& fields, bool bevel)
+                             const std::vector<FieldSpec>& fields, const Layout& layout)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_fields(fields) {
+      m_fields(fields), m_unboundKeepsTexts(layout.UnboundKeepsTexts) {
     setObjectName(objectName);
     setWindowTitle(caption);
     const int count = static_cast<int>(fields.size());
-    const int bottom = kTop + count * kRowHeight;
-    setFixedSize(337, bottom + 56);
-    Bevel1 = bevel ? tnw::AddBevel(*this, {8, 8, 321, bottom - 8}) : nullptr;
+    const int bottom = layout.Top + count * layout.RowPitch;
+    const int width = layout.Width;
+    const int height = layout.Height ? layout.Height : bottom + 56;
+    setFixedSize(width, height);
+    const int bevelHeight = layout.Height ? height - 53 : bottom - 8;
+    Bevel1 = layout.Bevel ? AddBevel(*this, {8, 8, width - 16, bevelHeight}) : nullptr;
+    const int editX = 28 + layout.LabelWidth;
     for (int i = 0; i < count; ++i) {
         const FieldSpec& f = fields[static_cast<std::size_t>(i)];
-        const int y = kTop + i * kRowHeight;
+        const int y = layout.Top + i * layout.RowPitch;
         auto* label = new QLabel(f.Label, this);
-        label->setObjectName(QString("Label%1").arg(i + 1));
-        label->setGeometry(24, y, 140, 21);
+        label->setObjectName(f.LabelName ? QString(f.LabelName) : QString("Label%1").arg(i + 1));
+        label->setGeometry(24, y, layout.LabelWidth, 21);
         auto* edit = new QLineEdit(f.DesignText, this);
         edit->setObjectName(f.EditName);
-        edit->setGeometry(168, y, 121, 21);
+        edit->setGeometry(editX, y, 121, 21);
         if (const auto* arrows = std::get_if<Arrows>(&f.UpDown)) {
-            auto* upDown = new tnw::UpDown(this);
+            auto* upDown = new UpDown(this);
             upDown->setObjectName(arrows->Name);
-            upDown->setGeometry(289, y, 17, 21);
+            upDown->setGeometry(editX + 121, y, 17, 21);
             upDown->Min = arrows->Min;
             upDown->Max = arrows->Max;
             upDown->Position = arrows->Min;
             if (arrows->Attached) upDown->Associate(edit);
         }
     }
-    const tnw::OkCancelButtons buttons =
-        tnw::AddOkCancel(*this, {88, bottom + 16}, {176, bottom + 16});
+    const int buttonsY = layout.Height ? height - 34 : bottom + 16;
+    const OkCancelButtons buttons =
+        AddOkCancel(*this, {width / 2 - 80, buttonsY}, {width / 2 + 8, buttonsY});
     OKBtn = buttons.OK;
     CancelBtn = buttons.Cancel;
     connect(OKBtn, &QPushButton::clicked, this, &TFieldsDialog::OKBtnClick);
@@ -58,11 +58,15 @@ QLineEdit* TFieldsDialog::Edit(const char* name) const {
     return findChild<QLineEdit*>(name, Qt::FindDirectChildrenOnly);
 }
 
-tnw::UpDown* TFieldsDialog::Arrow(const char* name) const {
-    return findChild<tnw::UpDown*>(name, Qt::FindDirectChildrenOnly);
+UpDown* TFieldsDialog::Arrow(const char* name) const {
+    return findChild<UpDown*>(name, Qt::FindDirectChildrenOnly);
 }
 
-bool TFieldsDialog::SetComponent(tnw::Component* component) {
+QLabel* TFieldsDialog::FieldLabel(const char* name) const {
+    return findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
+}
+
+bool TFieldsDialog::SetComponent(Component* component) {
     EditedComponent = component;
     Rows = component ? component->GetOutPinRows(0) : 0;
     Cols = component ? component->GetOutPinCols(0) : 0;
@@ -70,16 +74,18 @@ bool TFieldsDialog::SetComponent(tnw::Component* component) {
 }
 
 void TFieldsDialog::FormShow() {
+    const std::vector<Binding> bindings = Bindings();
+    if (bindings.empty() && m_unboundKeepsTexts) return;
     for (const FieldSpec& f : m_fields)
         Edit(f.EditName)->setText(f.DesignText);
-    for (const Binding& b : Bindings()) {
+    for (const Binding& b : bindings) {
         QString text;
         if (auto* d = std::get_if<double*>(&b.Member))
-            text = tnw::DialogNumber(**d);
+            text = DialogNumber(**d);
         else if (auto* i = std::get_if<std::int32_t*>(&b.Member))
             text = QString::number(**i);
         else
-            text = tnw::DialogNumber(*std::get<WholeNumber>(b.Member).Member);
+            text = DialogNumber(*std::get<WholeNumber>(b.Member).Member);
         Edit(b.EditName)->setText(text);
     }
 }
@@ -89,14 +95,14 @@ void TFieldsDialog::OKBtnClick() {
         for (const Binding& b : Bindings()) {
             const std::string text = Edit(b.EditName)->text().toStdString();
             if (auto* d = std::get_if<double*>(&b.Member))
-                **d = tnw::ParseDouble(text);
+                **d = ParseDouble(text);
             else if (auto* i = std::get_if<std::int32_t*>(&b.Member))
-                **i = tnw::ParseLong(text);
+                **i = ParseLong(text);
             else
-                *std::get<WholeNumber>(b.Member).Member = tnw::ParseLong(text);
+                *std::get<WholeNumber>(b.Member).Member = ParseLong(text);
         }
-    } catch (const tnw::ConversionError& error) {
-        tnw::ReportConversionError(error);
+    } catch (const ConversionError& error) {
+        ReportConversionError(error);
     }
     accept();
 }
@@ -104,5 +110,7 @@ void TFieldsDialog::OKBtnClick() {
 void TFieldsDialog::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
-    tnw::CentreOnScreen(*this);
+    CentreOnScreen(*this);
 }
+
+} // namespace tnw
