@@ -86,10 +86,8 @@ public:
     void SetSimulator(std::shared_ptr<Simulator> simulator);
     void ShowValue(const std::string& wireName);
     void ShowSelected();
-    bool ShowRealDouble(const RealMatrix<double>& value);
-    bool ShowRealLong(const RealMatrix<std::int32_t>& value);
-    bool ShowComplexDouble(const ComplexMatrix<double>& value);
-    bool ShowComplexLong(const ComplexMatrix<std::int32_t>& value);
+    // Fills the grid with the elements of value.
+    template <typename M> bool Show(const M& value);
 
     // Handlers.
     void FormShow();
@@ -101,7 +99,6 @@ protected:
 
 private:
     void FillNames();
-    template <typename M, typename Text> bool Fill(const M& value, Text text);
 };
 
 extern TResultsForm* ResultsForm;
