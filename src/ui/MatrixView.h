@@ -86,8 +86,6 @@ public:
     void SetSimulator(std::shared_ptr<Simulator> simulator);
     void ShowValue(const std::string& wireName);
     void ShowSelected();
-    // Fills the grid with the elements of value.
-    template <typename M> bool Show(const M& value);
 
     // Handlers.
     void FormShow();
@@ -99,6 +97,8 @@ protected:
 
 private:
     void FillNames();
+    // Fills the grid with the elements of value.
+    template <typename M> bool Show(const M& value);
 };
 
 extern TResultsForm* ResultsForm;
