@@ -25,6 +25,7 @@
 #include "model/Wire.h"
 #include "model/Workspace.h"
 
+#include <cctype>
 #include <iostream>
 #include <streambuf>
 #include <string>
@@ -108,39 +109,30 @@ private:
 };
 
 // The rows of the matrix text-file form with one TAB between elements and no line ends.
-template <typename M, typename Write> void PrintRows(const M& value, Write write) {
+template <typename M> void PrintRows(const M& value) {
     LineEndCutter cutter(*std::cout.rdbuf());
     std::ostream rows(&cutter);
     MatrixTextFile file;
-    write(file, rows, value);
+    MatrixTraits<M>::WriteFile(file, rows, value);
 }
 
-template <typename M> void PrintWire(const Wire& w, const char* type, const M& value) {
-    std::cout << "wire " << w.GetName() << ' ' << value.GetRows() << 'x' << value.GetColumns()
-              << ' ' << type << '\n';
+// The type's name in lower case with a hyphen for the space: "real-double".
+template <typename M> std::string PrintedTypeName() {
+    std::string name = MatrixTraits<M>::Name;
+    for (char& c : name)
+        c = c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
 }
 
+// The value of the type the wire's real and double flags name.
 void PrintWire(Wire& w) {
-    if (w.IsReal && w.IsDouble) {
-        PrintWire(w, "real-double", w.RealDoubleValue);
-        PrintRows(w.RealDoubleValue, [](MatrixTextFile& f, std::ostream& o, const RealDouble& m) {
-            f.WriteRealDouble(o, m);
-        });
-    } else if (w.IsReal) {
-        PrintWire(w, "real-long", w.RealLongValue);
-        PrintRows(w.RealLongValue, [](MatrixTextFile& f, std::ostream& o, const RealLong& m) {
-            f.WriteRealLong(o, m);
-        });
-    } else if (w.IsDouble) {
-        PrintWire(w, "complex-double", w.ComplexDoubleValue);
-        PrintRows(w.ComplexDoubleValue, [](MatrixTextFile& f, std::ostream& o,
-                                           const ComplexDouble& m) { f.WriteComplexDouble(o, m); });
-    } else {
-        PrintWire(w, "complex-long", w.ComplexLongValue);
-        PrintRows(w.ComplexLongValue, [](MatrixTextFile& f, std::ostream& o, const ComplexLong& m) {
-            f.WriteComplexLong(o, m);
-        });
-    }
+    WithType(TypeOf(w.IsReal, w.IsDouble), [&](auto tag) {
+        using M = typename decltype(tag)::Type;
+        const M& value = w.ValueOf<M>();
+        std::cout << "wire " << w.GetName() << ' ' << value.GetRows() << 'x' << value.GetColumns()
+                  << ' ' << PrintedTypeName<M>() << '\n';
+        PrintRows(value);
+    });
 }
 
 int Usage(const std::string& problem) {

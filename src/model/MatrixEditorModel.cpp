@@ -284,10 +284,8 @@ void MatrixEditorModel::UpdateTypeFlags() {
 }
 
 MatrixType MatrixEditorModel::ChosenType() const {
-    if (IsRealDouble) return MatrixType::RealDouble;
-    if (IsRealLong) return MatrixType::RealLong;
-    if (IsComplexDouble) return MatrixType::ComplexDouble;
-    return MatrixType::ComplexLong;
+    // UpdateTypeFlags sets exactly one of the four.
+    return TypeOf(IsRealDouble || IsRealLong, IsRealDouble || IsComplexDouble);
 }
 
 bool MatrixEditorModel::SetFloat(bool isFloat) {

@@ -4,7 +4,10 @@
 #include "matrix/ComplexMatrix.h"
 #include "matrix/RealMatrix.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -18,13 +21,15 @@ using RealDouble = RealMatrix<double>;
 template <typename M> inline constexpr bool IsComplexMatrix = false;
 template <typename T> inline constexpr bool IsComplexMatrix<ComplexMatrix<T>> = true;
 
+// In the order ForEachType visits them, which PerType's values follow.
 enum class MatrixType { RealDouble, RealLong, ComplexDouble, ComplexLong };
 
-// One row per matrix type: its name, its flags, and the members through which a value of the
-// type is reached: Value, the Wire's member (and that of holders named like it); Read and Write,
-// the Wire's typed reader and writer; Evaluate, GetValue and SetValue, the Component slots;
-// GetInitial and SetInitial, InitialValueKind's; ReadFile and WriteFile, MatrixTextFile's. The
-// rows take whatever object the caller passes, so this header needs none of those classes.
+// One row per matrix type: its name (as the messages spell it), its flags, and the members through
+// which a value of the type is reached: Value, the Wire's member (and that of holders named like
+// it); Read and Write, the Wire's typed reader and writer; Evaluate, GetValue and SetValue, the
+// Component slots; GetInitial and SetInitial, InitialValueKind's; ReadFile and WriteFile,
+// MatrixTextFile's. The rows take whatever object the caller passes, so this header needs none of
+// those classes.
 template <typename M> struct MatrixTraits;
 
 // What a row's type name says of it.
@@ -35,6 +40,7 @@ template <MatrixType T> struct MatrixFlags {
 };
 
 template <> struct MatrixTraits<RealDouble> : MatrixFlags<MatrixType::RealDouble> {
+    static constexpr const char* Name = "Real Double";
     static auto& Value(auto& holder) { return holder.RealDoubleValue; }
     static auto Read(auto& wire) { return wire.GetRealDouble(); }
     static bool Write(auto& wire, RealDouble v) { return wire.SetRealDouble(std::move(v)); }
@@ -54,6 +60,7 @@ template <> struct MatrixTraits<RealDouble> : MatrixFlags<MatrixType::RealDouble
 };
 
 template <> struct MatrixTraits<RealLong> : MatrixFlags<MatrixType::RealLong> {
+    static constexpr const char* Name = "Real Long";
     static auto& Value(auto& holder) { return holder.RealLongValue; }
     static auto Read(auto& wire) { return wire.GetRealLong(); }
     static bool Write(auto& wire, RealLong v) { return wire.SetRealLong(std::move(v)); }
@@ -73,6 +80,7 @@ template <> struct MatrixTraits<RealLong> : MatrixFlags<MatrixType::RealLong> {
 };
 
 template <> struct MatrixTraits<ComplexDouble> : MatrixFlags<MatrixType::ComplexDouble> {
+    static constexpr const char* Name = "Complex Double";
     static auto& Value(auto& holder) { return holder.ComplexDoubleValue; }
     static auto Read(auto& wire) { return wire.GetComplexDouble(); }
     static bool Write(auto& wire, ComplexDouble v) { return wire.SetComplexDouble(std::move(v)); }
@@ -92,6 +100,7 @@ template <> struct MatrixTraits<ComplexDouble> : MatrixFlags<MatrixType::Complex
 };
 
 template <> struct MatrixTraits<ComplexLong> : MatrixFlags<MatrixType::ComplexLong> {
+    static constexpr const char* Name = "Complex Long";
     static auto& Value(auto& holder) { return holder.ComplexLongValue; }
     static auto Read(auto& wire) { return wire.GetComplexLong(); }
     static bool Write(auto& wire, ComplexLong v) { return wire.SetComplexLong(std::move(v)); }
@@ -149,6 +158,44 @@ template <typename... Ms, typename F> void ForTypes(F&& f) {
 template <typename F> void ForEachType(F&& f) {
     ForTypes<RealDouble, RealLong, ComplexDouble, ComplexLong>(f);
 }
+
+// Calls f with the tag of the first of real double, real long, complex double and complex long
+// that o's flags select (FlagsSelect); false, and f not called, when they select none.
+template <typename F> bool WithFlags(const auto& o, F&& f) {
+    if (FlagsSelect<RealDouble>(o))
+        f(TypeTag<RealDouble>{});
+    else if (FlagsSelect<RealLong>(o))
+        f(TypeTag<RealLong>{});
+    else if (FlagsSelect<ComplexDouble>(o))
+        f(TypeTag<ComplexDouble>{});
+    else if (FlagsSelect<ComplexLong>(o))
+        f(TypeTag<ComplexLong>{});
+    else
+        return false;
+    return true;
+}
+
+// Where M's row sits in the order real double, real long, complex double, complex long.
+template <typename M>
+inline constexpr std::size_t kTypeIndex = static_cast<std::size_t>(MatrixTraits<M>::Type);
+
+// One T for each matrix type, given in the order real double, real long, complex double,
+// complex long and reached by the type.
+template <typename T> struct PerType {
+    template <typename M> T& Get() { return Values[kTypeIndex<M>]; }
+    template <typename M> const T& Get() const { return Values[kTypeIndex<M>]; }
+
+    std::array<T, 4> Values{};
+};
+
+// One Of<M> for each matrix type M, for what differs in type with the matrix (a matrix of
+// each type, a slot around one).
+template <template <typename> class Of> struct PerTypeOf {
+    template <typename M> Of<M>& Get() { return std::get<kTypeIndex<M>>(Values); }
+    template <typename M> const Of<M>& Get() const { return std::get<kTypeIndex<M>>(Values); }
+
+    std::tuple<Of<RealDouble>, Of<RealLong>, Of<ComplexDouble>, Of<ComplexLong>> Values;
+};
 
 // Everything but the elements: range, range check, warning count, tolerance.
 template <typename M> bool SameMatrixState(const M& a, const M& b) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 namespace tnw {
@@ -17,6 +18,10 @@ std::int32_t TruncatedBound(double value) {
     constexpr double hi = std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(std::clamp(std::trunc(value), lo, hi));
 }
+
+// The line each type is drawn with, in the order of MatrixType.
+constexpr LineStyle kTypePens[] = {LineStyle::Solid, LineStyle::Dot, LineStyle::Dash,
+                                   LineStyle::DashDot};
 
 // A new value of the wire's size whose storage is reused when the old one fits: zeros, or with
 // keepElements the old elements where the old value is kept.
@@ -44,9 +49,9 @@ template <typename M> void Store(Wire& w, M& held, M&& value) {
 }
 
 // A copy of the value the wire holds as M, or the reader's message and zeros of the wire's size.
-template <typename M> M HeldCopy(Wire& wire, const char* message) {
+template <typename M> M HeldCopy(Wire& wire) {
     if (const M* value = wire.HeldValue<M>()) return *value;
-    ReportError(message);
+    ReportError(NoValidMatrixText<M>());
     return M(wire.Rows, wire.Cols);
 }
 
@@ -84,19 +89,19 @@ std::int32_t Wire::LongUpperBound() const {
 // ---- Readers
 
 ComplexMatrix<std::int32_t> Wire::GetComplexLong() {
-    return HeldCopy<ComplexLong>(*this, "No valid Complex Long matrix");
+    return HeldCopy<ComplexLong>(*this);
 }
 
 ComplexMatrix<double> Wire::GetComplexDouble() {
-    return HeldCopy<ComplexDouble>(*this, "No valid Complex Double matrix");
+    return HeldCopy<ComplexDouble>(*this);
 }
 
 RealMatrix<double> Wire::GetRealDouble() {
-    return HeldCopy<RealDouble>(*this, "No valid Real Double matrix");
+    return HeldCopy<RealDouble>(*this);
 }
 
 RealMatrix<std::int32_t> Wire::GetRealLong() {
-    return HeldCopy<RealLong>(*this, "No valid Real Long matrix");
+    return HeldCopy<RealLong>(*this);
 }
 
 // ---- Writers
@@ -146,10 +151,7 @@ bool Wire::SetStyleFromType() {
     const Rgb colour = Rows == 1 && Cols == 1       ? colours::Aqua
                        : (Rows == 1) != (Cols == 1) ? colours::Yellow
                                                     : colours::Blue;
-    const LineStyle pen = IsReal && IsDouble ? LineStyle::Solid
-                          : IsDouble         ? LineStyle::Dash
-                          : IsReal           ? LineStyle::Dot
-                                             : LineStyle::DashDot;
+    const LineStyle pen = kTypePens[static_cast<std::size_t>(TypeOf(IsReal, IsDouble))];
     Colour = colour;
     PenStyle = pen;
     for (WireSegment* s : {&TopSegment, &CenterSegment, &BottomSegment}) {

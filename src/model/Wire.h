@@ -151,6 +151,11 @@ private:
     static inline std::uint64_t s_renames = 0;
 };
 
+// The typed reader's message when the wire holds another type than M.
+template <typename M> std::string NoValidMatrixText() {
+    return std::string("No valid ") + MatrixTraits<M>::Name + " matrix";
+}
+
 template <typename M> M Wire::Get() {
     return MatrixTraits<M>::Read(*this);
 }

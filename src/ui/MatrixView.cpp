@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "core/Report.h"
 #include "core/ResultFormat.h"
+#include "model/MatrixKinds.h"
 #include "model/NetList.h"
 #include "model/Simulator.h"
 
@@ -25,7 +26,23 @@ namespace tnw {
 TResultsForm* ResultsForm = nullptr;
 
 namespace {
+
 constexpr int kDefaultColumnWidth = 70;
+
+// The text of element (r, c) in the format of its type.
+std::string CellText(const RealDouble& m, std::uint32_t r, std::uint32_t c) {
+    return FormatRealDouble(m.At(r, c));
+}
+std::string CellText(const RealLong& m, std::uint32_t r, std::uint32_t c) {
+    return FormatRealLong(m.At(r, c));
+}
+std::string CellText(const ComplexDouble& m, std::uint32_t r, std::uint32_t c) {
+    return FormatComplexDouble(m.Re(r, c), m.Im(r, c));
+}
+std::string CellText(const ComplexLong& m, std::uint32_t r, std::uint32_t c) {
+    return FormatComplexLong(m.Re(r, c), m.Im(r, c));
+}
+
 } // namespace
 
 // ---- Grid model ----
@@ -187,15 +204,11 @@ void TResultsForm::FillNames() {
 }
 
 void TResultsForm::ShowValue(const std::string& wireName) {
-    if (!SourceSimulator) return;
-    if (IsReal && IsDouble && !IsLong)
-        ShowRealDouble(SourceSimulator->GetWireRealDouble(wireName));
-    else if (!IsReal && IsDouble && !IsLong)
-        ShowComplexDouble(SourceSimulator->GetWireComplexDouble(wireName));
-    else if (IsReal && !IsDouble && IsLong)
-        ShowRealLong(SourceSimulator->GetWireRealLong(wireName));
-    else if (!IsReal && !IsDouble && IsLong)
-        ShowComplexLong(SourceSimulator->GetWireComplexLong(wireName));
+    // Flags that name both element types, or neither, show nothing.
+    if (!SourceSimulator || IsDouble == IsLong) return;
+    WithFlags(*this, [&](auto tag) {
+        Show(SourceSimulator->GetWire<typename decltype(tag)::Type>(wireName));
+    });
 }
 
 void TResultsForm::ShowSelected() {
@@ -210,7 +223,7 @@ void TResultsForm::ShowSelected() {
     }
 }
 
-template <typename M, typename Text> bool TResultsForm::Fill(const M& value, Text text) {
+template <typename M> bool TResultsForm::Show(const M& value) {
     // A matrix left without elements shows as an empty grid.
     const int rows = value.HasStorage() ? static_cast<int>(value.GetRows()) : 0;
     const int cols = value.HasStorage() ? static_cast<int>(value.GetColumns()) : 0;
@@ -219,33 +232,9 @@ template <typename M, typename Text> bool TResultsForm::Fill(const M& value, Tex
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
             texts.push_back(QString::fromStdString(
-                text(value, static_cast<std::uint32_t>(r), static_cast<std::uint32_t>(c))));
+                CellText(value, static_cast<std::uint32_t>(r), static_cast<std::uint32_t>(c))));
     Cells->SetCells(rows, cols, std::move(texts));
     return true;
-}
-
-bool TResultsForm::ShowRealDouble(const RealMatrix<double>& value) {
-    return Fill(value, [](const RealMatrix<double>& m, std::uint32_t r, std::uint32_t c) {
-        return FormatRealDouble(m.At(r, c));
-    });
-}
-
-bool TResultsForm::ShowRealLong(const RealMatrix<std::int32_t>& value) {
-    return Fill(value, [](const RealMatrix<std::int32_t>& m, std::uint32_t r, std::uint32_t c) {
-        return FormatRealLong(m.At(r, c));
-    });
-}
-
-bool TResultsForm::ShowComplexDouble(const ComplexMatrix<double>& value) {
-    return Fill(value, [](const ComplexMatrix<double>& m, std::uint32_t r, std::uint32_t c) {
-        return FormatComplexDouble(m.Re(r, c), m.Im(r, c));
-    });
-}
-
-bool TResultsForm::ShowComplexLong(const ComplexMatrix<std::int32_t>& value) {
-    return Fill(value, [](const ComplexMatrix<std::int32_t>& m, std::uint32_t r, std::uint32_t c) {
-        return FormatComplexLong(m.Re(r, c), m.Im(r, c));
-    });
 }
 
 void TResultsForm::showEvent(QShowEvent* event) {

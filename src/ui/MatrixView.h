@@ -86,10 +86,6 @@ public:
     void SetSimulator(std::shared_ptr<Simulator> simulator);
     void ShowValue(const std::string& wireName);
     void ShowSelected();
-    bool ShowRealDouble(const RealMatrix<double>& value);
-    bool ShowRealLong(const RealMatrix<std::int32_t>& value);
-    bool ShowComplexDouble(const ComplexMatrix<double>& value);
-    bool ShowComplexLong(const ComplexMatrix<std::int32_t>& value);
 
     // Handlers.
     void FormShow();
@@ -101,7 +97,8 @@ protected:
 
 private:
     void FillNames();
-    template <typename M, typename Text> bool Fill(const M& value, Text text);
+    // Fills the grid with the elements of value.
+    template <typename M> bool Show(const M& value);
 };
 
 extern TResultsForm* ResultsForm;

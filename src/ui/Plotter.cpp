@@ -1,5 +1,6 @@
 #include "ui/Plotter.h"
 
+#include "model/MatrixKinds.h"
 #include "model/NetList.h"
 #include "model/Simulator.h"
 #include "ui/ChartFX.h"
@@ -158,15 +159,19 @@ void TPlotForm1::NameListBoxClick() {
 }
 
 void TPlotForm1::PlotWire(const std::string& wireName) {
-    if (!SourceSimulator) return;
-    if (IsReal && IsDouble && !IsLong)
-        PlotRealDouble(SourceSimulator->GetWireRealDouble(wireName));
-    else if (!IsReal && IsDouble && !IsLong)
-        PlotComplexDouble(SourceSimulator->GetWireComplexDouble(wireName));
-    else if (IsReal && !IsDouble && IsLong)
-        PlotRealLong(SourceSimulator->GetWireRealLong(wireName));
-    else if (!IsReal && !IsDouble && IsLong)
-        PlotComplexLong(SourceSimulator->GetWireComplexLong(wireName));
+    // Flags that name both element types, or neither, plot nothing.
+    if (!SourceSimulator || IsDouble == IsLong) return;
+    WithFlags(*this, [&](auto tag) {
+        Plot(SourceSimulator->GetWire<typename decltype(tag)::Type>(wireName));
+    });
+}
+
+// Real values plot as they are, complex ones as magnitude and phase.
+template <typename M> bool TPlotForm1::Plot(const M& value) {
+    if constexpr (IsComplexMatrix<M>)
+        return PlotComplex(value);
+    else
+        return PlotReal(value);
 }
 
 template <typename M> bool TPlotForm1::PlotReal(const M& value) {
@@ -206,22 +211,6 @@ template <typename M> bool TPlotForm1::PlotComplex(const M& value) {
         ++SeriesCount;
     }
     return true;
-}
-
-bool TPlotForm1::PlotRealDouble(const RealMatrix<double>& value) {
-    return PlotReal(value);
-}
-
-bool TPlotForm1::PlotRealLong(const RealMatrix<std::int32_t>& value) {
-    return PlotReal(value);
-}
-
-bool TPlotForm1::PlotComplexDouble(const ComplexMatrix<double>& value) {
-    return PlotComplex(value);
-}
-
-bool TPlotForm1::PlotComplexLong(const ComplexMatrix<std::int32_t>& value) {
-    return PlotComplex(value);
 }
 
 void TPlotForm1::AddSeries(std::int64_t s, std::span<const double> values) {

@@ -63,10 +63,6 @@ public:
     // Takes the run's simulator and lists the wire names of its netlist; fetches nothing.
     void SetSimulator(std::shared_ptr<Simulator> simulator);
     void PlotWire(const std::string& wireName);
-    bool PlotRealDouble(const RealMatrix<double>& value);
-    bool PlotRealLong(const RealMatrix<std::int32_t>& value);
-    bool PlotComplexDouble(const ComplexMatrix<double>& value);
-    bool PlotComplexLong(const ComplexMatrix<std::int32_t>& value);
     // Series s holds the values as its points, point i at x = i.
     void AddSeries(std::int64_t s, std::span<const double> values);
 
@@ -88,6 +84,7 @@ private:
     void ClearChart();
     // The first show after a run plots the run's first wire; later shows keep the user's choice.
     bool runPlotted_ = false;
+    template <typename M> bool Plot(const M& value);
     template <typename M> bool PlotReal(const M& value);
     template <typename M> bool PlotComplex(const M& value);
 };

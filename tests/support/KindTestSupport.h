@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -23,10 +24,10 @@ using AllMatrixTypes = ::testing::Types<RealDouble, RealLong, ComplexDouble, Com
 template <typename M> constexpr bool IsLongMatrix = std::is_same_v<ElementType<M>, std::int32_t>;
 
 template <typename M> std::string TypeLabel() {
-    if constexpr (std::is_same_v<M, RealDouble>) return "real double";
-    if constexpr (std::is_same_v<M, RealLong>) return "real long";
-    if constexpr (std::is_same_v<M, ComplexDouble>) return "complex double";
-    return "complex long";
+    std::string label = MatrixTraits<M>::Name;
+    for (char& c : label)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return label;
 }
 
 // A rows x cols matrix from row-major values; a complex element v is v + 10v i, so that tests

@@ -2,6 +2,7 @@
 // The values a run left on a sheet's wires, as text, to compare two runs.
 
 #include "matrix/MatrixTextFile.h"
+#include "model/MatrixKinds.h"
 #include "model/NetList.h"
 #include "model/Sheet.h"
 #include "model/Wire.h"
@@ -20,10 +21,10 @@ inline std::vector<std::string> WireValues(const SheetModel& sheet) {
         MatrixTextFile file;
         text << w->GetName() << (w->IsReal ? " real " : " complex ")
              << (w->IsDouble ? "double\n" : "long\n");
-        if (w->IsReal && w->IsDouble) file.WriteRealDouble(text, w->RealDoubleValue);
-        if (w->IsReal && !w->IsDouble) file.WriteRealLong(text, w->RealLongValue);
-        if (!w->IsReal && w->IsDouble) file.WriteComplexDouble(text, w->ComplexDoubleValue);
-        if (!w->IsReal && !w->IsDouble) file.WriteComplexLong(text, w->ComplexLongValue);
+        WithType(TypeOf(w->IsReal, w->IsDouble), [&](auto tag) {
+            using M = typename decltype(tag)::Type;
+            MatrixTraits<M>::WriteFile(file, text, w->ValueOf<M>());
+        });
         out.push_back(text.str());
     }
     return out;

@@ -1,6 +1,7 @@
 #include "ui/Plotter.h"
 
 #include "components/basic/Constant.h"
+#include "model/MatrixKinds.h"
 #include "support/NetBuilder.h"
 #include "support/RecordingHost.h"
 #include "support/RecordingReporter.h"
@@ -22,7 +23,6 @@
 
 #include <cmath>
 #include <numbers>
-#include <type_traits>
 
 using namespace tnw;
 using namespace tnw::test;
@@ -42,23 +42,12 @@ class Design {
 public:
     template <typename M> ConstantComp* Add(M value, const std::string& wireName) {
         auto* k = net.PlaceAs<ConstantComp>("Constant");
-        constexpr bool isReal =
-            std::is_same_v<M, RealMatrix<double>> || std::is_same_v<M, RealMatrix<std::int32_t>>;
-        constexpr bool isDouble =
-            std::is_same_v<M, RealMatrix<double>> || std::is_same_v<M, ComplexMatrix<double>>;
-        k->IsReal = isReal;
-        k->IsDouble = isDouble;
-        k->IsLong = !isDouble;
+        k->IsReal = MatrixTraits<M>::Real;
+        k->IsDouble = MatrixTraits<M>::Double;
+        k->IsLong = !MatrixTraits<M>::Double;
         const int rows = static_cast<int>(value.GetRows());
         const int cols = static_cast<int>(value.GetColumns());
-        if constexpr (std::is_same_v<M, RealMatrix<double>>)
-            k->SetValueRealDouble(std::move(value), rows, cols, 0);
-        else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
-            k->SetValueRealLong(std::move(value), rows, cols, 0);
-        else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
-            k->SetValueComplexDouble(std::move(value), rows, cols, 0);
-        else
-            k->SetValueComplexLong(std::move(value), rows, cols, 0);
+        MatrixTraits<M>::SetValue(*k, std::move(value), rows, cols, 0);
         wires.push_back(net.Connect(k, 1, net.Place("Output"), 1, wireName));
         return k;
     }
@@ -431,6 +420,18 @@ TEST_F(PlotterTest, PlotWireWithANameNoWireBears) {
     EXPECT_EQ(rec.messages, std::vector<std::string>{"error: Cannot get wire value.No such wire"});
     ASSERT_EQ(Chart().SeriesCount(), 1); // the 1 x 1 matrix the getter answers with
     EXPECT_EQ(Ys(0), std::vector<double>{0});
+}
+
+TEST_F(PlotterTest, FlagsNamingBothOrNoElementTypePlotNothing) {
+    Design d;
+    d.Add(RealDouble({{1}}), "W");
+    d.RunInto(form, host);
+    for (const bool both : {true, false}) {
+        form.SetPlotType(true, both, both, true, false);
+        form.PlotWire("W");
+        EXPECT_EQ(Chart().SeriesCount(), 0) << both;
+    }
+    EXPECT_TRUE(rec.messages.empty());
 }
 
 // ---- Drawing

@@ -3,8 +3,6 @@
 #include "components/kit/SetupFile.h"
 #include "model/Wire.h"
 
-#include <type_traits>
-
 namespace tnw {
 
 InputComp::InputComp(const std::string& instanceName, int, int) {
@@ -57,8 +55,8 @@ SetupFields PinFields(int& pinNumber) {
 template <typename M> bool InputComp::Hold(M value, int rows, int cols) {
     m_held.emplace<M>(std::move(value));
     // With no wire to take the type from, it gives the type of the value.
-    IsReal = std::is_same_v<M, RealDouble> || std::is_same_v<M, RealLong>;
-    IsDouble = std::is_same_v<M, RealDouble> || std::is_same_v<M, ComplexDouble>;
+    IsReal = MatrixTraits<M>::Real;
+    IsDouble = MatrixTraits<M>::Double;
     IsLong = !IsDouble;
     SetOutPinRows(0, rows);
     SetOutPinCols(0, cols);

@@ -136,18 +136,6 @@ inline std::uint32_t Position(std::int64_t i) {
 // The part of a complex element a read takes; a real element is its real part.
 enum class Part { Re, Im };
 
-// The typed reader's message when the wire holds another type than M.
-template <typename M> const char* NoValidMatrixText() {
-    if constexpr (std::is_same_v<M, ComplexLong>)
-        return "No valid Complex Long matrix";
-    else if constexpr (std::is_same_v<M, ComplexDouble>)
-        return "No valid Complex Double matrix";
-    else if constexpr (std::is_same_v<M, RealLong>)
-        return "No valid Real Long matrix";
-    else
-        return "No valid Real Double matrix";
-}
-
 // One part of m at (row, col) through the checked accessor.
 template <typename M>
 ElementType<M> PartAt(const M& m, std::uint32_t row, std::uint32_t col, Part part) {

@@ -65,14 +65,7 @@ void HeldSizeOfType(const HeldValues& held, const Component& kind, int& rows, in
         rows = static_cast<int>(held.RowsOf<M>());
         cols = static_cast<int>(held.ColumnsOf<M>());
     };
-    if (kind.IsReal && kind.IsDouble)
-        take(TypeTag<RealDouble>{});
-    else if (kind.IsReal && kind.IsLong)
-        take(TypeTag<RealLong>{});
-    else if (!kind.IsReal && kind.IsDouble)
-        take(TypeTag<ComplexDouble>{});
-    else if (!kind.IsReal && kind.IsLong)
-        take(TypeTag<ComplexLong>{});
+    WithFlags(kind, take);
 }
 
 namespace {
@@ -128,11 +121,11 @@ int WriteHeldData(const std::string& fileName, const HeldValues& held, int rows,
     MatrixTextFile file;
     file.SetRows(rows);
     file.SetCols(cols);
-    // Four independent tests: a kind flagged both double and long writes both matrices.
-    if (kind.IsReal && kind.IsDouble) file.WriteRealDouble(out, held.Of<RealDouble>());
-    if (kind.IsReal && kind.IsLong) file.WriteRealLong(out, held.Of<RealLong>());
-    if (!kind.IsReal && kind.IsDouble) file.WriteComplexDouble(out, held.Of<ComplexDouble>());
-    if (!kind.IsReal && kind.IsLong) file.WriteComplexLong(out, held.Of<ComplexLong>());
+    // Each type on its own: a kind flagged both double and long writes both matrices.
+    ForEachType([&](auto tag) {
+        using M = typename decltype(tag)::Type;
+        if (FlagsSelect<M>(kind)) MatrixTraits<M>::WriteFile(file, out, held.Of<M>());
+    });
     return 1;
 }
 
@@ -168,14 +161,11 @@ int ReadHeldData(const std::string& fileName, HeldValues& held, int rows, int co
     kind.SetOutPinRows(0, rows);
     kind.SetOutPinCols(0, cols);
     reset();
-    if (kind.IsReal && kind.IsDouble)
-        ReadInto<RealDouble>(held, rows, cols, [&] { return file.ReadRealDouble(in); });
-    if (kind.IsReal && kind.IsLong)
-        ReadInto<RealLong>(held, rows, cols, [&] { return file.ReadRealLong(in); });
-    if (!kind.IsReal && kind.IsDouble)
-        ReadInto<ComplexDouble>(held, rows, cols, [&] { return file.ReadComplexDouble(in); });
-    if (!kind.IsReal && kind.IsLong)
-        ReadInto<ComplexLong>(held, rows, cols, [&] { return file.ReadComplexLong(in); });
+    ForEachType([&](auto tag) {
+        using M = typename decltype(tag)::Type;
+        if (FlagsSelect<M>(kind))
+            ReadInto<M>(held, rows, cols, [&] { return MatrixTraits<M>::ReadFile(file, in); });
+    });
     return 1;
 }
 

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <type_traits>
 #include <utility>
 
 namespace tnw {
@@ -53,24 +52,12 @@ private:
         int OnesCols = 0;
     };
 
-    template <typename M> Slot<M>& SlotOf() const {
-        if constexpr (std::is_same_v<M, RealMatrix<double>>)
-            return m_realDouble;
-        else if constexpr (std::is_same_v<M, RealMatrix<std::int32_t>>)
-            return m_realLong;
-        else if constexpr (std::is_same_v<M, ComplexMatrix<double>>)
-            return m_complexDouble;
-        else
-            return m_complexLong;
-    }
+    template <typename M> Slot<M>& SlotOf() const { return m_slots.Get<M>(); }
     template <typename M> static M& Ready(Slot<M>& slot);
     template <typename M> static void OnesInto(Slot<M>& slot, int rows, int cols);
 
     // Made on first reading, even through a const kind.
-    mutable Slot<ComplexMatrix<std::int32_t>> m_complexLong;
-    mutable Slot<ComplexMatrix<double>> m_complexDouble;
-    mutable Slot<RealMatrix<std::int32_t>> m_realLong;
-    mutable Slot<RealMatrix<double>> m_realDouble;
+    mutable PerTypeOf<Slot> m_slots;
 };
 
 // Largest held value a setup file may ask for, in elements.

@@ -21,14 +21,7 @@ protected:
         k->IsLong = IsLongMatrix<M>;
         const int rows = static_cast<int>(value.GetRows());
         const int cols = static_cast<int>(value.GetColumns());
-        if constexpr (std::is_same_v<M, RealDouble>)
-            k->SetValueRealDouble(value, rows, cols, 0);
-        else if constexpr (std::is_same_v<M, RealLong>)
-            k->SetValueRealLong(value, rows, cols, 0);
-        else if constexpr (std::is_same_v<M, ComplexDouble>)
-            k->SetValueComplexDouble(value, rows, cols, 0);
-        else
-            k->SetValueComplexLong(value, rows, cols, 0);
+        MatrixTraits<M>::SetValue(*k, value, rows, cols, 0);
         return k;
     }
     Component* Output(Component* from, int pin) {

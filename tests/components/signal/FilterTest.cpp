@@ -18,14 +18,7 @@ namespace {
 template <typename M> void SetCoefficients(Component& kind, M value) {
     const int rows = static_cast<int>(value.GetRows());
     const int cols = static_cast<int>(value.GetColumns());
-    if constexpr (std::is_same_v<M, RealDouble>)
-        kind.SetValueRealDouble(std::move(value), rows, cols, 0);
-    else if constexpr (std::is_same_v<M, RealLong>)
-        kind.SetValueRealLong(std::move(value), rows, cols, 0);
-    else if constexpr (std::is_same_v<M, ComplexDouble>)
-        kind.SetValueComplexDouble(std::move(value), rows, cols, 0);
-    else
-        kind.SetValueComplexLong(std::move(value), rows, cols, 0);
+    MatrixTraits<M>::SetValue(kind, std::move(value), rows, cols, 0);
 }
 
 // What Mat's values times 1 + 1i give (complex: (v + 10v i)(1 + i) = -9v + 11v i).
