@@ -712,4 +712,12 @@ void TSheetSubWindow::closeEvent(QCloseEvent* event) {
     emit Closed(this);
 }
 
+void LabelRightClick(TMDIChild& sheet, Component* instance, bool altHeld) {
+    LabelRightClick(sheet, sheet.Model(), sheet.Modes(), instance, altHeld);
+}
+
+bool ShowProperties(TMDIChild& sheet, Component* instance) {
+    return ShowProperties(sheet, sheet.Model(), instance);
+}
+
 } // namespace tnw

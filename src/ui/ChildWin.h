@@ -203,4 +203,8 @@ private:
     bool closing_ = false;
 };
 
+// The properties dispatch for an instance of a sheet window: its model, modes and file dialogs.
+void LabelRightClick(TMDIChild& sheet, Component* instance, bool altHeld);
+bool ShowProperties(TMDIChild& sheet, Component* instance);
+
 } // namespace tnw

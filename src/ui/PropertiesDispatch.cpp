@@ -2,7 +2,6 @@
 
 #include "model/Component.h"
 #include "model/Sheet.h"
-#include "ui/ChildWin.h"
 #include "ui/EditorModes.h"
 
 #include <QFileDialog>
@@ -46,13 +45,13 @@ LabelClickAction ChooseLabelClickAction(bool altHeld, bool infoMode, bool proper
     return viewer ? LabelClickAction::ModelViewer : LabelClickAction::Properties;
 }
 
-void LabelRightClick(TMDIChild& sheet, Component* instance, bool altHeld) {
-    const EditorModes& modes = sheet.Modes();
+void LabelRightClick(QWidget& window, SheetModel& sheet, const EditorModes& modes,
+                     Component* instance, bool altHeld) {
     if (!modes.Select() || !instance) return;
-    sheet.Model().CurrentInstance = instance;
+    sheet.CurrentInstance = instance;
     switch (ChooseLabelClickAction(altHeld, modes.Info(), modes.Property())) {
     case LabelClickAction::Properties:
-        ShowProperties(sheet, instance);
+        ShowProperties(window, sheet, instance);
         break;
     case LabelClickAction::ModelViewer:
         if (g_modelViewer) g_modelViewer(instance);
@@ -74,14 +73,14 @@ bool ShowProperties(const PropertiesCall& call) {
     return false;
 }
 
-bool ShowProperties(TMDIChild& sheet, Component* instance) {
+bool ShowProperties(QWidget& window, SheetModel& sheet, Component* instance) {
     if (!instance) {
         sheet.MarkModified();
         return false;
     }
-    return ShowProperties({sheet.Model(), *instance,
-                           [&sheet] { return ChosenFile(SaveDataDialog(sheet)); },
-                           [&sheet] { return ChosenFile(OpenDataDialog(sheet)); }});
+    return ShowProperties({sheet, *instance,
+                           [&window] { return ChosenFile(SaveDataDialog(window)); },
+                           [&window] { return ChosenFile(OpenDataDialog(window)); }});
 }
 
 std::vector<std::string> PropertiesTypeNames() {

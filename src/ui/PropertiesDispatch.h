@@ -17,7 +17,7 @@ namespace tnw {
 
 class Component;
 class SheetModel;
-class TMDIChild;
+class EditorModes;
 struct ShellContext;
 
 // What a right click on an instance label opens.
@@ -27,10 +27,11 @@ enum class LabelClickAction { Nothing, Properties, ModelViewer };
 // With neither mode set nothing opens.
 LabelClickAction ChooseLabelClickAction(bool altHeld, bool infoMode, bool propertyMode);
 
-// The right click on the label of an instance of the sheet, with the sheet's modes:
-// only in select mode; the instance becomes the sheet's current one, then its properties
-// dialog or the model viewer opens.
-void LabelRightClick(TMDIChild& sheet, Component* instance, bool altHeld);
+// The right click on the label of an instance of the sheet shown in window, with the sheet's
+// modes: only in select mode; the instance becomes the sheet's current one, then its
+// properties dialog or the model viewer opens.
+void LabelRightClick(QWidget& window, SheetModel& sheet, const EditorModes& modes,
+                     Component* instance, bool altHeld);
 
 // A chooser of a data file: the name the user confirmed, none when cancelled.
 using ChooseFile = std::function<std::optional<std::string>()>;
@@ -47,8 +48,8 @@ struct PropertiesCall {
 // Marks the sheet modified whatever follows, then opens what the first row holding the
 // instance's type name gives. False when no row holds it (nothing opens).
 bool ShowProperties(const PropertiesCall& call);
-// The same for an instance of the sheet window, with the window's file dialogs.
-bool ShowProperties(TMDIChild& sheet, Component* instance);
+// The same for an instance of the sheet shown in window, with the window's file dialogs.
+bool ShowProperties(QWidget& window, SheetModel& sheet, Component* instance);
 
 // The sheet window's dialogs for naming a matrix data file ("*.dat") to save to and to open,
 // made when first asked for and kept with the window, so each shows the folder it was last
