@@ -1,6 +1,8 @@
 #include "components/control/ConnectTo.h"
 
 #include "components/control/LastValue.h"
+#include "model/NetList.h"
+#include "model/Simulator.h"
 #include "model/Wire.h"
 
 namespace tnw {
@@ -16,6 +18,11 @@ ConnectToComp::ConnectToComp(const std::string& instanceName, int rows, int cols
                   " on the design sheet. It does not modify the data." +
                   " Do not use this component for feedback. Use the feedback" +
                   " component instead.";
+}
+
+void ConnectToComp::PrepareRun(Simulator& sim) {
+    const std::shared_ptr<NetList>& nets = sim.GetNetList();
+    if (Wire* w = nets ? nets->FindWire(GetNetName()) : nullptr) SetBoundWire(w);
 }
 
 template <typename M> M ConnectToComp::Output() {

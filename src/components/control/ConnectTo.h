@@ -2,6 +2,7 @@
 
 #include "model/Component.h"
 #include "model/MatrixKinds.h"
+#include "model/RunStep.h"
 #include "model/WireBinding.h"
 
 #include <cstdint>
@@ -11,10 +12,15 @@ namespace tnw {
 
 // Type "ConnectTo": outputs the value of a wire of its sheet bound by name, unchanged, as if a
 // wire were drawn from that point. It has no input; its value type, size, bit width and
-// signedness all come from the bound wire.
-class ConnectToComp : public Component, public WireBindingKind {
+// signedness all come from the bound wire, which it waits for in a run.
+class ConnectToComp : public Component, public WireBindingKind, public RunStepKind {
 public:
     ConnectToComp(const std::string& instanceName, int rows, int cols);
+
+    // Pre-simulation: binds the first wire of its name; none keeps the binding.
+    void PrepareRun(Simulator& sim) override;
+    bool AwaitsWire() const override { return true; }
+    const Wire* AwaitedWire() const override { return BoundWire; }
 
     ComplexLong EvaluateComplexLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) override;
     ComplexDouble EvaluateComplexDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) override;

@@ -2,6 +2,7 @@
 
 #include "components/kit/HeldValueKind.h"
 #include "model/MatrixParameter.h"
+#include "model/RunStep.h"
 #include "model/WireBinding.h"
 
 #include <cstdint>
@@ -18,9 +19,17 @@ namespace tnw {
 class FeedbackComp : public HeldValueKind<Component>,
                      public WireBindingKind,
                      public MatrixParameterKind,
-                     public InitialValueKind {
+                     public InitialValueKind,
+                     public RunStepKind {
 public:
     FeedbackComp(const std::string& instanceName, int rows, int cols);
+
+    // Pre-simulation: the first pass begins and the fed-back wire is bound by name, the first
+    // wire of the name; none keeps the binding.
+    void PrepareRun(Simulator& sim) override;
+    // After a complete pass: every Feedback output of the netlist moves toward its fed-back
+    // wire's value; when the outputs have not converged the pass is run again.
+    bool AfterPass(Simulator& sim) override;
 
     ComplexLong EvaluateComplexLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) override;
     ComplexDouble EvaluateComplexDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) override;

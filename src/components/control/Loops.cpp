@@ -1,10 +1,17 @@
 #include "components/control/Loops.h"
 
+#include "components/control/BodyRun.h"
+#include "components/control/LastValue.h"
+#include "components/control/LoopVar.h"
 #include "components/control/New.h"
 #include "components/kit/SetupFile.h"
 #include "core/Report.h"
+#include "model/NetList.h"
 #include "model/SideFiles.h"
+#include "model/Simulator.h"
 
+#include <cmath>
+#include <cstdint>
 #include <type_traits>
 
 namespace tnw {
@@ -177,6 +184,156 @@ int ForEachComp::WriteSetup(const std::string& fileName) {
 
 int ForEachComp::ReadSetup(const std::string& fileName) {
     return OpenSetupForRead(fileName) ? 1 : 0;
+}
+
+// ---- The runners
+
+namespace {
+
+// Element (0, 0) of the wire read in typeOf's type: real as it is, complex as its modulus.
+double Scalar(Wire& w, const Wire& typeOf) {
+    double s = 0.0;
+    WithTypeOf(typeOf, [&](auto* type) {
+        using M = std::remove_pointer_t<decltype(type)>;
+        const M value = w.Get<M>();
+        if (!value.HasStorage()) return;
+        if constexpr (std::is_same_v<M, RealDouble> || std::is_same_v<M, RealLong>) {
+            s = static_cast<double>(value.GetElement(0, 0));
+        } else {
+            const double re = value.GetReal(0, 0);
+            const double im = value.GetImag(0, 0);
+            s = std::sqrt(re * re + im * im);
+        }
+    });
+    return s;
+}
+
+} // namespace
+
+bool ForLoopComp::RunStep(Simulator& sim) {
+    LoopBody body;
+    if (!FindBody(sim, body, "Cannot find For Loop design to simulate.")) return true;
+    for (LastValueComp* last : body.lastValues) {
+        Wire* in = last->GetInWire(0);
+        if (in && in->Known) HandOver(*last, in, in);
+    }
+    const std::int64_t end = GetMaxCount();
+    const std::int64_t step = GetCountDelta();
+    for (std::int64_t v = GetStartCount(); v <= end; v += step) {
+        if (sim.IsAborted()) break;
+        SetLoopValue(v);
+        HandLoopValue(body.loopVar, static_cast<double>(v));
+        for (LastValueComp* last : body.lastValues) {
+            Wire* in = last->GetInWire(0);
+            if (in && in->Known) HandOver(*last, last->GetNamedWire(), in);
+        }
+        SimulateBody(sim, *body.sheet);
+        TakeLastValues(body);
+        // A counter that does not grow would never pass the end.
+        if (step <= 0) break;
+    }
+    return true;
+}
+
+bool WhileLoopComp::RunStep(Simulator& sim) {
+    LoopBody body;
+    if (!FindBody(sim, body, "Cannot find While Loop design to simulate.")) return true;
+    Wire* a = sim.GetInput(0);
+    Wire* b = sim.GetInput(1);
+    if (NumInputs < 2 || !a || !b || body.lastValues.empty() ||
+        !body.lastValues[0]->GetNamedWire()) {
+        ReportError("While loop must have two inputs and a LastValue component");
+        return true;
+    }
+    for (LastValueComp* last : body.lastValues)
+        HandOver(*last, a, a);
+    double s = Scalar(*a, *a);
+    const double limit = Scalar(*b, *a);
+    const auto holds = [&] {
+        switch (GetCondition()) {
+        case 0:
+            return s < limit;
+        case 1:
+            return s <= limit;
+        case 2:
+            return s == limit;
+        case 3:
+            return s >= limit;
+        case 4:
+            return s > limit;
+        default:
+            return false;
+        }
+    };
+    for (int runs = 0; holds() && !sim.IsAborted(); ++runs) {
+        if (runs == kMaxRuns) {
+            ReportError("While loop count exceeded");
+            break;
+        }
+        for (LastValueComp* last : body.lastValues)
+            HandOver(*last, last->GetFirstPass() ? a : last->GetNamedWire(), a);
+        SimulateBody(sim, *body.sheet);
+        for (LastValueComp* last : body.lastValues) {
+            last->SetFirstPass(false);
+            HandOver(*last, last->GetNamedWire(), a);
+        }
+        s = Scalar(*body.lastValues[0]->GetNamedWire(), *a);
+    }
+    return true;
+}
+
+void ForEachComp::PrepareRun(Simulator&) {
+    // Without an input wire the results stay as they are.
+    if (Wire* in = GetInWire(0)) ResizeResults(in->Rows, in->Cols);
+}
+
+bool ForEachComp::RunStep(Simulator& sim) {
+    LoopBody body;
+    if (!FindBody(sim, body, "Cannot find ForEach design to simulate.")) return true;
+    if (body.inputs.size() != 1 || body.outputs.size() != 1) {
+        ReportError("Exactly one input or output must be used in ForEach design.");
+        return true;
+    }
+    Component& input = *body.inputs[0];
+    Component& output = *body.outputs[0];
+    // Recorded, the body's Input takes the element handed to it instead of the outer wire.
+    body.nets->SetElementInput(&input);
+    body.nets->SetElementOutput(&output);
+    Wire* outer = input.GetExternalInput(0);
+    if (!outer) {
+        ReportError("No input wire in ForEach design.");
+        return true;
+    }
+    WithTypeOf(*outer, [&](auto* type) {
+        using M = std::remove_pointer_t<decltype(type)>;
+        const M value = outer->Get<M>();
+        const int rows = static_cast<int>(value.GetRows());
+        const int cols = static_cast<int>(value.GetColumns());
+        ResizeResults(rows, cols);
+        for (int row = 0; row < rows; ++row) {
+            for (int col = 0; col < cols; ++col) {
+                if (sim.IsAborted()) return;
+                M element(1, 1);
+                if constexpr (std::is_same_v<M, RealDouble> || std::is_same_v<M, RealLong>)
+                    element.SetElement(0, 0, value.GetElement(row, col));
+                else
+                    element.SetElement(0, 0, value.GetReal(row, col), value.GetImag(row, col));
+                SetValueOf(input, std::move(element), 1, 1, 1);
+                SetCurrentRow(row);
+                HandLoopValue(body.loopVar, row);
+                SimulateBody(sim, *body.sheet);
+                Wire* result = output.GetInWire(0);
+                if (!result) continue;
+                const M got = result->Get<M>();
+                if (!got.HasStorage()) continue;
+                if constexpr (std::is_same_v<M, RealDouble> || std::is_same_v<M, RealLong>)
+                    Result<M>().SetElement(row, col, got.GetElement(0, 0));
+                else
+                    Result<M>().SetElement(row, col, got.GetReal(0, 0), got.GetImag(0, 0));
+            }
+        }
+    });
+    return true;
 }
 
 } // namespace tnw

@@ -1,6 +1,6 @@
 #pragma once
 // The loop containers: For, While and ForEach. Each runs its body design again and again in
-// nested simulators; the runners are steps of the control-flow extension.
+// nested simulators, as its run step.
 
 #include "components/control/User.h"
 
@@ -12,6 +12,8 @@ namespace tnw {
 class ForLoopComp : public UserComp {
 public:
     ForLoopComp(const std::string& instanceName, int rows, int cols, int inputs, int outputs);
+
+    bool RunStep(Simulator& sim) override;
 
     int WriteSetup(const std::string& fileName) override;
     int ReadSetup(const std::string& fileName) override;
@@ -36,6 +38,8 @@ public:
 
     WhileLoopComp(const std::string& instanceName, int rows, int cols, int inputs, int outputs);
 
+    bool RunStep(Simulator& sim) override;
+
     int WriteSetup(const std::string& fileName) override;
     int ReadSetup(const std::string& fileName) override;
 
@@ -47,9 +51,13 @@ public:
 
 // Type "ForEach": runs its body once per element of its input; each run's (0, 0) output is
 // the result's element at the same place.
-class ForEachComp : public SubDesignComp {
+class ForEachComp : public SubDesignComp, public RunStepKind {
 public:
     ForEachComp(const std::string& instanceName, int rows, int cols, int inputs, int outputs);
+
+    // Pre-simulation: the results take the size of the input wire (none: they stay).
+    void PrepareRun(Simulator& sim) override;
+    bool RunStep(Simulator& sim) override;
 
     bool MapInputPin(Component* inner, int pin) override;
     bool MapOutputPin(Component* inner, int pin) override;
