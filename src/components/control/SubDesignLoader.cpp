@@ -3,7 +3,6 @@
 #include "components/control/Containers.h"
 #include "components/control/New.h"
 #include "core/Report.h"
-#include "model/DataBase.h"
 #include "model/DesignFiles.h"
 #include "model/NetList.h"
 #include "model/RunStep.h"
@@ -102,12 +101,7 @@ std::unique_ptr<Component> LoadBody(SheetModel& parent, Workspace& workspace,
     body.DesignFileName = bodyFile;
     body.UsedAsSubcomponent = true;
     // A body whose own sub-designs failed is missing parts: it fails too.
-    if (!DataBase().Read(bodyFile, body) || body.FailedBodies > 0) {
-        ReportError(kCannotRead);
-        return nullptr;
-    }
-    ReadSetupFiles(bodyFile, body);
-    ReadDataFiles(bodyFile, body);
+    if (!ReadDesign(bodyFile, body, true).DesignFile) return nullptr;
 
     std::vector<Component*> inputs;
     std::vector<Component*> outputs;
