@@ -65,9 +65,9 @@ bool SimulateBody(Simulator& outer, HostSheet& sheet) {
 
 void HandOver(Component& c, Wire* from, const Wire* typeOf) {
     if (!from || !typeOf) return;
-    WithTypeOf(*typeOf, [&](auto* type) {
-        using M = std::remove_pointer_t<decltype(type)>;
-        SetValueOf(c, from->Get<M>(), from->Rows, from->Cols, 0);
+    WithTypeOf(*typeOf, [&](auto tag) {
+        using M = typename decltype(tag)::Type;
+        MatrixTraits<M>::SetValue(c, from->Get<M>(), from->Rows, from->Cols, 0);
     });
 }
 

@@ -7,7 +7,7 @@
 #include "model/Wire.h"
 
 #include <memory>
-#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace tnw {
@@ -49,23 +49,9 @@ void HandLoopValue(LoopVarComp* var, double v);
 // After a body run each LastValue holds what its named wire now holds.
 void TakeLastValues(const LoopBody& body);
 
-// Calls f with a null pointer of the matrix type the wire's flags name.
+// Calls f with the tag of the matrix type the wire's flags name.
 template <typename F> void WithTypeOf(const Wire& w, F&& f) {
-    if (w.IsReal)
-        w.IsLong ? f(static_cast<RealLong*>(nullptr)) : f(static_cast<RealDouble*>(nullptr));
-    else
-        w.IsLong ? f(static_cast<ComplexLong*>(nullptr)) : f(static_cast<ComplexDouble*>(nullptr));
-}
-
-template <typename M> void SetValueOf(Component& c, M value, int rows, int cols, int pin) {
-    if constexpr (std::is_same_v<M, RealDouble>)
-        c.SetValueRealDouble(std::move(value), rows, cols, pin);
-    else if constexpr (std::is_same_v<M, RealLong>)
-        c.SetValueRealLong(std::move(value), rows, cols, pin);
-    else if constexpr (std::is_same_v<M, ComplexDouble>)
-        c.SetValueComplexDouble(std::move(value), rows, cols, pin);
-    else
-        c.SetValueComplexLong(std::move(value), rows, cols, pin);
+    WithType(TypeOf(w.IsReal, !w.IsLong), std::forward<F>(f));
 }
 
 } // namespace tnw

@@ -1,6 +1,7 @@
 #include "components/control/ConnectTo.h"
 
 #include "components/control/LastValue.h"
+#include "components/kit/TypedKindImpl.h"
 #include "model/NetList.h"
 #include "model/Simulator.h"
 #include "model/Wire.h"
@@ -25,23 +26,9 @@ void ConnectToComp::PrepareRun(Simulator& sim) {
     if (Wire* w = nets ? nets->FindWire(GetNetName()) : nullptr) SetBoundWire(w);
 }
 
-template <typename M> M ConnectToComp::Output() {
-    // Never ready without a wire, so only a caller outside a run gets the zeros.
+template <typename M> M ConnectToComp::Compute(int, const InWires&) {
     if (!BoundWire) return M(GetOutPinRows(0), GetOutPinCols(0));
     return BoundWire->Get<M>();
-}
-
-ComplexLong ConnectToComp::EvaluateComplexLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return Output<ComplexLong>();
-}
-ComplexDouble ConnectToComp::EvaluateComplexDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return Output<ComplexDouble>();
-}
-RealLong ConnectToComp::EvaluateRealLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return Output<RealLong>();
-}
-RealDouble ConnectToComp::EvaluateRealDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return Output<RealDouble>();
 }
 
 bool ConnectToComp::PropagateSize(int outPin, Wire*, Wire*, Wire*, Wire*, Wire*) {
@@ -58,5 +45,7 @@ int ConnectToComp::WriteSetup(const std::string& fileName) {
 int ConnectToComp::ReadSetup(const std::string& fileName) {
     return ReadNamedWireSetup(fileName, ListIndex, NetName);
 }
+
+template class TypedKind<ConnectToComp>;
 
 } // namespace tnw

@@ -5,6 +5,7 @@
 #include "components/kit/ElementAccess.h"
 #include "components/kit/Magnitude.h"
 #include "components/kit/SetupFile.h"
+#include "components/kit/TypedKindImpl.h"
 #include "core/Int32.h"
 #include "core/Report.h"
 #include "model/NetList.h"
@@ -48,7 +49,7 @@ FeedbackComp::FeedbackComp(const std::string& instanceName, int rows, int cols)
     GiveOnes(rows, cols);
 }
 
-template <typename M> M FeedbackComp::Output() {
+template <typename M> M FeedbackComp::Compute(int, const InWires&) {
     if (FirstPass) {
         // Taken whole: the initial value may have another size than the values it replaces.
         M current = Initial.Of<M>();
@@ -58,19 +59,6 @@ template <typename M> M FeedbackComp::Output() {
         return Initial.Of<M>();
     }
     return Value.Of<M>();
-}
-
-ComplexLong FeedbackComp::EvaluateComplexLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return Output<ComplexLong>();
-}
-ComplexDouble FeedbackComp::EvaluateComplexDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return Output<ComplexDouble>();
-}
-RealLong FeedbackComp::EvaluateRealLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return Output<RealLong>();
-}
-RealDouble FeedbackComp::EvaluateRealDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return Output<RealDouble>();
 }
 
 bool FeedbackComp::PropagateSize(int outPin, Wire*, Wire*, Wire*, Wire*, Wire*) {
@@ -300,5 +288,7 @@ bool FeedbackComp::AfterPass(Simulator& sim) {
     sim.Simulate();
     return false;
 }
+
+template class TypedKind<FeedbackComp, HeldValueKind<Component>>;
 
 } // namespace tnw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/kit/HeldValueKind.h"
+#include "components/kit/TypedKind.h"
 #include "model/MatrixParameter.h"
 #include "model/RunStep.h"
 #include "model/WireBinding.h"
@@ -16,7 +17,7 @@ namespace tnw {
 //
 // Value (from HeldValueKind) is the current value; the value slots reach it. The fed-back value
 // is the current value before the last relaxation step.
-class FeedbackComp : public HeldValueKind<Component>,
+class FeedbackComp : public TypedKind<FeedbackComp, HeldValueKind<Component>>,
                      public WireBindingKind,
                      public MatrixParameterKind,
                      public InitialValueKind,
@@ -31,10 +32,9 @@ public:
     // wire's value; when the outputs have not converged the pass is run again.
     bool AfterPass(Simulator& sim) override;
 
-    ComplexLong EvaluateComplexLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) override;
-    ComplexDouble EvaluateComplexDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) override;
-    RealLong EvaluateRealLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) override;
-    RealDouble EvaluateRealDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) override;
+    // On the first pass the initial value, which the current and fed-back values become;
+    // afterwards the current value.
+    template <typename M> M Compute(int outPin, const InWires& in);
     bool PropagateSize(int outPin, Wire*, Wire*, Wire*, Wire*, Wire*) override;
 
     int WriteSetup(const std::string& fileName) override;
@@ -85,7 +85,6 @@ protected:
     int HandOverPin(int) const override { return 0; }
 
 private:
-    template <typename M> M Output();
     template <typename M> bool TakeInitial(M value, int rows, int cols) {
         return TakeHeld(*this, Initial, std::move(value), ValueRows, ValueCols, rows, cols, 0);
     }

@@ -4,6 +4,7 @@
 #include "components/control/LastValue.h"
 #include "components/control/LoopVar.h"
 #include "components/control/New.h"
+#include "components/kit/ElementAccess.h"
 #include "components/kit/SetupFile.h"
 #include "core/Report.h"
 #include "model/NetList.h"
@@ -100,8 +101,8 @@ int WhileLoopComp::ReadSetup(const std::string& fileName) {
 
 ForEachComp::ForEachComp(const std::string& instanceName, int rows, int cols, int, int)
     : SubDesignComp(instanceName, rows, cols, 1, 1, kForEachX, kForEachX), RowEnd(rows - 1),
-      ColEnd(cols - 1), m_realDouble(rows, cols), m_realLong(rows, cols),
-      m_complexDouble(rows, cols), m_complexLong(rows, cols) {
+      ColEnd(cols - 1), m_results(RealDouble(rows, cols), RealLong(rows, cols),
+                                  ComplexDouble(rows, cols), ComplexLong(rows, cols)) {
     InPins[0].Name = "In1";
     ComponentName = "ForEach";
     ModelName = "ForEach";
@@ -125,51 +126,32 @@ bool ForEachComp::MapOutputPin(Component* inner, int pin) {
     return true;
 }
 
-template <typename M> M& ForEachComp::Result() {
-    if constexpr (std::is_same_v<M, RealDouble>)
-        return m_realDouble;
-    else if constexpr (std::is_same_v<M, RealLong>)
-        return m_realLong;
-    else if constexpr (std::is_same_v<M, ComplexDouble>)
-        return m_complexDouble;
-    else
-        return m_complexLong;
-}
-template RealDouble& ForEachComp::Result<RealDouble>();
-template RealLong& ForEachComp::Result<RealLong>();
-template ComplexDouble& ForEachComp::Result<ComplexDouble>();
-template ComplexLong& ForEachComp::Result<ComplexLong>();
-
 void ForEachComp::ResizeResults(int rows, int cols) {
     // Swapped in: a matrix assigned another of a different size refuses it.
-    RealDouble realDouble(rows, cols);
-    RealLong realLong(rows, cols);
-    ComplexDouble complexDouble(rows, cols);
-    ComplexLong complexLong(rows, cols);
-    m_realDouble.Swap(realDouble);
-    m_realLong.Swap(realLong);
-    m_complexDouble.Swap(complexDouble);
-    m_complexLong.Swap(complexLong);
+    ForEachType([&](auto tag) {
+        using M = typename decltype(tag)::Type;
+        ReplaceMatrix(Result<M>(), rows, cols);
+    });
 }
 
 int ForEachComp::GetOutPinRows(int) const {
-    return static_cast<int>(m_realDouble.GetRows());
+    return static_cast<int>(std::get<RealDouble>(m_results).GetRows());
 }
 int ForEachComp::GetOutPinCols(int) const {
-    return static_cast<int>(m_realDouble.GetColumns());
+    return static_cast<int>(std::get<RealDouble>(m_results).GetColumns());
 }
 
 ComplexLong ForEachComp::EvaluateComplexLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return m_complexLong;
+    return Result<ComplexLong>();
 }
 ComplexDouble ForEachComp::EvaluateComplexDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return m_complexDouble;
+    return Result<ComplexDouble>();
 }
 RealLong ForEachComp::EvaluateRealLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return m_realLong;
+    return Result<RealLong>();
 }
 RealDouble ForEachComp::EvaluateRealDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return m_realDouble;
+    return Result<RealDouble>();
 }
 
 bool ForEachComp::PropagateSize(int outPin, Wire*, Wire*, Wire*, Wire*, Wire*) {
@@ -193,17 +175,14 @@ namespace {
 // Element (0, 0) of the wire read in typeOf's type: real as it is, complex as its modulus.
 double Scalar(Wire& w, const Wire& typeOf) {
     double s = 0.0;
-    WithTypeOf(typeOf, [&](auto* type) {
-        using M = std::remove_pointer_t<decltype(type)>;
+    WithTypeOf(typeOf, [&](auto tag) {
+        using M = typename decltype(tag)::Type;
         const M value = w.Get<M>();
         if (!value.HasStorage()) return;
-        if constexpr (std::is_same_v<M, RealDouble> || std::is_same_v<M, RealLong>) {
-            s = static_cast<double>(value.GetElement(0, 0));
-        } else {
-            const double re = value.GetReal(0, 0);
-            const double im = value.GetImag(0, 0);
-            s = std::sqrt(re * re + im * im);
-        }
+        const auto e = GetAt(value, 0, 0);
+        const double re = static_cast<double>(e.Re);
+        const double im = static_cast<double>(e.Im);
+        s = IsComplexMatrix<M> ? std::sqrt(re * re + im * im) : re;
     });
     return s;
 }
@@ -304,8 +283,8 @@ bool ForEachComp::RunStep(Simulator& sim) {
         ReportError("No input wire in ForEach design.");
         return true;
     }
-    WithTypeOf(*outer, [&](auto* type) {
-        using M = std::remove_pointer_t<decltype(type)>;
+    WithTypeOf(*outer, [&](auto tag) {
+        using M = typename decltype(tag)::Type;
         const M value = outer->Get<M>();
         const int rows = static_cast<int>(value.GetRows());
         const int cols = static_cast<int>(value.GetColumns());
@@ -313,12 +292,11 @@ bool ForEachComp::RunStep(Simulator& sim) {
         for (int row = 0; row < rows; ++row) {
             for (int col = 0; col < cols; ++col) {
                 if (sim.IsAborted()) return;
+                const auto r = static_cast<std::uint32_t>(row);
+                const auto c = static_cast<std::uint32_t>(col);
                 M element(1, 1);
-                if constexpr (std::is_same_v<M, RealDouble> || std::is_same_v<M, RealLong>)
-                    element.SetElement(0, 0, value.GetElement(row, col));
-                else
-                    element.SetElement(0, 0, value.GetReal(row, col), value.GetImag(row, col));
-                SetValueOf(input, std::move(element), 1, 1, 1);
+                SetAt(element, 0, 0, GetAt(value, r, c));
+                MatrixTraits<M>::SetValue(input, std::move(element), 1, 1, 1);
                 SetCurrentRow(row);
                 HandLoopValue(body.loopVar, row);
                 SimulateBody(sim, *body.sheet);
@@ -326,10 +304,7 @@ bool ForEachComp::RunStep(Simulator& sim) {
                 if (!result) continue;
                 const M got = result->Get<M>();
                 if (!got.HasStorage()) continue;
-                if constexpr (std::is_same_v<M, RealDouble> || std::is_same_v<M, RealLong>)
-                    Result<M>().SetElement(row, col, got.GetElement(0, 0));
-                else
-                    Result<M>().SetElement(row, col, got.GetReal(0, 0), got.GetImag(0, 0));
+                SetAt(Result<M>(), r, c, GetAt(got, 0, 0));
             }
         }
     });

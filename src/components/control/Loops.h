@@ -5,6 +5,7 @@
 #include "components/control/User.h"
 
 #include <cstdint>
+#include <tuple>
 
 namespace tnw {
 
@@ -78,17 +79,14 @@ public:
     // New results of every type, rows x cols each.
     void ResizeResults(int rows, int cols);
     void SetCurrentRow(std::int32_t row) { CurrentRow = row; }
-    template <typename M> M& Result();
+    template <typename M> M& Result() { return std::get<M>(m_results); }
 
     std::int32_t RowStart = 0, RowEnd = 1, RowStep = 1;
     std::int32_t ColStart = 0, ColEnd = 1, ColStep = 1;
     std::int32_t CurrentRow = 0;
 
 private:
-    RealDouble m_realDouble;
-    RealLong m_realLong;
-    ComplexDouble m_complexDouble;
-    ComplexLong m_complexLong;
+    std::tuple<RealDouble, RealLong, ComplexDouble, ComplexLong> m_results;
 };
 
 } // namespace tnw
