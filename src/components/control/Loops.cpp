@@ -190,6 +190,7 @@ double Scalar(Wire& w, const Wire& typeOf) {
 } // namespace
 
 bool ForLoopComp::RunStep(Simulator& sim) {
+    SetBodyRan(false);
     LoopBody body;
     if (!FindBody(sim, body, "Cannot find For Loop design to simulate.")) return true;
     for (LastValueComp* last : body.lastValues) {
@@ -198,7 +199,10 @@ bool ForLoopComp::RunStep(Simulator& sim) {
     }
     const std::int64_t end = GetMaxCount();
     const std::int64_t step = GetCountDelta();
+    std::int64_t turn = 0;
     for (std::int64_t v = GetStartCount(); v <= end; v += step) {
+        if (sim.IsAborted()) break;
+        RunState::Progress("For Loop", ++turn);
         if (sim.IsAborted()) break;
         SetLoopValue(v);
         HandLoopValue(body.loopVar, static_cast<double>(v));
@@ -207,6 +211,7 @@ bool ForLoopComp::RunStep(Simulator& sim) {
             if (in && in->Known) HandOver(*last, last->GetNamedWire(), in);
         }
         SimulateBody(sim, *body.sheet);
+        SetBodyRan(true);
         TakeLastValues(body);
         // A counter that does not grow would never pass the end.
         if (step <= 0) break;
@@ -215,6 +220,7 @@ bool ForLoopComp::RunStep(Simulator& sim) {
 }
 
 bool WhileLoopComp::RunStep(Simulator& sim) {
+    SetBodyRan(false);
     LoopBody body;
     if (!FindBody(sim, body, "Cannot find While Loop design to simulate.")) return true;
     Wire* a = sim.GetInput(0);
@@ -249,9 +255,12 @@ bool WhileLoopComp::RunStep(Simulator& sim) {
             ReportError("While loop count exceeded");
             break;
         }
+        RunState::Progress("While Loop", runs + 1);
+        if (sim.IsAborted()) break;
         for (LastValueComp* last : body.lastValues)
             HandOver(*last, last->GetFirstPass() ? a : last->GetNamedWire(), a);
         SimulateBody(sim, *body.sheet);
+        SetBodyRan(true);
         for (LastValueComp* last : body.lastValues) {
             last->SetFirstPass(false);
             HandOver(*last, last->GetNamedWire(), a);
@@ -289,8 +298,11 @@ bool ForEachComp::RunStep(Simulator& sim) {
         const int rows = static_cast<int>(value.GetRows());
         const int cols = static_cast<int>(value.GetColumns());
         ResizeResults(rows, cols);
+        std::int64_t turn = 0;
         for (int row = 0; row < rows; ++row) {
             for (int col = 0; col < cols; ++col) {
+                if (sim.IsAborted()) return;
+                RunState::Progress("ForEach", ++turn);
                 if (sim.IsAborted()) return;
                 const auto r = static_cast<std::uint32_t>(row);
                 const auto c = static_cast<std::uint32_t>(col);

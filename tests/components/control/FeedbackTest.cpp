@@ -172,7 +172,10 @@ struct FeedbackRunTest : ::testing::Test {
             if (std::string(what) != "Feedback") return;
             passes.push_back(count);
             if (watched) outputs.push_back(watched->GetValueRealDouble(0).GetElement(0, 0));
+            // What the progress dialog's Stop does.
+            if (count == stopAt) RunState::Abort();
         }
+        std::int64_t stopAt = 0;
         FeedbackComp* watched = nullptr;
         std::vector<double> outputs;
         std::vector<std::int64_t> passes;
@@ -223,6 +226,15 @@ struct FeedbackRunTest : ::testing::Test {
         return f;
     }
 };
+
+TEST_F(FeedbackRunTest, AStopDuringTheRelaxationEndsTheRun) {
+    ext.watched = AdderLoop(1, 1, "sum");
+    ext.stopAt = 3;
+    const RunResult r = RunDesign(net.Nets);
+    EXPECT_FALSE(r.simulated);
+    EXPECT_EQ(ext.passes, (std::vector<std::int64_t>{1, 2, 3}));
+    EXPECT_TRUE(rec.Errors().empty());
+}
 
 TEST_F(FeedbackRunTest, AnAdderLoopConvergesAfterEightPasses) {
     ext.watched = AdderLoop(1, 1, "sum");
