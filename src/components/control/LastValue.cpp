@@ -7,8 +7,9 @@
 namespace tnw {
 
 LastValueComp::LastValueComp(const std::string& instanceName, int rows, int cols)
-    : ValueRows(rows), ValueCols(cols), m_held(RealDouble(rows, cols), RealLong(rows, cols),
-                                               ComplexDouble(rows, cols), ComplexLong(rows, cols)) {
+    : ValueRows(rows),
+      ValueCols(cols), m_held{{RealDouble(rows, cols), RealLong(rows, cols),
+                               ComplexDouble(rows, cols), ComplexLong(rows, cols)}} {
     LayOutStandardPins({"In1"}, 1, rows, cols);
     InstanceName = instanceName;
     ComponentName = "LastValue";

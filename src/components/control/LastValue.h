@@ -8,7 +8,7 @@
 
 #include <cstdint>
 #include <string>
-#include <tuple>
+#include <type_traits>
 
 namespace tnw {
 
@@ -60,10 +60,10 @@ public:
     std::string NetName;
 
 private:
-    template <typename M> M& Held() { return std::get<M>(m_held); }
+    template <typename M> M& Held() { return m_held.Get<M>(); }
     template <typename M> bool Hold(M value, int rows, int cols);
 
-    std::tuple<RealDouble, RealLong, ComplexDouble, ComplexLong> m_held;
+    PerTypeOf<std::type_identity_t> m_held;
     // Outside a loop it passes its input through.
     bool m_firstPass = true;
     Wire* m_namedWire = nullptr;

@@ -101,8 +101,8 @@ int WhileLoopComp::ReadSetup(const std::string& fileName) {
 
 ForEachComp::ForEachComp(const std::string& instanceName, int rows, int cols, int, int)
     : SubDesignComp(instanceName, rows, cols, 1, 1, kForEachX, kForEachX), RowEnd(rows - 1),
-      ColEnd(cols - 1), m_results(RealDouble(rows, cols), RealLong(rows, cols),
-                                  ComplexDouble(rows, cols), ComplexLong(rows, cols)) {
+      ColEnd(cols - 1), m_results{{RealDouble(rows, cols), RealLong(rows, cols),
+                                   ComplexDouble(rows, cols), ComplexLong(rows, cols)}} {
     InPins[0].Name = "In1";
     ComponentName = "ForEach";
     ModelName = "ForEach";
@@ -135,10 +135,10 @@ void ForEachComp::ResizeResults(int rows, int cols) {
 }
 
 int ForEachComp::GetOutPinRows(int) const {
-    return static_cast<int>(std::get<RealDouble>(m_results).GetRows());
+    return static_cast<int>(m_results.Get<RealDouble>().GetRows());
 }
 int ForEachComp::GetOutPinCols(int) const {
-    return static_cast<int>(std::get<RealDouble>(m_results).GetColumns());
+    return static_cast<int>(m_results.Get<RealDouble>().GetColumns());
 }
 
 ComplexLong ForEachComp::EvaluateComplexLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {

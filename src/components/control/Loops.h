@@ -5,7 +5,7 @@
 #include "components/control/User.h"
 
 #include <cstdint>
-#include <tuple>
+#include <type_traits>
 
 namespace tnw {
 
@@ -79,14 +79,14 @@ public:
     // New results of every type, rows x cols each.
     void ResizeResults(int rows, int cols);
     void SetCurrentRow(std::int32_t row) { CurrentRow = row; }
-    template <typename M> M& Result() { return std::get<M>(m_results); }
+    template <typename M> M& Result() { return m_results.Get<M>(); }
 
     std::int32_t RowStart = 0, RowEnd = 1, RowStep = 1;
     std::int32_t ColStart = 0, ColEnd = 1, ColStep = 1;
     std::int32_t CurrentRow = 0;
 
 private:
-    std::tuple<RealDouble, RealLong, ComplexDouble, ComplexLong> m_results;
+    PerTypeOf<std::type_identity_t> m_results;
 };
 
 } // namespace tnw
