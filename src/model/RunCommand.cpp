@@ -35,7 +35,10 @@ bool RunSheet(Workspace& workspace, SheetModel& sheet) {
     }
     if (completed) {
         LogLine("Simulation complete");
-        if (workspace.ActiveSheet) workspace.ActiveSheet->RedrawWires();
+        // The wires are drawn again in their new colours for the window that shows the sheet;
+        // a sheet no window follows keeps only its wire ends current.
+        if (SheetModel* active = workspace.ActiveSheet)
+            active->LookChanged ? active->RedrawWires() : active->AnchorWireEnds();
         host.ResultsSetSimulator(simulator);
         host.PlotSetSimulator(simulator);
     } else {

@@ -434,14 +434,13 @@ bool SheetModel::DrawWireLabel(int /*x1*/, int y1, int x2, int y2, Wire* wire, R
     return true;
 }
 
-bool SheetModel::RedrawWires() {
-    if (Nets->Components.IsEmpty() || Nets->Wires.IsEmpty()) return true;
-    const auto draw = [this](Wire* w) {
-        const Rgb colour = w->Selected ? colours::Red : w->Colour;
-        DrawWire(w, w->X1, w->Y1, w->X2, w->Y2, colour);
-        DrawWireLabel(w->X1, w->Y1, w->X2, w->Y2, w, colour);
-    };
-    for (Component* c : Nets->Components) {
+namespace {
+
+// Re-anchors each wire listed at a used pin of an instance to that pin, then hands it to
+// `placed`: from its source's output pin and again from its destination's input pin.
+template <typename Placed> void AnchorWires(const NetList& nets, Placed placed) {
+    if (nets.Components.IsEmpty() || nets.Wires.IsEmpty()) return;
+    for (Component* c : nets.Components) {
         if (!c) continue;
         for (int i = 0; i < c->GetNumOutputs(); ++i) {
             if (!c->IsOutPinUsed(i)) continue;
@@ -452,7 +451,7 @@ bool SheetModel::RedrawWires() {
                 if (!w) continue;
                 w->X1 = Clamp32(std::int64_t{c->X} + p.X);
                 w->Y1 = Clamp32(std::int64_t{c->Y} + p.Y);
-                draw(w);
+                placed(w);
             }
         }
         for (int i = 0; i < c->GetNumInputs(); ++i) {
@@ -461,9 +460,24 @@ bool SheetModel::RedrawWires() {
             const SheetPoint p = c->GetInPinPosition(i);
             w->X2 = Clamp32(std::int64_t{c->X} + p.X);
             w->Y2 = Clamp32(std::int64_t{c->Y} + p.Y);
-            draw(w);
+            placed(w);
         }
     }
+}
+
+} // namespace
+
+bool SheetModel::RedrawWires() {
+    AnchorWires(*Nets, [this](Wire* w) {
+        const Rgb colour = w->Selected ? colours::Red : w->Colour;
+        DrawWire(w, w->X1, w->Y1, w->X2, w->Y2, colour);
+        DrawWireLabel(w->X1, w->Y1, w->X2, w->Y2, w, colour);
+    });
+    return true;
+}
+
+bool SheetModel::AnchorWireEnds() {
+    AnchorWires(*Nets, [](Wire*) {});
     return true;
 }
 

@@ -175,6 +175,9 @@ public:
     // Re-anchors every wire to the pins of its instances after instances moved and lays it
     // out again, red when selected, else in its own colour.
     bool RedrawWires();
+    // The same for the wire ends alone, which a saved design keeps; the pieces and labels,
+    // which only a window shows, are left as they are.
+    bool AnchorWireEnds();
     // Everything that follows instances: the wires (the selection frames follow the flags).
     int Redraw();
 

@@ -355,19 +355,26 @@ bool Simulator::PreSimulate(std::shared_ptr<NetList> nets, double, double, int p
     m_afterPass = nullptr;
     if (n.Components.IsEmpty()) return fail("Cannot simulate. No components in netlist");
 
-    for (Component* c : n.Components) {
-        Pending.Append(c);
-        c->InputReady.fill(false);
+    if (n.Wires.IsEmpty()) {
+        for (Component* c : n.Components) {
+            Pending.Append(c);
+            c->InputReady.fill(false);
+        }
+        PendingCount = Pending.Count();
+        return fail("Cannot simulate. No wires in netlist");
     }
-    PendingCount = Pending.Count();
-
-    if (n.Wires.IsEmpty()) return fail("Cannot simulate. No wires in netlist");
     WireCount = n.Wires.Count();
     ListWires(true);
 
-    for (auto* node = Pending.Head; node;) {
-        auto* next = node->Next;
-        Component& c = *node->Item;
+    // Listing a component, clearing its inputs and preparing it in one walk touches each
+    // component once: nothing prepared or solved here reads another's place in the list or
+    // its readiness.
+    for (Component* listed : n.Components) {
+        Component& c = *listed;
+        Pending.Append(&c);
+        ++PendingCount;
+        auto* const node = Pending.Tail;
+        c.InputReady.fill(false);
         ClearInputs();
         RunStepKind* step = RunStepOf(c);
         if (c.IsSource) n.HasSources = true;
@@ -385,7 +392,6 @@ bool Simulator::PreSimulate(std::shared_ptr<NetList> nets, double, double, int p
                 --PendingCount;
             }
         }
-        node = next;
     }
     ClearInputs();
     Current = nullptr;

@@ -152,6 +152,13 @@ bool Wire::SetStyleFromType() {
                        : (Rows == 1) != (Cols == 1) ? colours::Yellow
                                                     : colours::Blue;
     const LineStyle pen = kTypePens[static_cast<std::size_t>(TypeOf(IsReal, IsDouble))];
+    // A run sets the style of every wire it solves, mostly to the one the wire already has:
+    // reading the pieces costs less than writing them, which would dirty their cache lines
+    // on every run.
+    const auto styled = [&](const WireSegment& s) { return s.PenColour == colour && s.Pen == pen; };
+    if (Colour == colour && PenStyle == pen && styled(TopSegment) && styled(CenterSegment) &&
+        styled(BottomSegment))
+        return true;
     Colour = colour;
     PenStyle = pen;
     for (WireSegment* s : {&TopSegment, &CenterSegment, &BottomSegment}) {

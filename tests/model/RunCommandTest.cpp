@@ -66,6 +66,32 @@ TEST_F(RunFixture, ASuccessfulRunLogsAndHandsItsSimulatorToTheViews) {
     EXPECT_EQ(Logs(rec).front(), "log: *******Simulation started**********");
 }
 
+TEST_F(RunFixture, ARunPutsTheWireEndsOnThePinsAndRedrawsTheWiresAWindowShows) {
+    Wire* w = Build(1, 3);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(ws.ActiveSheet, &sheet);
+    w->Selected = true;
+    w->X1 = w->Y1 = w->X2 = w->Y2 = 500;
+
+    // No window follows the sheet: the ends are anchored, the pieces keep the run's colour.
+    EXPECT_TRUE(RunSheet(ws, sheet));
+    const int ends[] = {w->X1, w->Y1, w->X2, w->Y2};
+    EXPECT_NE(ends[0], 500);
+    EXPECT_EQ(w->TopSegment.PenColour, colours::Yellow);
+    sheet.RedrawWires();
+    EXPECT_EQ((std::vector<int>{w->X1, w->Y1, w->X2, w->Y2}), std::vector<int>(ends, ends + 4));
+    const WireSegment laidOut = w->CenterSegment;
+
+    // A window follows it: the selected wire is drawn red again, in the same place.
+    sheet.LookChanged = [] {};
+    w->TopSegment = w->CenterSegment = WireSegment{};
+    EXPECT_TRUE(RunSheet(ws, sheet));
+    EXPECT_EQ(w->TopSegment.PenColour, colours::Red);
+    EXPECT_EQ(w->CenterSegment.Left, laidOut.Left);
+    EXPECT_EQ(w->CenterSegment.Height, laidOut.Height);
+    sheet.LookChanged = nullptr;
+}
+
 TEST_F(RunFixture, AFailedPreSimulationLogsBothFailureLines) {
     sheet.CreateInstance(0, 0, "Constant", 1, "");
     EXPECT_FALSE(RunSheet(ws, sheet));

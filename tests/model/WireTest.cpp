@@ -182,6 +182,18 @@ TEST_F(WireTest, StyleFollowsShapeAndType) {
     }
 }
 
+TEST_F(WireTest, StyleRewritesPiecesDrawnInAnotherColour) {
+    Wire w(1, 1, true, true, false);
+    w.SetStyleFromType();
+    // As the sheet draws a selected wire: in red, the line style kept.
+    w.CenterSegment.PenColour = colours::Red;
+    w.SetStyleFromType();
+    EXPECT_EQ(w.CenterSegment.PenColour, colours::Aqua);
+    w.BottomSegment.Pen = LineStyle::Dot;
+    w.SetStyleFromType();
+    EXPECT_EQ(w.BottomSegment.Pen, LineStyle::Solid);
+}
+
 TEST_F(WireTest, AllocateValueGivesZerosOfTheWireSize) {
     Wire w(2, 2, false, true, true);
     w.RealLongValue.Fill(9);
