@@ -14,6 +14,7 @@
 
 namespace tnw {
 
+class RunStepKind;
 class Wire;
 
 class Component {
@@ -150,9 +151,13 @@ public:
 
 private:
     friend class Simulator;
+    friend RunStepKind* RunStepOf(Component& c);
     // Where the simulation pass in progress keeps this component; valid for that pass's stamp.
     std::uint64_t m_passStamp = 0;
     int m_passPosition = -1;
+    // The run step of its type, asked once.
+    RunStepKind* m_runStep = nullptr;
+    bool m_runStepAsked = false;
 
 public:
     std::string ModelName = "?";

@@ -94,11 +94,6 @@ std::string NotADesign(const std::string& fileName, std::int64_t line, const std
 
 } // namespace
 
-bool StoresBodyFile(const std::string& modelName) {
-    return modelName == "User" || modelName == "ForLoop" || modelName == "ForEach" ||
-           modelName == "WhileLoop";
-}
-
 // ---- Writing
 
 bool DataBase::Write(const NetList& nets, const std::string& fileName) {
@@ -132,7 +127,7 @@ bool DataBase::WriteInstances(std::ostream& out, const NetList& nets) {
         Line(out, c->Y);
         Line(out, "**instance number");
         Line(out, c->InstanceNumber);
-        if (StoresBodyFile(c->ModelName)) {
+        if (BodyTraitsOf(c->ModelName).StoresBodyFile) {
             Line(out, "**Subdesign or Loop file name");
             Line(out, c->FileName);
         }
@@ -256,7 +251,8 @@ bool DataBase::ReadInstances(std::istream& in, SheetModel& sheet, std::int32_t n
         const std::int32_t y = IntAfterLabel(in);
         const std::int32_t number = IntAfterLabel(in);
         std::string bodyFile;
-        if (StoresBodyFile(type)) bodyFile = JoinBodyPath(openDirectory, StringAfterLabel(in));
+        if (BodyTraitsOf(type).StoresBodyFile)
+            bodyFile = JoinBodyPath(openDirectory, StringAfterLabel(in));
         // A sub-design's record is read ahead: a blank one takes its pin counts from its pin
         // records, and a body whose pins changed since the save leaves no lines unread.
         const bool ahead = IsSubDesignType(type);

@@ -50,7 +50,4 @@ private:
     bool m_wireListTaken = false;
 };
 
-// Body designs of sub-design and loop instances name their file in the design file.
-bool StoresBodyFile(const std::string& modelName);
-
 } // namespace tnw

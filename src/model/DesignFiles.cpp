@@ -91,6 +91,18 @@ bool ReadDataFiles(const std::string& designFile, SheetModel& sheet) {
         sheet, [&](Component& c) { return c.ReadData(DataFileName(designFile, c.InstanceName)); });
 }
 
+DesignRead ReadDesign(const std::string& designFile, SheetModel& sheet, bool body) {
+    DesignRead read;
+    read.DesignFile = DataBase().Read(designFile, sheet) && !(body && sheet.FailedBodies > 0);
+    if (!read.DesignFile) {
+        ReportError("Could not read database file");
+        if (body) return read;
+    }
+    read.SideFiles = ReadSetupFiles(designFile, sheet);
+    read.SideFiles = ReadDataFiles(designFile, sheet) && read.SideFiles;
+    return read;
+}
+
 bool SaveDesign(SheetModel& sheet, const std::string& designFile) {
     bool ok = DataBase().Write(*sheet.Nets, designFile);
     ok = WriteSetupFiles(designFile, sheet) && ok;
@@ -114,12 +126,9 @@ OpenedDesign OpenDesign(Workspace& workspace, const std::string& designFile) {
     LogBurst burst;
     ErrorNotingReporter noting;
     try {
-        bool complete = DataBase().Read(designFile, *sheet);
-        if (!complete) ReportError("Could not read database file");
-        complete = ReadSetupFiles(designFile, *sheet) && complete;
-        complete = ReadDataFiles(designFile, *sheet) && complete;
+        const DesignRead read = ReadDesign(designFile, *sheet, false);
         // A sub-design whose body could not be loaded is missing from the design.
-        opened.Complete = complete && sheet->FailedBodies == 0;
+        opened.Complete = read.DesignFile && read.SideFiles && sheet->FailedBodies == 0;
     } catch (const ConversionError& error) {
         // The command ends here: what was read stays, and nothing counts as saved.
         ReportConversionError(error);

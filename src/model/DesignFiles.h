@@ -20,6 +20,17 @@ bool WriteDataFiles(const std::string& designFile, SheetModel& sheet);
 bool ReadSetupFiles(const std::string& designFile, SheetModel& sheet);
 bool ReadDataFiles(const std::string& designFile, SheetModel& sheet);
 
+// The three steps of reading a design into a sheet, File Open's and a sub-design body's: the
+// design file ("Could not read database file" when it cannot be read), then the setup and data
+// files of every component. For a body, a design file one of whose own bodies failed is not
+// read either, and the side files of a design file not read are left alone. A number that does
+// not convert throws ConversionError, a device error std::ios_base::failure.
+struct DesignRead {
+    bool DesignFile = false;
+    bool SideFiles = false;
+};
+DesignRead ReadDesign(const std::string& designFile, SheetModel& sheet, bool body);
+
 // File Save's file work for one sheet: the design file, then the setup and data files. True
 // only when all of them were written, and only then are the designs marked saved.
 bool SaveDesign(SheetModel& sheet, const std::string& designFile);

@@ -28,10 +28,12 @@ const FactoryRow* FindRow(const std::string& typeName) {
 
 } // namespace
 
-FactoryRow PlainRow(const char* typeName) {
-    return {typeName, [](const std::string&) -> std::unique_ptr<Component> {
+FactoryRow PlainRow(const char* typeName, BodyTraits body) {
+    return {typeName,
+            [](const std::string&) -> std::unique_ptr<Component> {
                 return std::make_unique<Component>();
-            }};
+            },
+            body};
 }
 
 void InstallFactoryTable(std::vector<FactoryRow> rows) {
@@ -57,10 +59,14 @@ bool FactoryMakes(const std::string& typeName) {
     return FindRow(typeName) != nullptr;
 }
 
+const BodyTraits& BodyTraitsOf(const std::string& typeName) {
+    static const BodyTraits none;
+    const FactoryRow* row = FindRow(typeName);
+    return row ? row->Body : none;
+}
+
 bool IsSubDesignType(const std::string& typeName) {
-    for (const char* name : {"User", "ForLoop", "WhileLoop", "ForEach", "New"})
-        if (typeName == name) return true;
-    return false;
+    return BodyTraitsOf(typeName).LoadsAsSubDesign;
 }
 
 } // namespace tnw

@@ -13,10 +13,21 @@
 
 namespace tnw {
 
+// What an instance of the type has to do with a body design of its own.
+struct BodyTraits {
+    // Built by the workspace's sub-design loader, never by the row's Make.
+    bool LoadsAsSubDesign = false;
+    // Its record in a design file names its body file.
+    bool StoresBodyFile = false;
+    // A wire into its input pin i is handed to the body component mapped to pin i.
+    bool HandsInputToBody = false;
+};
+
 struct FactoryRow {
     const char* TypeName;
     // Constructs the kind with the instance name given to MakeComponent.
     std::function<std::unique_ptr<Component>(const std::string& instanceName)> Make;
+    BodyTraits Body{};
 };
 
 // A row for a kind constructed with (instance name, rows, cols).
@@ -35,7 +46,7 @@ template <typename Kind, int Rows = 2, int Cols = 2> FactoryRow TypeNamedRow(con
 }
 
 // A row for a type that is a plain component (sub-design types and named connections).
-FactoryRow PlainRow(const char* typeName);
+FactoryRow PlainRow(const char* typeName, BodyTraits body = {});
 
 // Replaces the table with these rows, in table order; type names must be unique.
 void InstallFactoryTable(std::vector<FactoryRow> rows);
@@ -50,8 +61,10 @@ std::unique_ptr<Component> MakeComponent(const std::string& typeName,
 // True when the table has a row for the type name; asks nothing and reports nothing.
 bool FactoryMakes(const std::string& typeName);
 
-// True for the types that the sub-design loader builds: "User", "ForLoop", "WhileLoop",
-// "ForEach" and "New".
+// What the type's row says of its body; nothing for a type without a row.
+const BodyTraits& BodyTraitsOf(const std::string& typeName);
+
+// True for the types that the sub-design loader builds.
 bool IsSubDesignType(const std::string& typeName);
 
 } // namespace tnw

@@ -37,21 +37,18 @@ public:
 
     void SetParent(NetList* parent) { Parent = parent; }
     NetList* GetParent() const { return Parent; }
-    bool SetHasUser(bool v) { return HasUser = v; }
-    bool SetHasForLoop(bool v) { return HasForLoop = v; }
-    bool SetHasForEach(bool v) { return HasForEach = v; }
-    bool GetHasForEach() const { return HasForEach; }
-    bool SetHasWhileLoop(bool v) { return HasWhileLoop = v; }
     bool SetHasSources(bool v) { return HasSources = v; }
     bool GetHasSources() const { return HasSources; }
     bool SetHasInputs(bool v) { return HasInputs = v; }
     bool GetHasInputs() const { return HasInputs; }
     bool SetHasFeedback(bool v) { return HasFeedback = v; }
     bool GetHasFeedback() const { return HasFeedback; }
-    void SetForEachInput(Component* c) { ForEachInput = c; }
-    Component* GetForEachInput() const { return ForEachInput; }
-    void SetForEachOutput(Component* c) { ForEachOutput = c; }
-    Component* GetForEachOutput() const { return ForEachOutput; }
+    // The body Input (and Output) of a loop that hands its body one element per run: the
+    // Input passes on the element it was handed instead of its outer wire.
+    void SetElementInput(Component* c) { ElementInput = c; }
+    Component* GetElementInput() const { return ElementInput; }
+    void SetElementOutput(Component* c) { ElementOutput = c; }
+    Component* GetElementOutput() const { return ElementOutput; }
 
     // The first (nearest the head) and the last listed wire bearing the name, as the lists and
     // names are at the call; null when none does.
@@ -60,16 +57,12 @@ public:
 
     DoubleLinkedList<Wire> Wires;
     DoubleLinkedList<Component> Components;
-    bool HasUser = false;
-    bool HasForLoop = false;
-    bool HasForEach = false;
-    bool HasWhileLoop = false;
     bool HasInputs = false;
     bool HasSources = false;
     bool HasFeedback = false;
     NetList* Parent = nullptr;
-    Component* ForEachInput = nullptr;
-    Component* ForEachOutput = nullptr;
+    Component* ElementInput = nullptr;
+    Component* ElementOutput = nullptr;
 
 private:
     struct NameEntry {

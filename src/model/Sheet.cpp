@@ -54,11 +54,6 @@ void RemoveNumbers(NumberSet& used, const Component& c) {
     used.Remove(NumberInName(c.InstanceName));
 }
 
-// Types whose inner Input components receive the outer wire of an input pin.
-bool HandsInputToBody(const std::string& model) {
-    return model == "User" || model == "ForLoop" || model == "WhileLoop" || model == "ForEach";
-}
-
 void SetSegment(WireSegment& s, std::int64_t left, std::int64_t top, std::int64_t width,
                 std::int64_t height, Rgb colour) {
     s.Left = Clamp32(left);
@@ -394,7 +389,7 @@ Wire* SheetModel::CreateWire(int x1, int y1, int x2, int y2, Component* a, Compo
     wire->DestPin = q;
     b->SetInWire(q - 1, wire);
     b->SetInPinUsed(q - 1, true);
-    if (HandsInputToBody(b->ModelName))
+    if (BodyTraitsOf(b->ModelName).HandsInputToBody)
         if (Component* inner = b->GetInputMap(q - 1)) inner->SetExternalInput(wire, 0);
 
     DrawWireLabel(x1, y1, x2, y2, wire, colours::Silver);
@@ -650,7 +645,7 @@ void SheetModel::MoveWires(Component* old, Component* made) {
         old->SetInPinUsed(j, false);
         if (Component* inner = old->GetInputMap(j); inner && inner->GetExternalInput(0) == w)
             inner->SetExternalInput(nullptr, 0);
-        if (HandsInputToBody(made->ModelName))
+        if (BodyTraitsOf(made->ModelName).HandsInputToBody)
             if (Component* inner = made->GetInputMap(j)) inner->SetExternalInput(w, 0);
     }
     for (int k = 0; k < old->GetNumOutputs(); ++k) {
@@ -810,8 +805,8 @@ void SheetModel::ForgetDeleted(const Deleted& deleted) {
                 binding && cut(binding->GetBoundWire()))
                 binding->SetBoundWire(nullptr);
         }
-        if (gone(sheet->Nets->ForEachInput)) sheet->Nets->ForEachInput = nullptr;
-        if (gone(sheet->Nets->ForEachOutput)) sheet->Nets->ForEachOutput = nullptr;
+        if (gone(sheet->Nets->ElementInput)) sheet->Nets->ElementInput = nullptr;
+        if (gone(sheet->Nets->ElementOutput)) sheet->Nets->ElementOutput = nullptr;
     }
     if (gone(CurrentInstance)) {
         CurrentInstance = nullptr;

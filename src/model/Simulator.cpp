@@ -4,6 +4,7 @@
 #include "model/Component.h"
 #include "model/MatrixKinds.h"
 #include "model/NetList.h"
+#include "model/RunStep.h"
 #include "model/SimOptions.h"
 #include "model/SimulatorHost.h"
 #include "model/Wire.h"
@@ -17,9 +18,6 @@
 namespace tnw {
 
 namespace {
-
-SimulatorExtension g_defaultExtension;
-SimulatorExtension* g_extension = &g_defaultExtension;
 
 SimulatorHost g_nullHost;
 SimulatorHost* g_host = &g_nullHost;
@@ -110,45 +108,6 @@ private:
     std::vector<std::vector<std::uint64_t>> m_levels;
 };
 
-// What the pass does with a component apart from solving it, told by its model name.
-enum class Role : std::uint8_t {
-    Plain,
-    User,
-    ForLoop,
-    ForEach,
-    WhileLoop,
-    FileOut,
-    FileIn,
-    Input,
-    ConnectTo
-};
-
-Role RoleOf(const std::string& model) {
-    switch (model.size()) {
-    case 4:
-        if (model == "User") return Role::User;
-        break;
-    case 5:
-        if (model == "Input") return Role::Input;
-        break;
-    case 6:
-        if (model == "FileIn") return Role::FileIn;
-        break;
-    case 7:
-        if (model == "ForLoop") return Role::ForLoop;
-        if (model == "ForEach") return Role::ForEach;
-        if (model == "FileOut") return Role::FileOut;
-        break;
-    case 9:
-        if (model == "WhileLoop") return Role::WhileLoop;
-        if (model == "ConnectTo") return Role::ConnectTo;
-        break;
-    default:
-        break;
-    }
-    return Role::Plain;
-}
-
 int InputCount(const Component& c) {
     return std::clamp(std::min<int>(c.NumInputs, static_cast<int>(c.InPins.size())), 0, 5);
 }
@@ -169,14 +128,12 @@ SimulatorHost& CurrentSimulatorHost() {
     return *g_host;
 }
 
-SimulatorExtension* Simulator::SetExtension(SimulatorExtension* extension) {
-    SimulatorExtension* previous = g_extension;
-    g_extension = extension ? extension : &g_defaultExtension;
-    return previous;
-}
-
-SimulatorExtension& Simulator::Extension() {
-    return *g_extension;
+RunStepKind* RunStepOf(Component& c) {
+    if (!c.m_runStepAsked) {
+        c.m_runStep = dynamic_cast<RunStepKind*>(&c);
+        c.m_runStepAsked = true;
+    }
+    return c.m_runStep;
 }
 
 // What a sweep needs to step over components that are not ready without trying each: which
@@ -188,14 +145,14 @@ struct Simulator::SweepIndex {
     std::uint64_t stamp;
     std::vector<Component*> order;
     std::vector<DoubleLinkedList<Component>::Node*> nodes;
-    std::vector<Role> role;
+    std::vector<RunStepKind*> step;
     std::vector<int> sameComponent; // next position holding the same component, or kEnd
     std::vector<int> incomingStart; // wires ending at position p: incoming[start[p]..start[p+1])
     std::vector<Wire*> incoming;
     std::vector<std::uint8_t> needed;    // one bit per input pin
     std::vector<std::uint8_t> satisfied; // pins with a known wire
     std::vector<bool> pending;
-    std::vector<std::pair<const Wire*, int>> watchers; // ConnectTo positions by bound wire
+    std::vector<std::pair<const Wire*, int>> watchers; // positions by the wire they await
     PositionSet ready;
     PositionSet pendingSet; // the positions of pending, to find the next one
     PendingCounts counts;   // and their counts, to step over many at once
@@ -206,14 +163,14 @@ struct Simulator::SweepIndex {
         const auto count = static_cast<std::size_t>(sim.Pending.Count());
         order.reserve(count);
         nodes.reserve(count);
-        role.reserve(count);
+        step.reserve(count);
         sameComponent.reserve(count);
         for (auto* n = sim.Pending.Head; n; n = n->Next) {
             const int pos = static_cast<int>(order.size());
             Component* c = n->Item;
             order.push_back(c);
             nodes.push_back(n);
-            role.push_back(RoleOf(c->ModelName));
+            step.push_back(RunStepOf(*c));
             sameComponent.push_back(kEnd);
             if (c->m_passStamp == stamp) {
                 int last = c->m_passPosition;
@@ -250,7 +207,6 @@ struct Simulator::SweepIndex {
         pending.assign(n, true);
         for (int pos = 0; pos < n; ++pos)
             pendingSet.Insert(pos);
-        SimulatorExtension& ext = Simulator::Extension();
         for (int pos = 0; pos < n; ++pos) {
             Component& c = *order[pos];
             const int inputs = InputCount(c);
@@ -259,8 +215,8 @@ struct Simulator::SweepIndex {
                 if (c.InputReady[i]) satisfied[pos] |= static_cast<std::uint8_t>(1u << i);
             for (int i = incomingStart[pos]; i < incomingStart[pos + 1]; ++i)
                 if (incoming[i]->Known) Satisfy(pos, incoming[i]->DestPin - 1);
-            if (inputs == 0 && role[pos] == Role::ConnectTo) {
-                Wire* bound = ext.BoundWire(c);
+            if (inputs == 0 && step[pos] && step[pos]->AwaitsWire()) {
+                const Wire* bound = step[pos]->AwaitedWire();
                 if (bound && bound->Known)
                     ready.Insert(pos);
                 else if (bound)
@@ -395,8 +351,8 @@ bool Simulator::PreSimulate(std::shared_ptr<NetList> nets, double, double, int p
     m_sweep = nullptr;
     if (!Nets) return fail("Cannot simulate. No components in netlist");
     NetList& n = *Nets;
-    n.HasUser = n.HasForLoop = n.HasForEach = n.HasWhileLoop = false;
     n.HasInputs = n.HasSources = n.HasFeedback = false;
+    m_afterPass = nullptr;
     if (n.Components.IsEmpty()) return fail("Cannot simulate. No components in netlist");
 
     for (Component* c : n.Components) {
@@ -409,38 +365,18 @@ bool Simulator::PreSimulate(std::shared_ptr<NetList> nets, double, double, int p
     WireCount = n.Wires.Count();
     ListWires(true);
 
-    SimulatorExtension& ext = Extension();
     for (auto* node = Pending.Head; node;) {
         auto* next = node->Next;
         Component& c = *node->Item;
         ClearInputs();
-        const Role role = RoleOf(c.ModelName);
-        if (role == Role::User) {
-            n.HasUser = true;
-        } else if (role == Role::ForLoop) {
-            n.HasForLoop = true;
-        } else if (role == Role::ForEach) {
-            n.HasForEach = true;
-            ext.ResizeResults(*this, c);
-        } else if (role == Role::WhileLoop) {
-            n.HasWhileLoop = true;
-        }
+        RunStepKind* step = RunStepOf(c);
         if (c.IsSource) n.HasSources = true;
-        if (c.IsInput) {
-            n.HasInputs = true;
-            if (role == Role::Input && n.Parent) {
-                // The Input a ForEach runner recorded holds the element it was handed.
-                Inputs[0] = n.GetForEachInput() == &c ? nullptr : c.GetExternalInput(0);
-                c.PropagateSize(1, Inputs[0], Inputs[1], Inputs[2], Inputs[3], Inputs[4]);
-            }
-        }
-        if (role == Role::FileIn)
-            c.PropagateSize(1, Inputs[0], Inputs[1], Inputs[2], Inputs[3], Inputs[4]);
+        if (c.IsInput) n.HasInputs = true;
         if (c.IsFeedback) {
             n.HasFeedback = true;
-            ext.PrepareFeedback(*this, c);
+            if (!m_afterPass) m_afterPass = step;
         }
-        if (role == Role::ConnectTo) ext.BindConnectTo(*this, c);
+        if (step) step->PrepareRun(*this);
         if (c.IsSource || c.IsInput || c.IsFeedback) {
             Current = &c;
             Solve(1);
@@ -470,27 +406,11 @@ Simulator::Outcome Simulator::TryCurrent(SweepIndex& index, int position) {
         c.InputReady[pin] = true;
         Inputs[pin] = w;
     }
-    const Role role = index.role[position];
-    if (!IsReady(c, role == Role::ConnectTo)) return Outcome::NotReady;
+    RunStepKind* step = index.step[position];
+    if (!IsReady(c, step)) return Outcome::NotReady;
+    if (step && !step->RunStep(*this)) return Outcome::Failed;
 
-    if (role == Role::User) {
-        HostSheet* sheet = FindSubDesignSheet(&c);
-        if (!sheet) {
-            ReportError("Cannot find SubDesign to simulate.");
-            return Outcome::Failed;
-        }
-        SimulateSubDesign(sheet);
-    } else if (role == Role::ForLoop) {
-        SimulateForLoop();
-    } else if (role == Role::ForEach) {
-        SimulateForEach();
-    } else if (role == Role::WhileLoop) {
-        SimulateWhileLoop();
-    } else if (role == Role::FileOut) {
-        WriteFileOut(&c);
-    }
-
-    const bool sized = InputCount(c) > 0 || role == Role::ConnectTo;
+    const bool sized = InputCount(c) > 0 || (step && step->AwaitsWire());
     for (int p = 1, outputs = OutputCount(c); p <= outputs; ++p) {
         SetInputSizes();
         if (sized) c.PropagateSize(p, Inputs[0], Inputs[1], Inputs[2], Inputs[3], Inputs[4]);
@@ -502,12 +422,12 @@ Simulator::Outcome Simulator::TryCurrent(SweepIndex& index, int position) {
     return Outcome::Evaluated;
 }
 
-bool Simulator::IsReady(Component& c, bool connectTo) const {
+bool Simulator::IsReady(Component& c, const RunStepKind* step) const {
     const int inputs = InputCount(c);
     if (inputs == 0) {
-        if (!connectTo) return true;
-        Wire* bound = Extension().BoundWire(c);
-        return bound && bound->Known;
+        if (!step || !step->AwaitsWire()) return true;
+        const Wire* awaited = step->AwaitedWire();
+        return awaited && awaited->Known;
     }
     for (int i = 0; i < inputs; ++i)
         if (!c.InputReady[i]) return false;
@@ -575,7 +495,7 @@ bool Simulator::Simulate() {
     ++PassCount;
     if (IsAborted()) return false;
     if (PendingCount == 0 && PassCount <= kMaxPasses) {
-        if (Nets->HasFeedback) RelaxFeedback();
+        if (Nets->HasFeedback && m_afterPass) m_afterPass->AfterPass(*this);
         // Cancel during the relaxation ends the run here, like anywhere else.
         if (IsAborted()) return false;
         host.ResultsSetNetList(Nets);
@@ -737,31 +657,6 @@ bool Simulator::SolveComplexDouble(int p) {
 Wire* Simulator::GetFanout(int p, int j) const {
     if (p < 1 || p > 10 || j < 0 || j >= 10) return nullptr;
     return Fanout[p - 1][j];
-}
-
-// ---- Containers, file output and feedback: the extension's steps
-
-HostSheet* Simulator::FindSubDesignSheet(const Component* component) const {
-    return component ? Extension().FindBodySheet(*component) : nullptr;
-}
-
-bool Simulator::SimulateSubDesign(HostSheet* sheet) {
-    return sheet ? Extension().SimulateSubDesign(*this, *sheet) : false;
-}
-bool Simulator::SimulateForLoop() {
-    return Extension().SimulateForLoop(*this);
-}
-bool Simulator::SimulateForEach() {
-    return Extension().SimulateForEach(*this);
-}
-bool Simulator::SimulateWhileLoop() {
-    return Extension().SimulateWhileLoop(*this);
-}
-bool Simulator::WriteFileOut(Component* component) {
-    return component ? Extension().WriteFileOut(*this, *component) : true;
-}
-bool Simulator::RelaxFeedback() {
-    return Extension().RelaxFeedback(*this);
 }
 
 void Simulator::RefillPending() {

@@ -20,36 +20,9 @@
 namespace tnw {
 
 class Component;
-class HostSheet;
 class NetList;
-class Simulator;
+class RunStepKind;
 class Wire;
-
-// The steps of a run that belong to the control-flow kinds (sub-designs, loops, feedback,
-// named connections, file output). Every step defaults to what a design without those kinds
-// needs; the kinds install their own once per process.
-class SimulatorExtension {
-public:
-    virtual ~SimulatorExtension() = default;
-    // Pre-simulation: a "ForEach" sizes its results to its input wire.
-    virtual void ResizeResults(Simulator&, Component& /*forEach*/) {}
-    // Pre-simulation: a Feedback component starts its first pass and binds its fed-back wire.
-    virtual void PrepareFeedback(Simulator&, Component& /*feedback*/) {}
-    // Pre-simulation: a "ConnectTo" binds the wire it names.
-    virtual void BindConnectTo(Simulator&, Component& /*connectTo*/) {}
-    // The wire a "ConnectTo" waits for; it is never ready while it has none.
-    virtual Wire* BoundWire(const Component& /*connectTo*/) const { return nullptr; }
-    // The body sheet of a container instance; null when it has none or it was closed.
-    virtual HostSheet* FindBodySheet(const Component& /*container*/) { return nullptr; }
-    // The container runners; their results are not used by the pass.
-    virtual bool SimulateSubDesign(Simulator&, HostSheet& /*sheet*/) { return false; }
-    virtual bool SimulateForLoop(Simulator&) { return false; }
-    virtual bool SimulateForEach(Simulator&) { return false; }
-    virtual bool SimulateWhileLoop(Simulator&) { return false; }
-    virtual bool WriteFileOut(Simulator&, Component& /*fileOut*/) { return true; }
-    // After a complete pass of a netlist with feedback; true when the outputs have converged.
-    virtual bool RelaxFeedback(Simulator&) { return true; }
-};
 
 class Simulator {
 public:
@@ -94,21 +67,9 @@ public:
     bool SolveComplexLong(int p);
     bool SolveComplexDouble(int p);
 
-    // The body sheet of the container, as the extension knows it, or null.
-    HostSheet* FindSubDesignSheet(const Component* component) const;
-    bool SimulateSubDesign(HostSheet* sheet);
-    bool SimulateForLoop();
-    bool SimulateForEach();
-    bool SimulateWhileLoop();
-    bool WriteFileOut(Component* component);
-    bool RelaxFeedback();
     // For another pass over the same netlist: every component that is neither a source nor an
     // input is pending again with its inputs not ready, and the wires it drives are not known.
     void RefillPending();
-
-    // The extension used by every simulator from now on; nullptr restores the default.
-    static SimulatorExtension* SetExtension(SimulatorExtension* extension);
-    static SimulatorExtension& Extension();
 
     int GetPasses() const { return Passes; }
     double GetAbsoluteAccuracy() const { return AbsoluteAccuracy; }
@@ -122,6 +83,10 @@ public:
     Component* GetCurrent() const { return Current; }
     // in1..in5 as 0..4.
     Wire* GetInput(int i) const { return i >= 0 && i < 5 ? Inputs[i] : nullptr; }
+    // A prepare step's wire for the solve that follows it at pre-simulation.
+    void SetInput(int i, Wire* w) {
+        if (i >= 0 && i < 5) Inputs[i] = w;
+    }
     // Wire j (0-based) of output pin p (1-based) as last collected.
     Wire* GetFanout(int p, int j) const;
     const std::shared_ptr<NetList>& GetNetList() const { return Nets; }
@@ -137,7 +102,7 @@ private:
     bool MayLend(const Wire& w) const;
     template <typename M> M EvaluateCurrent(int p);
     Outcome TryCurrent(SweepIndex& index, int position);
-    bool IsReady(Component& c, bool connectTo) const;
+    bool IsReady(Component& c, const RunStepKind* step) const;
     void ClearInputs() { Inputs.fill(nullptr); }
     // Stamps the netlist's wires (clearing their Known flags as well when asked).
     void ListWires(bool clearKnown = false);
@@ -163,6 +128,8 @@ private:
     bool Aborted = false;
     std::array<Component*, kMaxLastValues> LastValues{};
     Wire* RelaxWire = nullptr;
+    // The step asked after every complete pass of a netlist with feedback.
+    RunStepKind* m_afterPass = nullptr;
 
     // Stamps the netlist's wires at the start of a pass, so that a wire is known to be listed
     // without a search.

@@ -137,11 +137,10 @@ TEST(NetListTest, StartsEmptyWithFlagsClear) {
     NetList n;
     EXPECT_TRUE(n.Wires.IsEmpty());
     EXPECT_TRUE(n.Components.IsEmpty());
-    EXPECT_FALSE(n.HasUser || n.HasForLoop || n.HasForEach || n.HasWhileLoop || n.HasInputs ||
-                 n.HasSources || n.HasFeedback);
+    EXPECT_FALSE(n.HasInputs || n.HasSources || n.HasFeedback);
     EXPECT_EQ(n.GetParent(), nullptr);
-    EXPECT_EQ(n.GetForEachInput(), nullptr);
-    EXPECT_EQ(n.GetForEachOutput(), nullptr);
+    EXPECT_EQ(n.GetElementInput(), nullptr);
+    EXPECT_EQ(n.GetElementOutput(), nullptr);
 }
 
 TEST(NetListTest, RemovingUnlistedItemsStillSucceeds) {

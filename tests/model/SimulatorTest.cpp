@@ -1,5 +1,6 @@
 #include "model/Simulator.h"
 #include "components/basic/Constant.h"
+#include "model/RunStep.h"
 #include "model/SimOptions.h"
 #include "support/NetBuilder.h"
 #include "support/RecordingHost.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 using namespace tnw;
@@ -116,7 +118,6 @@ TEST_F(SimulatorTest, PreSimulationSolvesSourcesAndListsTheRest) {
     Wire* w2 = net.Connect(k, 1, add, 2);
     Wire* w3 = net.Connect(add, 1, out, 1);
     w3->Known = true;
-    net.Nets->HasUser = true;
     SimulationOptions().RelativeAccuracy = 5;
     SimulationOptions().AbsoluteAccuracy = 0.5;
 
@@ -136,7 +137,7 @@ TEST_F(SimulatorTest, PreSimulationSolvesSourcesAndListsTheRest) {
     EXPECT_TRUE(w1->Known && w2->Known);
     EXPECT_FALSE(w3->Known);
     EXPECT_TRUE(net.Nets->HasSources);
-    EXPECT_FALSE(net.Nets->HasUser || net.Nets->HasInputs || net.Nets->HasFeedback);
+    EXPECT_FALSE(net.Nets->HasInputs || net.Nets->HasFeedback);
 
     // A change of the options applies to the next run, not to this simulator.
     SimulationOptions().RelativeAccuracy = 7;
@@ -464,7 +465,7 @@ TEST_F(SimulatorTest, BodyInputPassesTheOuterWire) {
     EXPECT_TRUE(rec.messages.empty());
 }
 
-TEST_F(SimulatorTest, TheRecordedForEachInputGivesTheElementHandedToIt) {
+TEST_F(SimulatorTest, TheRecordedElementInputGivesTheElementHandedToIt) {
     NetList outer;
     Component* in = net.Place("Input");
     Component* out = net.Place("Output");
@@ -472,7 +473,7 @@ TEST_F(SimulatorTest, TheRecordedForEachInputGivesTheElementHandedToIt) {
     RealMatrix<double> element(1, 1);
     element.SetElement(0, 0, 7.0);
     in->SetValueRealDouble(element, 1, 1, 1);
-    net.Nets->SetForEachInput(in);
+    net.Nets->SetElementInput(in);
     net.Nets->SetParent(&outer);
     RunResult r = RunDesign(net.Nets);
     ASSERT_TRUE(r.simulated);
@@ -482,20 +483,22 @@ TEST_F(SimulatorTest, TheRecordedForEachInputGivesTheElementHandedToIt) {
 
 // ---- Containers and feedback
 
-class CountingExtension : public SimulatorExtension {
+// A probe that takes a run step, noting every step it is asked for in calls.
+class StepProbe : public Probe, public RunStepKind {
 public:
-    CountingExtension() { previous_ = Simulator::SetExtension(this); }
-    ~CountingExtension() override { Simulator::SetExtension(previous_); }
-    bool SimulateSubDesign(Simulator&, HostSheet& sheet) override {
-        calls.push_back("subdesign " + std::to_string(sheet.InstanceCount()));
-        return true;
+    StepProbe(int inputs, int outputs, std::vector<std::string>& calls)
+        : Probe(inputs, outputs), calls_(calls) {}
+    void PrepareRun(Simulator&) override { calls_.push_back("prepare " + InstanceName); }
+    bool RunStep(Simulator& sim) override {
+        calls_.push_back("step " + InstanceName);
+        if (failText) {
+            ReportError(failText);
+            return false;
+        }
+        return sim.GetCurrent() == this;
     }
-    bool WriteFileOut(Simulator&, Component& c) override {
-        calls.push_back("fileout " + c.InstanceName);
-        return true;
-    }
-    bool RelaxFeedback(Simulator& sim) override {
-        calls.push_back("relax " + std::to_string(sim.GetPassCount()));
+    bool AfterPass(Simulator& sim) override {
+        calls_.push_back("after " + std::to_string(sim.GetPassCount()));
         if (cancelInRelax) ReportError("relaxing");
         if (repeatPasses) {
             sim.RefillPending();
@@ -504,63 +507,66 @@ public:
         }
         return true;
     }
-    void PrepareFeedback(Simulator&, Component& c) override {
-        calls.push_back("prepare " + c.InstanceName);
-    }
-    HostSheet* FindBodySheet(const Component& c) override {
-        auto it = bodies.find(&c);
-        return it == bodies.end() ? nullptr : it->second.get();
-    }
-    std::vector<std::string> calls;
-    std::map<const Component*, std::shared_ptr<HostSheet>> bodies;
+    const char* failText = nullptr;
     bool cancelInRelax = false;
     bool repeatPasses = false;
 
 private:
-    SimulatorExtension* previous_;
+    std::vector<std::string>& calls_;
 };
 
-TEST_F(SimulatorTest, UserWithoutItsSheetStopsThePassAtOnce) {
+struct StepTest : SimulatorTest {
+    StepProbe* AddStep(int inputs, int outputs) {
+        auto p = std::make_unique<StepProbe>(inputs, outputs, calls);
+        StepProbe* raw = p.get();
+        raw->InstanceNumber = ++probes;
+        raw->InstanceName = "P" + std::to_string(probes);
+        net.Nets->AdoptComponent(std::move(p));
+        return raw;
+    }
+    std::vector<std::string> calls;
+};
+
+TEST_F(StepTest, AFailedStepStopsThePassAtOnce) {
     host.message = true;
     Component* after = net.Place("Output");
-    Component* user = net.Place("User");
+    StepProbe* user = AddStep(5, 1);
+    user->failText = "Cannot find SubDesign to simulate.";
     Component* k = net.Place("Constant");
     for (int i = 1; i <= 5; ++i)
         net.Connect(k, 1, user, i);
     net.Connect(k, 1, after, 1);
-    CountingExtension ext;
     RunResult r = RunDesign(net.Nets);
     EXPECT_FALSE(r.simulated);
     EXPECT_EQ(rec.Errors(), std::vector<std::string>{"error: Cannot find SubDesign to simulate."});
     EXPECT_EQ(r.sim->GetPendingCount(), 2); // the Output after it was never tried
-    EXPECT_TRUE(ext.calls.empty());
+    EXPECT_EQ(user->evaluations[1], 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"prepare P101", "step P101"}));
 }
 
-TEST_F(SimulatorTest, UserWithItsSheetRunsTheBodyFirst) {
-    Component* user = net.Place("User");
+TEST_F(StepTest, StepsRunOnceReadyBeforeTheOutputsAreSolved) {
+    StepProbe* user = AddStep(5, 1);
     Component* k = net.Place("Constant");
-    Component* file = net.Place("Output");
-    file->ModelName = "FileOut";
+    StepProbe* file = AddStep(1, 0);
     for (int i = 1; i <= 5; ++i)
         net.Connect(k, 1, user, i);
     net.Connect(k, 1, file, 1);
-    CountingExtension ext;
-    ext.bodies[user] = std::make_shared<FakeSheet>(std::make_shared<NetList>());
+    net.Connect(user, 1, net.Place("Output"), 1);
     RunResult r = RunDesign(net.Nets);
     EXPECT_TRUE(r.simulated);
-    EXPECT_EQ(ext.calls, (std::vector<std::string>{"fileout X3", "subdesign 0"}));
-    EXPECT_TRUE(net.Nets->HasUser);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"prepare P102", "prepare P101", "step P102", "step P101"}));
+    EXPECT_EQ(user->evaluations[1], 1);
 }
 
-TEST_F(SimulatorTest, FeedbackComponentsStayPendingAndRelaxAfterThePass) {
-    Probe* fb = AddProbe(0, 1);
+TEST_F(StepTest, FeedbackComponentsStayPendingAndRelaxAfterThePass) {
+    StepProbe* fb = AddStep(0, 1);
     fb->IsFeedback = true;
     Component* out = net.Place("Output");
     net.Connect(fb, 1, out, 1);
     Component* k = net.Place("Constant");
     Component* out2 = net.Place("Output");
     net.Connect(k, 1, out2, 1);
-    CountingExtension ext;
     Simulator sim;
     ASSERT_TRUE(sim.PreSimulate(net.Nets, 0.01, 0.01, 10));
     EXPECT_EQ(fb->evaluations[1], 1);
@@ -568,24 +574,25 @@ TEST_F(SimulatorTest, FeedbackComponentsStayPendingAndRelaxAfterThePass) {
     EXPECT_TRUE(net.Nets->HasFeedback);
     EXPECT_TRUE(sim.Simulate());
     EXPECT_EQ(fb->evaluations[1], 2);
-    EXPECT_EQ(ext.calls, (std::vector<std::string>{"prepare P101", "relax 1"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"prepare P101", "step P101", "after 1"}));
 }
 
-TEST_F(SimulatorTest, RepeatedPassesStopAtTheHundredth) {
-    Probe* fb = AddProbe(0, 1);
+TEST_F(StepTest, RepeatedPassesStopAtTheHundredth) {
+    StepProbe* fb = AddStep(0, 1);
     fb->IsFeedback = true;
+    fb->repeatPasses = true;
     Component* out = net.Place("Output");
     net.Connect(fb, 1, out, 1);
     Component* k = net.Place("Constant");
     net.Connect(k, 1, net.Place("Output"), 1);
-    CountingExtension ext;
-    ext.repeatPasses = true;
     RunResult r = RunDesign(net.Nets);
     // The 101st pass fails; every enclosing pass still ends well.
     EXPECT_TRUE(r.simulated);
     EXPECT_EQ(r.sim->GetPassCount(), 101);
     EXPECT_EQ(rec.Errors(), std::vector<std::string>{"error: Pass count exceeded"});
-    EXPECT_EQ(ext.calls.size(), 101u); // one preparation, a hundred relaxations
+    const auto relaxations = std::count_if(
+        calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("after ", 0) == 0; });
+    EXPECT_EQ(relaxations, 100); // the 101st pass failed before any
     EXPECT_EQ(fb->evaluations[1], 102);
 }
 
@@ -630,14 +637,13 @@ TEST_F(SimulatorTest, CancelDuringPreSimulationIsNotForgottenBySimulate) {
     EXPECT_TRUE(r.sim->IsAborted());
 }
 
-TEST_F(SimulatorTest, CancelDuringRelaxationFailsTheRun) {
-    Probe* fb = AddProbe(0, 1);
+TEST_F(StepTest, CancelDuringRelaxationFailsTheRun) {
+    StepProbe* fb = AddStep(0, 1);
     fb->IsFeedback = true;
+    fb->cancelInRelax = true;
     net.Connect(fb, 1, net.Place("Output"), 1);
     Component* k = net.Place("Constant");
     net.Connect(k, 1, net.Place("Output"), 1);
-    CountingExtension ext;
-    ext.cancelInRelax = true;
     rec.cancelAll = true;
     RunResult r = RunDesign(net.Nets);
     EXPECT_FALSE(r.simulated);

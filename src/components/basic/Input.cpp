@@ -1,6 +1,8 @@
 #include "components/basic/Input.h"
 
 #include "components/kit/SetupFile.h"
+#include "model/NetList.h"
+#include "model/Simulator.h"
 #include "model/Wire.h"
 
 namespace tnw {
@@ -14,6 +16,15 @@ InputComp::InputComp(const std::string& instanceName, int, int) {
     Description = std::string("This component provides an input from other data files."
                               " It is used in a sub design.");
     IsInput = true;
+}
+
+void InputComp::PrepareRun(Simulator& sim) {
+    const NetList* nets = sim.GetNetList().get();
+    if (!IsInput || !nets || !nets->Parent) return;
+    // The Input a ForEach runner recorded holds the element it was handed.
+    Wire* outer = nets->GetElementInput() == this ? nullptr : GetExternalInput(0);
+    sim.SetInput(0, outer);
+    PropagateSize(1, outer, nullptr, nullptr, nullptr, nullptr);
 }
 
 // The output pin number plays no part. Without a wire the output is zeros of the pin's size.

@@ -9,9 +9,13 @@
 namespace tnw {
 
 // Type "Input": inside a sub-design it passes on the value of the outer wire it is handed.
-class InputComp : public PortComp {
+class InputComp : public PortComp, public RunStepKind {
 public:
     InputComp(const std::string& instanceName, int rows, int cols);
+
+    // Pre-simulation of a body: it takes the outer wire handed to it (not the one an element
+    // was handed in place of) and that wire's size.
+    void PrepareRun(Simulator& sim) override;
 
     ComplexMatrix<std::int32_t> EvaluateComplexLong(int outPin, Wire* in1, Wire* in2, Wire* in3,
                                                     Wire* in4, Wire* in5, int flag) override;

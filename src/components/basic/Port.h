@@ -3,17 +3,15 @@
 // instance that the port stands for.
 
 #include "model/Component.h"
+#include "model/RunStep.h"
 
 namespace tnw {
 
-class PortComp : public Component {
+class PortComp : public Component, public BodyPortKind {
 public:
     // Counted from 1.
     int PinNumber = 1;
-    bool SetPinNumber(int n) {
-        PinNumber = n;
-        return true;
-    }
+    void SetPinNumber(int n) override { PinNumber = n; }
     int GetPinNumber() const { return PinNumber; }
 };
 

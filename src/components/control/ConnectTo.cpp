@@ -1,6 +1,9 @@
 #include "components/control/ConnectTo.h"
 
 #include "components/control/LastValue.h"
+#include "components/kit/TypedKindImpl.h"
+#include "model/NetList.h"
+#include "model/Simulator.h"
 #include "model/Wire.h"
 
 namespace tnw {
@@ -18,23 +21,14 @@ ConnectToComp::ConnectToComp(const std::string& instanceName, int rows, int cols
                   " component instead.";
 }
 
-template <typename M> M ConnectToComp::Output() {
-    // Never ready without a wire, so only a caller outside a run gets the zeros.
-    if (!BoundWire) return M(GetOutPinRows(0), GetOutPinCols(0));
-    return BoundWire->Get<M>();
+void ConnectToComp::PrepareRun(Simulator& sim) {
+    const std::shared_ptr<NetList>& nets = sim.GetNetList();
+    if (Wire* w = nets ? nets->FindWire(GetNetName()) : nullptr) SetBoundWire(w);
 }
 
-ComplexLong ConnectToComp::EvaluateComplexLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return Output<ComplexLong>();
-}
-ComplexDouble ConnectToComp::EvaluateComplexDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return Output<ComplexDouble>();
-}
-RealLong ConnectToComp::EvaluateRealLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return Output<RealLong>();
-}
-RealDouble ConnectToComp::EvaluateRealDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return Output<RealDouble>();
+template <typename M> M ConnectToComp::Compute(int, const InWires&) {
+    if (!BoundWire) return M(GetOutPinRows(0), GetOutPinCols(0));
+    return BoundWire->Get<M>();
 }
 
 bool ConnectToComp::PropagateSize(int outPin, Wire*, Wire*, Wire*, Wire*, Wire*) {
@@ -51,5 +45,7 @@ int ConnectToComp::WriteSetup(const std::string& fileName) {
 int ConnectToComp::ReadSetup(const std::string& fileName) {
     return ReadNamedWireSetup(fileName, ListIndex, NetName);
 }
+
+template class TypedKind<ConnectToComp>;
 
 } // namespace tnw

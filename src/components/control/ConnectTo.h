@@ -1,7 +1,8 @@
 #pragma once
 
-#include "model/Component.h"
+#include "components/kit/TypedKind.h"
 #include "model/MatrixKinds.h"
+#include "model/RunStep.h"
 #include "model/WireBinding.h"
 
 #include <cstdint>
@@ -11,15 +12,19 @@ namespace tnw {
 
 // Type "ConnectTo": outputs the value of a wire of its sheet bound by name, unchanged, as if a
 // wire were drawn from that point. It has no input; its value type, size, bit width and
-// signedness all come from the bound wire.
-class ConnectToComp : public Component, public WireBindingKind {
+// signedness all come from the bound wire, which it waits for in a run.
+class ConnectToComp : public TypedKind<ConnectToComp>, public WireBindingKind, public RunStepKind {
 public:
     ConnectToComp(const std::string& instanceName, int rows, int cols);
 
-    ComplexLong EvaluateComplexLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) override;
-    ComplexDouble EvaluateComplexDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) override;
-    RealLong EvaluateRealLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) override;
-    RealDouble EvaluateRealDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) override;
+    // Pre-simulation: binds the first wire of its name; none keeps the binding.
+    void PrepareRun(Simulator& sim) override;
+    bool AwaitsWire() const override { return true; }
+    const Wire* AwaitedWire() const override { return BoundWire; }
+
+    // The bound wire's value; never ready without one, so only a caller outside a run gets
+    // the zeros of its output's size.
+    template <typename M> M Compute(int outPin, const InWires& in);
     // The value type of the bound wire becomes the instance's (the solve that follows keeps
     // it, having no input to take one from); the output pin and its wires take the bound
     // wire's size, bit width and signedness.
@@ -37,8 +42,6 @@ public:
     std::string NetName;
 
 private:
-    template <typename M> M Output();
-
     Wire* BoundWire = nullptr;
 };
 

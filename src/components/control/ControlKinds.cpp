@@ -2,6 +2,7 @@
 
 #include "components/control/Case.h"
 #include "components/control/ConnectTo.h"
+#include "components/control/Containers.h"
 #include "components/control/Feedback.h"
 #include "components/control/FileIO.h"
 #include "components/control/If.h"
@@ -13,24 +14,21 @@ namespace tnw {
 std::vector<FactoryRow> ControlKinds() {
     // The sub-design types are built by the sub-design loader; their rows make a plain
     // component, as does a named connection read from a design file.
-    return {
-        PlainRow("User"),
-        PlainRow("New"),
-        PlainRow("Connect"),
-        PlainRow("ForLoop"),
-        PlainRow("ForEach"),
-        PlainRow("WhileLoop"),
-        Row<IfComp>("If"),
-        TypeNamedRow<CaseComp>("Case2"),
-        TypeNamedRow<CaseComp>("Case3"),
-        TypeNamedRow<CaseComp>("Case4"),
-        Row<FileOutComp>("FileOut"),
-        Row<FileInComp>("FileIn"),
-        Row<LoopVarComp, 1, 1>("LoopVar"),
-        Row<LastValueComp>("LastValue"),
-        Row<FeedbackComp>("Feedback"),
-        Row<ConnectToComp>("ConnectTo"),
-    };
+    std::vector<FactoryRow> rows = ContainerRows();
+    rows.insert(rows.end(), {
+                                PlainRow("Connect"),
+                                Row<IfComp>("If"),
+                                TypeNamedRow<CaseComp>("Case2"),
+                                TypeNamedRow<CaseComp>("Case3"),
+                                TypeNamedRow<CaseComp>("Case4"),
+                                Row<FileOutComp>("FileOut"),
+                                Row<FileInComp>("FileIn"),
+                                Row<LoopVarComp, 1, 1>("LoopVar"),
+                                Row<LastValueComp>("LastValue"),
+                                Row<FeedbackComp>("Feedback"),
+                                Row<ConnectToComp>("ConnectTo"),
+                            });
+    return rows;
 }
 
 } // namespace tnw

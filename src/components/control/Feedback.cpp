@@ -1,10 +1,22 @@
 #include "components/control/Feedback.h"
 
+#include "components/control/Containers.h"
 #include "components/control/LastValue.h"
+#include "components/kit/ElementAccess.h"
+#include "components/kit/Magnitude.h"
 #include "components/kit/SetupFile.h"
+#include "components/kit/TypedKindImpl.h"
+#include "core/Int32.h"
 #include "core/Report.h"
+#include "model/NetList.h"
+#include "model/Simulator.h"
+#include "model/Wire.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <istream>
+#include <memory>
 
 namespace tnw {
 
@@ -37,7 +49,7 @@ FeedbackComp::FeedbackComp(const std::string& instanceName, int rows, int cols)
     GiveOnes(rows, cols);
 }
 
-template <typename M> M FeedbackComp::Output() {
+template <typename M> M FeedbackComp::Compute(int, const InWires&) {
     if (FirstPass) {
         // Taken whole: the initial value may have another size than the values it replaces.
         M current = Initial.Of<M>();
@@ -47,19 +59,6 @@ template <typename M> M FeedbackComp::Output() {
         return Initial.Of<M>();
     }
     return Value.Of<M>();
-}
-
-ComplexLong FeedbackComp::EvaluateComplexLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return Output<ComplexLong>();
-}
-ComplexDouble FeedbackComp::EvaluateComplexDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return Output<ComplexDouble>();
-}
-RealLong FeedbackComp::EvaluateRealLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return Output<RealLong>();
-}
-RealDouble FeedbackComp::EvaluateRealDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return Output<RealDouble>();
 }
 
 bool FeedbackComp::PropagateSize(int outPin, Wire*, Wire*, Wire*, Wire*, Wire*) {
@@ -169,5 +168,127 @@ int FeedbackComp::ReadData(const std::string& fileName) {
     // The current values become ones before the initial value is read.
     return ReadHeldData(fileName, Initial, ValueRows, ValueCols, *this, [this] { ResetValues(); });
 }
+
+// ---- The relaxation
+
+void FeedbackComp::PrepareRun(Simulator& sim) {
+    if (!IsFeedback) return;
+    SetFirstPass(true);
+    const std::shared_ptr<NetList>& nets = sim.GetNetList();
+    if (Wire* w = nets ? nets->FindWire(GetFeedbackNetName()) : nullptr) SetFeedbackWire(w);
+}
+
+namespace {
+
+// The modulus that the convergence test compares: complex long squares are summed in 64 bits.
+double Modulus(double re, double im) {
+    return Magnitude(re, im);
+}
+double Modulus(std::int32_t re, std::int32_t im) {
+    return std::sqrt(static_cast<double>(SquareSum(re, im)));
+}
+
+// One part of a relaxed element, g / (w + 1) x (w x a + b); long parts by the 32-bit rule.
+template <typename T> T Relaxed(double g, double w, T a, T b) {
+    const double v = g / (w + 1) * (w * static_cast<double>(a) + static_cast<double>(b));
+    if constexpr (std::is_same_v<T, std::int32_t>)
+        return DoubleToLong(v);
+    else
+        return v;
+}
+
+struct Relaxation {
+    double accuracy;
+    int passCount;
+};
+
+// One relaxation step of f in type M over a rows x cols fan-out wire: each element either
+// moves toward the fed-back wire's value (counter down) or, having changed by no more than the
+// accuracy since the step before, stays (counter up).
+template <typename M>
+void RelaxStep(FeedbackComp& f, Wire& fedBackWire, int rows, int cols, const Relaxation& run,
+               int& counter) {
+    using T = ElementType<M>;
+    const double g = f.GetFeedbackFactor();
+    const double w = f.GetLagValue();
+    const M current = MatrixTraits<M>::GetValue(f, 1);
+    M present(rows, cols);
+    present = current;
+    M next(rows, cols);
+    const M fedBack = fedBackWire.Get<M>();
+    const M previous = f.GetFedBack<M>();
+    // Real double is relaxed unconditionally after the first pass, the others after two.
+    const int unconditional = std::is_same_v<M, RealDouble> ? 1 : 2;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const auto row = static_cast<std::uint32_t>(r);
+            const auto col = static_cast<std::uint32_t>(c);
+            const Element<T> a = GetAt(current, row, col);
+            const Element<T> b = GetAt(fedBack, row, col);
+            const Element<T> prev = GetAt(previous, row, col);
+            double change = 0.0;
+            if constexpr (IsComplexMatrix<M>)
+                change = Modulus(a.Re, a.Im) / (Modulus(prev.Re, prev.Im) + 1e-14);
+            else
+                change = static_cast<double>(a.Re) / (static_cast<double>(prev.Re) + 1e-14);
+            change = std::fabs(1.0 - change) * 100.0;
+            if (change > run.accuracy || run.passCount <= unconditional) {
+                --counter;
+                SetAt(next, row, col, {Relaxed(g, w, a.Re, b.Re), Relaxed(g, w, a.Im, b.Im)});
+            } else {
+                ++counter;
+                SetAt(next, row, col, a);
+            }
+        }
+    }
+    f.SetFedBack<M>(std::move(present), rows, cols);
+    MatrixTraits<M>::SetValue(f, std::move(next), rows, cols, 1);
+}
+
+} // namespace
+
+bool FeedbackComp::AfterPass(Simulator& sim) {
+    const std::shared_ptr<NetList> nets = sim.GetNetList();
+    if (!nets) return true;
+    RunState::Progress("Feedback", sim.GetPassCount());
+    sim.RefillPending();
+    for (Component* c : nets->Components)
+        if (auto* f = c->IsFeedback ? dynamic_cast<FeedbackComp*>(c) : nullptr)
+            f->SetFirstPass(false);
+
+    const Relaxation run{sim.GetRelativeAccuracy(), sim.GetPassCount()};
+    // The verdict of the last fan-out wire relaxed; with none relaxed the outputs stand.
+    bool converged = true;
+    FeedbackComp* relaxed = nullptr;
+    Wire* fedBackWire = nullptr;
+    for (Component* c : sim.GetPending()) {
+        if (sim.IsAborted()) return false;
+        if (c->ComponentName == kRelaxedName) {
+            relaxed = dynamic_cast<FeedbackComp*>(c);
+            fedBackWire = relaxed ? relaxed->GetFeedbackWire() : nullptr;
+        }
+        if (!c->IsFeedback || !relaxed || !fedBackWire) continue;
+        const int outputs = std::min<int>(c->NumOutputs, static_cast<int>(c->OutPins.size()));
+        for (int p = 1; p <= outputs; ++p) {
+            int counter = 0;
+            sim.CollectFanout(*c, p);
+            for (int j = 0; j < sim.GetFanoutCount(); ++j) {
+                const Wire* out = sim.GetFanout(p, j);
+                if (!out) continue;
+                ForTypes<RealLong, ComplexLong, RealDouble, ComplexDouble>([&](auto tag) {
+                    using M = typename decltype(tag)::Type;
+                    if (FlagsSelect<M>(*relaxed))
+                        RelaxStep<M>(*relaxed, *fedBackWire, out->Rows, out->Cols, run, counter);
+                });
+                converged = counter > 0;
+            }
+        }
+    }
+    if (converged || sim.IsAborted()) return converged;
+    sim.Simulate();
+    return false;
+}
+
+template class TypedKind<FeedbackComp, HeldValueKind<Component>>;
 
 } // namespace tnw

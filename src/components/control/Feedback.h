@@ -1,7 +1,9 @@
 #pragma once
 
 #include "components/kit/HeldValueKind.h"
+#include "components/kit/TypedKind.h"
 #include "model/MatrixParameter.h"
+#include "model/RunStep.h"
 #include "model/WireBinding.h"
 
 #include <cstdint>
@@ -15,17 +17,24 @@ namespace tnw {
 //
 // Value (from HeldValueKind) is the current value; the value slots reach it. The fed-back value
 // is the current value before the last relaxation step.
-class FeedbackComp : public HeldValueKind<Component>,
+class FeedbackComp : public TypedKind<FeedbackComp, HeldValueKind<Component>>,
                      public WireBindingKind,
                      public MatrixParameterKind,
-                     public InitialValueKind {
+                     public InitialValueKind,
+                     public RunStepKind {
 public:
     FeedbackComp(const std::string& instanceName, int rows, int cols);
 
-    ComplexLong EvaluateComplexLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) override;
-    ComplexDouble EvaluateComplexDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) override;
-    RealLong EvaluateRealLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) override;
-    RealDouble EvaluateRealDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) override;
+    // Pre-simulation: the first pass begins and the fed-back wire is bound by name, the first
+    // wire of the name; none keeps the binding.
+    void PrepareRun(Simulator& sim) override;
+    // After a complete pass: every Feedback output of the netlist moves toward its fed-back
+    // wire's value; when the outputs have not converged the pass is run again.
+    bool AfterPass(Simulator& sim) override;
+
+    // On the first pass the initial value, which the current and fed-back values become;
+    // afterwards the current value.
+    template <typename M> M Compute(int outPin, const InWires& in);
     bool PropagateSize(int outPin, Wire*, Wire*, Wire*, Wire*, Wire*) override;
 
     int WriteSetup(const std::string& fileName) override;
@@ -76,7 +85,6 @@ protected:
     int HandOverPin(int) const override { return 0; }
 
 private:
-    template <typename M> M Output();
     template <typename M> bool TakeInitial(M value, int rows, int cols) {
         return TakeHeld(*this, Initial, std::move(value), ValueRows, ValueCols, rows, cols, 0);
     }

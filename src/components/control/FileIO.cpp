@@ -5,6 +5,7 @@
 #include "matrix/MatrixTextFile.h"
 #include "model/MatrixKinds.h"
 #include "model/SideFiles.h"
+#include "model/Simulator.h"
 #include "model/Wire.h"
 
 #include <cstdint>
@@ -80,6 +81,10 @@ bool FileInComp::ReadFile() {
     return true;
 }
 
+void FileInComp::PrepareRun(Simulator&) {
+    PropagateSize(1, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
 bool FileInComp::PropagateSize(int, Wire*, Wire*, Wire*, Wire*, Wire*) {
     ReadFile();
     return true;
@@ -91,6 +96,11 @@ int FileInComp::WriteSetup(const std::string& fileName) {
 
 int FileInComp::ReadSetup(const std::string& fileName) {
     return ReadFileNameSetup(fileName, FileName);
+}
+
+bool FileOutComp::RunStep(Simulator& sim) {
+    if (Wire* in = sim.GetInput(0)) WriteFileOutValue(FileName, *in);
+    return true;
 }
 
 FileOutComp::FileOutComp(const std::string& instanceName, int rows, int cols) {

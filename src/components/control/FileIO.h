@@ -1,10 +1,11 @@
 #pragma once
 // The kinds that move a matrix through a named matrix text file: "FileIn" reads one at
-// pre-simulation, "FileOut" has the simulator write its input. A relative file name is taken
+// pre-simulation, "FileOut" writes its input as its run step. A relative file name is taken
 // relative to the process's working directory. Only plain files are read or written.
 
 #include "components/kit/HeldValueKind.h"
 #include "model/Component.h"
+#include "model/RunStep.h"
 
 #include <string>
 
@@ -12,9 +13,12 @@ namespace tnw {
 
 // Type "FileIn": a source whose size propagation reads its file into the held value of its
 // element type; it outputs a copy of that value.
-class FileInComp : public HeldValueSource {
+class FileInComp : public HeldValueSource, public RunStepKind {
 public:
     FileInComp(const std::string& instanceName, int rows, int cols);
+
+    // Pre-simulation: the size propagation reads the file.
+    void PrepareRun(Simulator& sim) override;
 
     bool PropagateSize(int outPin, Wire*, Wire*, Wire*, Wire*, Wire*) override;
     int WriteSetup(const std::string& fileName) override;
@@ -27,10 +31,12 @@ public:
     bool ReadFile();
 };
 
-// Type "FileOut": a sink; the simulator writes its input with WriteFileOutValue.
-class FileOutComp : public Component {
+// Type "FileOut": a sink; once its input is known it writes it with WriteFileOutValue.
+class FileOutComp : public Component, public RunStepKind {
 public:
     FileOutComp(const std::string& instanceName, int rows, int cols);
+
+    bool RunStep(Simulator& sim) override;
 
     int WriteSetup(const std::string& fileName) override;
     int ReadSetup(const std::string& fileName) override;

@@ -1,15 +1,15 @@
 #include "components/control/LastValue.h"
 
 #include "components/kit/SetupFile.h"
+#include "components/kit/TypedKindImpl.h"
 #include "model/Wire.h"
-
-#include <type_traits>
 
 namespace tnw {
 
 LastValueComp::LastValueComp(const std::string& instanceName, int rows, int cols)
-    : ValueRows(rows), ValueCols(cols), m_realDouble(rows, cols), m_realLong(rows, cols),
-      m_complexDouble(rows, cols), m_complexLong(rows, cols) {
+    : ValueRows(rows),
+      ValueCols(cols), m_held{{RealDouble(rows, cols), RealLong(rows, cols),
+                               ComplexDouble(rows, cols), ComplexLong(rows, cols)}} {
     LayOutStandardPins({"In1"}, 1, rows, cols);
     InstanceName = instanceName;
     ComponentName = "LastValue";
@@ -21,29 +21,17 @@ LastValueComp::LastValueComp(const std::string& instanceName, int rows, int cols
                   " The input provides the initial value of the wire" +
                   " This component is intended to be used in a loop" +
                   " The initial value is used when the loop begins";
-    m_realDouble.Fill(1.0);
-    m_realLong.Fill(1);
-    m_complexDouble.Fill(1.0, 1.0);
-    m_complexLong.Fill(1, 1);
+    Held<RealDouble>().Fill(1.0);
+    Held<RealLong>().Fill(1);
+    Held<ComplexDouble>().Fill(1.0, 1.0);
+    Held<ComplexLong>().Fill(1, 1);
 }
 
-template <typename M> M& LastValueComp::Held() {
-    if constexpr (std::is_same_v<M, RealDouble>)
-        return m_realDouble;
-    else if constexpr (std::is_same_v<M, RealLong>)
-        return m_realLong;
-    else if constexpr (std::is_same_v<M, ComplexDouble>)
-        return m_complexDouble;
-    else
-        return m_complexLong;
-}
-
-template <typename M> M LastValueComp::Evaluate(Wire* in1) {
-    if (m_firstPass && in1) {
-        M value = in1->Get<M>();
+template <typename M> M LastValueComp::Compute(int, const InWires& in) {
+    if (m_firstPass) {
+        M value = in[0]->Get<M>();
         // A matrix assigned another of a different size refuses it: swap it in.
         Held<M>().Swap(value);
-        return Held<M>();
     }
     return Held<M>();
 }
@@ -57,26 +45,11 @@ template <typename M> bool LastValueComp::Hold(M value, int rows, int cols) {
     return true;
 }
 
-ComplexLong LastValueComp::EvaluateComplexLong(int, Wire* in1, Wire*, Wire*, Wire*, Wire*, int) {
-    return Evaluate<ComplexLong>(in1);
-}
-ComplexDouble LastValueComp::EvaluateComplexDouble(int, Wire* in1, Wire*, Wire*, Wire*, Wire*,
-                                                   int) {
-    return Evaluate<ComplexDouble>(in1);
-}
-RealLong LastValueComp::EvaluateRealLong(int, Wire* in1, Wire*, Wire*, Wire*, Wire*, int) {
-    return Evaluate<RealLong>(in1);
-}
-RealDouble LastValueComp::EvaluateRealDouble(int, Wire* in1, Wire*, Wire*, Wire*, Wire*, int) {
-    return Evaluate<RealDouble>(in1);
-}
-
-bool LastValueComp::PropagateSize(int, Wire* in1, Wire*, Wire*, Wire*, Wire*) {
-    if (!in1) return true;
-    ValueRows = in1->Rows;
-    ValueCols = in1->Cols;
-    SetOutPinRows(0, in1->Rows);
-    SetOutPinCols(0, in1->Cols);
+bool LastValueComp::Propagate(int, const InWires& in) {
+    ValueRows = in[0]->Rows;
+    ValueCols = in[0]->Cols;
+    SetOutPinRows(0, in[0]->Rows);
+    SetOutPinCols(0, in[0]->Cols);
     return true;
 }
 
@@ -121,5 +94,7 @@ int LastValueComp::WriteSetup(const std::string& fileName) {
 int LastValueComp::ReadSetup(const std::string& fileName) {
     return ReadNamedWireSetup(fileName, ListIndex, NetName);
 }
+
+template class TypedKind<LastValueComp>;
 
 } // namespace tnw

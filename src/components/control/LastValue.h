@@ -1,12 +1,14 @@
 #pragma once
 
 #include "components/kit/SetupFile.h"
+#include "components/kit/TypedKind.h"
 #include "model/Component.h"
 #include "model/MatrixKinds.h"
 #include "model/WireBinding.h"
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 namespace tnw {
 
@@ -23,17 +25,16 @@ int ReadNamedWireSetup(const std::string& fileName, std::int32_t& index, std::st
 // Type "LastValue": carries a value from one run of a loop body to the next. On the first run
 // it passes its input through; afterwards it outputs what the loop runner handed it, the value
 // its named wire held at the end of the run before.
-class LastValueComp : public Component, public WireBindingKind {
+class LastValueComp : public TypedKind<LastValueComp>, public WireBindingKind {
 public:
     LastValueComp(const std::string& instanceName, int rows, int cols);
 
-    ComplexLong EvaluateComplexLong(int outPin, Wire* in1, Wire*, Wire*, Wire*, Wire*,
-                                    int) override;
-    ComplexDouble EvaluateComplexDouble(int outPin, Wire* in1, Wire*, Wire*, Wire*, Wire*,
-                                        int) override;
-    RealLong EvaluateRealLong(int outPin, Wire* in1, Wire*, Wire*, Wire*, Wire*, int) override;
-    RealDouble EvaluateRealDouble(int outPin, Wire* in1, Wire*, Wire*, Wire*, Wire*, int) override;
-    bool PropagateSize(int outPin, Wire* in1, Wire*, Wire*, Wire*, Wire*) override;
+    // On the first run it takes its input's value, afterwards it keeps what it holds; without
+    // an input it gives what it holds.
+    template <typename M> M Compute(int outPin, const InWires& in);
+    template <typename M> M Unwired() { return Held<M>(); }
+    // The only output takes the input's size.
+    bool Propagate(int outPin, const InWires& in);
 
     // The held value of that type; the only output takes its size whatever pin is named.
     bool SetValueRealDouble(RealDouble value, int rows, int cols, int pin) override;
@@ -59,14 +60,10 @@ public:
     std::string NetName;
 
 private:
-    template <typename M> M Evaluate(Wire* in1);
-    template <typename M> M& Held();
+    template <typename M> M& Held() { return m_held.Get<M>(); }
     template <typename M> bool Hold(M value, int rows, int cols);
 
-    RealDouble m_realDouble;
-    RealLong m_realLong;
-    ComplexDouble m_complexDouble;
-    ComplexLong m_complexLong;
+    PerTypeOf<std::type_identity_t> m_held;
     // Outside a loop it passes its input through.
     bool m_firstPass = true;
     Wire* m_namedWire = nullptr;

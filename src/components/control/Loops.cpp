@@ -1,10 +1,18 @@
 #include "components/control/Loops.h"
 
+#include "components/control/BodyRun.h"
+#include "components/control/LastValue.h"
+#include "components/control/LoopVar.h"
 #include "components/control/New.h"
+#include "components/kit/ElementAccess.h"
 #include "components/kit/SetupFile.h"
 #include "core/Report.h"
+#include "model/NetList.h"
 #include "model/SideFiles.h"
+#include "model/Simulator.h"
 
+#include <cmath>
+#include <cstdint>
 #include <type_traits>
 
 namespace tnw {
@@ -93,8 +101,8 @@ int WhileLoopComp::ReadSetup(const std::string& fileName) {
 
 ForEachComp::ForEachComp(const std::string& instanceName, int rows, int cols, int, int)
     : SubDesignComp(instanceName, rows, cols, 1, 1, kForEachX, kForEachX), RowEnd(rows - 1),
-      ColEnd(cols - 1), m_realDouble(rows, cols), m_realLong(rows, cols),
-      m_complexDouble(rows, cols), m_complexLong(rows, cols) {
+      ColEnd(cols - 1), m_results{{RealDouble(rows, cols), RealLong(rows, cols),
+                                   ComplexDouble(rows, cols), ComplexLong(rows, cols)}} {
     InPins[0].Name = "In1";
     ComponentName = "ForEach";
     ModelName = "ForEach";
@@ -118,51 +126,32 @@ bool ForEachComp::MapOutputPin(Component* inner, int pin) {
     return true;
 }
 
-template <typename M> M& ForEachComp::Result() {
-    if constexpr (std::is_same_v<M, RealDouble>)
-        return m_realDouble;
-    else if constexpr (std::is_same_v<M, RealLong>)
-        return m_realLong;
-    else if constexpr (std::is_same_v<M, ComplexDouble>)
-        return m_complexDouble;
-    else
-        return m_complexLong;
-}
-template RealDouble& ForEachComp::Result<RealDouble>();
-template RealLong& ForEachComp::Result<RealLong>();
-template ComplexDouble& ForEachComp::Result<ComplexDouble>();
-template ComplexLong& ForEachComp::Result<ComplexLong>();
-
 void ForEachComp::ResizeResults(int rows, int cols) {
     // Swapped in: a matrix assigned another of a different size refuses it.
-    RealDouble realDouble(rows, cols);
-    RealLong realLong(rows, cols);
-    ComplexDouble complexDouble(rows, cols);
-    ComplexLong complexLong(rows, cols);
-    m_realDouble.Swap(realDouble);
-    m_realLong.Swap(realLong);
-    m_complexDouble.Swap(complexDouble);
-    m_complexLong.Swap(complexLong);
+    ForEachType([&](auto tag) {
+        using M = typename decltype(tag)::Type;
+        ReplaceMatrix(Result<M>(), rows, cols);
+    });
 }
 
 int ForEachComp::GetOutPinRows(int) const {
-    return static_cast<int>(m_realDouble.GetRows());
+    return static_cast<int>(m_results.Get<RealDouble>().GetRows());
 }
 int ForEachComp::GetOutPinCols(int) const {
-    return static_cast<int>(m_realDouble.GetColumns());
+    return static_cast<int>(m_results.Get<RealDouble>().GetColumns());
 }
 
 ComplexLong ForEachComp::EvaluateComplexLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return m_complexLong;
+    return Result<ComplexLong>();
 }
 ComplexDouble ForEachComp::EvaluateComplexDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return m_complexDouble;
+    return Result<ComplexDouble>();
 }
 RealLong ForEachComp::EvaluateRealLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return m_realLong;
+    return Result<RealLong>();
 }
 RealDouble ForEachComp::EvaluateRealDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return m_realDouble;
+    return Result<RealDouble>();
 }
 
 bool ForEachComp::PropagateSize(int outPin, Wire*, Wire*, Wire*, Wire*, Wire*) {
@@ -177,6 +166,161 @@ int ForEachComp::WriteSetup(const std::string& fileName) {
 
 int ForEachComp::ReadSetup(const std::string& fileName) {
     return OpenSetupForRead(fileName) ? 1 : 0;
+}
+
+// ---- The runners
+
+namespace {
+
+// Element (0, 0) of the wire read in typeOf's type: real as it is, complex as its modulus.
+double Scalar(Wire& w, const Wire& typeOf) {
+    double s = 0.0;
+    WithTypeOf(typeOf, [&](auto tag) {
+        using M = typename decltype(tag)::Type;
+        const M value = w.Get<M>();
+        if (!value.HasStorage()) return;
+        const auto e = GetAt(value, 0, 0);
+        const double re = static_cast<double>(e.Re);
+        const double im = static_cast<double>(e.Im);
+        s = IsComplexMatrix<M> ? std::sqrt(re * re + im * im) : re;
+    });
+    return s;
+}
+
+} // namespace
+
+bool ForLoopComp::RunStep(Simulator& sim) {
+    SetBodyRan(false);
+    LoopBody body;
+    if (!FindBody(sim, body, "Cannot find For Loop design to simulate.")) return true;
+    for (LastValueComp* last : body.lastValues) {
+        Wire* in = last->GetInWire(0);
+        if (in && in->Known) HandOver(*last, in, in);
+    }
+    const std::int64_t end = GetMaxCount();
+    const std::int64_t step = GetCountDelta();
+    std::int64_t turn = 0;
+    for (std::int64_t v = GetStartCount(); v <= end; v += step) {
+        if (sim.IsAborted()) break;
+        RunState::Progress("For Loop", ++turn);
+        if (sim.IsAborted()) break;
+        SetLoopValue(v);
+        HandLoopValue(body.loopVar, static_cast<double>(v));
+        for (LastValueComp* last : body.lastValues) {
+            Wire* in = last->GetInWire(0);
+            if (in && in->Known) HandOver(*last, last->GetNamedWire(), in);
+        }
+        SimulateBody(sim, *body.sheet);
+        SetBodyRan(true);
+        TakeLastValues(body);
+        // A counter that does not grow would never pass the end.
+        if (step <= 0) break;
+    }
+    return true;
+}
+
+bool WhileLoopComp::RunStep(Simulator& sim) {
+    SetBodyRan(false);
+    LoopBody body;
+    if (!FindBody(sim, body, "Cannot find While Loop design to simulate.")) return true;
+    Wire* a = sim.GetInput(0);
+    Wire* b = sim.GetInput(1);
+    if (NumInputs < 2 || !a || !b || body.lastValues.empty() ||
+        !body.lastValues[0]->GetNamedWire()) {
+        ReportError("While loop must have two inputs and a LastValue component");
+        return true;
+    }
+    for (LastValueComp* last : body.lastValues)
+        HandOver(*last, a, a);
+    double s = Scalar(*a, *a);
+    const double limit = Scalar(*b, *a);
+    const auto holds = [&] {
+        switch (GetCondition()) {
+        case 0:
+            return s < limit;
+        case 1:
+            return s <= limit;
+        case 2:
+            return s == limit;
+        case 3:
+            return s >= limit;
+        case 4:
+            return s > limit;
+        default:
+            return false;
+        }
+    };
+    for (int runs = 0; holds() && !sim.IsAborted(); ++runs) {
+        if (runs == kMaxRuns) {
+            ReportError("While loop count exceeded");
+            break;
+        }
+        RunState::Progress("While Loop", runs + 1);
+        if (sim.IsAborted()) break;
+        for (LastValueComp* last : body.lastValues)
+            HandOver(*last, last->GetFirstPass() ? a : last->GetNamedWire(), a);
+        SimulateBody(sim, *body.sheet);
+        SetBodyRan(true);
+        for (LastValueComp* last : body.lastValues) {
+            last->SetFirstPass(false);
+            HandOver(*last, last->GetNamedWire(), a);
+        }
+        s = Scalar(*body.lastValues[0]->GetNamedWire(), *a);
+    }
+    return true;
+}
+
+void ForEachComp::PrepareRun(Simulator&) {
+    // Without an input wire the results stay as they are.
+    if (Wire* in = GetInWire(0)) ResizeResults(in->Rows, in->Cols);
+}
+
+bool ForEachComp::RunStep(Simulator& sim) {
+    LoopBody body;
+    if (!FindBody(sim, body, "Cannot find ForEach design to simulate.")) return true;
+    if (body.inputs.size() != 1 || body.outputs.size() != 1) {
+        ReportError("Exactly one input or output must be used in ForEach design.");
+        return true;
+    }
+    Component& input = *body.inputs[0];
+    Component& output = *body.outputs[0];
+    // Recorded, the body's Input takes the element handed to it instead of the outer wire.
+    body.nets->SetElementInput(&input);
+    body.nets->SetElementOutput(&output);
+    Wire* outer = input.GetExternalInput(0);
+    if (!outer) {
+        ReportError("No input wire in ForEach design.");
+        return true;
+    }
+    WithTypeOf(*outer, [&](auto tag) {
+        using M = typename decltype(tag)::Type;
+        const M value = outer->Get<M>();
+        const int rows = static_cast<int>(value.GetRows());
+        const int cols = static_cast<int>(value.GetColumns());
+        ResizeResults(rows, cols);
+        std::int64_t turn = 0;
+        for (int row = 0; row < rows; ++row) {
+            for (int col = 0; col < cols; ++col) {
+                if (sim.IsAborted()) return;
+                RunState::Progress("ForEach", ++turn);
+                if (sim.IsAborted()) return;
+                const auto r = static_cast<std::uint32_t>(row);
+                const auto c = static_cast<std::uint32_t>(col);
+                M element(1, 1);
+                SetAt(element, 0, 0, GetAt(value, r, c));
+                MatrixTraits<M>::SetValue(input, std::move(element), 1, 1, 1);
+                SetCurrentRow(row);
+                HandLoopValue(body.loopVar, row);
+                SimulateBody(sim, *body.sheet);
+                Wire* result = output.GetInWire(0);
+                if (!result) continue;
+                const M got = result->Get<M>();
+                if (!got.HasStorage()) continue;
+                SetAt(Result<M>(), r, c, GetAt(got, 0, 0));
+            }
+        }
+    });
+    return true;
 }
 
 } // namespace tnw

@@ -1,10 +1,11 @@
 #pragma once
 // The loop containers: For, While and ForEach. Each runs its body design again and again in
-// nested simulators; the runners are steps of the control-flow extension.
+// nested simulators, as its run step.
 
 #include "components/control/User.h"
 
 #include <cstdint>
+#include <type_traits>
 
 namespace tnw {
 
@@ -12,6 +13,8 @@ namespace tnw {
 class ForLoopComp : public UserComp {
 public:
     ForLoopComp(const std::string& instanceName, int rows, int cols, int inputs, int outputs);
+
+    bool RunStep(Simulator& sim) override;
 
     int WriteSetup(const std::string& fileName) override;
     int ReadSetup(const std::string& fileName) override;
@@ -36,6 +39,8 @@ public:
 
     WhileLoopComp(const std::string& instanceName, int rows, int cols, int inputs, int outputs);
 
+    bool RunStep(Simulator& sim) override;
+
     int WriteSetup(const std::string& fileName) override;
     int ReadSetup(const std::string& fileName) override;
 
@@ -47,9 +52,13 @@ public:
 
 // Type "ForEach": runs its body once per element of its input; each run's (0, 0) output is
 // the result's element at the same place.
-class ForEachComp : public SubDesignComp {
+class ForEachComp : public SubDesignComp, public RunStepKind {
 public:
     ForEachComp(const std::string& instanceName, int rows, int cols, int inputs, int outputs);
+
+    // Pre-simulation: the results take the size of the input wire (none: they stay).
+    void PrepareRun(Simulator& sim) override;
+    bool RunStep(Simulator& sim) override;
 
     bool MapInputPin(Component* inner, int pin) override;
     bool MapOutputPin(Component* inner, int pin) override;
@@ -70,17 +79,14 @@ public:
     // New results of every type, rows x cols each.
     void ResizeResults(int rows, int cols);
     void SetCurrentRow(std::int32_t row) { CurrentRow = row; }
-    template <typename M> M& Result();
+    template <typename M> M& Result() { return m_results.Get<M>(); }
 
     std::int32_t RowStart = 0, RowEnd = 1, RowStep = 1;
     std::int32_t ColStart = 0, ColEnd = 1, ColStep = 1;
     std::int32_t CurrentRow = 0;
 
 private:
-    RealDouble m_realDouble;
-    RealLong m_realLong;
-    ComplexDouble m_complexDouble;
-    ComplexLong m_complexLong;
+    PerTypeOf<std::type_identity_t> m_results;
 };
 
 } // namespace tnw

@@ -35,18 +35,18 @@ void SubDesignComp::SetBody(const std::shared_ptr<SheetModel>& body) {
 }
 
 template <typename M> M SubDesignComp::Read(int outPin) const {
-    if (Wire* w = OutputWire(outPin - 1)) return w->Get<M>();
+    if (Wire* w = ReportedWire(outPin - 1)) return w->Get<M>();
     if (!HasOutPin(outPin - 1)) return M(1, 1);
     return M(Component::GetOutPinRows(outPin - 1), Component::GetOutPinCols(outPin - 1));
 }
 
 int SubDesignComp::GetOutPinRows(int pin) const {
-    const Wire* w = OutputWire(pin);
+    const Wire* w = ReportedWire(pin);
     return w ? w->Rows : Component::GetOutPinRows(pin);
 }
 
 int SubDesignComp::GetOutPinCols(int pin) const {
-    const Wire* w = OutputWire(pin);
+    const Wire* w = ReportedWire(pin);
     return w ? w->Cols : Component::GetOutPinCols(pin);
 }
 
@@ -65,7 +65,7 @@ RealDouble SubDesignComp::EvaluateRealDouble(int outPin, Wire*, Wire*, Wire*, Wi
 }
 
 bool SubDesignComp::PropagateSize(int outPin, Wire*, Wire*, Wire*, Wire*, Wire*) {
-    if (const Wire* w = OutputWire(outPin - 1)) {
+    if (const Wire* w = ReportedWire(outPin - 1)) {
         SetOutPinRows(outPin - 1, w->Rows);
         SetOutPinCols(outPin - 1, w->Cols);
     }

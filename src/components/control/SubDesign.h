@@ -2,7 +2,7 @@
 // What the sub-design containers share: their pins, laid out from a table per pin count, the
 // link to the sheet that holds their body, and the container contract: each output reports
 // the size and value of the body wire that OutputWire gives for it, read when it is asked
-// for, or else its pin's own size and zeros of it.
+// for, or else (also while a loop's body has not run) its pin's own size and zeros of it.
 //
 // The link, not the sheet's caption, finds the body: every design numbers its instances from
 // X1, so captions repeat across designs.
@@ -52,12 +52,20 @@ protected:
     // The body wire that output pin index i reports; none by default.
     virtual Wire* OutputWire(int /*i*/) const { return nullptr; }
 
+    // A loop clears it as its run begins and sets it once its body has run: until then every
+    // output holds zeros of its pin's size, as a body's missing Output gives, not what an
+    // earlier run left on the body.
+    void SetBodyRan(bool ran) { m_bodyRan = ran; }
+
 private:
+    Wire* ReportedWire(int i) const { return m_bodyRan ? OutputWire(i) : nullptr; }
+
     template <typename M> M Read(int outPin) const;
 
     std::weak_ptr<SheetModel> m_body;
     // The body's components, which the pin maps point at, live while the container does.
     std::shared_ptr<NetList> m_bodyNets;
+    bool m_bodyRan = true;
 };
 
 } // namespace tnw

@@ -1,13 +1,11 @@
 #include "components/control/SubDesignLoader.h"
 
-#include "components/basic/Port.h"
-#include "components/control/Loops.h"
+#include "components/control/Containers.h"
 #include "components/control/New.h"
-#include "components/control/User.h"
 #include "core/Report.h"
-#include "model/DataBase.h"
 #include "model/DesignFiles.h"
 #include "model/NetList.h"
+#include "model/RunStep.h"
 #include "model/SideFiles.h"
 #include "model/Workspace.h"
 
@@ -88,22 +86,8 @@ std::unique_ptr<Component> MakeNew(Workspace& workspace, const std::string& inst
 }
 
 // Reads the body into a new sheet and builds the container; null after a message.
-std::unique_ptr<SubDesignComp> MakeContainer(const std::string& type,
-                                             const std::string& instanceName, int in, int out) {
-    if (type == "ForLoop") return std::make_unique<ForLoopComp>(instanceName, 2, 2, in, out);
-    if (type == "WhileLoop") return std::make_unique<WhileLoopComp>(instanceName, 2, 2, in, out);
-    if (type == "ForEach") {
-        if (in != 1 || out != 1) {
-            ReportError("ForEach loop must have only one input and output");
-            return nullptr;
-        }
-        return std::make_unique<ForEachComp>(instanceName, 2, 2, in, out);
-    }
-    return std::make_unique<UserComp>(instanceName, 2, 2, in, out);
-}
-
 std::unique_ptr<Component> LoadBody(SheetModel& parent, Workspace& workspace,
-                                    const std::string& type, const std::string& instanceName,
+                                    const ContainerType& type, const std::string& instanceName,
                                     const std::string& bodyFile, bool parentBeingRead) {
     ReadingBody reading(parent.DesignFileName, parentBeingRead, bodyFile);
     if (reading.Recursive()) {
@@ -117,18 +101,13 @@ std::unique_ptr<Component> LoadBody(SheetModel& parent, Workspace& workspace,
     body.DesignFileName = bodyFile;
     body.UsedAsSubcomponent = true;
     // A body whose own sub-designs failed is missing parts: it fails too.
-    if (!DataBase().Read(bodyFile, body) || body.FailedBodies > 0) {
-        ReportError(kCannotRead);
-        return nullptr;
-    }
-    ReadSetupFiles(bodyFile, body);
-    ReadDataFiles(bodyFile, body);
+    if (!ReadDesign(bodyFile, body, true).DesignFile) return nullptr;
 
     std::vector<Component*> inputs;
     std::vector<Component*> outputs;
     for (Component* c : body.Nets->Components) {
-        if (c->ComponentName == "Input") inputs.push_back(c);
-        if (c->ComponentName == "Output") outputs.push_back(c);
+        if (c->ComponentName == kBodyInputName) inputs.push_back(c);
+        if (c->ComponentName == kBodyOutputName) outputs.push_back(c);
     }
     const int in = static_cast<int>(inputs.size());
     const int out = static_cast<int>(outputs.size());
@@ -136,7 +115,7 @@ std::unique_ptr<Component> LoadBody(SheetModel& parent, Workspace& workspace,
         ReportError(kCannotCreate);
         return nullptr;
     }
-    std::unique_ptr<SubDesignComp> made = MakeContainer(type, instanceName, in, out);
+    std::unique_ptr<SubDesignComp> made = type.Make(instanceName, in, out);
     if (!made) {
         ReportError(kCannotCreate);
         return nullptr;
@@ -144,7 +123,7 @@ std::unique_ptr<Component> LoadBody(SheetModel& parent, Workspace& workspace,
     made->FileName = bodyFile;
     // Pin numbers follow the body's list order, whatever the setup files held.
     const auto number = [](Component* c, int n) {
-        if (auto* port = dynamic_cast<PortComp*>(c)) port->SetPinNumber(n);
+        if (auto* port = dynamic_cast<BodyPortKind*>(c)) port->SetPinNumber(n);
     };
     for (int i = 0; i < in; ++i) {
         made->MapInputPin(inputs[i], i);
@@ -173,11 +152,13 @@ std::unique_ptr<Component> MakeSubDesign(SheetModel& parent, const std::string& 
         ReportError(kCannotCreate);
         return nullptr;
     }
-    if (type == "New") return MakeNew(*workspace, instanceName, stored);
-    if (type != "User" && type != "ForLoop" && type != "WhileLoop" && type != "ForEach") {
+    const ContainerType* container = FindContainerType(type);
+    if (!container) {
         ReportError(kCannotCreate);
         return nullptr;
     }
+    // A type whose body is not read starts blank.
+    if (!container->Make) return MakeNew(*workspace, instanceName, stored);
     std::string bodyFile = fileName;
     if (bodyFile.empty() && workspace->ChooseBodyFile) bodyFile = workspace->ChooseBodyFile();
     if (bodyFile.empty()) return nullptr;
@@ -185,7 +166,7 @@ std::unique_ptr<Component> MakeSubDesign(SheetModel& parent, const std::string& 
     const std::uint64_t mark = workspace->LastSheetNumber();
     std::unique_ptr<Component> made;
     try {
-        made = LoadBody(parent, *workspace, type, instanceName, bodyFile, !fileName.empty());
+        made = LoadBody(parent, *workspace, *container, instanceName, bodyFile, !fileName.empty());
     } catch (...) {
         workspace->DropSheetsAfter(mark);
         ++parent.FailedBodies;

@@ -1,5 +1,8 @@
 #include "components/control/User.h"
 
+#include "components/control/BodyRun.h"
+#include "core/Report.h"
+
 namespace tnw {
 
 namespace {
@@ -40,6 +43,16 @@ UserComp::UserComp(const std::string& instanceName, int rows, int cols, int inpu
 Wire* UserComp::OutputWire(int i) const {
     const Component* output = GetOutputMap(i);
     return output ? output->GetInWire(0) : nullptr;
+}
+
+bool UserComp::RunStep(Simulator& sim) {
+    HostSheet* sheet = FindBodySheet(*this);
+    if (!sheet) {
+        ReportError("Cannot find SubDesign to simulate.");
+        return false;
+    }
+    SimulateBody(sim, *sheet);
+    return true;
 }
 
 bool UserComp::MapInputPin(Component* inner, int pin) {

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "components/control/SubDesign.h"
+#include "model/RunStep.h"
 
 namespace tnw {
 
 // Type "User": a design file used as a component. Its pins stand for the body's Input and
 // Output components; each output reports the body wire that feeds the Output mapped to it.
-class UserComp : public SubDesignComp {
+// Its run step runs the body once; without its body the pass fails.
+class UserComp : public SubDesignComp, public RunStepKind {
 public:
     UserComp(const std::string& instanceName, int rows, int cols, int inputs, int outputs);
+
+    bool RunStep(Simulator& sim) override;
 
     bool MapInputPin(Component* inner, int pin) override;
     bool MapOutputPin(Component* inner, int pin) override;

@@ -1,5 +1,4 @@
 #include "components/control/ConnectTo.h"
-#include "components/control/ControlExtension.h"
 #include "support/KindTestSupport.h"
 #include "support/NetBuilder.h"
 #include "support/RecordingReporter.h"
@@ -13,10 +12,7 @@ namespace {
 
 struct ConnectToRunTest : ::testing::Test {
     RecordingReporter rec;
-    ControlExtension ext;
-    SimulatorExtension* previous = Simulator::SetExtension(&ext);
     NetBuilder net;
-    ~ConnectToRunTest() override { Simulator::SetExtension(previous); }
 
     // A real long constant into an adder (twice) whose wire "mid" is signed and 8 bits wide.
     Wire* Mid() {

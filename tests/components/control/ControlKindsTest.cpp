@@ -21,10 +21,10 @@ const FactoryRow* FindRow(const std::vector<FactoryRow>& table, const std::strin
 TEST(ControlKinds, SubDesignTypesAndConnectArePlainComponents) {
     const std::vector<FactoryRow> table = ControlKinds();
     const char* const types[] = {"User", "New", "Connect", "ForLoop", "ForEach", "WhileLoop"};
-    ASSERT_GE(table.size(), std::size(types) + 2);
     for (std::size_t i = 0; i < std::size(types); ++i) {
-        EXPECT_STREQ(table[i].TypeName, types[i]);
-        std::unique_ptr<Component> c = table[i].Make("X");
+        const FactoryRow* row = FindRow(table, types[i]);
+        ASSERT_NE(row, nullptr) << types[i];
+        std::unique_ptr<Component> c = row->Make("X");
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(typeid(*c), typeid(Component)) << types[i];
         EXPECT_EQ(c->InstanceName, "X?") << types[i];
@@ -32,6 +32,26 @@ TEST(ControlKinds, SubDesignTypesAndConnectArePlainComponents) {
         EXPECT_EQ(c->GetNumOutputs(), 10);
         EXPECT_EQ(c->GetOutPinRows(0), 2);
         EXPECT_EQ(c->GetOutPinCols(0), 2);
+    }
+}
+
+// What each type does with a body, side by side: "New" loads a blank one, stores no file and
+// hands nothing to it; a named connection has none.
+TEST(ControlKinds, BodyTraitsOfTheContainerTypes) {
+    const std::vector<FactoryRow> table = ControlKinds();
+    struct Case {
+        const char* type;
+        bool loads, stores, hands;
+    };
+    for (const Case& c : {Case{"User", true, true, true}, Case{"ForLoop", true, true, true},
+                          Case{"ForEach", true, true, true}, Case{"WhileLoop", true, true, true},
+                          Case{"New", true, false, false}, Case{"Connect", false, false, false},
+                          Case{"ConnectTo", false, false, false}}) {
+        const FactoryRow* row = FindRow(table, c.type);
+        ASSERT_NE(row, nullptr) << c.type;
+        EXPECT_EQ(row->Body.LoadsAsSubDesign, c.loads) << c.type;
+        EXPECT_EQ(row->Body.StoresBodyFile, c.stores) << c.type;
+        EXPECT_EQ(row->Body.HandsInputToBody, c.hands) << c.type;
     }
 }
 

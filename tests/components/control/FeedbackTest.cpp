@@ -1,6 +1,6 @@
 #include "components/control/Feedback.h"
 #include "components/control/ConnectTo.h"
-#include "components/control/ControlExtension.h"
+#include "core/Report.h"
 #include "model/MatrixEditorModel.h"
 #include "model/Sheet.h"
 #include "model/SimOptions.h"
@@ -164,25 +164,30 @@ TEST(FeedbackComp, TheMatrixEditorEditsItsInitialValueAndLeavesItsOwn) {
     EXPECT_TRUE(rec.Errors().empty());
 }
 
-// A netlist run with the control-flow steps, each relaxation noting the value that the
+// A netlist run, each relaxation (as it tells of its progress) noting the value that the
 // watched Feedback outputs in the pass just completed.
 struct FeedbackRunTest : ::testing::Test {
-    struct Recording : ControlExtension {
-        bool RelaxFeedback(Simulator& sim) override {
+    struct Recording : RunState::ProgressSink {
+        void Step(const char* what, std::int64_t count) override {
+            if (std::string(what) != "Feedback") return;
+            passes.push_back(count);
             if (watched) outputs.push_back(watched->GetValueRealDouble(0).GetElement(0, 0));
-            return ControlExtension::RelaxFeedback(sim);
+            // What the progress dialog's Stop does.
+            if (count == stopAt) RunState::Abort();
         }
+        std::int64_t stopAt = 0;
         FeedbackComp* watched = nullptr;
         std::vector<double> outputs;
+        std::vector<std::int64_t> passes;
     };
 
     RecordingReporter rec;
     Recording ext;
-    SimulatorExtension* previous = Simulator::SetExtension(&ext);
+    RunState::ProgressSink* previous = RunState::SetProgressSink(&ext);
     NetBuilder net;
 
     ~FeedbackRunTest() override {
-        Simulator::SetExtension(previous);
+        RunState::SetProgressSink(previous);
         SimulationOptions().Reset();
     }
 
@@ -222,11 +227,21 @@ struct FeedbackRunTest : ::testing::Test {
     }
 };
 
+TEST_F(FeedbackRunTest, AStopDuringTheRelaxationEndsTheRun) {
+    ext.watched = AdderLoop(1, 1, "sum");
+    ext.stopAt = 3;
+    const RunResult r = RunDesign(net.Nets);
+    EXPECT_FALSE(r.simulated);
+    EXPECT_EQ(ext.passes, (std::vector<std::int64_t>{1, 2, 3}));
+    EXPECT_TRUE(rec.Errors().empty());
+}
+
 TEST_F(FeedbackRunTest, AnAdderLoopConvergesAfterEightPasses) {
     ext.watched = AdderLoop(1, 1, "sum");
     const RunResult r = RunDesign(net.Nets);
     EXPECT_TRUE(r.simulated);
     EXPECT_EQ(r.sim->GetPassCount(), 8);
+    EXPECT_EQ(ext.passes, (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 8}));
     ASSERT_EQ(ext.outputs.size(), 8u);
     EXPECT_EQ(ext.outputs[0], 1.0);
     EXPECT_DOUBLE_EQ(ext.outputs[1], 0.5 / 1.01 * (0.01 * 1 + 2)); // about 0.9950495

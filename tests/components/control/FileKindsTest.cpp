@@ -16,13 +16,6 @@
 namespace tnw::test {
 namespace {
 
-// The control-flow steps for runs built in code, as a program installs them.
-struct ControlFlowInstalled {
-    ControlExtension extension;
-    SimulatorExtension* previous = Simulator::SetExtension(&extension);
-    ~ControlFlowInstalled() { Simulator::SetExtension(previous); }
-};
-
 // The working directory changed for the test's time.
 struct WorkingDirectory {
     std::filesystem::path previous = std::filesystem::current_path();
@@ -47,7 +40,6 @@ std::string OnesText() {
 
 TEST(FileOutAndFileIn, AMatrixGoesOutAndComesBackInTheNextRun) {
     RecordingReporter rec;
-    ControlFlowInstalled installed;
     TempDir dir;
     {
         NetBuilder net;
@@ -74,7 +66,6 @@ TEST(FileOutAndFileIn, AMatrixGoesOutAndComesBackInTheNextRun) {
 
 TEST(FileOut, WritesItsWireInTheWiresOwnType) {
     RecordingReporter rec;
-    ControlFlowInstalled installed;
     TempDir dir;
     NetBuilder net;
     Component* constant = PlaceConstant(net, Cx<ComplexLong>(1, 2, {{7, -2147483647 - 1}, {0, 3}}));

@@ -1,6 +1,7 @@
 #include "components/control/Loops.h"
 #include "components/control/LastValue.h"
 #include "components/control/LoopVar.h"
+#include "core/Report.h"
 #include "model/RunCommand.h"
 #include "model/Wire.h"
 #include "support/RecordingHost.h"
@@ -135,6 +136,24 @@ struct LoopRunTest : SubDesignFixture {
     }
 };
 
+// The loops tell of every turn; a sink notes the turns and what the ForEach at hand was at.
+struct TurnRecorder : RunState::ProgressSink {
+    void Step(const char* what, std::int64_t count) override {
+        // The passes of the loops' bodies tell of themselves too.
+        if (std::string(what) == "Simulation pass") return;
+        steps.push_back(std::string(what) + " " + std::to_string(count));
+        if (each) rows.push_back(each->CurrentRow);
+        // What the progress dialog's Stop does.
+        if (static_cast<int>(steps.size()) == stopAt) RunState::Abort();
+    }
+    ForEachComp* each = nullptr;
+    int stopAt = 0;
+    std::vector<std::string> steps;
+    std::vector<int> rows;
+    RunState::ProgressSink* previous = RunState::SetProgressSink(this);
+    ~TurnRecorder() override { RunState::SetProgressSink(previous); }
+};
+
 TEST_F(LoopRunTest, ACounterThatCannotPassItsEndRunsOnceAndAnEndBelowTheStartNever) {
     const struct {
         const char* setup;
@@ -145,16 +164,15 @@ TEST_F(LoopRunTest, ACounterThatCannotPassItsEndRunsOnceAndAnEndBelowTheStartNev
         // The counter does not wrap past the largest end.
         {"Start Count\r\n2147483647\r\nMax Count\r\n2147483647\r\nCount Delta\r\n1\r\n",
          "total real double\n2147483647\t\r\n"},
-        // Never run: the body wire as it is.
-        {"Start Count\r\n5\r\nMax Count\r\n1\r\nCount Delta\r\n1\r\n", ""},
+        // Never run: zeros of the output pin's size.
+        {"Start Count\r\n5\r\nMax Count\r\n1\r\nCount Delta\r\n1\r\n",
+         "total real double\n0\t0\t\r\n0\t0\t\r\n"},
     };
     for (const auto& c : cases) {
         TempDir::Write(dir.File("for_accumulate.X2.sup"), c.setup);
         SheetModel& design = *Open("for_accumulate.tnw").Sheet;
         ASSERT_TRUE(RunSheet(ws, design)) << c.setup;
-        if (*c.total) {
-            EXPECT_EQ(Value(design, "total"), c.total) << c.setup;
-        }
+        EXPECT_EQ(Value(design, "total"), c.total) << c.setup;
     }
     EXPECT_TRUE(rec.Errors().empty());
 }
@@ -258,6 +276,167 @@ TEST_F(LoopRunTest, ABodyDrawnOnASheetNumbersItsPinsInTheOrderItsPortsWerePlaced
     // s = 0, 1, 2 before the runs: A counted up to B.
     EXPECT_EQ(Value(design, "counted"), "counted real double\n3\t\r\n");
     EXPECT_TRUE(rec.Errors().empty()) << rec.Errors().front();
+}
+
+TEST_F(LoopRunTest, ALoopWhoseBodyDoesNotRunThisTimeHoldsZerosNotTheLastRunsResult) {
+    TempDir::Write(dir.File("for_accumulate.X2.sup"),
+                   "Start Count\r\n1\r\nMax Count\r\n3\r\nCount Delta\r\n1\r\n");
+    SheetModel& design = *Open("for_accumulate.tnw").Sheet;
+    TurnRecorder turns;
+    ASSERT_TRUE(RunSheet(ws, design));
+    EXPECT_EQ(turns.steps, (std::vector<std::string>{"For Loop 1", "For Loop 2", "For Loop 3"}));
+    const std::string ran = Value(design, "total");
+    EXPECT_NE(ran, "total real double\n0\t\r\n");
+    auto* loop = dynamic_cast<ForLoopComp*>(design.FindInstanceByNumber(2));
+    ASSERT_NE(loop, nullptr);
+    loop->StartCount = 5;
+    loop->MaxCount = 1;
+    ASSERT_TRUE(RunSheet(ws, design));
+    EXPECT_EQ(Value(design, "total"), "total real double\n0\t\r\n");
+    // Running again, it gives what its body computes once more.
+    loop->StartCount = 1;
+    loop->MaxCount = 3;
+    ASSERT_TRUE(RunSheet(ws, design));
+    EXPECT_EQ(Value(design, "total"), ran);
+    EXPECT_TRUE(rec.Errors().empty());
+}
+
+TEST_F(LoopRunTest, AStopDuringALoopEndsItAtThatTurn) {
+    const struct {
+        const char* design;
+        const char* setupFile;
+        const char* setup;
+        const char* what;
+    } cases[] = {
+        {"for_accumulate.tnw", "for_accumulate.X2.sup",
+         "Start Count\r\n2\r\nMax Count\r\n2147483647\r\nCount Delta\r\n1\r\n", "For Loop 3"},
+        // 3 + 4i grows for ever while its modulus is at least 0.
+        {"while_modulus.tnw", "while_modulus.X3.sup", "While condition\r\n3\r\n", "While Loop 3"},
+    };
+    TempDir::Write(dir.File("while_modulus.X2.dat"), "0+i0\t\r\n");
+    for (const auto& c : cases) {
+        TempDir::Write(dir.File(c.setupFile), c.setup);
+        SheetModel& design = *Open(c.design).Sheet;
+        TurnRecorder turns;
+        turns.stopAt = 3;
+        EXPECT_FALSE(RunSheet(ws, design)) << c.design;
+        EXPECT_EQ(turns.steps.size(), 3u) << c.design;
+        EXPECT_EQ(turns.steps.back(), c.what);
+    }
+    SheetModel& design = *Open("foreach_complex.tnw").Sheet;
+    TurnRecorder turns;
+    turns.stopAt = 2;
+    EXPECT_FALSE(RunSheet(ws, design));
+    EXPECT_EQ(turns.steps, (std::vector<std::string>{"ForEach 1", "ForEach 2"}));
+}
+
+TEST_F(LoopRunTest, AWhileLoopRunsWhileItsConditionHolds) {
+    // A is 3 + 4i (modulus 5), each run adds 1 to it; B as given.
+    const std::string zeros = "s complex double\n0+i0\t0+i0\t\r\n0+i0\t0+i0\t\r\n";
+    const struct {
+        const char* condition;
+        const char* b;
+        std::string s;
+        int runs;
+    } cases[] = {
+        {"0", "5+i0", zeros, 0},                          // 5 < 5 fails at once
+        {"1", "5+i0", "s complex double\n4+i4\t\r\n", 1}, // 5 <= 5, then 5.66 is not
+        {"2", "5+i0", "s complex double\n4+i4\t\r\n", 1}, // 5 = 5, then no more
+        {"2", "6+i0", zeros, 0},
+        {"4", "5+i0", zeros, 0}, // 5 > 5 fails: strictly greater
+        {"4", "4+i0", "", -1},   // greater for ever: stopped at the run limit
+        {"7", "0+i0", zeros, 0}, // no such condition: never runs
+        {"-1", "0+i0", zeros, 0},
+    };
+    for (const auto& c : cases) {
+        Edit("while_modulus.X3.sup", "0", c.condition);
+        TempDir::Write(dir.File("while_modulus.X2.dat"), std::string(c.b) + "\t\r\n");
+        SheetModel& design = *Open("while_modulus.tnw").Sheet;
+        rec.Clear();
+        TurnRecorder turns;
+        RunSheet(ws, design);
+        if (c.runs < 0) {
+            EXPECT_EQ(rec.Errors(), std::vector<std::string>{"error: While loop count exceeded"});
+            EXPECT_EQ(turns.steps.size(), std::size_t{WhileLoopComp::kMaxRuns});
+        } else {
+            EXPECT_TRUE(rec.Errors().empty()) << c.condition << " " << c.b;
+            EXPECT_EQ(Value(design, "s"), c.s) << c.condition << " " << c.b;
+            EXPECT_EQ(turns.steps.size(), std::size_t(c.runs)) << c.condition << " " << c.b;
+        }
+        // Back to the stored condition for the next case.
+        Edit("while_modulus.X3.sup", c.condition, "0");
+    }
+}
+
+TEST_F(LoopRunTest, AForEachLoopVarSeesTheRowIndexRowsOuter) {
+    Save("row_body.tnw", [](SheetModel& s) {
+        s.CreateInstance(0, 0, "Input", 1, "");
+        Component* var = s.CreateInstance(100, 0, "LoopVar", 2, "");
+        Component* out = s.CreateInstance(100, 100, "Output", 3, "");
+        ASSERT_NE(Draw(s, var, out, 0, "row"), nullptr);
+    });
+    SheetModel& sheet = *ws.NewSheet("NONAME1");
+    Component* k = sheet.CreateInstance(0, 0, "Constant", 1, "");
+    k->SetValueRealDouble(RealDouble(2, 3), 2, 3, 0);
+    auto* each = dynamic_cast<ForEachComp*>(
+        sheet.CreateInstance(200, 0, "ForEach", 2, dir.File("row_body.tnw")));
+    ASSERT_NE(each, nullptr);
+    Component* out = sheet.CreateInstance(400, 0, "Output", 3, "");
+    ASSERT_NE(Draw(sheet, k, each, 0, "in"), nullptr);
+    ASSERT_NE(Draw(sheet, each, out, 0, "rows"), nullptr);
+    TurnRecorder turns;
+    turns.each = each;
+    ASSERT_TRUE(RunSheet(ws, sheet));
+    EXPECT_EQ(Value(sheet, "rows"), "rows real double\n0\t0\t0\t\r\n1\t1\t1\t\r\n");
+    // Each turn tells of itself before it sets its row: the row of the turn before.
+    EXPECT_EQ(turns.rows, (std::vector<int>{0, 0, 0, 0, 1, 1}));
+    EXPECT_EQ(turns.steps.back(), "ForEach 6");
+    EXPECT_TRUE(rec.Errors().empty());
+}
+
+TEST_F(LoopRunTest, ALoopWithoutItsBodyOrWithABodyItCannotRunSaysSo) {
+    const struct {
+        const char* design;
+        int instance;
+        const char* message;
+    } cases[] = {
+        {"for_accumulate.tnw", 2, "Cannot find For Loop design to simulate."},
+        {"while_modulus.tnw", 3, "Cannot find While Loop design to simulate."},
+        {"foreach_complex.tnw", 2, "Cannot find ForEach design to simulate."},
+    };
+    for (const auto& c : cases) {
+        SheetModel& design = *Open(c.design).Sheet;
+        auto* loop = dynamic_cast<SubDesignComp*>(design.FindInstanceByNumber(c.instance));
+        ASSERT_NE(loop, nullptr) << c.design;
+        loop->SetBody(nullptr);
+        rec.Clear();
+        // The outer pass goes on.
+        EXPECT_TRUE(RunSheet(ws, design)) << c.design;
+        EXPECT_EQ(rec.Errors(), std::vector<std::string>{std::string("error: ") + c.message});
+    }
+
+    SheetModel& design = *Open("foreach_complex.tnw").Sheet;
+    auto* each = dynamic_cast<ForEachComp*>(design.FindInstanceByNumber(2));
+    ASSERT_NE(each, nullptr);
+    SheetModel& body = *each->Body();
+    Component* input = nullptr;
+    for (Component* c : body.Nets->Components)
+        if (c->ModelName == "Input") input = c;
+    ASSERT_NE(input, nullptr);
+    // The outer wire no longer reaches the body's Input.
+    Wire* outer = input->GetExternalInput(0);
+    input->SetExternalInput(nullptr, 0);
+    rec.Clear();
+    RunSheet(ws, design);
+    EXPECT_EQ(rec.Errors(), std::vector<std::string>{"error: No input wire in ForEach design."});
+    input->SetExternalInput(outer, 0);
+    // A second Input in the body.
+    body.CreateInstance(300, 300, "Input", body.NextInstanceNumber(), "");
+    rec.Clear();
+    RunSheet(ws, design);
+    EXPECT_EQ(rec.Errors(),
+              std::vector<std::string>{
+                  "error: Exactly one input or output must be used in ForEach design."});
 }
 
 TEST_F(LoopRunTest, AForEachBodyNeedsExactlyOneInputAndOneOutput) {

@@ -1,0 +1,110 @@
+#include "components/control/BodyRun.h"
+
+#include "components/control/Containers.h"
+#include "components/control/LastValue.h"
+#include "components/control/LoopVar.h"
+#include "components/control/SubDesign.h"
+#include "core/Report.h"
+#include "model/NetList.h"
+#include "model/Sheet.h"
+#include "model/Simulator.h"
+#include "model/SimulatorHost.h"
+
+#include <string>
+
+namespace tnw {
+
+HostSheet* FindBodySheet(const Component& container) {
+    const auto* sub = dynamic_cast<const SubDesignComp*>(&container);
+    const std::shared_ptr<SheetModel> body = sub ? sub->Body() : nullptr;
+    return body ? &body->RunView() : nullptr;
+}
+
+bool SimulateBody(Simulator& outer, HostSheet& sheet) {
+    SimulatorHost& host = CurrentSimulatorHost();
+    const std::shared_ptr<NetList> nets = sheet.GetNetList();
+    if (!nets) return false;
+    auto nested = std::make_shared<Simulator>();
+    host.ShowNetListView(host.NetListChecked(), *nets);
+    const bool log = host.MessageChecked();
+    host.ShowRunLog(log, colours::Red);
+    if (log) LogLine("**Subdesign simulation started**");
+
+    // The body is part of this design only while it runs: run by itself it has no outer wires.
+    struct Parented {
+        NetList& nets;
+        ~Parented() { nets.SetParent(nullptr); }
+    } parented{*nets};
+    nets->SetParent(outer.GetNetList().get());
+
+    bool ran = nested->PreSimulate(nets, 0.01, 0.01, 10);
+    if (ran) {
+        if (log) {
+            LogLine("**Subdesign Pre-simulation pass complete**");
+            LogLine(std::to_string(sheet.WireCount()) + " Wires in subdesign:");
+            LogLine(std::to_string(sheet.InstanceCount()) + " Instances in subdesign");
+        }
+        ran = nested->Simulate();
+    } else if (log) {
+        LogLine("Subdesign Pre-Simulation pass failed");
+    }
+    if (!ran) {
+        if (log) LogLine("Subdesign simulation pass failed");
+        return false;
+    }
+    if (log) LogLine("**Subdesign Simulation complete**");
+    sheet.RedrawWires();
+    if (host.SubdesignResultsChecked()) {
+        host.ResultsSetSimulator(nested);
+        host.ShowResultsView(host.ResultsChecked(), "Subdesign simulation Tables");
+        host.PlotSetSimulator(nested);
+        host.ShowPlotView(host.PlotChecked(), "Subdesign simulation Plots");
+    }
+    return true;
+}
+
+void HandOver(Component& c, Wire* from, const Wire* typeOf) {
+    if (!from || !typeOf) return;
+    WithTypeOf(*typeOf, [&](auto tag) {
+        using M = typename decltype(tag)::Type;
+        MatrixTraits<M>::SetValue(c, from->Get<M>(), from->Rows, from->Cols, 0);
+    });
+}
+
+bool FindBody(Simulator& sim, LoopBody& body, const char* missing) {
+    const Component* container = sim.GetCurrent();
+    body.sheet = container ? FindBodySheet(*container) : nullptr;
+    body.nets = body.sheet ? body.sheet->GetNetList() : nullptr;
+    if (!body.nets) {
+        ReportError(missing);
+        return false;
+    }
+    for (Component* c : body.nets->Components) {
+        if (auto* var = dynamic_cast<LoopVarComp*>(c)) body.loopVar = var;
+        if (auto* last = dynamic_cast<LastValueComp*>(c)) {
+            if (Wire* named = body.nets->FindLastWire(last->GetNetName()))
+                last->SetNamedWire(named);
+            last->SetFirstPass(true);
+            body.lastValues.push_back(last);
+        }
+        if (c->ModelName == kBodyInputName) body.inputs.push_back(c);
+        if (c->ModelName == kBodyOutputName) body.outputs.push_back(c);
+    }
+    return true;
+}
+
+void HandLoopValue(LoopVarComp* var, double v) {
+    if (!var) return;
+    RealDouble value(1, 1);
+    value.SetElement(0, 0, v);
+    var->SetValueRealDouble(std::move(value), 1, 1, 1);
+}
+
+void TakeLastValues(const LoopBody& body) {
+    for (LastValueComp* last : body.lastValues) {
+        last->SetFirstPass(false);
+        HandOver(*last, last->GetNamedWire(), last->GetInWire(0));
+    }
+}
+
+} // namespace tnw
