@@ -58,7 +58,9 @@ template <typename M> M FeedbackComp::Compute(int, const InWires&) {
         FedBack.Take(fedBack);
         return Initial.Of<M>();
     }
-    return Value.Of<M>();
+    // Shared with the wire until either side writes: the relaxation writes the next value
+    // elsewhere, so the current one is never copied.
+    return Value.Of<M>().Share();
 }
 
 bool FeedbackComp::PropagateSize(int outPin, Wire*, Wire*, Wire*, Wire*, Wire*) {
@@ -197,28 +199,106 @@ template <typename T> T Relaxed(double g, double w, T a, T b) {
         return v;
 }
 
-struct Relaxation {
-    double accuracy;
-    int passCount;
-};
+// The change of an element since the step before, in percent, from its current and previous
+// parts; complex elements compare their moduli.
+template <typename T, std::size_t Parts> double Change(const T* a, const T* prev) {
+    double ratio = 0.0;
+    if constexpr (Parts == 2)
+        ratio = Modulus(a[0], a[1]) / (Modulus(prev[0], prev[1]) + 1e-14);
+    else
+        ratio = static_cast<double>(a[0]) / (static_cast<double>(prev[0]) + 1e-14);
+    return std::fabs(1.0 - ratio) * 100.0;
+}
 
-// One relaxation step of f in type M over a rows x cols fan-out wire: each element either
-// moves toward the fed-back wire's value (counter down) or, having changed by no more than the
-// accuracy since the step before, stays (counter up).
+// Real double is relaxed unconditionally after the first pass, the others after two.
+template <typename M> constexpr int kUnconditionalPasses = std::is_same_v<M, RealDouble> ? 1 : 2;
+
+} // namespace
+
 template <typename M>
-void RelaxStep(FeedbackComp& f, Wire& fedBackWire, int rows, int cols, const Relaxation& run,
-               int& counter) {
+void FeedbackComp::RelaxStep(Wire& fedBackWire, int rows, int cols, const Relaxation& run,
+                             int& counter) {
+    if (!RelaxInPlace<M>(fedBackWire, rows, cols, run, counter))
+        RelaxByCopies<M>(fedBackWire, rows, cols, run, counter);
+}
+
+// The next value goes into the storage of the fed-back value, which the element loop reads just
+// before it writes there, and the current value becomes the fed-back one: a pass after the first
+// makes, fills and copies no matrix, and the fed-back wire is read in place. Taken only where no
+// access can give a message and both held values are plain rows x cols matrices, so the values
+// left are exactly those the step by copies leaves.
+template <typename M>
+bool FeedbackComp::RelaxInPlace(Wire& fedBackWire, int rows, int cols, const Relaxation& run,
+                                int& counter) {
     using T = ElementType<M>;
-    const double g = f.GetFeedbackFactor();
-    const double w = f.GetLagValue();
-    const M current = MatrixTraits<M>::GetValue(f, 1);
+    constexpr std::size_t parts = kElementParts<M>;
+    static const M fresh(1, 1);
+    // The fed-back value's ones are not made here: the step by copies makes them later.
+    if (RunState::Aborted() || rows < 1 || cols < 1 || !FedBack.Made<M>()) return false;
+    const auto plain = [&](const M& m) {
+        return m.GetRows() == static_cast<std::uint32_t>(rows) &&
+               m.GetColumns() == static_cast<std::uint32_t>(cols) && m.HasStorage() &&
+               SameMatrixState(m, fresh);
+    };
+    M& current = Value.Of<M>();
+    M& previous = FedBack.Of<M>();
+    if (!plain(current) || !plain(previous)) return false;
+    const M* fedBack = fedBackWire.HeldValue<M>();
+    if (!fedBack || fedBack->GetRows() < static_cast<std::uint32_t>(rows) ||
+        fedBack->GetColumns() < static_cast<std::uint32_t>(cols) || !fedBack->HasStorage())
+        return false;
+
+    // The writable storage first: making it its own leaves whoever shared it the old elements.
+    T* next = previous.Data();
+    const T* a = std::as_const(current).Data();
+    const T* b = fedBack->Data();
+    const std::size_t stride = std::size_t{fedBack->GetColumns()} * parts;
+    const double g = FeedbackFactor;
+    const double w = LagValue;
+    const bool unconditional = run.PassCount <= kUnconditionalPasses<M>;
+    for (int r = 0; r < rows; ++r) {
+        const T* bRow = b + static_cast<std::size_t>(r) * stride;
+        for (std::size_t e = 0; e < static_cast<std::size_t>(cols) * parts; e += parts) {
+            if (Change<T, parts>(a + e, next + e) > run.Accuracy || unconditional) {
+                --counter;
+                for (std::size_t p = 0; p < parts; ++p)
+                    next[e + p] = Relaxed(g, w, a[e + p], bRow[e + p]);
+            } else {
+                ++counter;
+                for (std::size_t p = 0; p < parts; ++p)
+                    next[e + p] = a[e + p];
+            }
+        }
+        const std::size_t row = static_cast<std::size_t>(cols) * parts;
+        a += row;
+        next += row;
+    }
+    // The fed-back value becomes the current one and the current value the next one, each of
+    // rows x cols as the two hand-overs make them.
+    current.Swap(previous);
+    ValueRows = rows;
+    ValueCols = cols;
+    SetOutPinRows(0, rows);
+    SetOutPinCols(0, cols);
+    return true;
+}
+
+// Each element either moves toward the fed-back wire's value (counter down) or, having changed
+// by no more than the accuracy since the step before, stays (counter up). Every read and write
+// goes through the checked accessors and the held values are replaced by new matrices, so sizes
+// that differ, a wire of another type and an aborted run give their messages.
+template <typename M>
+void FeedbackComp::RelaxByCopies(Wire& fedBackWire, int rows, int cols, const Relaxation& run,
+                                 int& counter) {
+    using T = ElementType<M>;
+    const double g = GetFeedbackFactor();
+    const double w = GetLagValue();
+    const M current = MatrixTraits<M>::GetValue(*this, 1);
     M present(rows, cols);
     present = current;
     M next(rows, cols);
     const M fedBack = fedBackWire.Get<M>();
-    const M previous = f.GetFedBack<M>();
-    // Real double is relaxed unconditionally after the first pass, the others after two.
-    const int unconditional = std::is_same_v<M, RealDouble> ? 1 : 2;
+    const M previous = GetFedBack<M>();
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
             const auto row = static_cast<std::uint32_t>(r);
@@ -226,13 +306,10 @@ void RelaxStep(FeedbackComp& f, Wire& fedBackWire, int rows, int cols, const Rel
             const Element<T> a = GetAt(current, row, col);
             const Element<T> b = GetAt(fedBack, row, col);
             const Element<T> prev = GetAt(previous, row, col);
-            double change = 0.0;
-            if constexpr (IsComplexMatrix<M>)
-                change = Modulus(a.Re, a.Im) / (Modulus(prev.Re, prev.Im) + 1e-14);
-            else
-                change = static_cast<double>(a.Re) / (static_cast<double>(prev.Re) + 1e-14);
-            change = std::fabs(1.0 - change) * 100.0;
-            if (change > run.accuracy || run.passCount <= unconditional) {
+            const T aParts[] = {a.Re, a.Im};
+            const T prevParts[] = {prev.Re, prev.Im};
+            if (Change<T, kElementParts<M>>(aParts, prevParts) > run.Accuracy ||
+                run.PassCount <= kUnconditionalPasses<M>) {
                 --counter;
                 SetAt(next, row, col, {Relaxed(g, w, a.Re, b.Re), Relaxed(g, w, a.Im, b.Im)});
             } else {
@@ -241,11 +318,9 @@ void RelaxStep(FeedbackComp& f, Wire& fedBackWire, int rows, int cols, const Rel
             }
         }
     }
-    f.SetFedBack<M>(std::move(present), rows, cols);
-    MatrixTraits<M>::SetValue(f, std::move(next), rows, cols, 1);
+    SetFedBack<M>(std::move(present), rows, cols);
+    MatrixTraits<M>::SetValue(*this, std::move(next), rows, cols, 1);
 }
-
-} // namespace
 
 bool FeedbackComp::AfterPass(Simulator& sim) {
     const std::shared_ptr<NetList> nets = sim.GetNetList();
@@ -256,7 +331,7 @@ bool FeedbackComp::AfterPass(Simulator& sim) {
         if (auto* f = c->IsFeedback ? dynamic_cast<FeedbackComp*>(c) : nullptr)
             f->SetFirstPass(false);
 
-    const Relaxation run{sim.GetRelativeAccuracy(), sim.GetPassCount()};
+    const Relaxation run{.Accuracy = sim.GetRelativeAccuracy(), .PassCount = sim.GetPassCount()};
     // The verdict of the last fan-out wire relaxed; with none relaxed the outputs stand.
     bool converged = true;
     FeedbackComp* relaxed = nullptr;
@@ -278,7 +353,7 @@ bool FeedbackComp::AfterPass(Simulator& sim) {
                 ForTypes<RealLong, ComplexLong, RealDouble, ComplexDouble>([&](auto tag) {
                     using M = typename decltype(tag)::Type;
                     if (FlagsSelect<M>(*relaxed))
-                        RelaxStep<M>(*relaxed, *fedBackWire, out->Rows, out->Cols, run, counter);
+                        relaxed->RelaxStep<M>(*fedBackWire, out->Rows, out->Cols, run, counter);
                 });
                 converged = counter > 0;
             }

@@ -85,6 +85,22 @@ protected:
     int HandOverPin(int) const override { return 0; }
 
 private:
+    // What one relaxation step reads besides the values: the run's accuracy and pass count.
+    struct Relaxation {
+        double Accuracy;
+        int PassCount;
+    };
+    // One relaxation step in type M over a rows x cols fan-out wire; counter goes down for each
+    // element relaxed and up for each converged one.
+    template <typename M>
+    void RelaxStep(Wire& fedBackWire, int rows, int cols, const Relaxation& run, int& counter);
+    // The step in the storage the values already have, where that gives the same; false, nothing
+    // touched, otherwise.
+    template <typename M>
+    bool RelaxInPlace(Wire& fedBackWire, int rows, int cols, const Relaxation& run, int& counter);
+    template <typename M>
+    void RelaxByCopies(Wire& fedBackWire, int rows, int cols, const Relaxation& run, int& counter);
+
     template <typename M> bool TakeInitial(M value, int rows, int cols) {
         return TakeHeld(*this, Initial, std::move(value), ValueRows, ValueCols, rows, cols, 0);
     }
