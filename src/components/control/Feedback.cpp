@@ -52,11 +52,11 @@ FeedbackComp::FeedbackComp(const std::string& instanceName, int rows, int cols)
 template <typename M> M FeedbackComp::Compute(int, const InWires&) {
     if (FirstPass) {
         // Taken whole: the initial value may have another size than the values it replaces.
+        // Copies, as the relaxation writes into the current and fed-back values' storage.
         M current = Initial.Of<M>();
         M fedBack = Initial.Of<M>();
         Value.Take(current);
         FedBack.Take(fedBack);
-        return Initial.Of<M>();
     }
     // Shared with the wire until either side writes: the relaxation writes the next value
     // elsewhere, so the current one is never copied.
@@ -190,9 +190,10 @@ double Modulus(std::int32_t re, std::int32_t im) {
     return std::sqrt(static_cast<double>(SquareSum(re, im)));
 }
 
-// One part of a relaxed element, g / (w + 1) x (w x a + b); long parts by the 32-bit rule.
-template <typename T> T Relaxed(double g, double w, T a, T b) {
-    const double v = g / (w + 1) * (w * static_cast<double>(a) + static_cast<double>(b));
+// One part of a relaxed element, g / (w + 1) x (w x a + b), given factor = g / (w + 1), which
+// is what the formula computes first; long parts by the 32-bit rule.
+template <typename T> T Relaxed(double factor, double w, T a, T b) {
+    const double v = factor * (w * static_cast<double>(a) + static_cast<double>(b));
     if constexpr (std::is_same_v<T, std::int32_t>)
         return DoubleToLong(v);
     else
@@ -253,18 +254,20 @@ bool FeedbackComp::RelaxInPlace(Wire& fedBackWire, int rows, int cols, const Rel
     const T* a = std::as_const(current).Data();
     const T* b = fedBack->Data();
     const std::size_t stride = std::size_t{fedBack->GetColumns()} * parts;
-    const double g = FeedbackFactor;
     const double w = LagValue;
+    const double factor = FeedbackFactor / (w + 1);
+    const double accuracy = run.Accuracy;
     const bool unconditional = run.PassCount <= kUnconditionalPasses<M>;
+    int n = counter;
     for (int r = 0; r < rows; ++r) {
         const T* bRow = b + static_cast<std::size_t>(r) * stride;
         for (std::size_t e = 0; e < static_cast<std::size_t>(cols) * parts; e += parts) {
-            if (Change<T, parts>(a + e, next + e) > run.Accuracy || unconditional) {
-                --counter;
+            if (Change<T, parts>(a + e, next + e) > accuracy || unconditional) {
+                --n;
                 for (std::size_t p = 0; p < parts; ++p)
-                    next[e + p] = Relaxed(g, w, a[e + p], bRow[e + p]);
+                    next[e + p] = Relaxed(factor, w, a[e + p], bRow[e + p]);
             } else {
-                ++counter;
+                ++n;
                 for (std::size_t p = 0; p < parts; ++p)
                     next[e + p] = a[e + p];
             }
@@ -273,6 +276,7 @@ bool FeedbackComp::RelaxInPlace(Wire& fedBackWire, int rows, int cols, const Rel
         a += row;
         next += row;
     }
+    counter = n;
     // The fed-back value becomes the current one and the current value the next one, each of
     // rows x cols as the two hand-overs make them.
     current.Swap(previous);
@@ -291,8 +295,8 @@ template <typename M>
 void FeedbackComp::RelaxByCopies(Wire& fedBackWire, int rows, int cols, const Relaxation& run,
                                  int& counter) {
     using T = ElementType<M>;
-    const double g = GetFeedbackFactor();
     const double w = GetLagValue();
+    const double factor = GetFeedbackFactor() / (w + 1);
     const M current = MatrixTraits<M>::GetValue(*this, 1);
     M present(rows, cols);
     present = current;
@@ -311,7 +315,8 @@ void FeedbackComp::RelaxByCopies(Wire& fedBackWire, int rows, int cols, const Re
             if (Change<T, kElementParts<M>>(aParts, prevParts) > run.Accuracy ||
                 run.PassCount <= kUnconditionalPasses<M>) {
                 --counter;
-                SetAt(next, row, col, {Relaxed(g, w, a.Re, b.Re), Relaxed(g, w, a.Im, b.Im)});
+                SetAt(next, row, col,
+                      {Relaxed(factor, w, a.Re, b.Re), Relaxed(factor, w, a.Im, b.Im)});
             } else {
                 ++counter;
                 SetAt(next, row, col, a);
