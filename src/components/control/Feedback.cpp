@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <istream>
 #include <memory>
+#include <vector>
 
 namespace tnw {
 
@@ -249,8 +250,21 @@ bool FeedbackComp::RelaxInPlace(Wire& fedBackWire, int rows, int cols, const Rel
         fedBack->GetColumns() < static_cast<std::uint32_t>(cols) || !fedBack->HasStorage())
         return false;
 
+    // When the output drives several wires, the fed-back value of the second step is still the
+    // value those wires show: the next value then goes into a spare kept for the run instead.
+    M* target = &previous;
+    if (previous.SharesElements()) {
+        if (!Spare) Spare = std::make_unique<HeldValues>();
+        M& spare = Spare->Of<M>();
+        if (!plain(spare)) {
+            M unset(rows, cols, detail::Unset{});
+            spare.Swap(unset);
+        }
+        target = &spare;
+    }
     // The writable storage first: making it its own leaves whoever shared it the old elements.
-    T* next = previous.Data();
+    T* next = target->Data();
+    const T* prev = std::as_const(previous).Data();
     const T* a = std::as_const(current).Data();
     const T* b = fedBack->Data();
     const std::size_t stride = std::size_t{fedBack->GetColumns()} * parts;
@@ -262,7 +276,7 @@ bool FeedbackComp::RelaxInPlace(Wire& fedBackWire, int rows, int cols, const Rel
     for (int r = 0; r < rows; ++r) {
         const T* bRow = b + static_cast<std::size_t>(r) * stride;
         for (std::size_t e = 0; e < static_cast<std::size_t>(cols) * parts; e += parts) {
-            if (Change<T, parts>(a + e, next + e) > accuracy || unconditional) {
+            if (Change<T, parts>(a + e, prev + e) > accuracy || unconditional) {
                 --n;
                 for (std::size_t p = 0; p < parts; ++p)
                     next[e + p] = Relaxed(factor, w, a[e + p], bRow[e + p]);
@@ -274,12 +288,14 @@ bool FeedbackComp::RelaxInPlace(Wire& fedBackWire, int rows, int cols, const Rel
         }
         const std::size_t row = static_cast<std::size_t>(cols) * parts;
         a += row;
+        prev += row;
         next += row;
     }
     counter = n;
     // The fed-back value becomes the current one and the current value the next one, each of
-    // rows x cols as the two hand-overs make them.
+    // rows x cols as the two hand-overs make them; a spare used takes the old fed-back value.
     current.Swap(previous);
+    if (target != &previous) current.Swap(*target);
     ValueRows = rows;
     ValueCols = cols;
     SetOutPinRows(0, rows);
@@ -341,6 +357,14 @@ bool FeedbackComp::AfterPass(Simulator& sim) {
     bool converged = true;
     FeedbackComp* relaxed = nullptr;
     Wire* fedBackWire = nullptr;
+    // Spares serve the passes this one starts and go when the repetition has ended below it.
+    struct SpareRelease {
+        std::vector<FeedbackComp*> Kept;
+        ~SpareRelease() {
+            for (FeedbackComp* f : Kept)
+                f->Spare.reset();
+        }
+    } spares;
     for (Component* c : sim.GetPending()) {
         if (sim.IsAborted()) return false;
         if (c->ComponentName == kRelaxedName) {
@@ -360,6 +384,9 @@ bool FeedbackComp::AfterPass(Simulator& sim) {
                     if (FlagsSelect<M>(*relaxed))
                         relaxed->RelaxStep<M>(*fedBackWire, out->Rows, out->Cols, run, counter);
                 });
+                if (relaxed->Spare &&
+                    std::find(spares.Kept.begin(), spares.Kept.end(), relaxed) == spares.Kept.end())
+                    spares.Kept.push_back(relaxed);
                 converged = counter > 0;
             }
         }

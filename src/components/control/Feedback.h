@@ -7,6 +7,7 @@
 #include "model/WireBinding.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace tnw {
@@ -107,6 +108,9 @@ private:
 
     HeldValues Initial;
     HeldValues FedBack;
+    // Storage for the next value while the fed-back value's is still shared; only when the output
+    // drives several wires, and only during the relaxation.
+    std::unique_ptr<HeldValues> Spare;
     // Outside a run it outputs its initial value.
     bool FirstPass = true;
     Wire* FeedbackWire = nullptr;
