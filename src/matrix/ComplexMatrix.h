@@ -70,6 +70,8 @@ public:
     std::uint32_t GetRows() const noexcept { return NumRows; }
     std::uint32_t GetColumns() const noexcept { return NumCols; }
     bool HasStorage() const noexcept { return !Elements.empty(); }
+    // True while another matrix still shares the elements (see Share).
+    bool SharesElements() const noexcept { return Elements.Shared(); }
     // Lends the storage to the next matrix of its size made while the loan lasts; the matrix is
     // then 0 x 0. False, nothing changed, when it cannot be lent.
     bool LendStorage(detail::StorageLoan<T>& loan) {

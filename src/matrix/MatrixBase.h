@@ -122,6 +122,9 @@ public:
         return shared;
     }
 
+    // True while another store still shares the elements: writing would copy them.
+    bool Shared() const noexcept { return m_shared && m_shared.use_count() > 1; }
+
     const T* data() const noexcept { return Values().data(); }
     T* data() { return Own().data(); }
     std::size_t size() const noexcept { return Values().size(); }

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <istream>
 #include <memory>
+#include <vector>
 
 namespace tnw {
 
@@ -52,13 +53,15 @@ FeedbackComp::FeedbackComp(const std::string& instanceName, int rows, int cols)
 template <typename M> M FeedbackComp::Compute(int, const InWires&) {
     if (FirstPass) {
         // Taken whole: the initial value may have another size than the values it replaces.
+        // Copies, as the relaxation writes into the current and fed-back values' storage.
         M current = Initial.Of<M>();
         M fedBack = Initial.Of<M>();
         Value.Take(current);
         FedBack.Take(fedBack);
-        return Initial.Of<M>();
     }
-    return Value.Of<M>();
+    // Shared with the wire until either side writes: the relaxation writes the next value
+    // elsewhere, so the current one is never copied.
+    return Value.Of<M>().Share();
 }
 
 bool FeedbackComp::PropagateSize(int outPin, Wire*, Wire*, Wire*, Wire*, Wire*) {
@@ -188,37 +191,134 @@ double Modulus(std::int32_t re, std::int32_t im) {
     return std::sqrt(static_cast<double>(SquareSum(re, im)));
 }
 
-// One part of a relaxed element, g / (w + 1) x (w x a + b); long parts by the 32-bit rule.
-template <typename T> T Relaxed(double g, double w, T a, T b) {
-    const double v = g / (w + 1) * (w * static_cast<double>(a) + static_cast<double>(b));
+// One part of a relaxed element, g / (w + 1) x (w x a + b), given factor = g / (w + 1), which
+// is what the formula computes first; long parts by the 32-bit rule.
+template <typename T> T Relaxed(double factor, double w, T a, T b) {
+    const double v = factor * (w * static_cast<double>(a) + static_cast<double>(b));
     if constexpr (std::is_same_v<T, std::int32_t>)
         return DoubleToLong(v);
     else
         return v;
 }
 
-struct Relaxation {
-    double accuracy;
-    int passCount;
-};
+// The change of an element since the step before, in percent, from its current and previous
+// parts; complex elements compare their moduli.
+template <typename T, std::size_t Parts> double Change(const T* a, const T* prev) {
+    double ratio = 0.0;
+    if constexpr (Parts == 2)
+        ratio = Modulus(a[0], a[1]) / (Modulus(prev[0], prev[1]) + 1e-14);
+    else
+        ratio = static_cast<double>(a[0]) / (static_cast<double>(prev[0]) + 1e-14);
+    return std::fabs(1.0 - ratio) * 100.0;
+}
 
-// One relaxation step of f in type M over a rows x cols fan-out wire: each element either
-// moves toward the fed-back wire's value (counter down) or, having changed by no more than the
-// accuracy since the step before, stays (counter up).
+// Real double is relaxed unconditionally after the first pass, the others after two.
+template <typename M> constexpr int kUnconditionalPasses = std::is_same_v<M, RealDouble> ? 1 : 2;
+
+} // namespace
+
 template <typename M>
-void RelaxStep(FeedbackComp& f, Wire& fedBackWire, int rows, int cols, const Relaxation& run,
-               int& counter) {
+void FeedbackComp::RelaxStep(Wire& fedBackWire, int rows, int cols, const Relaxation& run,
+                             int& counter) {
+    if (!RelaxInPlace<M>(fedBackWire, rows, cols, run, counter))
+        RelaxByCopies<M>(fedBackWire, rows, cols, run, counter);
+}
+
+// The next value goes into the storage of the fed-back value, which the element loop reads just
+// before it writes there, and the current value becomes the fed-back one: a pass after the first
+// makes, fills and copies no matrix, and the fed-back wire is read in place. Taken only where no
+// access can give a message and both held values are plain rows x cols matrices, so the values
+// left are exactly those the step by copies leaves.
+template <typename M>
+bool FeedbackComp::RelaxInPlace(Wire& fedBackWire, int rows, int cols, const Relaxation& run,
+                                int& counter) {
     using T = ElementType<M>;
-    const double g = f.GetFeedbackFactor();
-    const double w = f.GetLagValue();
-    const M current = MatrixTraits<M>::GetValue(f, 1);
+    constexpr std::size_t parts = kElementParts<M>;
+    static const M fresh(1, 1);
+    // The fed-back value's ones are not made here: the step by copies makes them later.
+    if (RunState::Aborted() || rows < 1 || cols < 1 || !FedBack.Made<M>()) return false;
+    const auto plain = [&](const M& m) {
+        return m.GetRows() == static_cast<std::uint32_t>(rows) &&
+               m.GetColumns() == static_cast<std::uint32_t>(cols) && m.HasStorage() &&
+               SameMatrixState(m, fresh);
+    };
+    M& current = Value.Of<M>();
+    M& previous = FedBack.Of<M>();
+    if (!plain(current) || !plain(previous)) return false;
+    const M* fedBack = fedBackWire.HeldValue<M>();
+    if (!fedBack || fedBack->GetRows() < static_cast<std::uint32_t>(rows) ||
+        fedBack->GetColumns() < static_cast<std::uint32_t>(cols) || !fedBack->HasStorage())
+        return false;
+
+    // When the output drives several wires, the fed-back value of the second step is still the
+    // value those wires show: the next value then goes into a spare kept for the run instead.
+    M* target = &previous;
+    if (previous.SharesElements()) {
+        if (!Spare) Spare = std::make_unique<HeldValues>();
+        M& spare = Spare->Of<M>();
+        if (!plain(spare)) {
+            M unset(rows, cols, detail::Unset{});
+            spare.Swap(unset);
+        }
+        target = &spare;
+    }
+    // The writable storage first: making it its own leaves whoever shared it the old elements.
+    T* next = target->Data();
+    const T* prev = std::as_const(previous).Data();
+    const T* a = std::as_const(current).Data();
+    const T* b = fedBack->Data();
+    const std::size_t stride = std::size_t{fedBack->GetColumns()} * parts;
+    const double w = LagValue;
+    const double factor = FeedbackFactor / (w + 1);
+    const double accuracy = run.Accuracy;
+    const bool unconditional = run.PassCount <= kUnconditionalPasses<M>;
+    int n = counter;
+    for (int r = 0; r < rows; ++r) {
+        const T* bRow = b + static_cast<std::size_t>(r) * stride;
+        for (std::size_t e = 0; e < static_cast<std::size_t>(cols) * parts; e += parts) {
+            if (Change<T, parts>(a + e, prev + e) > accuracy || unconditional) {
+                --n;
+                for (std::size_t p = 0; p < parts; ++p)
+                    next[e + p] = Relaxed(factor, w, a[e + p], bRow[e + p]);
+            } else {
+                ++n;
+                for (std::size_t p = 0; p < parts; ++p)
+                    next[e + p] = a[e + p];
+            }
+        }
+        const std::size_t row = static_cast<std::size_t>(cols) * parts;
+        a += row;
+        prev += row;
+        next += row;
+    }
+    counter = n;
+    // The fed-back value becomes the current one and the current value the next one, each of
+    // rows x cols as the two hand-overs make them; a spare used takes the old fed-back value.
+    current.Swap(previous);
+    if (target != &previous) current.Swap(*target);
+    ValueRows = rows;
+    ValueCols = cols;
+    SetOutPinRows(0, rows);
+    SetOutPinCols(0, cols);
+    return true;
+}
+
+// Each element either moves toward the fed-back wire's value (counter down) or, having changed
+// by no more than the accuracy since the step before, stays (counter up). Every read and write
+// goes through the checked accessors and the held values are replaced by new matrices, so sizes
+// that differ, a wire of another type and an aborted run give their messages.
+template <typename M>
+void FeedbackComp::RelaxByCopies(Wire& fedBackWire, int rows, int cols, const Relaxation& run,
+                                 int& counter) {
+    using T = ElementType<M>;
+    const double w = GetLagValue();
+    const double factor = GetFeedbackFactor() / (w + 1);
+    const M current = MatrixTraits<M>::GetValue(*this, 1);
     M present(rows, cols);
     present = current;
     M next(rows, cols);
     const M fedBack = fedBackWire.Get<M>();
-    const M previous = f.GetFedBack<M>();
-    // Real double is relaxed unconditionally after the first pass, the others after two.
-    const int unconditional = std::is_same_v<M, RealDouble> ? 1 : 2;
+    const M previous = GetFedBack<M>();
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
             const auto row = static_cast<std::uint32_t>(r);
@@ -226,26 +326,22 @@ void RelaxStep(FeedbackComp& f, Wire& fedBackWire, int rows, int cols, const Rel
             const Element<T> a = GetAt(current, row, col);
             const Element<T> b = GetAt(fedBack, row, col);
             const Element<T> prev = GetAt(previous, row, col);
-            double change = 0.0;
-            if constexpr (IsComplexMatrix<M>)
-                change = Modulus(a.Re, a.Im) / (Modulus(prev.Re, prev.Im) + 1e-14);
-            else
-                change = static_cast<double>(a.Re) / (static_cast<double>(prev.Re) + 1e-14);
-            change = std::fabs(1.0 - change) * 100.0;
-            if (change > run.accuracy || run.passCount <= unconditional) {
+            const T aParts[] = {a.Re, a.Im};
+            const T prevParts[] = {prev.Re, prev.Im};
+            if (Change<T, kElementParts<M>>(aParts, prevParts) > run.Accuracy ||
+                run.PassCount <= kUnconditionalPasses<M>) {
                 --counter;
-                SetAt(next, row, col, {Relaxed(g, w, a.Re, b.Re), Relaxed(g, w, a.Im, b.Im)});
+                SetAt(next, row, col,
+                      {Relaxed(factor, w, a.Re, b.Re), Relaxed(factor, w, a.Im, b.Im)});
             } else {
                 ++counter;
                 SetAt(next, row, col, a);
             }
         }
     }
-    f.SetFedBack<M>(std::move(present), rows, cols);
-    MatrixTraits<M>::SetValue(f, std::move(next), rows, cols, 1);
+    SetFedBack<M>(std::move(present), rows, cols);
+    MatrixTraits<M>::SetValue(*this, std::move(next), rows, cols, 1);
 }
-
-} // namespace
 
 bool FeedbackComp::AfterPass(Simulator& sim) {
     const std::shared_ptr<NetList> nets = sim.GetNetList();
@@ -256,11 +352,19 @@ bool FeedbackComp::AfterPass(Simulator& sim) {
         if (auto* f = c->IsFeedback ? dynamic_cast<FeedbackComp*>(c) : nullptr)
             f->SetFirstPass(false);
 
-    const Relaxation run{sim.GetRelativeAccuracy(), sim.GetPassCount()};
+    const Relaxation run{.Accuracy = sim.GetRelativeAccuracy(), .PassCount = sim.GetPassCount()};
     // The verdict of the last fan-out wire relaxed; with none relaxed the outputs stand.
     bool converged = true;
     FeedbackComp* relaxed = nullptr;
     Wire* fedBackWire = nullptr;
+    // Spares serve the passes this one starts and go when the repetition has ended below it.
+    struct SpareRelease {
+        std::vector<FeedbackComp*> Kept;
+        ~SpareRelease() {
+            for (FeedbackComp* f : Kept)
+                f->Spare.reset();
+        }
+    } spares;
     for (Component* c : sim.GetPending()) {
         if (sim.IsAborted()) return false;
         if (c->ComponentName == kRelaxedName) {
@@ -278,8 +382,11 @@ bool FeedbackComp::AfterPass(Simulator& sim) {
                 ForTypes<RealLong, ComplexLong, RealDouble, ComplexDouble>([&](auto tag) {
                     using M = typename decltype(tag)::Type;
                     if (FlagsSelect<M>(*relaxed))
-                        RelaxStep<M>(*relaxed, *fedBackWire, out->Rows, out->Cols, run, counter);
+                        relaxed->RelaxStep<M>(*fedBackWire, out->Rows, out->Cols, run, counter);
                 });
+                if (relaxed->Spare &&
+                    std::find(spares.Kept.begin(), spares.Kept.end(), relaxed) == spares.Kept.end())
+                    spares.Kept.push_back(relaxed);
                 converged = counter > 0;
             }
         }

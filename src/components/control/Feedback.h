@@ -7,6 +7,7 @@
 #include "model/WireBinding.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace tnw {
@@ -85,12 +86,31 @@ protected:
     int HandOverPin(int) const override { return 0; }
 
 private:
+    // What one relaxation step reads besides the values: the run's accuracy and pass count.
+    struct Relaxation {
+        double Accuracy;
+        int PassCount;
+    };
+    // One relaxation step in type M over a rows x cols fan-out wire; counter goes down for each
+    // element relaxed and up for each converged one.
+    template <typename M>
+    void RelaxStep(Wire& fedBackWire, int rows, int cols, const Relaxation& run, int& counter);
+    // The step in the storage the values already have, where that gives the same; false, nothing
+    // touched, otherwise.
+    template <typename M>
+    bool RelaxInPlace(Wire& fedBackWire, int rows, int cols, const Relaxation& run, int& counter);
+    template <typename M>
+    void RelaxByCopies(Wire& fedBackWire, int rows, int cols, const Relaxation& run, int& counter);
+
     template <typename M> bool TakeInitial(M value, int rows, int cols) {
         return TakeHeld(*this, Initial, std::move(value), ValueRows, ValueCols, rows, cols, 0);
     }
 
     HeldValues Initial;
     HeldValues FedBack;
+    // Storage for the next value while the fed-back value's is still shared; only when the output
+    // drives several wires, and only during the relaxation.
+    std::unique_ptr<HeldValues> Spare;
     // Outside a run it outputs its initial value.
     bool FirstPass = true;
     Wire* FeedbackWire = nullptr;

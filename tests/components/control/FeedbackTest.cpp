@@ -1,5 +1,7 @@
 #include "components/control/Feedback.h"
 #include "components/control/ConnectTo.h"
+#include "components/kit/Magnitude.h"
+#include "core/Int32.h"
 #include "core/Report.h"
 #include "model/MatrixEditorModel.h"
 #include "model/Sheet.h"
@@ -13,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 namespace tnw::test {
 namespace {
@@ -371,6 +376,127 @@ TEST_F(FeedbackRunTest, CancelInARelaxationFailsEveryEnclosingPassWithoutAnother
     EXPECT_FALSE(r.simulated);
     EXPECT_EQ(rec.Errors(), std::vector<std::string>(3, "error: No valid Real Long matrix"));
     EXPECT_EQ(r.sim->GetPassCount(), 3);
+}
+
+// A 25 x 40 adder loop (the Feedback's output plus a constant, the sum fed back), the Feedback
+// also driving a second wire or not, beside the same relaxation on plain arrays: every value the
+// run leaves, the pass count and the messages must be the same to the bit.
+template <typename M> struct FeedbackBitsTest : FeedbackRunTest {
+    using T = ElementType<M>;
+    static constexpr int kRows = 25, kCols = 40;
+    static constexpr std::size_t kParts = kElementParts<M>;
+    static constexpr std::size_t kCount = std::size_t{kRows} * kCols * kParts;
+
+    static M FromParts(const std::vector<T>& parts) {
+        M m(kRows, kCols);
+        std::copy(parts.begin(), parts.end(), m.Data());
+        return m;
+    }
+    static std::vector<T> Parts(const M& m) {
+        EXPECT_EQ(m.GetRows() * m.GetColumns() * kParts, kCount);
+        return {m.Data(),
+                m.Data() + std::min<std::size_t>(kCount, m.GetRows() * m.GetColumns() * kParts)};
+    }
+    static double Change(const T* a, const T* prev) {
+        double ratio = 0;
+        if constexpr (kParts == 2) {
+            const auto modulus = [](const T* e) {
+                if constexpr (std::is_same_v<T, double>)
+                    return Magnitude(e[0], e[1]);
+                else
+                    return std::sqrt(static_cast<double>(SquareSum(e[0], e[1])));
+            };
+            ratio = modulus(a) / (modulus(prev) + 1e-14);
+        } else {
+            ratio = static_cast<double>(a[0]) / (static_cast<double>(prev[0]) + 1e-14);
+        }
+        return std::fabs(1.0 - ratio) * 100.0;
+    }
+    static T Relaxed(double g, double w, T a, T b) {
+        const double v = g / (w + 1) * (w * static_cast<double>(a) + static_cast<double>(b));
+        if constexpr (std::is_same_v<T, double>)
+            return v;
+        else
+            return DoubleToLong(v);
+    }
+};
+TYPED_TEST_SUITE(FeedbackBitsTest, AllMatrixTypes);
+
+TYPED_TEST(FeedbackBitsTest, AThousandElementLoopGivesTheSameBitsAsPlainArrays) {
+    using M = TypeParam;
+    using T = typename TestFixture::T;
+    using Self = TestFixture;
+    constexpr std::size_t parts = Self::kParts, count = Self::kCount;
+    const double g = 0.5, w = 0.01, accuracy = 0.01;
+    const int unconditional = std::is_same_v<M, RealDouble> ? 1 : 2;
+    std::vector<T> initial(count), constant(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        // Zeros, fractions and whole numbers; all positive, so long wires read them unwarned.
+        initial[i] = static_cast<T>(static_cast<double>(i % 13) * (i % 2 ? 1.25 : 7.0));
+        constant[i] = static_cast<T>(1 + static_cast<double>((i * 7) % 11) / 3);
+    }
+    for (const int fanout : {1, 2}) {
+        SCOPED_TRACE(fanout);
+        this->rec.Clear();
+        NetBuilder fresh;
+        std::swap(this->net, fresh);
+        NetBuilder& net = this->net;
+        auto* f = net.template PlaceAs<FeedbackComp>("Feedback");
+        f->IsReal = MatrixTraits<M>::Real;
+        f->IsDouble = MatrixTraits<M>::Double;
+        f->IsLong = !f->IsDouble;
+        MatrixTraits<M>::SetInitial(*f, Self::FromParts(initial), Self::kRows, Self::kCols);
+        f->FeedbackNetName = "sum";
+        Component* k = net.Place("Constant");
+        k->IsReal = f->IsReal;
+        k->IsDouble = f->IsDouble;
+        k->IsLong = f->IsLong;
+        MatrixTraits<M>::SetValue(*k, Self::FromParts(constant), Self::kRows, Self::kCols, 0);
+        Component* add = net.Place("+");
+        net.Connect(f, 1, add, 1);
+        net.Connect(k, 1, add, 2);
+        Wire* sum = net.Connect(add, 1, net.Place("Output"), 1, "sum");
+        Wire* out = fanout == 2 ? net.Connect(f, 1, net.Place("Output"), 1, "out") : nullptr;
+        const RunResult r = RunDesign(net.Nets);
+        ASSERT_TRUE(r.simulated);
+        EXPECT_TRUE(this->rec.messages.empty());
+
+        // The same passes on plain arrays.
+        std::vector<T> current = initial, previous = initial, next(count), total(count);
+        std::vector<T> output;
+        int passes = 1;
+        for (;; ++passes) {
+            ASSERT_LE(passes, 100);
+            for (std::size_t i = 0; i < count; ++i)
+                total[i] = current[i] + constant[i];
+            output = current;
+            int counter = 0;
+            for (int step = 0; step < fanout; ++step) {
+                for (std::size_t e = 0; e < count; e += parts) {
+                    const T* a = &current[e];
+                    if (Self::Change(a, &previous[e]) > accuracy || passes <= unconditional) {
+                        --counter;
+                        for (std::size_t p = 0; p < parts; ++p)
+                            next[e + p] = Self::Relaxed(g, w, a[p], total[e + p]);
+                    } else {
+                        ++counter;
+                        std::copy(a, a + parts, &next[e]);
+                    }
+                }
+                previous = current;
+                current = next;
+            }
+            if (counter > 0) break;
+        }
+        EXPECT_EQ(r.sim->GetPassCount(), passes);
+        EXPECT_GT(passes, unconditional);
+        EXPECT_EQ(Self::Parts(MatrixTraits<M>::GetValue(*f, 1)), current);
+        EXPECT_EQ(Self::Parts(f->template GetFedBack<M>()), previous);
+        EXPECT_EQ(Self::Parts(sum->template Get<M>()), total);
+        if (out) {
+            EXPECT_EQ(Self::Parts(out->template Get<M>()), output);
+        }
+    }
 }
 
 TEST(NamedBindings, AreForgottenWhenTheirWireIsCut) {
