@@ -369,7 +369,9 @@ TEST(FindDlg, EachLabelIsTheAccessKeyOfItsEdit) {
         EXPECT_EQ(find->buddy(), dlg.FindEdit);
         const auto* replace = dlg.findChild<QLabel*>("ReplaceLabel");
         EXPECT_EQ(replace != nullptr, kind == TFindDlg::Kind::Replace);
-        if (replace) EXPECT_EQ(replace->buddy(), dlg.ReplaceEdit);
+        if (replace) {
+            EXPECT_EQ(replace->buddy(), dlg.ReplaceEdit);
+        }
 
         dlg.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
