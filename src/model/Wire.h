@@ -139,6 +139,15 @@ public:
     int Y1 = 0;
     int X2 = 0;
     int Y2 = 0;
+    // The ends the sheet's redraw last laid the wire and its label out from; any other layout
+    // clears it. A redraw with the same ends and the pens already in its colour is skipped.
+    struct LaidOutEnds {
+        int X1 = 0;
+        int Y1 = 0;
+        int X2 = 0;
+        int Y2 = 0;
+        bool Valid = false;
+    } LaidOut;
     // The wire label: a handle that the sheet window owns.
     void* Label = nullptr;
     bool Selected = false;
