@@ -170,17 +170,47 @@ struct Simulator::SweepIndex {
     std::vector<int> fill;
 
     void Build(Simulator& sim, const NetList& nets) {
-        stamp = ++s_stamps;
         const int pendingCount = sim.Pending.Count();
         ready.Reset(pendingCount);
         pendingSet.Reset(pendingCount);
         counts.Reset(pendingCount);
-        const auto count = static_cast<std::size_t>(pendingCount);
+        watchers.clear();
+        if (!SameAsBuilt(sim, nets)) Order(sim, nets);
+        const int n = static_cast<int>(order.size());
+        needed.assign(n, 0);
+        satisfied.assign(n, 0);
+        pending.assign(n, true);
+        for (int pos = 0; pos < n; ++pos)
+            pendingSet.Insert(pos);
+        for (int pos = 0; pos < n; ++pos) {
+            Component& c = *order[pos];
+            const int inputs = InputCount(c);
+            needed[pos] = static_cast<std::uint8_t>((1u << inputs) - 1u);
+            for (int i = 0; i < inputs; ++i)
+                if (c.InputReady[i]) satisfied[pos] |= static_cast<std::uint8_t>(1u << i);
+            for (int i = incomingStart[pos]; i < incomingStart[pos + 1]; ++i)
+                if (incoming[i]->Known) Satisfy(pos, incoming[i]->DestPin - 1);
+            if (inputs == 0 && step[pos] && step[pos]->AwaitsWire()) {
+                const Wire* bound = step[pos]->AwaitedWire();
+                if (bound && bound->Known)
+                    ready.Insert(pos);
+                else if (bound)
+                    watchers.emplace_back(bound, pos);
+            } else if ((satisfied[pos] & needed[pos]) == needed[pos]) {
+                ready.Insert(pos);
+            }
+        }
+        std::sort(watchers.begin(), watchers.end());
+    }
+
+    // The pending components in order, by position, and the wires ending at each.
+    void Order(Simulator& sim, const NetList& nets) {
+        stamp = ++s_stamps;
+        const auto count = static_cast<std::size_t>(sim.Pending.Count());
         order.clear();
         nodes.clear();
         step.clear();
         sameComponent.clear();
-        watchers.clear();
         order.reserve(count);
         nodes.reserve(count);
         step.reserve(count);
@@ -222,31 +252,32 @@ struct Simulator::SweepIndex {
             for (int pos = first; pos != kEnd; pos = sameComponent[pos])
                 incoming[fill[pos]++] = w;
 
-        needed.assign(n, 0);
-        satisfied.assign(n, 0);
-        pending.assign(n, true);
-        for (int pos = 0; pos < n; ++pos)
-            pendingSet.Insert(pos);
-        for (int pos = 0; pos < n; ++pos) {
-            Component& c = *order[pos];
-            const int inputs = InputCount(c);
-            needed[pos] = static_cast<std::uint8_t>((1u << inputs) - 1u);
-            for (int i = 0; i < inputs; ++i)
-                if (c.InputReady[i]) satisfied[pos] |= static_cast<std::uint8_t>(1u << i);
-            for (int i = incomingStart[pos]; i < incomingStart[pos + 1]; ++i)
-                if (incoming[i]->Known) Satisfy(pos, incoming[i]->DestPin - 1);
-            if (inputs == 0 && step[pos] && step[pos]->AwaitsWire()) {
-                const Wire* bound = step[pos]->AwaitedWire();
-                if (bound && bound->Known)
-                    ready.Insert(pos);
-                else if (bound)
-                    watchers.emplace_back(bound, pos);
-            } else if ((satisfied[pos] & needed[pos]) == needed[pos]) {
-                ready.Insert(pos);
-            }
-        }
-        std::sort(watchers.begin(), watchers.end());
+        builtNets = &nets;
+        builtWires = nets.Wires.Version();
+        builtComponents = nets.Components.Version();
     }
+
+    // True when the netlist and its pending list are those of the last build, each component
+    // still stamped at its position (the nodes are taken again): the order and the wires
+    // ending at each position stand as built.
+    bool SameAsBuilt(Simulator& sim, const NetList& nets) {
+        if (builtNets != &nets || builtWires != nets.Wires.Version() ||
+            builtComponents != nets.Components.Version() ||
+            order.size() != static_cast<std::size_t>(sim.Pending.Count()))
+            return false;
+        int pos = 0;
+        for (auto* n = sim.Pending.Head; n; n = n->Next, ++pos) {
+            const Component* c = n->Item;
+            if (c != order[pos] || c->m_passStamp != stamp || c->m_passPosition != pos ||
+                sameComponent[pos] != kEnd)
+                return false;
+            nodes[pos] = n;
+        }
+        return true;
+    }
+    const NetList* builtNets = nullptr;
+    std::uint64_t builtWires = 0;
+    std::uint64_t builtComponents = 0;
 
     int PositionOf(const Component* c) const {
         return c && c->m_passStamp == stamp ? c->m_passPosition : kEnd;
