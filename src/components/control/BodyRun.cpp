@@ -77,7 +77,8 @@ void HandOver(Component& c, Wire* from, const Wire* typeOf) {
     if (!from || !typeOf) return;
     WithTypeOf(*typeOf, [&](auto tag) {
         using M = typename decltype(tag)::Type;
-        MatrixTraits<M>::SetValue(c, from->Get<M>(), from->Rows, from->Cols, 0);
+        // Shared, not copied: the receiver holds it until it is handed another.
+        MatrixTraits<M>::SetValue(c, from->GetShared<M>(), from->Rows, from->Cols, 0);
     });
 }
 

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 
 namespace tnw {
@@ -314,9 +315,13 @@ bool ForEachComp::RunStep(Simulator& sim) {
                 SimulateBody(sim, *body.sheet, BodySimulator());
                 Wire* result = output.GetInWire(0);
                 if (!result) continue;
-                const M got = result->Get<M>();
-                if (!got.HasStorage()) continue;
-                SetAt(Result<M>(), r, c, GetAt(got, 0, 0));
+                // Read in place; a wire of another type gives the reader's message and zeros.
+                const M* held = result->HeldValue<M>();
+                std::optional<M> got;
+                if (!held) got.emplace(result->Get<M>());
+                const M& read = held ? *held : *got;
+                if (!read.HasStorage()) continue;
+                SetAt(Result<M>(), r, c, GetAt(read, 0, 0));
             }
         }
     });
