@@ -598,8 +598,7 @@ bool Simulator::Simulate() {
 bool Simulator::Solve(int p) {
     if (!Current) return true;
     Component& c = *Current;
-    if (CurrentSimulatorHost().MessageChecked())
-        LogLine("Solving: Instance " + std::to_string(c.InstanceNumber) + " Model: " + c.ModelName);
+    if (CurrentSimulatorHost().MessageChecked()) LogLine(SolvingLine(c));
     c.SetDataType(Inputs[0]);
     CollectFanout(p);
     TypeFanout(p);
@@ -611,6 +610,19 @@ bool Simulator::Solve(int p) {
         if (FlagsSelect<M>(c)) SolveTyped<M>(p);
     });
     return true;
+}
+
+const std::string& Simulator::SolvingLine(Component& c) {
+    std::string& line = c.m_solvingLine;
+    const std::size_t at = c.m_solvingModelAt;
+    if (line.empty() || c.m_solvingNumber != c.InstanceNumber ||
+        line.size() - at != c.ModelName.size() || line.compare(at, std::string::npos, c.ModelName)) {
+        line = "Solving: Instance " + std::to_string(c.InstanceNumber) + " Model: ";
+        c.m_solvingModelAt = line.size();
+        c.m_solvingNumber = c.InstanceNumber;
+        line += c.ModelName;
+    }
+    return line;
 }
 
 void Simulator::CollectFanout(int p) {

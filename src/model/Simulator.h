@@ -101,6 +101,8 @@ private:
     enum class Outcome { NotReady, Evaluated, Failed };
 
     template <typename M> bool SolveTyped(int p);
+    // "Solving: Instance n Model: m" for the component, formatted once and kept in it.
+    static const std::string& SolvingLine(Component& c);
     // Values of at least this many elements are computed into the storage their wire lends.
     static constexpr std::uint64_t kLendElements = 4096;
     // False when the component being solved reads w while computing (an input, a bound wire).
