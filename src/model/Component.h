@@ -158,6 +158,10 @@ private:
     // The run step of its type, asked once.
     RunStepKind* m_runStep = nullptr;
     bool m_runStepAsked = false;
+    // Its run-log line while solving, made again only when its number or model changes.
+    std::string m_solvingLine;
+    int m_solvingNumber = 0;
+    std::size_t m_solvingModelAt = 0;
 
 public:
     std::string ModelName = "?";

@@ -406,6 +406,7 @@ int SheetModel::NextWireNumber() const {
 
 bool SheetModel::DrawWire(Wire* wire, int x1, int y1, int x2, int y2, Rgb colour) {
     if (!wire) return true;
+    wire->LaidOut.Valid = false;
     const std::int64_t sx = x1, sy = y1, dx = x2, dy = y2;
     const std::int64_t a = Abs64(dx - sx);
     const std::int64_t b = Abs64(dy - sy);
@@ -427,6 +428,7 @@ bool SheetModel::DrawWire(Wire* wire, int x1, int y1, int x2, int y2, Rgb colour
 
 bool SheetModel::DrawWireLabel(int /*x1*/, int y1, int x2, int y2, Wire* wire, Rgb colour) {
     if (!wire) return true;
+    wire->LaidOut.Valid = false;
     const std::int64_t h = Abs64(std::int64_t{y2} - y1) / 2;
     wire->LabelPlace.Left = Clamp32(std::int64_t{x2} + 2);
     wire->LabelPlace.Top = Clamp32(y2 >= y1 ? std::int64_t{y2} - h : std::int64_t{y2});
@@ -470,8 +472,16 @@ template <typename Placed> void AnchorWires(const NetList& nets, Placed placed) 
 bool SheetModel::RedrawWires() {
     AnchorWires(*Nets, [this](Wire* w) {
         const Rgb colour = w->Selected ? colours::Red : w->Colour;
+        // A run redraws every wire of a loop body at every turn, mostly where it already is.
+        const Wire::LaidOutEnds& last = w->LaidOut;
+        if (last.Valid && last.X1 == w->X1 && last.Y1 == w->Y1 && last.X2 == w->X2 &&
+            last.Y2 == w->Y2 && w->TopSegment.PenColour == colour &&
+            w->CenterSegment.PenColour == colour && w->BottomSegment.PenColour == colour &&
+            w->LabelPlace.Background == colour)
+            return;
         DrawWire(w, w->X1, w->Y1, w->X2, w->Y2, colour);
         DrawWireLabel(w->X1, w->Y1, w->X2, w->Y2, w, colour);
+        w->LaidOut = {w->X1, w->Y1, w->X2, w->Y2, true};
     });
     return true;
 }

@@ -27,7 +27,10 @@ constexpr int kEnd = -1;
 // Counts of pending components over their positions at the start of the pass.
 class PendingCounts {
 public:
-    explicit PendingCounts(int n) : m_tree(n + 1, 0), m_size(n) {
+    // Every position 0..n-1 pending, in the storage of the counts before.
+    void Reset(int n) {
+        m_tree.assign(static_cast<std::size_t>(n) + 1, 0);
+        m_size = n;
         for (int i = 1; i <= n; ++i) {
             m_tree[i] += 1;
             const int parent = i + (i & -i);
@@ -48,7 +51,7 @@ public:
 
 private:
     std::vector<int> m_tree;
-    int m_size;
+    int m_size = 0;
 };
 
 // Positions as bits, each level holding one bit per word of the level below that has any bit
@@ -56,12 +59,16 @@ private:
 // lie between.
 class PositionSet {
 public:
-    explicit PositionSet(int n) {
+    // Empty, for positions 0..n-1, in the storage of the set before.
+    void Reset(int n) {
         std::size_t size = static_cast<std::size_t>(std::max(n, 1));
+        std::size_t levels = 0;
         do {
             size = (size + 63) / 64;
-            m_levels.emplace_back(size, 0);
+            if (levels == m_levels.size()) m_levels.emplace_back();
+            m_levels[levels++].assign(size, 0);
         } while (size > 1);
+        m_levels.resize(levels);
     }
     void Insert(int position) {
         auto p = static_cast<std::size_t>(position);
@@ -142,7 +149,7 @@ RunStepKind* RunStepOf(Component& c) {
 // ending at it has become known.
 // Everything lives in arrays made once per pass: no object per component.
 struct Simulator::SweepIndex {
-    std::uint64_t stamp;
+    std::uint64_t stamp = 0;
     std::vector<Component*> order;
     std::vector<DoubleLinkedList<Component>::Node*> nodes;
     std::vector<RunStepKind*> step;
@@ -157,51 +164,19 @@ struct Simulator::SweepIndex {
     PositionSet pendingSet; // the positions of pending, to find the next one
     PendingCounts counts;   // and their counts, to step over many at once
 
-    SweepIndex(Simulator& sim, const NetList& nets)
-        : stamp(++s_stamps), ready(sim.Pending.Count()), pendingSet(sim.Pending.Count()),
-          counts(sim.Pending.Count()) {
-        const auto count = static_cast<std::size_t>(sim.Pending.Count());
-        order.reserve(count);
-        nodes.reserve(count);
-        step.reserve(count);
-        sameComponent.reserve(count);
-        for (auto* n = sim.Pending.Head; n; n = n->Next) {
-            const int pos = static_cast<int>(order.size());
-            Component* c = n->Item;
-            order.push_back(c);
-            nodes.push_back(n);
-            step.push_back(RunStepOf(*c));
-            sameComponent.push_back(kEnd);
-            if (c->m_passStamp == stamp) {
-                int last = c->m_passPosition;
-                while (sameComponent[last] != kEnd)
-                    last = sameComponent[last];
-                sameComponent[last] = pos;
-            } else {
-                c->m_passStamp = stamp;
-                c->m_passPosition = pos;
-            }
-        }
-        const int n = static_cast<int>(order.size());
-        incomingStart.assign(n + 1, 0);
-        // The wires with the position of their destination, in list order.
-        std::vector<std::pair<Wire*, int>> ends;
-        ends.reserve(static_cast<std::size_t>(nets.Wires.Count()));
-        for (Wire* w : nets.Wires) {
-            const int first = PositionOf(w->Dest);
-            if (first == kEnd) continue;
-            ends.emplace_back(w, first);
-            for (int pos = first; pos != kEnd; pos = sameComponent[pos])
-                ++incomingStart[pos + 1];
-        }
-        for (int pos = 0; pos < n; ++pos)
-            incomingStart[pos + 1] += incomingStart[pos];
-        incoming.resize(incomingStart[n]);
-        std::vector<int> fill(incomingStart.begin(), incomingStart.end() - 1);
-        for (const auto& [w, first] : ends)
-            for (int pos = first; pos != kEnd; pos = sameComponent[pos])
-                incoming[fill[pos]++] = w;
+    // Built again for every pass in the storage of the pass before, so that a pass over a
+    // netlist of the same size (the next run of a loop body) allocates nothing.
+    std::vector<std::pair<Wire*, int>> ends; // wires with their destination's first position
+    std::vector<int> fill;
 
+    void Build(Simulator& sim, const NetList& nets) {
+        const int pendingCount = sim.Pending.Count();
+        ready.Reset(pendingCount);
+        pendingSet.Reset(pendingCount);
+        counts.Reset(pendingCount);
+        watchers.clear();
+        if (!SameAsBuilt(sim, nets)) Order(sim, nets);
+        const int n = static_cast<int>(order.size());
         needed.assign(n, 0);
         satisfied.assign(n, 0);
         pending.assign(n, true);
@@ -227,6 +202,82 @@ struct Simulator::SweepIndex {
         }
         std::sort(watchers.begin(), watchers.end());
     }
+
+    // The pending components in order, by position, and the wires ending at each.
+    void Order(Simulator& sim, const NetList& nets) {
+        stamp = ++s_stamps;
+        const auto count = static_cast<std::size_t>(sim.Pending.Count());
+        order.clear();
+        nodes.clear();
+        step.clear();
+        sameComponent.clear();
+        order.reserve(count);
+        nodes.reserve(count);
+        step.reserve(count);
+        sameComponent.reserve(count);
+        for (auto* n = sim.Pending.Head; n; n = n->Next) {
+            const int pos = static_cast<int>(order.size());
+            Component* c = n->Item;
+            order.push_back(c);
+            nodes.push_back(n);
+            step.push_back(RunStepOf(*c));
+            sameComponent.push_back(kEnd);
+            if (c->m_passStamp == stamp) {
+                int last = c->m_passPosition;
+                while (sameComponent[last] != kEnd)
+                    last = sameComponent[last];
+                sameComponent[last] = pos;
+            } else {
+                c->m_passStamp = stamp;
+                c->m_passPosition = pos;
+            }
+        }
+        const int n = static_cast<int>(order.size());
+        incomingStart.assign(n + 1, 0);
+        // The wires with the position of their destination, in list order.
+        ends.clear();
+        ends.reserve(static_cast<std::size_t>(nets.Wires.Count()));
+        for (Wire* w : nets.Wires) {
+            const int first = PositionOf(w->Dest);
+            if (first == kEnd) continue;
+            ends.emplace_back(w, first);
+            for (int pos = first; pos != kEnd; pos = sameComponent[pos])
+                ++incomingStart[pos + 1];
+        }
+        for (int pos = 0; pos < n; ++pos)
+            incomingStart[pos + 1] += incomingStart[pos];
+        incoming.resize(incomingStart[n]);
+        fill.assign(incomingStart.begin(), incomingStart.end() - 1);
+        for (const auto& [w, first] : ends)
+            for (int pos = first; pos != kEnd; pos = sameComponent[pos])
+                incoming[fill[pos]++] = w;
+
+        builtNets = &nets;
+        builtWires = nets.Wires.Version();
+        builtComponents = nets.Components.Version();
+    }
+
+    // True when the netlist and its pending list are those of the last build, each component
+    // still stamped at its position (the nodes are taken again): the order and the wires
+    // ending at each position stand as built.
+    bool SameAsBuilt(Simulator& sim, const NetList& nets) {
+        if (builtNets != &nets || builtWires != nets.Wires.Version() ||
+            builtComponents != nets.Components.Version() ||
+            order.size() != static_cast<std::size_t>(sim.Pending.Count()))
+            return false;
+        int pos = 0;
+        for (auto* n = sim.Pending.Head; n; n = n->Next, ++pos) {
+            const Component* c = n->Item;
+            if (c != order[pos] || c->m_passStamp != stamp || c->m_passPosition != pos ||
+                sameComponent[pos] != kEnd)
+                return false;
+            nodes[pos] = n;
+        }
+        return true;
+    }
+    const NetList* builtNets = nullptr;
+    std::uint64_t builtWires = 0;
+    std::uint64_t builtComponents = 0;
 
     int PositionOf(const Component* c) const {
         return c && c->m_passStamp == stamp ? c->m_passPosition : kEnd;
@@ -271,6 +322,34 @@ Simulator::Simulator() = default;
 
 Simulator::~Simulator() {
     LeaveRun();
+}
+
+void Simulator::Renew() {
+    LeaveRun();
+    Passes = 1;
+    AbsoluteAccuracy = 0.001;
+    RelativeAccuracy = 0.01;
+    Pending.Reset();
+    Current = nullptr;
+    PendingCount = 0;
+    WireCount = 0;
+    for (auto& pin : Fanout)
+        pin.fill(nullptr);
+    ClearInputs();
+    FanoutCount = 0;
+    PassCount = 0;
+    StallCount = 0;
+    Nets.reset();
+    LastValueWires.fill(nullptr);
+    Aborted = false;
+    LastValues.fill(nullptr);
+    RelaxWire = nullptr;
+    m_afterPass = nullptr;
+    m_listStamp = 0;
+    m_listedNets = nullptr;
+    m_listedVersion = 0;
+    m_sweep = nullptr;
+    m_simulateDepth = 0;
 }
 
 // ---- The run and its abort flag
@@ -460,7 +539,12 @@ bool Simulator::Simulate() {
     host.SetBusyCursor(true);
 
     if (!StillListed()) ListWires();
-    SweepIndex index(*this, *Nets);
+    // One index per depth of passes in progress (the relaxation runs a pass inside a pass).
+    const auto depth = static_cast<std::size_t>(m_simulateDepth);
+    if (m_sweeps.size() < depth) m_sweeps.resize(depth);
+    if (!m_sweeps[depth - 1]) m_sweeps[depth - 1] = std::make_unique<SweepIndex>();
+    SweepIndex& index = *m_sweeps[depth - 1];
+    index.Build(*this, *Nets);
     SweepIndex* outer = m_sweep;
     m_sweep = &index;
     struct Restore {
@@ -520,8 +604,7 @@ bool Simulator::Simulate() {
 bool Simulator::Solve(int p) {
     if (!Current) return true;
     Component& c = *Current;
-    if (CurrentSimulatorHost().MessageChecked())
-        LogLine("Solving: Instance " + std::to_string(c.InstanceNumber) + " Model: " + c.ModelName);
+    if (CurrentSimulatorHost().MessageChecked()) LogLine(SolvingLine(c));
     c.SetDataType(Inputs[0]);
     CollectFanout(p);
     TypeFanout(p);
@@ -533,6 +616,19 @@ bool Simulator::Solve(int p) {
         if (FlagsSelect<M>(c)) SolveTyped<M>(p);
     });
     return true;
+}
+
+const std::string& Simulator::SolvingLine(Component& c) {
+    std::string& line = c.m_solvingLine;
+    const std::size_t at = c.m_solvingModelAt;
+    if (line.empty() || c.m_solvingNumber != c.InstanceNumber ||
+        line.size() - at != c.ModelName.size() || line.compare(at, std::string::npos, c.ModelName)) {
+        line = "Solving: Instance " + std::to_string(c.InstanceNumber) + " Model: ";
+        c.m_solvingModelAt = line.size();
+        c.m_solvingNumber = c.InstanceNumber;
+        line += c.ModelName;
+    }
+    return line;
 }
 
 void Simulator::CollectFanout(int p) {

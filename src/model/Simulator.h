@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace tnw {
 
@@ -34,6 +35,10 @@ public:
     ~Simulator();
     Simulator(const Simulator&) = delete;
     Simulator& operator=(const Simulator&) = delete;
+
+    // Back to what a new simulator is, keeping the storage of its lists and indexes so that
+    // the next run of the same netlist allocates nothing for them. Not during a run.
+    void Renew();
 
     // The two accuracy arguments are not used: the accuracies come from SimulationOptions().
     bool PreSimulate(std::shared_ptr<NetList> nets, double absoluteAccuracy,
@@ -96,6 +101,8 @@ private:
     enum class Outcome { NotReady, Evaluated, Failed };
 
     template <typename M> bool SolveTyped(int p);
+    // "Solving: Instance n Model: m" for the component, formatted once and kept in it.
+    static const std::string& SolvingLine(Component& c);
     // Values of at least this many elements are computed into the storage their wire lends.
     static constexpr std::uint64_t kLendElements = 4096;
     // False when the component being solved reads w while computing (an input, a bound wire).
@@ -139,6 +146,8 @@ private:
     bool IsListed(const Wire* w) const;
     // The index of the simulation pass in progress, told of every wire that becomes known.
     SweepIndex* m_sweep = nullptr;
+    // The indexes' storage, kept for the next pass.
+    std::vector<std::unique_ptr<SweepIndex>> m_sweeps;
     bool m_inRun = false;
     int m_simulateDepth = 0;
 };

@@ -72,6 +72,9 @@ public:
 
     // The same readers and writers chosen by matrix type, for code written once over the types.
     template <typename M> M Get();
+    // What Get gives, the message included, with the elements shared with the wire until
+    // either side writes them: for a reader that hands the value on.
+    template <typename M> M GetShared();
     template <typename M> bool Set(M value);
     // True when the wire's flags select the type of M.
     template <typename M> bool Holds() const;
@@ -136,6 +139,15 @@ public:
     int Y1 = 0;
     int X2 = 0;
     int Y2 = 0;
+    // The ends the sheet's redraw last laid the wire and its label out from; any other layout
+    // clears it. A redraw with the same ends and the pens already in its colour is skipped.
+    struct LaidOutEnds {
+        int X1 = 0;
+        int Y1 = 0;
+        int X2 = 0;
+        int Y2 = 0;
+        bool Valid = false;
+    } LaidOut;
     // The wire label: a handle that the sheet window owns.
     void* Label = nullptr;
     bool Selected = false;
@@ -158,6 +170,11 @@ template <typename M> std::string NoValidMatrixText() {
 
 template <typename M> M Wire::Get() {
     return MatrixTraits<M>::Read(*this);
+}
+
+template <typename M> M Wire::GetShared() {
+    if (M* value = HeldValue<M>()) return value->Share();
+    return Get<M>();
 }
 
 template <typename M> bool Wire::Set(M value) {

@@ -31,7 +31,8 @@ void InputComp::PrepareRun(Simulator& sim) {
 template <typename M> M InputComp::Evaluate(Wire* in1) {
     if (!in1 && m_held && std::holds_alternative<M>(*m_held)) return std::get<M>(*m_held);
     if (!in1) return M(GetOutPinRows(0), GetOutPinCols(0));
-    return in1->Get<M>();
+    // The outer value is handed on, not copied: the body reads it, nothing writes it.
+    return in1->GetShared<M>();
 }
 
 ComplexMatrix<std::int32_t> InputComp::EvaluateComplexLong(int, Wire* in1, Wire*, Wire*, Wire*,

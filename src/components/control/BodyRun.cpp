@@ -20,11 +20,19 @@ HostSheet* FindBodySheet(const Component& container) {
     return body ? &body->RunView() : nullptr;
 }
 
-bool SimulateBody(Simulator& outer, HostSheet& sheet) {
+bool SimulateBody(Simulator& outer, HostSheet& sheet, std::shared_ptr<Simulator>& kept) {
     SimulatorHost& host = CurrentSimulatorHost();
     const std::shared_ptr<NetList> nets = sheet.GetNetList();
     if (!nets) return false;
-    auto nested = std::make_shared<Simulator>();
+    // Taken out while it runs, so that a run of the same body inside this one makes its own.
+    std::shared_ptr<Simulator> nested = std::move(kept);
+    if (!nested) nested = std::make_shared<Simulator>();
+    // Kept as new, holding nothing of the run, unless the views were given it.
+    const auto keep = [&] {
+        if (nested.use_count() != 1) return;
+        nested->Renew();
+        kept = std::move(nested);
+    };
     host.ShowNetListView(host.NetListChecked(), *nets);
     const bool log = host.MessageChecked();
     host.ShowRunLog(log, colours::Red);
@@ -50,6 +58,7 @@ bool SimulateBody(Simulator& outer, HostSheet& sheet) {
     }
     if (!ran) {
         if (log) LogLine("Subdesign simulation pass failed");
+        keep();
         return false;
     }
     if (log) LogLine("**Subdesign Simulation complete**");
@@ -60,6 +69,7 @@ bool SimulateBody(Simulator& outer, HostSheet& sheet) {
         host.PlotSetSimulator(nested);
         host.ShowPlotView(host.PlotChecked(), "Subdesign simulation Plots");
     }
+    keep();
     return true;
 }
 
@@ -67,7 +77,8 @@ void HandOver(Component& c, Wire* from, const Wire* typeOf) {
     if (!from || !typeOf) return;
     WithTypeOf(*typeOf, [&](auto tag) {
         using M = typename decltype(tag)::Type;
-        MatrixTraits<M>::SetValue(c, from->Get<M>(), from->Rows, from->Cols, 0);
+        // Shared, not copied: the receiver holds it until it is handed another.
+        MatrixTraits<M>::SetValue(c, from->GetShared<M>(), from->Rows, from->Cols, 0);
     });
 }
 

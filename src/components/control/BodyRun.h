@@ -21,9 +21,11 @@ class Simulator;
 // The body sheet of a container instance; null when it has none or it was closed.
 HostSheet* FindBodySheet(const Component& container);
 
-// One nested run of the body: a new simulator on the body's netlist, whose Inputs take the
-// outer wires while it runs; the log lines and windows as the View items ask.
-bool SimulateBody(Simulator& outer, HostSheet& sheet);
+// One nested run of the body: a simulator as new on the body's netlist, whose Inputs take the
+// outer wires while it runs; the log lines and windows as the View items ask. `kept` holds
+// the simulator of the previous run of this body, renewed, which runs again with the storage it
+// built; the one that ran is kept there unless the result windows were given it.
+bool SimulateBody(Simulator& outer, HostSheet& sheet, std::shared_ptr<Simulator>& kept);
 
 // The body of a loop, found for the simulator's current container.
 struct LoopBody {

@@ -29,11 +29,12 @@ LastValueComp::LastValueComp(const std::string& instanceName, int rows, int cols
 
 template <typename M> M LastValueComp::Compute(int, const InWires& in) {
     if (m_firstPass) {
-        M value = in[0]->Get<M>();
+        M value = in[0]->GetShared<M>();
         // A matrix assigned another of a different size refuses it: swap it in.
         Held<M>().Swap(value);
     }
-    return Held<M>();
+    // Shared with the output wire: the held value is only ever replaced whole.
+    return Held<M>().Share();
 }
 
 template <typename M> bool LastValueComp::Hold(M value, int rows, int cols) {

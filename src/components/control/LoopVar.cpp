@@ -37,10 +37,10 @@ template <typename M> M LoopVarComp::Zeros() const {
 }
 
 RealDouble LoopVarComp::EvaluateRealDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return m_double ? *m_double : Zeros<RealDouble>();
+    return m_double ? m_double->Share() : Zeros<RealDouble>();
 }
 RealLong LoopVarComp::EvaluateRealLong(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
-    return m_long ? *m_long : Zeros<RealLong>();
+    return m_long ? m_long->Share() : Zeros<RealLong>();
 }
 ComplexDouble LoopVarComp::EvaluateComplexDouble(int, Wire*, Wire*, Wire*, Wire*, Wire*, int) {
     return Zeros<ComplexDouble>();

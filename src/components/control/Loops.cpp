@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 
 namespace tnw {
@@ -210,7 +211,7 @@ bool ForLoopComp::RunStep(Simulator& sim) {
             Wire* in = last->GetInWire(0);
             if (in && in->Known) HandOver(*last, last->GetNamedWire(), in);
         }
-        SimulateBody(sim, *body.sheet);
+        SimulateBody(sim, *body.sheet, BodySimulator());
         SetBodyRan(true);
         TakeLastValues(body);
         // A counter that does not grow would never pass the end.
@@ -259,7 +260,7 @@ bool WhileLoopComp::RunStep(Simulator& sim) {
         if (sim.IsAborted()) break;
         for (LastValueComp* last : body.lastValues)
             HandOver(*last, last->GetFirstPass() ? a : last->GetNamedWire(), a);
-        SimulateBody(sim, *body.sheet);
+        SimulateBody(sim, *body.sheet, BodySimulator());
         SetBodyRan(true);
         for (LastValueComp* last : body.lastValues) {
             last->SetFirstPass(false);
@@ -311,12 +312,16 @@ bool ForEachComp::RunStep(Simulator& sim) {
                 MatrixTraits<M>::SetValue(input, std::move(element), 1, 1, 1);
                 SetCurrentRow(row);
                 HandLoopValue(body.loopVar, row);
-                SimulateBody(sim, *body.sheet);
+                SimulateBody(sim, *body.sheet, BodySimulator());
                 Wire* result = output.GetInWire(0);
                 if (!result) continue;
-                const M got = result->Get<M>();
-                if (!got.HasStorage()) continue;
-                SetAt(Result<M>(), r, c, GetAt(got, 0, 0));
+                // Read in place; a wire of another type gives the reader's message and zeros.
+                const M* held = result->HeldValue<M>();
+                std::optional<M> got;
+                if (!held) got.emplace(result->Get<M>());
+                const M& read = held ? *held : *got;
+                if (!read.HasStorage()) continue;
+                SetAt(Result<M>(), r, c, GetAt(read, 0, 0));
             }
         }
     });

@@ -35,7 +35,8 @@ void SubDesignComp::SetBody(const std::shared_ptr<SheetModel>& body) {
 }
 
 template <typename M> M SubDesignComp::Read(int outPin) const {
-    if (Wire* w = ReportedWire(outPin - 1)) return w->Get<M>();
+    // Shared with the body wire, which keeps its value for the views and the next turn.
+    if (Wire* w = ReportedWire(outPin - 1)) return w->GetShared<M>();
     if (!HasOutPin(outPin - 1)) return M(1, 1);
     return M(Component::GetOutPinRows(outPin - 1), Component::GetOutPinCols(outPin - 1));
 }

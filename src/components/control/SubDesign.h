@@ -19,6 +19,7 @@ namespace tnw {
 
 class NetList;
 class SheetModel;
+class Simulator;
 
 class SubDesignComp : public Component {
 public:
@@ -57,6 +58,9 @@ protected:
     // earlier run left on the body.
     void SetBodyRan(bool ran) { m_bodyRan = ran; }
 
+    // The simulator of the body's last run, which its next run uses again.
+    std::shared_ptr<Simulator>& BodySimulator() { return m_bodySimulator; }
+
 private:
     Wire* ReportedWire(int i) const { return m_bodyRan ? OutputWire(i) : nullptr; }
 
@@ -66,6 +70,7 @@ private:
     // The body's components, which the pin maps point at, live while the container does.
     std::shared_ptr<NetList> m_bodyNets;
     bool m_bodyRan = true;
+    std::shared_ptr<Simulator> m_bodySimulator;
 };
 
 } // namespace tnw

@@ -51,7 +51,7 @@ bool UserComp::RunStep(Simulator& sim) {
         ReportError("Cannot find SubDesign to simulate.");
         return false;
     }
-    SimulateBody(sim, *sheet);
+    SimulateBody(sim, *sheet, BodySimulator());
     return true;
 }
 
