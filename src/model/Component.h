@@ -24,28 +24,30 @@ public:
     static constexpr int kMaxWiresPerPin = 10;
 
     struct InPin {
-        std::string Name = "pini";
+        // What a run and the wire anchoring read of every pin first, together.
+        Wire* ConnectedWire = nullptr;
+        bool Used = false;
         int Rows = 2;
         int Cols = 2;
         int X = 0;
         int Y = 0;
+        std::string Name = "pini";
         double Capacitance = 0.0;
         std::array<double, 3> Params{1.0, 0.0, 3.3};
-        bool Used = false;
-        Wire* ConnectedWire = nullptr;
     };
 
     struct OutPin {
-        // The size and the wires first: a run reads them of every pin.
+        // The size, the place and the wires first: a run and the wire anchoring read them of
+        // every pin.
         int Rows = 2;
         int Cols = 2;
         int WireCount = 0;
-        std::array<Wire*, kMaxWiresPerPin> Wires{};
-        std::string Name = "pino";
         int X = 0;
         int Y = 0;
-        std::array<double, 6> Params{1.0, 1.0, 0.0, 3.3, 0.0, 0.0};
         bool Used = false;
+        std::array<Wire*, kMaxWiresPerPin> Wires{};
+        std::string Name = "pino";
+        std::array<double, 6> Params{1.0, 1.0, 0.0, 3.3, 0.0, 0.0};
     };
 
     Component();
@@ -148,6 +150,9 @@ public:
     bool IsDouble = true;
     bool IsLong = false;
     bool IsReal = true;
+    // Its place on the sheet, read with the pins whenever the wire ends are anchored.
+    int X = 0;
+    int Y = 0;
 
 private:
     friend class Simulator;
@@ -171,8 +176,6 @@ public:
     std::string LibraryName = "Basic";
     std::string Description = "This component does nothing";
     std::string DisplayName = "comp";
-    int X = 0;
-    int Y = 0;
     int Width = 72;
     int Height = 32;
     // The sheet's controls for this instance: handles that the sheet window owns.

@@ -63,6 +63,9 @@ public:
     NetList* Parent = nullptr;
     Component* ElementInput = nullptr;
     Component* ElementOutput = nullptr;
+    // What the last simulation of this netlist built to order its passes, kept for the next
+    // (the simulator's own type).
+    std::shared_ptr<void> KeptSweeps;
 
 private:
     struct NameEntry {

@@ -444,24 +444,31 @@ template <typename Placed> void AnchorWires(const NetList& nets, Placed placed) 
     if (nets.Components.IsEmpty() || nets.Wires.IsEmpty()) return;
     for (Component* c : nets.Components) {
         if (!c) continue;
-        for (int i = 0; i < c->GetNumOutputs(); ++i) {
-            if (!c->IsOutPinUsed(i)) continue;
-            const SheetPoint p = c->GetOutPinPosition(i);
-            const int count = std::min(c->GetOutWireCount(i), Component::kMaxWiresPerPin);
+        // The pins are read in place: this walk touches every instance of the sheet.
+        const std::int64_t x = c->X;
+        const std::int64_t y = c->Y;
+        const int outputs = std::min<int>(c->NumOutputs, static_cast<int>(c->OutPins.size()));
+        for (int i = 0; i < outputs; ++i) {
+            const Component::OutPin& pin = c->OutPins[i];
+            if (!pin.Used) continue;
+            const int x1 = Clamp32(x + pin.X);
+            const int y1 = Clamp32(y + pin.Y);
+            const int count = std::min(pin.WireCount, Component::kMaxWiresPerPin);
             for (int k = 0; k < count; ++k) {
-                Wire* w = c->OutPins[i].Wires[k];
+                Wire* w = pin.Wires[k];
                 if (!w) continue;
-                w->X1 = Clamp32(std::int64_t{c->X} + p.X);
-                w->Y1 = Clamp32(std::int64_t{c->Y} + p.Y);
+                w->X1 = x1;
+                w->Y1 = y1;
                 placed(w);
             }
         }
-        for (int i = 0; i < c->GetNumInputs(); ++i) {
-            Wire* w = c->GetInWire(i);
-            if (!c->IsInPinUsed(i) || !w) continue;
-            const SheetPoint p = c->GetInPinPosition(i);
-            w->X2 = Clamp32(std::int64_t{c->X} + p.X);
-            w->Y2 = Clamp32(std::int64_t{c->Y} + p.Y);
+        const int inputs = std::min<int>(c->NumInputs, static_cast<int>(c->InPins.size()));
+        for (int i = 0; i < inputs; ++i) {
+            const Component::InPin& pin = c->InPins[i];
+            Wire* w = pin.ConnectedWire;
+            if (!pin.Used || !w) continue;
+            w->X2 = Clamp32(x + pin.X);
+            w->Y2 = Clamp32(y + pin.Y);
             placed(w);
         }
     }

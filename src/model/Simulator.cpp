@@ -143,70 +143,30 @@ RunStepKind* RunStepOf(Component& c) {
     return c.m_runStep;
 }
 
-// What a sweep needs to step over components that are not ready without trying each: which
-// pending components are ready, and how many pending ones lie between two positions.
-// Readiness still comes from each wire's Dest and DestPin: a pin counts once a listed wire
-// ending at it has become known.
-// Everything lives in arrays made once per pass: no object per component.
-struct Simulator::SweepIndex {
+// The pending components of a netlist in order and the wires ending at each: made when the
+// netlist or its pending list changes, and shared by the passes that follow it (the relaxation's
+// nested passes and the next runs), since it depends on nothing a pass changes.
+struct Simulator::SweepLayout {
     std::uint64_t stamp = 0;
     std::vector<Component*> order;
-    std::vector<DoubleLinkedList<Component>::Node*> nodes;
     std::vector<RunStepKind*> step;
     std::vector<int> sameComponent; // next position holding the same component, or kEnd
     std::vector<int> incomingStart; // wires ending at position p: incoming[start[p]..start[p+1])
     std::vector<Wire*> incoming;
-    std::vector<std::uint8_t> needed;    // one bit per input pin
-    std::vector<std::uint8_t> satisfied; // pins with a known wire
-    std::vector<bool> pending;
-    std::vector<std::pair<const Wire*, int>> watchers; // positions by the wire they await
-    PositionSet ready;
-    PositionSet pendingSet; // the positions of pending, to find the next one
-    PendingCounts counts;   // and their counts, to step over many at once
-
-    // Built again for every pass in the storage of the pass before, so that a pass over a
-    // netlist of the same size (the next run of a loop body) allocates nothing.
+    // Working storage of Order, kept so that ordering again allocates nothing.
     std::vector<std::pair<Wire*, int>> ends; // wires with their destination's first position
     std::vector<int> fill;
+    const NetList* builtNets = nullptr;
+    std::uint64_t builtWires = 0;
+    std::uint64_t builtComponents = 0;
 
-    void Build(Simulator& sim, const NetList& nets) {
-        const int pendingCount = sim.Pending.Count();
-        ready.Reset(pendingCount);
-        pendingSet.Reset(pendingCount);
-        counts.Reset(pendingCount);
-        watchers.clear();
-        if (!SameAsBuilt(sim, nets)) Order(sim, nets);
-        const int n = static_cast<int>(order.size());
-        needed.assign(n, 0);
-        satisfied.assign(n, 0);
-        pending.assign(n, true);
-        for (int pos = 0; pos < n; ++pos)
-            pendingSet.Insert(pos);
-        for (int pos = 0; pos < n; ++pos) {
-            Component& c = *order[pos];
-            const int inputs = InputCount(c);
-            needed[pos] = static_cast<std::uint8_t>((1u << inputs) - 1u);
-            for (int i = 0; i < inputs; ++i)
-                if (c.InputReady[i]) satisfied[pos] |= static_cast<std::uint8_t>(1u << i);
-            for (int i = incomingStart[pos]; i < incomingStart[pos + 1]; ++i)
-                if (incoming[i]->Known) Satisfy(pos, incoming[i]->DestPin - 1);
-            if (inputs == 0 && step[pos] && step[pos]->AwaitsWire()) {
-                const Wire* bound = step[pos]->AwaitedWire();
-                if (bound && bound->Known)
-                    ready.Insert(pos);
-                else if (bound)
-                    watchers.emplace_back(bound, pos);
-            } else if ((satisfied[pos] & needed[pos]) == needed[pos]) {
-                ready.Insert(pos);
-            }
-        }
-        std::sort(watchers.begin(), watchers.end());
-    }
+    using Node = DoubleLinkedList<Component>::Node;
 
-    // The pending components in order, by position, and the wires ending at each.
-    void Order(Simulator& sim, const NetList& nets) {
+    // Orders the pending list of sim, putting its nodes in `nodes` by position.
+    void Order(const DoubleLinkedList<Component>& pending, const NetList& nets,
+               std::vector<Node*>& nodes) {
         stamp = ++s_stamps;
-        const auto count = static_cast<std::size_t>(sim.Pending.Count());
+        const auto count = static_cast<std::size_t>(pending.Count());
         order.clear();
         nodes.clear();
         step.clear();
@@ -215,7 +175,7 @@ struct Simulator::SweepIndex {
         nodes.reserve(count);
         step.reserve(count);
         sameComponent.reserve(count);
-        for (auto* n = sim.Pending.Head; n; n = n->Next) {
+        for (auto* n = pending.Head; n; n = n->Next) {
             const int pos = static_cast<int>(order.size());
             Component* c = n->Item;
             order.push_back(c);
@@ -257,16 +217,18 @@ struct Simulator::SweepIndex {
         builtComponents = nets.Components.Version();
     }
 
-    // True when the netlist and its pending list are those of the last build, each component
-    // still stamped at its position (the nodes are taken again): the order and the wires
-    // ending at each position stand as built.
-    bool SameAsBuilt(Simulator& sim, const NetList& nets) {
+    // True when the netlist and the pending list are those of the last ordering, each
+    // component still stamped at its position: the order and the wires ending at each position
+    // stand. Puts the list's nodes (taken again by every refill) in `nodes` as it goes.
+    bool Matches(const DoubleLinkedList<Component>& pending, const NetList& nets,
+                 std::vector<Node*>& nodes) const {
         if (builtNets != &nets || builtWires != nets.Wires.Version() ||
             builtComponents != nets.Components.Version() ||
-            order.size() != static_cast<std::size_t>(sim.Pending.Count()))
+            order.size() != static_cast<std::size_t>(pending.Count()))
             return false;
+        nodes.resize(order.size());
         int pos = 0;
-        for (auto* n = sim.Pending.Head; n; n = n->Next, ++pos) {
+        for (auto* n = pending.Head; n; n = n->Next, ++pos) {
             const Component* c = n->Item;
             if (c != order[pos] || c->m_passStamp != stamp || c->m_passPosition != pos ||
                 sameComponent[pos] != kEnd)
@@ -275,12 +237,75 @@ struct Simulator::SweepIndex {
         }
         return true;
     }
-    const NetList* builtNets = nullptr;
-    std::uint64_t builtWires = 0;
-    std::uint64_t builtComponents = 0;
 
     int PositionOf(const Component* c) const {
         return c && c->m_passStamp == stamp ? c->m_passPosition : kEnd;
+    }
+
+    static inline std::uint64_t s_stamps = 0;
+};
+
+// What a sweep needs to step over components that are not ready without trying each: which
+// pending components are ready, and how many pending ones lie between two positions.
+// Readiness still comes from each wire's Dest and DestPin: a pin counts once a listed wire
+// ending at it has become known.
+// Everything lives in arrays made once per pass: no object per component.
+struct Simulator::SweepIndex {
+    // Its own layout, or that of the pass it runs inside when the two netlists and pending
+    // lists are the same.
+    SweepLayout own;
+    const SweepLayout* layout = &own;
+    std::vector<SweepLayout::Node*> nodes;
+    std::vector<std::uint8_t> needed;    // one bit per input pin
+    std::vector<std::uint8_t> satisfied; // pins with a known wire
+    std::vector<bool> pending;
+    std::vector<std::pair<const Wire*, int>> watchers; // positions by the wire they await
+    PositionSet ready;
+    PositionSet pendingSet; // the positions of pending, to find the next one
+    PendingCounts counts;   // and their counts, to step over many at once
+
+    // Built again for every pass in the storage of the pass before, so that a pass over a
+    // netlist of the same size (the next run of a loop body) allocates nothing.
+    void Build(Simulator& sim, const NetList& nets, const SweepIndex* outer) {
+        const int pendingCount = sim.Pending.Count();
+        ready.Reset(pendingCount);
+        pendingSet.Reset(pendingCount);
+        counts.Reset(pendingCount);
+        watchers.clear();
+        if (own.Matches(sim.Pending, nets, nodes)) {
+            layout = &own;
+        } else if (outer && outer->layout->Matches(sim.Pending, nets, nodes)) {
+            layout = outer->layout;
+        } else {
+            own.Order(sim.Pending, nets, nodes);
+            layout = &own;
+        }
+        const SweepLayout& l = *layout;
+        const int n = static_cast<int>(l.order.size());
+        needed.assign(n, 0);
+        satisfied.assign(n, 0);
+        pending.assign(n, true);
+        for (int pos = 0; pos < n; ++pos)
+            pendingSet.Insert(pos);
+        for (int pos = 0; pos < n; ++pos) {
+            Component& c = *l.order[pos];
+            const int inputs = InputCount(c);
+            needed[pos] = static_cast<std::uint8_t>((1u << inputs) - 1u);
+            for (int i = 0; i < inputs; ++i)
+                if (c.InputReady[i]) satisfied[pos] |= static_cast<std::uint8_t>(1u << i);
+            for (int i = l.incomingStart[pos]; i < l.incomingStart[pos + 1]; ++i)
+                if (l.incoming[i]->Known) Satisfy(pos, l.incoming[i]->DestPin - 1);
+            if (inputs == 0 && l.step[pos] && l.step[pos]->AwaitsWire()) {
+                const Wire* bound = l.step[pos]->AwaitedWire();
+                if (bound && bound->Known)
+                    ready.Insert(pos);
+                else if (bound)
+                    watchers.emplace_back(bound, pos);
+            } else if ((satisfied[pos] & needed[pos]) == needed[pos]) {
+                ready.Insert(pos);
+            }
+        }
+        std::sort(watchers.begin(), watchers.end());
     }
 
     void Satisfy(int pos, int pin) {
@@ -289,7 +314,8 @@ struct Simulator::SweepIndex {
     }
 
     void BecameKnown(const Wire* w) {
-        for (int pos = PositionOf(w->Dest); pos != kEnd; pos = sameComponent[pos]) {
+        const SweepLayout& l = *layout;
+        for (int pos = l.PositionOf(w->Dest); pos != kEnd; pos = l.sameComponent[pos]) {
             if (!pending[pos] || needed[pos] == 0) continue;
             Satisfy(pos, w->DestPin - 1);
             if ((satisfied[pos] & needed[pos]) == needed[pos]) ready.Insert(pos);
@@ -314,8 +340,12 @@ struct Simulator::SweepIndex {
     }
     int NextPending(int after) const { return pendingSet.NextAtOrAfter(after + 1); }
     int FirstPending() const { return pendingSet.NextAtOrAfter(0); }
+};
 
-    static inline std::uint64_t s_stamps = 0;
+// The indexes of the passes in progress, one per depth (the relaxation runs a pass inside a
+// pass); kept by the netlist between runs.
+struct Simulator::SweepStore {
+    std::vector<std::unique_ptr<SweepIndex>> byDepth;
 };
 
 Simulator::Simulator() = default;
@@ -481,17 +511,18 @@ bool Simulator::PreSimulate(std::shared_ptr<NetList> nets, double, double, int p
 // ---- Simulation pass
 
 Simulator::Outcome Simulator::TryCurrent(SweepIndex& index, int position) {
-    Component& c = *index.order[position];
+    const SweepLayout& layout = *index.layout;
+    Component& c = *layout.order[position];
     Current = &c;
     ClearInputs();
-    for (int i = index.incomingStart[position]; i < index.incomingStart[position + 1]; ++i) {
-        Wire* w = index.incoming[i];
+    for (int i = layout.incomingStart[position]; i < layout.incomingStart[position + 1]; ++i) {
+        Wire* w = layout.incoming[i];
         const int pin = w->DestPin - 1;
         if (!w->Known || pin < 0 || pin >= 5) continue;
         c.InputReady[pin] = true;
         Inputs[pin] = w;
     }
-    RunStepKind* step = index.step[position];
+    RunStepKind* step = layout.step[position];
     if (!IsReady(c, step)) return Outcome::NotReady;
     if (step && !step->RunStep(*this)) return Outcome::Failed;
 
@@ -525,7 +556,11 @@ bool Simulator::Simulate() {
     struct Leave {
         Simulator& sim;
         ~Leave() {
-            if (--sim.m_simulateDepth == 0) sim.LeaveRun();
+            if (--sim.m_simulateDepth != 0) return;
+            sim.LeaveRun();
+            if (sim.m_sweeps && sim.Nets && !sim.Nets->KeptSweeps)
+                sim.Nets->KeptSweeps = std::move(sim.m_sweeps);
+            sim.m_sweeps.reset();
         }
     } leave{*this};
     SimulatorHost& host = CurrentSimulatorHost();
@@ -539,12 +574,18 @@ bool Simulator::Simulate() {
     host.SetBusyCursor(true);
 
     if (!StillListed()) ListWires();
-    // One index per depth of passes in progress (the relaxation runs a pass inside a pass).
+    // The indexes that the last run of this netlist built, taken for this run and handed back
+    // at its end; a second simulator running the same netlist meanwhile builds its own.
+    if (!m_sweeps) {
+        m_sweeps = std::static_pointer_cast<SweepStore>(std::move(Nets->KeptSweeps));
+        if (!m_sweeps) m_sweeps = std::make_shared<SweepStore>();
+    }
     const auto depth = static_cast<std::size_t>(m_simulateDepth);
-    if (m_sweeps.size() < depth) m_sweeps.resize(depth);
-    if (!m_sweeps[depth - 1]) m_sweeps[depth - 1] = std::make_unique<SweepIndex>();
-    SweepIndex& index = *m_sweeps[depth - 1];
-    index.Build(*this, *Nets);
+    auto& indexes = m_sweeps->byDepth;
+    if (indexes.size() < depth) indexes.resize(depth);
+    if (!indexes[depth - 1]) indexes[depth - 1] = std::make_unique<SweepIndex>();
+    SweepIndex& index = *indexes[depth - 1];
+    index.Build(*this, *Nets, m_sweep);
     SweepIndex* outer = m_sweep;
     m_sweep = &index;
     struct Restore {
@@ -578,7 +619,7 @@ bool Simulator::Simulate() {
         }
         if (PendingCount != 0) {
             position = index.FirstPending();
-            Current = position == kEnd ? nullptr : index.order[position];
+            Current = position == kEnd ? nullptr : index.layout->order[position];
         }
     }
     Current = nullptr;

@@ -97,7 +97,9 @@ public:
     const std::shared_ptr<NetList>& GetNetList() const { return Nets; }
 
 private:
+    struct SweepLayout;
     struct SweepIndex;
+    struct SweepStore;
     enum class Outcome { NotReady, Evaluated, Failed };
 
     template <typename M> bool SolveTyped(int p);
@@ -146,8 +148,8 @@ private:
     bool IsListed(const Wire* w) const;
     // The index of the simulation pass in progress, told of every wire that becomes known.
     SweepIndex* m_sweep = nullptr;
-    // The indexes' storage, kept for the next pass.
-    std::vector<std::unique_ptr<SweepIndex>> m_sweeps;
+    // The indexes' storage during a run, taken from the netlist and handed back to it.
+    std::shared_ptr<SweepStore> m_sweeps;
     bool m_inRun = false;
     int m_simulateDepth = 0;
 };
