@@ -5,6 +5,7 @@
 #include "model/Factory.h"
 #include "model/Wire.h"
 #include "model/WireBinding.h"
+#include "model/WireEnds.h"
 #include "model/Workspace.h"
 
 #include <algorithm>
@@ -18,11 +19,6 @@ namespace tnw {
 namespace {
 
 constexpr const char* kNotNearPin = "One end of wire is not near a pin.";
-
-int Clamp32(std::int64_t v) {
-    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                     std::numeric_limits<std::int32_t>::max()));
-}
 
 std::int64_t Abs64(std::int64_t v) {
     return v < 0 ? -v : v;
@@ -56,10 +52,10 @@ void RemoveNumbers(NumberSet& used, const Component& c) {
 
 void SetSegment(WireSegment& s, std::int64_t left, std::int64_t top, std::int64_t width,
                 std::int64_t height, Rgb colour) {
-    s.Left = Clamp32(left);
-    s.Top = Clamp32(top);
-    s.Width = Clamp32(width);
-    s.Height = Clamp32(height);
+    s.Left = ClampToSheet(left);
+    s.Top = ClampToSheet(top);
+    s.Width = ClampToSheet(width);
+    s.Height = ClampToSheet(height);
     s.PenColour = colour;
 }
 
@@ -112,15 +108,15 @@ SheetRect PictureBounds(const Component& instance) {
 }
 
 SheetRect LabelBounds(const Component& instance) {
-    return {Clamp32(std::int64_t{instance.X} + SheetModel::kLabelOffsetX),
-            Clamp32(std::int64_t{instance.Y} + SheetModel::kLabelOffsetY), SheetModel::kLabelWidth,
+    return {ClampToSheet(std::int64_t{instance.X} + SheetModel::kLabelOffsetX),
+            ClampToSheet(std::int64_t{instance.Y} + SheetModel::kLabelOffsetY), SheetModel::kLabelWidth,
             SheetModel::kLabelHeight};
 }
 
 SheetRect FrameBounds(const Component& instance) {
     const SheetRect p = PictureBounds(instance);
     constexpr int m = SheetModel::kFrameMargin;
-    return {Clamp32(std::int64_t{p.Left} - m), Clamp32(std::int64_t{p.Top} - m), p.Width + 2 * m,
+    return {ClampToSheet(std::int64_t{p.Left} - m), ClampToSheet(std::int64_t{p.Top} - m), p.Width + 2 * m,
             p.Height + 2 * m};
 }
 
@@ -265,8 +261,8 @@ Wire* SheetModel::ImageMouseDown(Component* instance, int x, int y, bool leftBut
     Wire* made = nullptr;
     CurrentInstance = instance;
     if (instance && leftButton && wireMode && HitPin(x, y)) {
-        const SheetPoint point{Clamp32(std::int64_t{instance->X} + PinPoint.X),
-                               Clamp32(std::int64_t{instance->Y} + PinPoint.Y)};
+        const SheetPoint point{ClampToSheet(std::int64_t{instance->X} + PinPoint.X),
+                               ClampToSheet(std::int64_t{instance->Y} + PinPoint.Y)};
         if (!WireStartChosen) {
             WireStartChosen = true;
             WireEndChosen = false;
@@ -430,8 +426,8 @@ bool SheetModel::DrawWireLabel(int /*x1*/, int y1, int x2, int y2, Wire* wire, R
     if (!wire) return true;
     wire->LaidOut.Valid = false;
     const std::int64_t h = Abs64(std::int64_t{y2} - y1) / 2;
-    wire->LabelPlace.Left = Clamp32(std::int64_t{x2} + 2);
-    wire->LabelPlace.Top = Clamp32(y2 >= y1 ? std::int64_t{y2} - h : std::int64_t{y2});
+    wire->LabelPlace.Left = ClampToSheet(std::int64_t{x2} + 2);
+    wire->LabelPlace.Top = ClampToSheet(y2 >= y1 ? std::int64_t{y2} - h : std::int64_t{y2});
     wire->LabelPlace.Background = colour;
     return true;
 }
@@ -444,33 +440,11 @@ template <typename Placed> void AnchorWires(const NetList& nets, Placed placed) 
     if (nets.Components.IsEmpty() || nets.Wires.IsEmpty()) return;
     for (Component* c : nets.Components) {
         if (!c) continue;
-        // The pins are read in place: this walk touches every instance of the sheet.
-        const std::int64_t x = c->X;
-        const std::int64_t y = c->Y;
-        const int outputs = std::min<int>(c->NumOutputs, static_cast<int>(c->OutPins.size()));
-        for (int i = 0; i < outputs; ++i) {
-            const Component::OutPin& pin = c->OutPins[i];
-            if (!pin.Used) continue;
-            const int x1 = Clamp32(x + pin.X);
-            const int y1 = Clamp32(y + pin.Y);
-            const int count = std::min(pin.WireCount, Component::kMaxWiresPerPin);
-            for (int k = 0; k < count; ++k) {
-                Wire* w = pin.Wires[k];
-                if (!w) continue;
-                w->X1 = x1;
-                w->Y1 = y1;
-                placed(w);
-            }
-        }
-        const int inputs = std::min<int>(c->NumInputs, static_cast<int>(c->InPins.size()));
-        for (int i = 0; i < inputs; ++i) {
-            const Component::InPin& pin = c->InPins[i];
-            Wire* w = pin.ConnectedWire;
-            if (!pin.Used || !w) continue;
-            w->X2 = Clamp32(x + pin.X);
-            w->Y2 = Clamp32(y + pin.Y);
-            placed(w);
-        }
+        ForEachWireEnd(*c, [&](Wire& w, bool sourceEnd, int x, int y) {
+            (sourceEnd ? w.X1 : w.X2) = x;
+            (sourceEnd ? w.Y1 : w.Y2) = y;
+            placed(&w);
+        });
     }
 }
 
@@ -478,14 +452,9 @@ template <typename Placed> void AnchorWires(const NetList& nets, Placed placed) 
 
 bool SheetModel::RedrawWires() {
     AnchorWires(*Nets, [this](Wire* w) {
-        const Rgb colour = w->Selected ? colours::Red : w->Colour;
         // A run redraws every wire of a loop body at every turn, mostly where it already is.
-        const Wire::LaidOutEnds& last = w->LaidOut;
-        if (last.Valid && last.X1 == w->X1 && last.Y1 == w->Y1 && last.X2 == w->X2 &&
-            last.Y2 == w->Y2 && w->TopSegment.PenColour == colour &&
-            w->CenterSegment.PenColour == colour && w->BottomSegment.PenColour == colour &&
-            w->LabelPlace.Background == colour)
-            return;
+        if (LaidOutInPlace(*w)) return;
+        const Rgb colour = DrawnColour(*w);
         DrawWire(w, w->X1, w->Y1, w->X2, w->Y2, colour);
         DrawWireLabel(w->X1, w->Y1, w->X2, w->Y2, w, colour);
         w->LaidOut = {w->X1, w->Y1, w->X2, w->Y2, true};
@@ -526,8 +495,8 @@ bool SheetModel::DragInstance(int x, int y, bool selectMode) {
     // A jump longer than one step is ignored: the first step after the press compares the
     // label point with the instance's sheet position.
     if (x != 0 && y != 0 && Abs64(dx) <= kMaxDragX && Abs64(dy) <= kMaxDragY) {
-        c->X = Clamp32(c->X + dx);
-        c->Y = Clamp32(c->Y + dy);
+        c->X = ClampToSheet(c->X + dx);
+        c->Y = ClampToSheet(c->Y + dy);
         moved = true;
     }
     DragAnchor = kDragAnchor;
@@ -569,8 +538,8 @@ bool SheetModel::FormMouseDown(int x, int y, bool selectMode) {
 
 void SheetModel::FormMouseMove(int x, int y) {
     if (x != 0 && y != 0 && RubberActive) {
-        RubberBand.Width = Clamp32(std::int64_t{RubberBand.Width} + x - PrevMousePoint.X);
-        RubberBand.Height = Clamp32(std::int64_t{RubberBand.Height} + y - PrevMousePoint.Y);
+        RubberBand.Width = ClampToSheet(std::int64_t{RubberBand.Width} + x - PrevMousePoint.X);
+        RubberBand.Height = ClampToSheet(std::int64_t{RubberBand.Height} + y - PrevMousePoint.Y);
     }
     PrevMousePoint = {x, y};
 }

@@ -9,6 +9,7 @@
 #include "model/SimulatorHost.h"
 #include "model/Wire.h"
 #include "model/WireBinding.h"
+#include "model/WireEnds.h"
 
 #include <algorithm>
 #include <bit>
@@ -451,6 +452,7 @@ bool Simulator::PreSimulate(std::shared_ptr<NetList> nets, double, double, int p
         return false;
     };
     Nets = std::move(nets);
+    m_endsOffPins = m_wiresToDraw = false;
     PassCount = 0;
     PendingCount = 0;
     RelativeAccuracy = SimulationOptions().GetRelativeAccuracy();
@@ -496,6 +498,7 @@ bool Simulator::PreSimulate(std::shared_ptr<NetList> nets, double, double, int p
         if (c.IsSource || c.IsInput || c.IsFeedback) {
             Current = &c;
             Solve(1);
+            NoteWireEnds(c);
             if (!c.IsFeedback) {
                 Pending.Remove(node);
                 --PendingCount;
@@ -532,10 +535,21 @@ Simulator::Outcome Simulator::TryCurrent(SweepIndex& index, int position) {
         if (sized) c.PropagateSize(p, Inputs[0], Inputs[1], Inputs[2], Inputs[3], Inputs[4]);
         Solve(p);
     }
+    NoteWireEnds(c);
     Pending.Remove(index.nodes[position]);
     --PendingCount;
     index.Done(position);
     return Outcome::Evaluated;
+}
+
+void Simulator::NoteWireEnds(const Component& c) {
+    // A complete run solves every instance, the last time after every change the run makes to
+    // its wires' looks: what is noted then holds for the whole netlist at the end.
+    if (m_endsOffPins) return;
+    ForEachWireEnd(c, [this](const Wire& w, bool sourceEnd, int x, int y) {
+        if (!EndAt(w, sourceEnd, x, y)) m_endsOffPins = true;
+        if (!LaidOutInPlace(w)) m_wiresToDraw = true;
+    });
 }
 
 bool Simulator::IsReady(Component& c, const RunStepKind* step) const {

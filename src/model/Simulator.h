@@ -96,6 +96,12 @@ public:
     Wire* GetFanout(int p, int j) const;
     const std::shared_ptr<NetList>& GetNetList() const { return Nets; }
 
+    // After a complete run: every wire end of the netlist was on its pin as each instance was
+    // solved, so anchoring the ends again would change nothing; and with that every wire was
+    // laid out from those ends in its colour, so drawing the wires again would change nothing.
+    bool WireEndsOnPins() const { return !m_endsOffPins; }
+    bool WiresDrawnInPlace() const { return !m_endsOffPins && !m_wiresToDraw; }
+
 private:
     struct SweepLayout;
     struct SweepIndex;
@@ -117,6 +123,8 @@ private:
     void ListWires(bool clearKnown = false);
     // The stamps of the last listing still mark exactly the netlist's wires.
     bool StillListed() const;
+    // Notes whether c's wire ends are on its pins and laid out there, while they are at hand.
+    void NoteWireEnds(const Component& c);
     void JoinRun();
     void LeaveRun();
 
@@ -151,6 +159,8 @@ private:
     // The indexes' storage during a run, taken from the netlist and handed back to it.
     std::shared_ptr<SweepStore> m_sweeps;
     bool m_inRun = false;
+    bool m_endsOffPins = false;
+    bool m_wiresToDraw = false;
     int m_simulateDepth = 0;
 };
 

@@ -7,9 +7,11 @@
 #include "model/Workspace.h"
 #include "support/RecordingHost.h"
 #include "support/RecordingReporter.h"
+#include "support/WireLooks.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using namespace tnw;
@@ -89,6 +91,42 @@ TEST_F(RunFixture, ARunPutsTheWireEndsOnThePinsAndRedrawsTheWiresAWindowShows) {
     EXPECT_EQ(w->TopSegment.PenColour, colours::Red);
     EXPECT_EQ(w->CenterSegment.Left, laidOut.Left);
     EXPECT_EQ(w->CenterSegment.Height, laidOut.Height);
+    sheet.LookChanged = nullptr;
+}
+
+// A run skips anchoring (or drawing) the wires again only where doing it would change nothing:
+// whatever moved before the run, anchoring or redrawing after it finds nothing left to do.
+TEST_F(RunFixture, AfterARunAnchoringOrRedrawingTheWiresChangesNothing) {
+    Wire* w = Build(1, 3);
+    ASSERT_NE(w, nullptr);
+    Component* source = w->Source;
+    Component* dest = w->Dest;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"nothing", [] {}},
+        {"source end off its pin", [&] { w->X1 += 7; }},
+        {"destination end off its pin", [&] { w->Y2 -= 3; }},
+        {"source instance moved", [&] { source->X += 10; }},
+        {"destination pin moved", [&] { dest->SetInPinPosition(0, 20, 2); }},
+        {"laid out elsewhere", [&] { w->LaidOut.Valid = false; }},
+        {"selected", [&] { w->Selected = !w->Selected; }},
+        {"pieces cleared", [&] { w->TopSegment = WireSegment{}; }},
+    };
+    for (const bool window : {false, true}) {
+        sheet.LookChanged = window ? std::function<void()>([] {}) : nullptr;
+        for (const auto& c : cases) {
+            // Twice: the first run of a change and the next, which finds it in place.
+            for (int run = 0; run < 2; ++run) {
+                if (run == 0) c.change();
+                ASSERT_TRUE(RunSheet(ws, sheet)) << c.what;
+                const std::string after = WireLooks(sheet);
+                window ? sheet.RedrawWires() : sheet.AnchorWireEnds();
+                EXPECT_EQ(WireLooks(sheet), after) << c.what << (window ? " (window)" : "");
+            }
+        }
+    }
     sheet.LookChanged = nullptr;
 }
 

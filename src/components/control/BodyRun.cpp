@@ -62,7 +62,8 @@ bool SimulateBody(Simulator& outer, HostSheet& sheet, std::shared_ptr<Simulator>
         return false;
     }
     if (log) LogLine("**Subdesign Simulation complete**");
-    sheet.RedrawWires();
+    // A body run at every turn of a loop mostly leaves its wires as they were drawn.
+    if (!nested->WiresDrawnInPlace()) sheet.RedrawWires();
     if (host.SubdesignResultsChecked()) {
         host.ResultsSetSimulator(nested);
         host.ShowResultsView(host.ResultsChecked(), "Subdesign simulation Tables");

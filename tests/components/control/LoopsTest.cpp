@@ -6,11 +6,13 @@
 #include "model/Wire.h"
 #include "support/RecordingHost.h"
 #include "support/SubDesignFixture.h"
+#include "support/WireLooks.h"
 #include "support/WireValues.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace tnw::test {
 namespace {
@@ -298,6 +300,33 @@ TEST_F(LoopRunTest, ALoopWhoseBodyDoesNotRunThisTimeHoldsZerosNotTheLastRunsResu
     loop->MaxCount = 3;
     ASSERT_TRUE(RunSheet(ws, design));
     EXPECT_EQ(Value(design, "total"), ran);
+    EXPECT_TRUE(rec.Errors().empty());
+}
+
+// A body's wires are drawn again after its runs only where that changes them: whatever was
+// moved on the body sheet before a run, a redraw after it finds nothing left to do.
+TEST_F(LoopRunTest, AfterALoopRunsRedrawingItsBodysWiresChangesNothing) {
+    SheetModel& design = *Open("for_accumulate.tnw").Sheet;
+    auto* loop = dynamic_cast<ForLoopComp*>(design.FindInstanceByNumber(2));
+    ASSERT_NE(loop, nullptr);
+    ASSERT_TRUE(RunSheet(ws, design));
+    SheetModel& body = *loop->Body();
+    ASSERT_FALSE(body.Nets->Wires.IsEmpty());
+    Wire* w = *body.Nets->Wires.begin();
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { w->X2 += 5; },
+        [&] { w->Source->Y -= 8; },
+        [&] { w->LaidOut.Valid = false; },
+        [&] { w->Selected = true; },
+    };
+    for (const auto& change : changes) {
+        change();
+        ASSERT_TRUE(RunSheet(ws, design));
+        const std::string after = WireLooks(body);
+        body.RedrawWires();
+        EXPECT_EQ(WireLooks(body), after);
+    }
     EXPECT_TRUE(rec.Errors().empty());
 }
 
