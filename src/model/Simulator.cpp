@@ -259,7 +259,7 @@ struct Simulator::SweepIndex {
     std::vector<SweepLayout::Node*> nodes;
     std::vector<std::uint8_t> needed;    // one bit per input pin
     std::vector<std::uint8_t> satisfied; // pins with a known wire
-    std::vector<bool> pending;
+    std::vector<std::uint8_t> pending;
     std::vector<std::pair<const Wire*, int>> watchers; // positions by the wire they await
     PositionSet ready;
     PositionSet pendingSet; // the positions of pending, to find the next one
@@ -285,7 +285,7 @@ struct Simulator::SweepIndex {
         const int n = static_cast<int>(l.order.size());
         needed.assign(n, 0);
         satisfied.assign(n, 0);
-        pending.assign(n, true);
+        pending.assign(n, 1);
         for (int pos = 0; pos < n; ++pos)
             pendingSet.Insert(pos);
         for (int pos = 0; pos < n; ++pos) {
@@ -328,7 +328,7 @@ struct Simulator::SweepIndex {
     }
 
     void Done(int pos) {
-        pending[pos] = false;
+        pending[pos] = 0;
         ready.Erase(pos);
         pendingSet.Erase(pos);
         counts.Remove(pos);
@@ -548,7 +548,7 @@ void Simulator::NoteWireEnds(const Component& c) {
     if (m_endsOffPins) return;
     ForEachWireEnd(c, [this](const Wire& w, bool sourceEnd, int x, int y) {
         if (!EndAt(w, sourceEnd, x, y)) m_endsOffPins = true;
-        if (!LaidOutInPlace(w)) m_wiresToDraw = true;
+        if (!m_wiresToDraw && !LaidOutInPlace(w)) m_wiresToDraw = true;
     });
 }
 
@@ -714,7 +714,7 @@ void Simulator::TypeFanout(int p) {
             w->IsReal = Current->IsReal;
             w->IsLong = Current->IsLong;
             w->IsDouble = Current->IsDouble;
-            w->SetStyleFromType();
+            // Its style follows once SizeFanout has given it its size too.
         }
     }
 }

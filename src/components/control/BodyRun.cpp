@@ -16,7 +16,11 @@ namespace tnw {
 
 HostSheet* FindBodySheet(const Component& container) {
     const auto* sub = dynamic_cast<const SubDesignComp*>(&container);
-    const std::shared_ptr<SheetModel> body = sub ? sub->Body() : nullptr;
+    return sub ? FindBodySheet(*sub) : nullptr;
+}
+
+HostSheet* FindBodySheet(const SubDesignComp& container) {
+    const std::shared_ptr<SheetModel> body = container.Body();
     return body ? &body->RunView() : nullptr;
 }
 

@@ -17,9 +17,12 @@ class LastValueComp;
 class LoopVarComp;
 class NetList;
 class Simulator;
+class SubDesignComp;
 
 // The body sheet of a container instance; null when it has none or it was closed.
 HostSheet* FindBodySheet(const Component& container);
+// The same for a container known as one: no cast at every run.
+HostSheet* FindBodySheet(const SubDesignComp& container);
 
 // One nested run of the body: a simulator as new on the body's netlist, whose Inputs take the
 // outer wires while it runs; the log lines and windows as the View items ask. `kept` holds
