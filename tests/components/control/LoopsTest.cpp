@@ -2,11 +2,11 @@
 #include "components/control/LastValue.h"
 #include "components/control/LoopVar.h"
 #include "core/Report.h"
-#include "model/MatrixEditorModel.h"
 #include "model/RunCommand.h"
 #include "model/Wire.h"
 #include "support/RecordingHost.h"
 #include "support/RunAsSaved.h"
+#include "support/SheetEdits.h"
 #include "support/SubDesignFixture.h"
 #include "support/WireLooks.h"
 #include "support/WireValues.h"
@@ -181,14 +181,6 @@ TEST_F(LoopRunTest, ACounterThatCannotPassItsEndRunsOnceAndAnEndBelowTheStartNev
     EXPECT_TRUE(rec.Errors().empty());
 }
 
-// A wire drawn from the first output of one instance to input pin toPin of another.
-Wire* Draw(SheetModel& sheet, Component* from, Component* to, int toPin, const std::string& name) {
-    const SheetPoint out = from->GetOutPinPosition(0);
-    const SheetPoint in = to->GetInPinPosition(toPin);
-    return sheet.CreateWire(from->X + out.X, from->Y + out.Y, to->X + in.X, to->Y + in.Y, from, to,
-                            name, sheet.NextWireNumber());
-}
-
 Component* DropConstant(SheetModel& sheet, int x, int y, double value) {
     Component* k = sheet.DropInstance(x, y, "Constant");
     RealDouble v(1, 1);
@@ -304,17 +296,6 @@ TEST_F(LoopRunTest, ALoopWhoseBodyDoesNotRunThisTimeHoldsZerosNotTheLastRunsResu
     ASSERT_TRUE(RunSheet(ws, design));
     EXPECT_EQ(Value(design, "total"), ran);
     EXPECT_TRUE(rec.Errors().empty());
-}
-
-// What the matrix editor does when its size is entered, the first cell is typed over (unless
-// first is empty) and OK is pressed.
-void ResizeInEditor(Component& c, const char* rows, const char* cols, const char* first = "") {
-    MatrixEditorModel editor;
-    editor.SetComponent(&c);
-    editor.FormActivate();
-    ASSERT_TRUE(editor.RowColumnEnter(rows, cols));
-    if (*first) editor.SetCell(0, 0, first);
-    ASSERT_TRUE(editor.OKBtnClick(rows, cols));
 }
 
 // Nothing of a body run of an earlier run decides a size in a later one: a loop run, edited so
