@@ -35,16 +35,14 @@ bool RunSheet(Workspace& workspace, SheetModel& sheet) {
     }
     if (completed) {
         LogLine("Simulation complete");
-        // The wires are drawn again in their new colours for the window that shows the sheet;
-        // a sheet no window follows keeps only its wire ends current. The run saw whether
-        // either would change anything on the sheet it ran.
-        if (SheetModel* active = workspace.ActiveSheet) {
-            const bool ran = active == &sheet && active->Nets == simulator->GetNetList();
-            if (active->LookChanged) {
-                if (!ran || !simulator->WiresDrawnInPlace()) active->RedrawWires();
-            } else if (!ran || !simulator->WireEndsOnPins()) {
-                active->AnchorWireEnds();
-            }
+        // The sheet run, whichever sheet is active, has its wires drawn again in their new
+        // colours for the window that shows it; a sheet no window follows keeps only its wire
+        // ends current. The run saw whether either would change anything.
+        const bool ran = sheet.Nets == simulator->GetNetList();
+        if (sheet.LookChanged) {
+            if (!ran || !simulator->WiresDrawnInPlace()) sheet.RedrawWires();
+        } else if (!ran || !simulator->WireEndsOnPins()) {
+            sheet.AnchorWireEnds();
         }
         host.ResultsSetSimulator(simulator);
         host.PlotSetSimulator(simulator);

@@ -7,6 +7,7 @@
 #include "model/Workspace.h"
 #include "support/RecordingHost.h"
 #include "support/RecordingReporter.h"
+#include "support/SubDesignFixture.h"
 #include "support/WireLooks.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,29 @@ TEST_F(RunFixture, AfterARunAnchoringOrRedrawingTheWiresChangesNothing) {
         }
     }
     sheet.LookChanged = nullptr;
+}
+
+// Opening a design with a body leaves the body's sheet active; a run of the design itself
+// draws again or anchors the wires of the sheet it ran, not those of the active sheet.
+struct RunOpenedFixture : SubDesignFixture {
+    RecordingHost host;
+};
+
+TEST_F(RunOpenedFixture, TheSheetRunIsTheOneDrawnAgainWhicheverSheetIsActive) {
+    for (const bool window : {false, true}) {
+        SheetModel& design = *Open("pin_order.tnw").Sheet;
+        ASSERT_NE(ws.ActiveSheet, &design);
+        ASSERT_FALSE(design.Nets->Wires.IsEmpty());
+        Wire* w = *design.Nets->Wires.begin();
+        w->X2 += 7;
+        design.LookChanged = window ? std::function<void()>([] {}) : nullptr;
+        ASSERT_TRUE(RunSheet(ws, design));
+        const std::string after = WireLooks(design);
+        window ? design.RedrawWires() : design.AnchorWireEnds();
+        EXPECT_EQ(WireLooks(design), after) << (window ? "window" : "no window");
+        design.LookChanged = nullptr;
+    }
+    EXPECT_TRUE(rec.Errors().empty());
 }
 
 TEST_F(RunFixture, AFailedPreSimulationLogsBothFailureLines) {

@@ -5,6 +5,8 @@
 #include "model/RunCommand.h"
 #include "model/Wire.h"
 #include "support/RecordingHost.h"
+#include "support/RunAsSaved.h"
+#include "support/SheetEdits.h"
 #include "support/SubDesignFixture.h"
 #include "support/WireLooks.h"
 #include "support/WireValues.h"
@@ -179,14 +181,6 @@ TEST_F(LoopRunTest, ACounterThatCannotPassItsEndRunsOnceAndAnEndBelowTheStartNev
     EXPECT_TRUE(rec.Errors().empty());
 }
 
-// A wire drawn from the first output of one instance to input pin toPin of another.
-Wire* Draw(SheetModel& sheet, Component* from, Component* to, int toPin, const std::string& name) {
-    const SheetPoint out = from->GetOutPinPosition(0);
-    const SheetPoint in = to->GetInPinPosition(toPin);
-    return sheet.CreateWire(from->X + out.X, from->Y + out.Y, to->X + in.X, to->Y + in.Y, from, to,
-                            name, sheet.NextWireNumber());
-}
-
 Component* DropConstant(SheetModel& sheet, int x, int y, double value) {
     Component* k = sheet.DropInstance(x, y, "Constant");
     RealDouble v(1, 1);
@@ -294,13 +288,52 @@ TEST_F(LoopRunTest, ALoopWhoseBodyDoesNotRunThisTimeHoldsZerosNotTheLastRunsResu
     loop->StartCount = 5;
     loop->MaxCount = 1;
     ASSERT_TRUE(RunSheet(ws, design));
-    EXPECT_EQ(Value(design, "total"), "total real double\n0\t\r\n");
+    // Zeros of the pin's own size, not of the size the last run's body gave.
+    EXPECT_EQ(Value(design, "total"), "total real double\n0\t0\t\r\n0\t0\t\r\n");
     // Running again, it gives what its body computes once more.
     loop->StartCount = 1;
     loop->MaxCount = 3;
     ASSERT_TRUE(RunSheet(ws, design));
     EXPECT_EQ(Value(design, "total"), ran);
     EXPECT_TRUE(rec.Errors().empty());
+}
+
+// Nothing of a body run of an earlier run decides a size in a later one: a loop run, edited so
+// that its body no longer runs (or runs over another input), and run again gives what the same
+// design saved and opened fresh gives.
+TEST_F(LoopRunTest, ALoopRunAfterAnEditGivesWhatTheSavedDesignGives) {
+    const struct {
+        const char* design;
+        std::function<void(SheetModel&)> edit;
+        std::vector<std::string> expected;
+    } cases[] = {
+        // |3 + 4i| below 10: the body ran; a 3 x 2 start of 20 stops it.
+        {"while_modulus.tnw",
+         [](SheetModel& s) { ResizeInEditor(*s.FindInstanceByNumber(1), "3", "2", "20+i0"); },
+         {"limit complex double\n0+i0\t0+i0\t\r\n0+i0\t0+i0\t\r\n",
+          "s complex double\n0+i0\t0+i0\t\r\n0+i0\t0+i0\t\r\n"}},
+        {"for_accumulate.tnw",
+         [](SheetModel& s) {
+             auto* loop = dynamic_cast<ForLoopComp*>(s.FindInstanceByNumber(2));
+             ASSERT_NE(loop, nullptr);
+             loop->StartCount = 5;
+             loop->MaxCount = 1;
+         },
+         {"total real double\n0\t0\t\r\n0\t0\t\r\n"}},
+        {"foreach_complex.tnw",
+         [](SheetModel& s) { ResizeInEditor(*s.FindInstanceByNumber(1), "1", "2"); },
+         {"result complex long\n2+i4\t6+i8\t\r\n"}},
+    };
+    for (const auto& c : cases) {
+        SheetModel& design = *Open(c.design).Sheet;
+        ASSERT_TRUE(RunSheet(ws, design)) << c.design;
+        c.edit(design);
+        const std::vector<std::string> fresh =
+            ExpectRunsAsSaved(ws, design, dir.File(std::string("edited_") + c.design), c.design);
+        for (const std::string& value : c.expected)
+            EXPECT_NE(std::find(fresh.begin(), fresh.end(), value), fresh.end())
+                << c.design << ": " << value;
+    }
 }
 
 // A body's wires are drawn again after its runs only where that changes them: whatever was
