@@ -59,6 +59,12 @@ void SetSegment(WireSegment& s, std::int64_t left, std::int64_t top, std::int64_
     s.PenColour = colour;
 }
 
+// The name a wire takes from typed text: one line of the design file, so only the first line
+// of a pasted text, as a one-line edit box keeps it.
+std::string FirstLine(const std::string& typed) {
+    return typed.substr(0, typed.find_first_of("\r\n"));
+}
+
 template <std::size_t N>
 int IndexIn(const std::string& name, const std::array<const char*, N>& names) {
     for (std::size_t i = 0; i < N; ++i)
@@ -608,13 +614,29 @@ void SheetModel::SelectWire(Wire* wire) {
     DrawWire(wire, wire->X1, wire->Y1, wire->X2, wire->Y2, colours::Red);
 }
 
-void SheetModel::RenameWire(Wire* wire, const std::string& name) {
-    if (!wire) return;
-    // The name is one line of the design file: of a pasted text only the first line is kept,
-    // as a one-line edit box keeps it, so a save never splits the design's lines.
-    wire->SetName(name.substr(0, name.find_first_of("\r\n")));
+bool SheetModel::CheckWireName(const Wire* wire, const std::string& typed) const {
+    const std::string name = FirstLine(typed);
+    if (wire && name == wire->GetName()) return true;
+    if (name.empty()) {
+        ReportError("A wire name cannot be empty.");
+        return false;
+    }
+    // The result views, LastValue, Feedback and ConnectTo find a wire's values by its name.
+    const Wire* first = Nets->FindWire(name);
+    if (first && (first != wire || Nets->FindLastWire(name) != wire)) {
+        ReportError("Another wire on this sheet is already named " + name + ".");
+        return false;
+    }
+    return true;
+}
+
+bool SheetModel::RenameWire(Wire* wire, const std::string& name) {
+    if (!wire || !CheckWireName(wire, name)) return false;
+    // A save never splits the design's lines.
+    wire->SetName(FirstLine(name));
     // A renamed wire is saved under its new name, whichever control renamed it.
     MarkModified();
+    return true;
 }
 
 // ---- Replace and delete

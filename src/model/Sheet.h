@@ -212,8 +212,11 @@ public:
     bool UnselectAll();
     // A left click on a wire piece in select mode: the wire is selected and drawn red.
     void SelectWire(Wire* wire);
-    // A new name typed for the wire.
-    void RenameWire(Wire* wire, const std::string& name);
+    // Whether the wire may take the typed name (its first line): not empty and borne by no
+    // other wire of the sheet, since values are found by name. Otherwise says why; false.
+    bool CheckWireName(const Wire* wire, const std::string& typed) const;
+    // A new name typed for the wire; a name CheckWireName refuses changes nothing.
+    bool RenameWire(Wire* wire, const std::string& name);
     // Replaces each selected instance by a new one of the type at its place, moving its wires
     // to the new instance; a type that cannot be made is reported once and replaces nothing. A
     // new instance of other pin counts is discarded with the sheets its making opened; a

@@ -382,7 +382,13 @@ void TMDIChild::WireLabelMouseDown(Wire* wire) {
 
 void TMDIChild::AskWireName(Wire* wire) {
     if (!WireNameDlg || !wire) return;
-    if (RunDialog(*WireNameDlg) != QDialog::Accepted) return;
+    // A refused name keeps the dialog open, after the check has said why.
+    WireNameDlg->Accepts = [this, wire](const QString& text) {
+        return !model_->Nets->Wires.Find(wire) || model_->CheckWireName(wire, text.toStdString());
+    };
+    const int result = RunDialog(*WireNameDlg);
+    WireNameDlg->Accepts = nullptr;
+    if (result != QDialog::Accepted) return;
     // The dialog ran its own events: the wire may be gone by now.
     if (!model_->Nets->Wires.Find(wire)) return;
     model_->RenameWire(wire, WireNameDlg->WireNameEdit->text().toStdString());

@@ -194,6 +194,44 @@ TEST_F(SheetWindowTest, AWireIsRenamedThroughItsLabelOrItsPieces) {
     EXPECT_EQ(PixelAt(QPoint(134, 160)), kRed);
 }
 
+TEST_F(SheetWindowTest, TheWireNameDialogStaysOpenOnAnEmptyOrTakenName) {
+    ScriptedDialogRunner dialogs;
+    Component* k = Drop("Constant", QPoint(100, 100));
+    Wire* w1 = WireByClicks(k, 0, Drop("Output", QPoint(100, 250)), 0);
+    Wire* w2 = WireByClicks(k, 0, Drop("Output", QPoint(250, 250)), 0);
+    ASSERT_TRUE(w1 && w2);
+    const struct {
+        QString typed;
+        QString message;
+    } refused[] = {{"Wire2", "Another wire on this sheet is already named Wire2."},
+                   {"", "A wire name cannot be empty."}};
+    for (const auto& r : refused) {
+        dialogs.shown.clear();
+        dialogs
+            .Then([&](QDialog& d) {
+                auto& dialog = static_cast<TWireNameDlg&>(d);
+                dialog.WireNameEdit->setText(r.typed);
+                QTest::keyClick(dialog.WireNameEdit, Qt::Key_Return);
+                EXPECT_TRUE(dialog.isVisible()) << "refused, the dialog stays open";
+                EXPECT_EQ(w1->GetName(), "Wire1");
+                // Its own name is taken.
+                dialog.WireNameEdit->setText("Wire1");
+                dialog.OKBtn->click();
+                EXPECT_FALSE(dialog.isVisible());
+                return d.result();
+            })
+            .Answer(QDialog::Accepted);
+        Click(sheet->WireLabelRect(*w1).center());
+        ASSERT_EQ(dialogs.shown.size(), 2u) << r.typed.toStdString();
+        EXPECT_EQ(dialogs.shown[0].title, "Wire Name");
+        EXPECT_EQ(dialogs.shown[1].text, r.message);
+        EXPECT_EQ(w1->GetName(), "Wire1");
+        EXPECT_EQ(Model().Nets->FindWire("Wire2"), w2);
+    }
+    // Nothing is left checking a later showing of the dialog.
+    EXPECT_FALSE(WireNameDlg->Accepts);
+}
+
 TEST_F(SheetWindowTest, SelectionByDoubleClickAndByTheBand) {
     Component* a = Drop("Constant", QPoint(100, 100));
     Component* b = Drop("Constant", QPoint(300, 100));
