@@ -295,10 +295,17 @@ Wire* SheetModel::ImageMouseDown(Component* instance, int x, int y, bool leftBut
 }
 
 void SheetModel::FormClick() {
-    WireStartChosen = false;
-    WireEndChosen = false;
+    AbandonWire();
     LabelDragActive = false;
     UnselectAll();
+}
+
+bool SheetModel::AbandonWire() {
+    const bool begun = WireStartChosen;
+    WireStartChosen = false;
+    WireEndChosen = false;
+    WireStartInstance = nullptr;
+    return begun;
 }
 
 bool SheetModel::HitPin(int x, int y) {
@@ -580,8 +587,7 @@ void SheetModel::SelectInRectangle(int sx, int sy) {
 
 bool SheetModel::FormDblClick(bool wireMode) {
     if (!WireStartChosen || !wireMode) return false;
-    WireStartChosen = false;
-    WireEndChosen = false;
+    AbandonWire();
     LabelDragActive = false;
     MarkModified();
     UnselectAll();

@@ -152,6 +152,8 @@ public:
     Wire* ImageMouseDown(Component* instance, int x, int y, bool leftButton, bool wireMode);
     // A click on the empty sheet abandons a wire whose first end is chosen.
     void FormClick();
+    // Drops a wire whose first end is chosen (Escape, a mode change, a run); true when one was.
+    bool AbandonWire();
     // Tests (x, y), relative to the current instance's picture, against its input pins and
     // then its output pins; a hit sets PinPoint and marks the pin used.
     bool HitPin(int x, int y);

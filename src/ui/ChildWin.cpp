@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -42,6 +43,9 @@ QColor ToColor(const Rgb& c) {
 QRect ToRect(const SheetRect& r) {
     return QRect(r.Left, r.Top, r.Width, r.Height);
 }
+
+// The ring around the pin a begun wire starts at.
+const QColor kWireStartColour(0, 0, 255);
 
 // "Continuous" redraws the wires after every drag step, "End" only at the release.
 bool ContinuousDrag() {
@@ -153,6 +157,8 @@ TMDIChild::TMDIChild(std::shared_ptr<SheetModel> model, const EditorModes& modes
     connect(Timer1, &QTimer::timeout, this, &TMDIChild::Timer1Timer);
     UpdateScrollRanges();
     model_->LookChanged = [this] { ShowLook(); };
+    // A wire begun in one mode is not ended by a click in another.
+    connect(&modes_, &EditorModes::Changed, this, &TMDIChild::AbandonWire);
 }
 
 TMDIChild::~TMDIChild() {
@@ -380,6 +386,20 @@ void TMDIChild::WireLabelMouseDown(Wire* wire) {
     AskWireName(wire);
 }
 
+bool TMDIChild::AbandonWire() {
+    if (!model_->AbandonWire()) return false;
+    viewport()->update();
+    return true;
+}
+
+void TMDIChild::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && AbandonWire()) {
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
 void TMDIChild::AskWireName(Wire* wire) {
     if (!WireNameDlg || !wire) return;
     // A refused name keeps the dialog open, after the check has said why.
@@ -550,6 +570,14 @@ void TMDIChild::PaintGrid(QPainter& painter, const QRect& area) const {
 void TMDIChild::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     PaintContents(painter, viewport()->rect());
+    // The pin a begun wire starts at, until the wire is made or dropped; not printed.
+    if (model_->WireStartChosen) {
+        const QPoint at = SheetToClient(QPoint(model_->WireStartPoint.X, model_->WireStartPoint.Y));
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(kWireStartColour, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QPointF(at) + QPointF(0.5, 0.5), 7, 7);
+    }
 }
 
 void TMDIChild::PaintContents(QPainter& painter, const QRect& area) const {

@@ -177,6 +177,24 @@ TEST_F(SheetFixture, AnOutputPinTakesNoEleventhWire) {
     EXPECT_EQ(sheet.Nets->Wires.Count(), 10);
 }
 
+TEST_F(SheetFixture, ABegunWireIsDroppedAndTheNextPinBeginsAnother) {
+    Component* a = sheet.CreateInstance(0, 0, "Constant", 1, "");
+    Component* adder = sheet.CreateInstance(200, 0, "+", 2, "");
+    EXPECT_FALSE(sheet.AbandonWire()) << "nothing begun";
+    sheet.ImageMouseDown(a, 34, 36, true, true);
+    ASSERT_TRUE(sheet.WireStartChosen);
+    EXPECT_EQ((sheet.WireStartPoint), (SheetPoint{34, 36}));
+    EXPECT_TRUE(sheet.AbandonWire());
+    EXPECT_FALSE(sheet.WireStartChosen);
+    EXPECT_EQ(sheet.WireStartInstance, nullptr);
+    // The input pin clicked next begins a wire of its own instead of ending the dropped one.
+    EXPECT_EQ(sheet.ImageMouseDown(adder, 4, 2, true, true), nullptr);
+    EXPECT_TRUE(sheet.WireStartChosen);
+    EXPECT_EQ(sheet.WireStartInstance, adder);
+    EXPECT_EQ(sheet.WireCount, 0);
+    EXPECT_TRUE(rec.Errors().empty());
+}
+
 struct Route {
     int x1, y1, x2, y2;
     WireSegment top, centre, bottom;

@@ -24,6 +24,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <functional>
+#include <utility>
+
 namespace tnw::test {
 namespace {
 
@@ -230,6 +233,49 @@ TEST_F(SheetWindowTest, TheWireNameDialogStaysOpenOnAnEmptyOrTakenName) {
     }
     // Nothing is left checking a later showing of the dialog.
     EXPECT_FALSE(WireNameDlg->Accepts);
+}
+
+TEST_F(SheetWindowTest, ABegunWireIsMarkedUntilEscapeAModeChangeOrARunDropsIt) {
+    ScriptedDialogRunner dialogs;
+    Component* k = Drop("Constant", QPoint(100, 100));
+    Component* out = Drop("Output", QPoint(100, 250));
+    ASSERT_NE(WireByClicks(k, 0, out, 0), nullptr);
+    // A point on the ring drawn around the start pin.
+    const auto marked = [&] {
+        const QColor c = PixelAt(OutPin(k) + QPoint(7, 0));
+        return c.blue() > 200 && c.red() < 100 && c.green() < 100;
+    };
+    const std::pair<const char*, std::function<void()>> drops[] = {
+        {"Escape", [&] { QTest::keyClick(sheet, Qt::Key_Escape); }},
+        {"mode change",
+         [&] {
+             MainForm->SelectSpeedButton->click();
+             MainForm->WireSpeedButton->click();
+         }},
+        {"Run", [&] { MainForm->RunSpeedButton->click(); }},
+    };
+    for (const auto& [what, drop] : drops) {
+        MainForm->WireSpeedButton->click();
+        EXPECT_FALSE(marked()) << what;
+        Click(OutPin(k));
+        ASSERT_TRUE(Model().WireStartChosen) << what;
+        EXPECT_TRUE(marked()) << what;
+        drop();
+        EXPECT_FALSE(Model().WireStartChosen) << what;
+        EXPECT_FALSE(marked()) << what;
+        // The next input pin begins a wire; it joins nothing to the dropped start.
+        Click(InPin(out));
+        EXPECT_EQ(Model().WireStartInstance, out) << what;
+        EXPECT_EQ(Model().WireCount, 1) << what;
+        Click(QPoint(450, 400));
+    }
+    // A wire made ends the mark too.
+    Component* out2 = Drop("Output", QPoint(300, 250));
+    Click(OutPin(k));
+    Click(InPin(out2));
+    EXPECT_EQ(Model().WireCount, 2);
+    EXPECT_FALSE(marked());
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(SheetWindowTest, SelectionByDoubleClickAndByTheBand) {
