@@ -163,8 +163,9 @@ public:
     int FindFreeInPinAt(std::int64_t x, std::int64_t y, const Component* instance) const;
     // A wire from one output pin to one free input pin of the two instances, whichever end is
     // the output; listed at both pins, labelled, added at the head of the netlist. Otherwise
-    // "One end of wire is not near a pin." (or the pin's own message when the output pin holds
-    // its 10 wires) and null.
+    // "One end of wire is not near a pin." ("A wire runs from an output pin to an input pin."
+    // when both ends lie at inputs or both at outputs; the pin's own message when the output
+    // pin holds its 10 wires) and null.
     Wire* CreateWire(int x1, int y1, int x2, int y2, Component* a, Component* b,
                      const std::string& name, int n);
     // The smallest positive number that no wire bears.

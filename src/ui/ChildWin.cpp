@@ -266,7 +266,9 @@ TMDIChild::Hit TMDIChild::HitTest(const QPoint& p) const {
     // The pieces are two pixels thin: a click beside one still takes it.
     for (Wire* w : nets.Wires) {
         if (!w) continue;
-        for (const WireSegment* s : {&w->TopSegment, &w->CenterSegment, &w->BottomSegment}) {
+        for (const WireSegment* s : w->Pieces()) {
+            // A detour piece of a wire that needs none.
+            if (s->Width == 0 && s->Height == 0) continue;
             const QRect piece =
                 QRect(SheetToClient(QPoint(s->Left, s->Top)), QSize(s->Width, s->Height));
             if (piece.adjusted(-2, -2, 2, 2).contains(p)) return {Hit::Kind::WirePiece, nullptr, w};
@@ -594,7 +596,7 @@ void TMDIChild::PaintContents(QPainter& painter, const QRect& area) const {
     // Wires: three pieces each, then their labels.
     for (Wire* w : nets.Wires) {
         if (!w) continue;
-        for (const WireSegment* s : {&w->TopSegment, &w->CenterSegment, &w->BottomSegment}) {
+        for (const WireSegment* s : w->Pieces()) {
             const QRect piece = QRect(s->Left, s->Top, s->Width, s->Height).translated(-scroll);
             if (!misses(piece)) painter.fillRect(piece, ToColor(s->PenColour));
         }

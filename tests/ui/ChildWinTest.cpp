@@ -149,13 +149,13 @@ TEST_F(SheetWindowTest, TwoPinClicksInWireModeDrawAWire) {
     EXPECT_TRUE(Model().WireStartChosen) << "a new wire starts instead";
     Click(QPoint(400, 350));
 
-    // Two input pins: refused.
+    // Two input pins: refused, saying which way a wire runs.
     Component* out2 = Drop("Output", QPoint(250, 250));
     dialogs.Answer(QDialog::Accepted);
     Click(InPin(out2));
     Click(InPin(out));
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].text, "One end of wire is not near a pin.");
+    EXPECT_EQ(dialogs.shown[0].text, "A wire runs from an output pin to an input pin.");
     EXPECT_EQ(Model().WireCount, 1);
 }
 
@@ -275,6 +275,34 @@ TEST_F(SheetWindowTest, ABegunWireIsMarkedUntilEscapeAModeChangeOrARunDropsIt) {
     Click(InPin(out2));
     EXPECT_EQ(Model().WireCount, 2);
     EXPECT_FALSE(marked());
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(SheetWindowTest, AWireBackToItsOwnInstanceIsDrawnAroundItAndCanBeCut) {
+    ScriptedDialogRunner dialogs;
+    Component* adder = Drop("+", QPoint(100, 100));
+    MainForm->WireSpeedButton->click();
+    Click(OutPin(adder));
+    Click(InPin(adder, 0));
+    MainForm->SelectSpeedButton->click();
+    ASSERT_EQ(Model().WireCount, 1);
+    Wire* w = Model().NewWire;
+    // Around the picture (100, 100, 72 x 40): below it, up its right side, above it.
+    for (const QPoint& p : {QPoint(160, 151), QPoint(183, 120), QPoint(150, 91)})
+        EXPECT_EQ(PixelAt(p), kSilver) << p.x() << "," << p.y();
+    const QRect label = sheet->WireLabelRect(*w);
+    EXPECT_FALSE(label.intersects(sheet->PictureRect(*adder)));
+    EXPECT_EQ(sheet->HitTest(label.center()).TheWire, w);
+
+    Click(QPoint(183, 120));
+    EXPECT_TRUE(w->Selected);
+    EXPECT_EQ(PixelAt(QPoint(183, 120)), kRed);
+    MainForm->CutBtn->click();
+    EXPECT_EQ(Model().WireCount, 0);
+    EXPECT_EQ(adder->GetOutWireCount(0), 0);
+    EXPECT_EQ(adder->GetInWire(0), nullptr);
+    EXPECT_NE(PixelAt(QPoint(183, 120)), kRed);
+    EXPECT_NE(PixelAt(QPoint(183, 120)), kSilver);
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
