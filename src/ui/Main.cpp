@@ -716,7 +716,7 @@ void TMainForm::CurrentSheetItemClick() {
     if (!sheet) return;
     SheetModel& model = sheet->Model();
     // A wire begun before the run is not ended by a click after it.
-    for (const auto& open : Designs.SheetList)
+    for (TMDIChild* open : SheetList)
         open->AbandonWire();
     runHost_->ShowNetListView(NetListItem->isChecked(), *model.Nets);
     runHost_->ShowRunLog(MessageItem->isChecked(), Rgb{0, 0, 0});
