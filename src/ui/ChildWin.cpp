@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -42,6 +43,9 @@ QColor ToColor(const Rgb& c) {
 QRect ToRect(const SheetRect& r) {
     return QRect(r.Left, r.Top, r.Width, r.Height);
 }
+
+// The ring around the pin a begun wire starts at.
+const QColor kWireStartColour(0, 0, 255);
 
 // "Continuous" redraws the wires after every drag step, "End" only at the release.
 bool ContinuousDrag() {
@@ -153,6 +157,8 @@ TMDIChild::TMDIChild(std::shared_ptr<SheetModel> model, const EditorModes& modes
     connect(Timer1, &QTimer::timeout, this, &TMDIChild::Timer1Timer);
     UpdateScrollRanges();
     model_->LookChanged = [this] { ShowLook(); };
+    // A wire begun in one mode is not ended by a click in another.
+    connect(&modes_, &EditorModes::Changed, this, &TMDIChild::AbandonWire);
 }
 
 TMDIChild::~TMDIChild() {
@@ -260,7 +266,9 @@ TMDIChild::Hit TMDIChild::HitTest(const QPoint& p) const {
     // The pieces are two pixels thin: a click beside one still takes it.
     for (Wire* w : nets.Wires) {
         if (!w) continue;
-        for (const WireSegment* s : {&w->TopSegment, &w->CenterSegment, &w->BottomSegment}) {
+        for (const WireSegment* s : w->Pieces()) {
+            // A detour piece of a wire that needs none.
+            if (s->Width == 0 && s->Height == 0) continue;
             const QRect piece =
                 QRect(SheetToClient(QPoint(s->Left, s->Top)), QSize(s->Width, s->Height));
             if (piece.adjusted(-2, -2, 2, 2).contains(p)) return {Hit::Kind::WirePiece, nullptr, w};
@@ -380,9 +388,29 @@ void TMDIChild::WireLabelMouseDown(Wire* wire) {
     AskWireName(wire);
 }
 
+bool TMDIChild::AbandonWire() {
+    if (!model_->AbandonWire()) return false;
+    viewport()->update();
+    return true;
+}
+
+void TMDIChild::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && AbandonWire()) {
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
 void TMDIChild::AskWireName(Wire* wire) {
     if (!WireNameDlg || !wire) return;
-    if (RunDialog(*WireNameDlg) != QDialog::Accepted) return;
+    // A refused name keeps the dialog open, after the check has said why.
+    WireNameDlg->Accepts = [this, wire](const QString& text) {
+        return !model_->Nets->Wires.Find(wire) || model_->CheckWireName(wire, text.toStdString());
+    };
+    const int result = RunDialog(*WireNameDlg);
+    WireNameDlg->Accepts = nullptr;
+    if (result != QDialog::Accepted) return;
     // The dialog ran its own events: the wire may be gone by now.
     if (!model_->Nets->Wires.Find(wire)) return;
     model_->RenameWire(wire, WireNameDlg->WireNameEdit->text().toStdString());
@@ -544,6 +572,14 @@ void TMDIChild::PaintGrid(QPainter& painter, const QRect& area) const {
 void TMDIChild::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     PaintContents(painter, viewport()->rect());
+    // The pin a begun wire starts at, until the wire is made or dropped; not printed.
+    if (model_->WireStartChosen) {
+        const QPoint at = SheetToClient(QPoint(model_->WireStartPoint.X, model_->WireStartPoint.Y));
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(kWireStartColour, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QPointF(at) + QPointF(0.5, 0.5), 7, 7);
+    }
 }
 
 void TMDIChild::PaintContents(QPainter& painter, const QRect& area) const {
@@ -560,7 +596,7 @@ void TMDIChild::PaintContents(QPainter& painter, const QRect& area) const {
     // Wires: three pieces each, then their labels.
     for (Wire* w : nets.Wires) {
         if (!w) continue;
-        for (const WireSegment* s : {&w->TopSegment, &w->CenterSegment, &w->BottomSegment}) {
+        for (const WireSegment* s : w->Pieces()) {
             const QRect piece = QRect(s->Left, s->Top, s->Width, s->Height).translated(-scroll);
             if (!misses(piece)) painter.fillRect(piece, ToColor(s->PenColour));
         }

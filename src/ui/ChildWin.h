@@ -131,6 +131,8 @@ public:
     void FormClick();
     void FormDblClick();
     void Timer1Timer();
+    // Drops a wire whose first pin is chosen, and its mark; true when there was one.
+    bool AbandonWire();
 
 signals:
     // The sheet keeps the commands: a body sheet an instance opened on the way must not take
@@ -150,6 +152,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Escape drops a begun wire.
+    void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;

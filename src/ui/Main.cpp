@@ -715,6 +715,9 @@ void TMainForm::CurrentSheetItemClick() {
     TMDIChild* sheet = Sheets.FindCurrentSheet();
     if (!sheet) return;
     SheetModel& model = sheet->Model();
+    // A wire begun before the run is not ended by a click after it.
+    for (TMDIChild* open : SheetList)
+        open->AbandonWire();
     runHost_->ShowNetListView(NetListItem->isChecked(), *model.Nets);
     runHost_->ShowRunLog(MessageItem->isChecked(), Rgb{0, 0, 0});
     // A long run shows its progress and can be stopped.

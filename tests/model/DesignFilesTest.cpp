@@ -206,6 +206,24 @@ TEST_F(OpenDesignFixture, ReadsTheDesignAndItsSideFilesIntoANewSheet) {
     EXPECT_FALSE(opened.ErrorsReported);
 }
 
+TEST_F(OpenDesignFixture, WireNamesAreReadAsTheFileHoldsThem) {
+    // The window refuses an empty name or another wire's; a file keeps what it holds.
+    WriteSetup("3");
+    design = dir.Put(
+        "d.tnw", Lines(DesignLines({ConstantText(1, 0, 0), OutputText(2, 0, 100),
+                                    OutputText(3, 100, 100), OutputText(4, 200, 100)},
+                                   {{34, 36, 34, 102, "", 1, 1, 2, 1, 1},
+                                    {34, 36, 134, 102, "twice", 2, 1, 3, 1, 1},
+                                    {34, 36, 234, 102, "twice", 3, 1, 4, 1, 1}})));
+    const OpenedDesign opened = OpenDesign(ws, design);
+    ASSERT_NE(opened.Sheet, nullptr);
+    std::vector<std::string> names;
+    for (const Wire* w : opened.Sheet->Nets->Wires)
+        names.insert(names.begin(), w->GetName());
+    EXPECT_EQ(names, (std::vector<std::string>{"", "twice", "twice"}));
+    EXPECT_TRUE(rec.Errors().empty());
+}
+
 TEST_F(OpenDesignFixture, SideFilesGoToTheDesignsOwnSheet) {
     WriteSetup("3");
     // A sub-design read on the way makes its body sheet active.

@@ -24,6 +24,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <functional>
+#include <utility>
+
 namespace tnw::test {
 namespace {
 
@@ -146,13 +149,13 @@ TEST_F(SheetWindowTest, TwoPinClicksInWireModeDrawAWire) {
     EXPECT_TRUE(Model().WireStartChosen) << "a new wire starts instead";
     Click(QPoint(400, 350));
 
-    // Two input pins: refused.
+    // Two input pins: refused, saying which way a wire runs.
     Component* out2 = Drop("Output", QPoint(250, 250));
     dialogs.Answer(QDialog::Accepted);
     Click(InPin(out2));
     Click(InPin(out));
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].text, "One end of wire is not near a pin.");
+    EXPECT_EQ(dialogs.shown[0].text, "A wire runs from an output pin to an input pin.");
     EXPECT_EQ(Model().WireCount, 1);
 }
 
@@ -192,6 +195,115 @@ TEST_F(SheetWindowTest, AWireIsRenamedThroughItsLabelOrItsPieces) {
     Click(QPoint(135, 160));
     EXPECT_TRUE(w->Selected);
     EXPECT_EQ(PixelAt(QPoint(134, 160)), kRed);
+}
+
+TEST_F(SheetWindowTest, TheWireNameDialogStaysOpenOnAnEmptyOrTakenName) {
+    ScriptedDialogRunner dialogs;
+    Component* k = Drop("Constant", QPoint(100, 100));
+    Wire* w1 = WireByClicks(k, 0, Drop("Output", QPoint(100, 250)), 0);
+    Wire* w2 = WireByClicks(k, 0, Drop("Output", QPoint(250, 250)), 0);
+    ASSERT_TRUE(w1 && w2);
+    const struct {
+        QString typed;
+        QString message;
+    } refused[] = {{"Wire2", "Another wire on this sheet is already named Wire2."},
+                   {"", "A wire name cannot be empty."}};
+    for (const auto& r : refused) {
+        dialogs.shown.clear();
+        dialogs
+            .Then([&](QDialog& d) {
+                auto& dialog = static_cast<TWireNameDlg&>(d);
+                dialog.WireNameEdit->setText(r.typed);
+                QTest::keyClick(dialog.WireNameEdit, Qt::Key_Return);
+                EXPECT_TRUE(dialog.isVisible()) << "refused, the dialog stays open";
+                EXPECT_EQ(w1->GetName(), "Wire1");
+                // Its own name is taken.
+                dialog.WireNameEdit->setText("Wire1");
+                dialog.OKBtn->click();
+                EXPECT_FALSE(dialog.isVisible());
+                return d.result();
+            })
+            .Answer(QDialog::Accepted);
+        Click(sheet->WireLabelRect(*w1).center());
+        ASSERT_EQ(dialogs.shown.size(), 2u) << r.typed.toStdString();
+        EXPECT_EQ(dialogs.shown[0].title, "Wire Name");
+        EXPECT_EQ(dialogs.shown[1].text, r.message);
+        EXPECT_EQ(w1->GetName(), "Wire1");
+        EXPECT_EQ(Model().Nets->FindWire("Wire2"), w2);
+    }
+    // Nothing is left checking a later showing of the dialog.
+    EXPECT_FALSE(WireNameDlg->Accepts);
+}
+
+TEST_F(SheetWindowTest, ABegunWireIsMarkedUntilEscapeAModeChangeOrARunDropsIt) {
+    ScriptedDialogRunner dialogs;
+    Component* k = Drop("Constant", QPoint(100, 100));
+    Component* out = Drop("Output", QPoint(100, 250));
+    ASSERT_NE(WireByClicks(k, 0, out, 0), nullptr);
+    // A point on the ring drawn around the start pin.
+    const auto marked = [&] {
+        const QColor c = PixelAt(OutPin(k) + QPoint(7, 0));
+        return c.blue() > 200 && c.red() < 100 && c.green() < 100;
+    };
+    const std::pair<const char*, std::function<void()>> drops[] = {
+        {"Escape", [&] { QTest::keyClick(sheet, Qt::Key_Escape); }},
+        {"mode change",
+         [&] {
+             MainForm->SelectSpeedButton->click();
+             MainForm->WireSpeedButton->click();
+         }},
+        {"Run", [&] { MainForm->RunSpeedButton->click(); }},
+    };
+    for (const auto& [what, drop] : drops) {
+        MainForm->WireSpeedButton->click();
+        EXPECT_FALSE(marked()) << what;
+        Click(OutPin(k));
+        ASSERT_TRUE(Model().WireStartChosen) << what;
+        EXPECT_TRUE(marked()) << what;
+        drop();
+        EXPECT_FALSE(Model().WireStartChosen) << what;
+        EXPECT_FALSE(marked()) << what;
+        // The next input pin begins a wire; it joins nothing to the dropped start.
+        Click(InPin(out));
+        EXPECT_EQ(Model().WireStartInstance, out) << what;
+        EXPECT_EQ(Model().WireCount, 1) << what;
+        Click(QPoint(450, 400));
+    }
+    // A wire made ends the mark too.
+    Component* out2 = Drop("Output", QPoint(300, 250));
+    Click(OutPin(k));
+    Click(InPin(out2));
+    EXPECT_EQ(Model().WireCount, 2);
+    EXPECT_FALSE(marked());
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(SheetWindowTest, AWireBackToItsOwnInstanceIsDrawnAroundItAndCanBeCut) {
+    ScriptedDialogRunner dialogs;
+    Component* adder = Drop("+", QPoint(100, 100));
+    MainForm->WireSpeedButton->click();
+    Click(OutPin(adder));
+    Click(InPin(adder, 0));
+    MainForm->SelectSpeedButton->click();
+    ASSERT_EQ(Model().WireCount, 1);
+    Wire* w = Model().NewWire;
+    // Around the picture (100, 100, 72 x 40): below it, up its right side, above it.
+    for (const QPoint& p : {QPoint(160, 151), QPoint(183, 120), QPoint(150, 91)})
+        EXPECT_EQ(PixelAt(p), kSilver) << p.x() << "," << p.y();
+    const QRect label = sheet->WireLabelRect(*w);
+    EXPECT_FALSE(label.intersects(sheet->PictureRect(*adder)));
+    EXPECT_EQ(sheet->HitTest(label.center()).TheWire, w);
+
+    Click(QPoint(183, 120));
+    EXPECT_TRUE(w->Selected);
+    EXPECT_EQ(PixelAt(QPoint(183, 120)), kRed);
+    MainForm->CutBtn->click();
+    EXPECT_EQ(Model().WireCount, 0);
+    EXPECT_EQ(adder->GetOutWireCount(0), 0);
+    EXPECT_EQ(adder->GetInWire(0), nullptr);
+    EXPECT_NE(PixelAt(QPoint(183, 120)), kRed);
+    EXPECT_NE(PixelAt(QPoint(183, 120)), kSilver);
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(SheetWindowTest, SelectionByDoubleClickAndByTheBand) {

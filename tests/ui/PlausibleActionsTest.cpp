@@ -218,7 +218,8 @@ TEST_F(PlausibleActionsTest, WireNamesTypedOrPastedReadBackAsSaved) {
     DrawSum();
     Wire* wires[] = {Model().Nets->FindWire("Wire1"), Model().Nets->FindWire("Wire2"),
                      Model().Nets->FindWire("Wire3")};
-    // Pasted text of several lines, an emptied edit, a name like a line of the design file.
+    // Pasted text of several lines, an emptied edit (refused: the dialog stays open and is
+    // cancelled), a name like a line of the design file.
     QGuiApplication::clipboard()->setText("total\nof both\r\nconstants");
     const std::function<void(QLineEdit&)> edits[] = {
         [](QLineEdit& e) {
@@ -233,12 +234,15 @@ TEST_F(PlausibleActionsTest, WireNamesTypedOrPastedReadBackAsSaved) {
             auto& dialog = static_cast<TWireNameDlg&>(d);
             edit(*dialog.WireNameEdit);
             dialog.OKBtn->click();
+            if (dialog.isVisible()) dialog.CancelBtn->click();
             return d.result();
         });
+        if (i == 1) dialogs.Answer(QDialog::Accepted);
         Click(sheet->WireLabelRect(*wires[i]).center());
     }
-    ASSERT_EQ(dialogs.shown.size(), 3u);
-    const std::vector<std::string> names = {"total", "", "**--NEW WIRE--start point, x"};
+    ASSERT_EQ(dialogs.shown.size(), 4u);
+    EXPECT_EQ(dialogs.shown[2].text, "A wire name cannot be empty.");
+    const std::vector<std::string> names = {"total", "Wire2", "**--NEW WIRE--start point, x"};
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(wires[i]->GetName(), names[i]);
     MainForm->RunSpeedButton->click();
@@ -252,7 +256,7 @@ TEST_F(PlausibleActionsTest, WireNamesTypedOrPastedReadBackAsSaved) {
     EXPECT_EQ(Model().Nets->Components.Count(), 4);
     MainForm->RunSpeedButton->click();
     EXPECT_EQ(WireValues(Model()), values);
-    EXPECT_EQ(dialogs.shown.size(), 3u) << "no message on the way";
+    EXPECT_EQ(dialogs.shown.size(), 4u) << "no message on the way";
 }
 
 TEST_F(PlausibleActionsTest, BrokenDesignsOpenRunSaveAndClose) {
