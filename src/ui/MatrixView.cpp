@@ -6,14 +6,13 @@
 #include "model/MatrixKinds.h"
 #include "model/NetList.h"
 #include "model/Simulator.h"
+#include "ui/FormSupport.h"
 
 #include <QComboBox>
-#include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QShowEvent>
 #include <QTableView>
 #include <QToolButton>
@@ -248,10 +247,7 @@ void TResultsForm::FormShow() {
         NameComboBox->setCurrentIndex(NameComboBox->count() > 0 ? 0 : -1);
     }
     ShowSelected();
-    const QLocale locale = QLocale::system();
-    const QDateTime now = QDateTime::currentDateTime();
-    DateLabel->setText(locale.toString(now.date(), QLocale::ShortFormat) + " " +
-                       locale.toString(now.time(), QLocale::LongFormat));
+    DateLabel->setText(RunDateText(SourceSimulator ? SourceSimulator->GetContinuedErrors() : 0));
     WidthEdit->setText(QString::number(StringGrid1->horizontalHeader()->defaultSectionSize()));
 }
 

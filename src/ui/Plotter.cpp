@@ -5,13 +5,12 @@
 #include "model/Simulator.h"
 #include "ui/ChartFX.h"
 #include "ui/DialogRunner.h"
+#include "ui/FormSupport.h"
 
 #include <QContextMenuEvent>
-#include <QDateTime>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
-#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QShowEvent>
@@ -244,10 +243,7 @@ void TPlotForm1::FormShow() {
         NameListBox->setCurrentRow(0, QItemSelectionModel::NoUpdate);
         NameListBoxClick();
     }
-    const QLocale locale = QLocale::system();
-    const QDateTime now = QDateTime::currentDateTime();
-    DateLabel->setText(locale.toString(now.date(), QLocale::ShortFormat) + " " +
-                       locale.toString(now.time(), QLocale::LongFormat));
+    DateLabel->setText(RunDateText(SourceSimulator ? SourceSimulator->GetContinuedErrors() : 0));
 }
 
 void TPlotForm1::showEvent(QShowEvent* event) {
