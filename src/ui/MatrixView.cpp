@@ -110,9 +110,12 @@ void TUpDown::Step(int direction) {
 
 // ---- The form ----
 
+// The caption while the window holds no run.
+constexpr const char* kCaption = "Matrix Viewer";
+
 TResultsForm::TResultsForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("ResultsForm");
-    setWindowTitle("Matrix Viewer");
+    setWindowTitle(kCaption);
     resize(520, 330);
 
     NameLabel = new QLabel("Name", this);
@@ -188,6 +191,8 @@ void TResultsForm::SetSimulator(std::shared_ptr<Simulator> simulator) {
     SourceSimulator = std::move(simulator);
     SourceNetList = SourceSimulator ? SourceSimulator->GetNetList() : nullptr;
     FillNames();
+    // Holding no run, it names none.
+    if (!SourceSimulator) setWindowTitle(kCaption);
 }
 
 void TResultsForm::FillNames() {

@@ -44,12 +44,15 @@ QString ChosenFile(QFileDialog& dialog) {
     return files.isEmpty() ? QString() : files.front();
 }
 
+// The caption while the window holds no run.
+constexpr const char* kCaption = "Plot";
+
 } // namespace
 
 TPlotForm1::TPlotForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("PlotForm1");
-    setWindowTitle("Plot");
+    setWindowTitle(kCaption);
     setFixedSize(680, 420);
 
     DateLabel = new QLabel("date:", this);
@@ -118,6 +121,8 @@ void TPlotForm1::SetSimulator(std::shared_ptr<Simulator> simulator) {
     SourceSimulator = std::move(simulator);
     SourceNetList = SourceSimulator ? SourceSimulator->GetNetList() : nullptr;
     FillNames();
+    // Holding no run, it names none.
+    if (!SourceSimulator) setWindowTitle(kCaption);
 }
 
 void TPlotForm1::FillNames() {

@@ -342,6 +342,15 @@ TEST_F(RunTest, TheViewsNameTheDesignOfTheRunTheyShow) {
     EXPECT_EQ(ResultsForm->windowTitle(), "Simulation Tables - " + sheet->windowTitle());
     EXPECT_EQ(PlotForm1->windowTitle(), "Simulation Plots - " + sheet->windowTitle());
     EXPECT_EQ(sheet->windowTitle(), "NONAME2");
+
+    // A run that fails leaves the views holding no run, and they name none.
+    Model().Nets->Wires.Get(0)->Selected = true;
+    MainForm->CutItem->trigger();
+    dialogs.Answer(QDialog::Accepted);
+    MainForm->RunSpeedButton->click();
+    EXPECT_EQ(ResultsForm->SourceSimulator, nullptr);
+    EXPECT_EQ(ResultsForm->windowTitle(), "Matrix Viewer");
+    EXPECT_EQ(PlotForm1->windowTitle(), "Plot");
 }
 
 // A run that went on past errors answered Continue says so beside its date in both views; the
