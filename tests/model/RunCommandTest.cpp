@@ -225,10 +225,11 @@ TEST(ContinuedErrors, ARunSaysHowManyErrorsItWentOnPast) {
          {"error: Attempt to divide by zero in Inverse",
           "log: Continued after 1 error; results may not be valid.", "log: Simulation complete"},
          true},
-        {"sizes that do not add", BuildMismatch, 2,
+        {"sizes that do not add",
+         BuildMismatch,
+         2,
          {"error: Equate Real Matrix sizes do not match",
-          "log: Continued after 2 errors; results may not be valid.",
-          "log: Simulation complete"}},
+          "log: Continued after 2 errors; results may not be valid.", "log: Simulation complete"}},
     };
     for (const auto& c : cases) {
         RecordingReporter rec;

@@ -1,8 +1,8 @@
 #include "ScriptedDialogRunner.h"
 #include "SheetWindowFixture.h"
 
-#include "model/NetList.h"
 #include "components/basic/Constant.h"
+#include "model/NetList.h"
 #include "model/Simulator.h"
 #include "support/TempDir.h"
 #include "ui/ChartFX.h"
@@ -370,8 +370,8 @@ TEST_F(RunTest, TheDateLabelsNameTheErrorsTheRunWentOnPast) {
     const QStringList lines = LogLines();
     ASSERT_GE(lines.size(), 2);
     EXPECT_EQ(lines.mid(lines.size() - 2),
-              QStringList({"Continued after 2 errors; results may not be valid.",
-                           "Simulation complete"}));
+              QStringList(
+                  {"Continued after 2 errors; results may not be valid.", "Simulation complete"}));
     for (const QLabel* date : {ResultsForm->DateLabel, PlotForm1->DateLabel}) {
         EXPECT_TRUE(date->text().endsWith("  (Continued after 2 errors)"))
             << date->text().toStdString();

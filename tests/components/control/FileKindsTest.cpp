@@ -236,8 +236,8 @@ TEST_F(FileRunTest, AFileRemovedSinceTheLastRunLeavesARunThatSaysItWentOnPastAnE
         return std::vector<std::string>(lines.end() - 2, lines.end());
     };
     ASSERT_TRUE(RunSheet(ws, sheet));
-    EXPECT_EQ(lastLines(), (std::vector<std::string>{"log: 2 Instances in design",
-                                                     "log: Simulation complete"}));
+    EXPECT_EQ(lastLines(),
+              (std::vector<std::string>{"log: 2 Instances in design", "log: Simulation complete"}));
     const std::vector<std::string> read = WireValues(sheet);
 
     std::filesystem::remove(in->FileName);
