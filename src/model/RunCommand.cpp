@@ -33,7 +33,12 @@ bool RunSheet(Workspace& workspace, SheetModel& sheet) {
         ReportConversionError(error);
         return false;
     }
+    // A Stop ends the run as stopped, whatever the passes did before it took effect.
+    if (RunState::Stopped()) completed = false;
+    simulator->SetContinuedErrors(RunState::ContinuedErrors());
     if (completed) {
+        if (const int errors = simulator->GetContinuedErrors(); errors > 0)
+            LogLine(ContinuedErrorsText(errors) + "; results may not be valid.");
         LogLine("Simulation complete");
         // The sheet run, whichever sheet is active, has its wires drawn again in their new
         // colours for the window that shows it; a sheet no window follows keeps only its wire
@@ -47,7 +52,7 @@ bool RunSheet(Workspace& workspace, SheetModel& sheet) {
         host.ResultsSetSimulator(simulator);
         host.PlotSetSimulator(simulator);
     } else {
-        LogLine("Simulation pass failed");
+        LogLine(RunState::Stopped() ? "Simulation stopped" : "Simulation pass failed");
     }
     host.SetBusyCursor(false);
     return completed;

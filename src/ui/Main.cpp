@@ -68,6 +68,16 @@ QAction* AddCheckItem(QMenu* menu, const QString& name, const QString& caption, 
     return item;
 }
 
+// The result views name the design whose run they show: its file without the folder, or the
+// sheet's caption while it has no file.
+std::string RunCaption(const char* view, const SheetModel& sheet) {
+    const std::string design =
+        sheet.HasDesignFile
+            ? QFileInfo(QString::fromStdString(sheet.DesignFileName)).fileName().toStdString()
+            : sheet.Caption;
+    return std::string(view) + " - " + design;
+}
+
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent)
@@ -726,10 +736,10 @@ void TMainForm::CurrentSheetItemClick() {
     if (RunSheet(Designs, model)) {
         PlotButton->setEnabled(true);
         ResultsButton->setEnabled(true);
-        runHost_->ShowResultsView(ResultsItem->isChecked(), "Simulation Tables");
+        runHost_->ShowResultsView(ResultsItem->isChecked(), RunCaption("Simulation Tables", model));
         // The host has handed the plot window the simulator; nothing is plotted until a
         // name is chosen.
-        runHost_->ShowPlotView(PlotItem->isChecked(), "Simulation Plots");
+        runHost_->ShowPlotView(PlotItem->isChecked(), RunCaption("Simulation Plots", model));
     }
     // Wire colours follow the values now held.
     for (TMDIChild* open : SheetList)

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <chrono>
@@ -73,39 +74,47 @@ protected:
     ScriptedDialogRunner dialogs;
 };
 
-TEST_F(RunProgressTest, StopEndsALongLoopAsCancelDoes) {
+TEST_F(RunProgressTest, StopEndsALongLoopAsCancelDoesAndTheLogSaysItWasStopped) {
     ASSERT_NO_FATAL_FAILURE(OpenEndlessLoop());
     const ProgressDelays fast(0ms, 0ms);
-    // What the dialog showed when the user pressed Stop.
-    QString shown;
-    int looks = 0;
-    std::function<void()> pressStop = [&] {
-        auto* dialog = MainForm->findChild<QProgressDialog*>("RunProgressDlg");
-        // Some turns go by first, as they would while the user reaches for the button.
-        if (!dialog || !dialog->isVisible() || ++looks < 20) {
-            QTimer::singleShot(0, MainForm, pressStop);
-            return;
-        }
-        shown = dialog->labelText();
-        EXPECT_TRUE(dialog->isModal());
-        auto* stop = dialog->findChild<QPushButton*>();
-        ASSERT_NE(stop, nullptr);
-        EXPECT_EQ(stop->text(), "Stop");
-        stop->click();
-    };
-    QTimer::singleShot(0, MainForm, pressStop);
-    const std::size_t before = dialogs.shown.size();
-    QElapsedTimer clock;
-    clock.start();
-    MainForm->CurrentSheetItem->trigger();
-    EXPECT_LT(clock.elapsed(), 20000);
-    EXPECT_TRUE(shown.contains("Simulation pass")) << shown.toStdString();
-    EXPECT_EQ(dialogs.shown.size(), before) << "no message after Stop";
-    ASSERT_FALSE(LogLines().isEmpty());
-    EXPECT_EQ(LogLines().back(), "Simulation pass failed");
-    EXPECT_EQ(MainForm->findChild<QProgressDialog*>("RunProgressDlg"), nullptr)
-        << "the dialog goes with the run";
-    EXPECT_FALSE(RunState::Aborted());
+    // The Stop button, and Escape, which closes the dialog as Stop does.
+    for (const bool escape : {false, true}) {
+        // What the dialog showed when the user pressed Stop.
+        QString shown;
+        int looks = 0;
+        std::function<void()> pressStop = [&] {
+            auto* dialog = MainForm->findChild<QProgressDialog*>("RunProgressDlg");
+            // Some turns go by first, as they would while the user reaches for the button.
+            if (!dialog || !dialog->isVisible() || ++looks < 20) {
+                QTimer::singleShot(0, MainForm, pressStop);
+                return;
+            }
+            shown = dialog->labelText();
+            EXPECT_TRUE(dialog->isModal());
+            auto* stop = dialog->findChild<QPushButton*>();
+            ASSERT_NE(stop, nullptr);
+            EXPECT_EQ(stop->text(), "Stop");
+            if (escape)
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            else
+                stop->click();
+        };
+        QTimer::singleShot(0, MainForm, pressStop);
+        const std::size_t before = dialogs.shown.size();
+        QElapsedTimer clock;
+        clock.start();
+        MainForm->CurrentSheetItem->trigger();
+        EXPECT_LT(clock.elapsed(), 20000) << escape;
+        EXPECT_TRUE(shown.contains("Simulation pass")) << shown.toStdString();
+        EXPECT_EQ(dialogs.shown.size(), before) << "no message after Stop";
+        ASSERT_FALSE(LogLines().isEmpty());
+        EXPECT_EQ(LogLines().back(), "Simulation stopped") << escape;
+        EXPECT_FALSE(LogLines().contains("Simulation pass failed")) << escape;
+        EXPECT_EQ(MainForm->findChild<QProgressDialog*>("RunProgressDlg"), nullptr)
+            << "the dialog goes with the run";
+        EXPECT_FALSE(RunState::Aborted());
+        EXPECT_FALSE(RunState::Stopped());
+    }
 }
 
 // Counts the progress dialogs made as children of the watched window.

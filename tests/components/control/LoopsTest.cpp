@@ -3,6 +3,7 @@
 #include "components/control/LoopVar.h"
 #include "core/Report.h"
 #include "model/RunCommand.h"
+#include "model/Simulator.h"
 #include "model/Wire.h"
 #include "support/RecordingHost.h"
 #include "support/RunAsSaved.h"
@@ -148,7 +149,7 @@ struct TurnRecorder : RunState::ProgressSink {
         steps.push_back(std::string(what) + " " + std::to_string(count));
         if (each) rows.push_back(each->CurrentRow);
         // What the progress dialog's Stop does.
-        if (static_cast<int>(steps.size()) == stopAt) RunState::Abort();
+        if (static_cast<int>(steps.size()) == stopAt) RunState::Stop();
     }
     ForEachComp* each = nullptr;
     int stopAt = 0;
@@ -384,12 +385,34 @@ TEST_F(LoopRunTest, AStopDuringALoopEndsItAtThatTurn) {
         EXPECT_FALSE(RunSheet(ws, design)) << c.design;
         EXPECT_EQ(turns.steps.size(), 3u) << c.design;
         EXPECT_EQ(turns.steps.back(), c.what);
+        EXPECT_EQ(rec.messages.back(), "log: Simulation stopped") << c.design;
     }
     SheetModel& design = *Open("foreach_complex.tnw").Sheet;
     TurnRecorder turns;
     turns.stopAt = 2;
     EXPECT_FALSE(RunSheet(ws, design));
     EXPECT_EQ(turns.steps, (std::vector<std::string>{"ForEach 1", "ForEach 2"}));
+    EXPECT_EQ(rec.messages.back(), "log: Simulation stopped");
+}
+
+// Errors answered Continue in the body runs of a loop count for the run that holds them.
+TEST_F(LoopRunTest, ErrorsContinuedInTheBodyRunsCountForTheWholeRun) {
+    host.message = true;
+    SheetModel& design = *Open("for_cancel.tnw").Sheet;
+    rec.Clear();
+    ASSERT_TRUE(RunSheet(ws, design));
+    const int errors = rec.errorCount;
+    // Two in each of the five body runs.
+    EXPECT_EQ(errors, 10);
+    std::vector<std::string> lines;
+    for (const std::string& m : rec.messages)
+        if (m.rfind("log: Solving", 0) != 0) lines.push_back(m);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+              (std::vector<std::string>{"log: **Subdesign Simulation complete**",
+                                        "log: Continued after 10 errors; results may not be valid.",
+                                        "log: Simulation complete"}));
+    EXPECT_EQ(host.resultsSimulator->GetContinuedErrors(), errors);
 }
 
 TEST_F(LoopRunTest, AWhileLoopRunsWhileItsConditionHolds) {

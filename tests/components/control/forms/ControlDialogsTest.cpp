@@ -243,7 +243,8 @@ TEST_F(SubDesignWindowTest, ABodyRunShowsItselfInTheRunsWindows) {
                                         [&](const QString& title) { captions << title; });
     MainForm->RunSpeedButton->click();
     QObject::disconnect(watch);
-    EXPECT_EQ(captions, QStringList({"Subdesign simulation Tables", "Simulation Tables"}));
+    EXPECT_EQ(captions,
+              QStringList({"Subdesign simulation Tables", "Simulation Tables - pin_order.tnw"}));
     EXPECT_TRUE(MessageForm->isVisible());
     EXPECT_NE(std::find(rec->messages.begin(), rec->messages.end(),
                         "log: **Subdesign Simulation complete**"),
