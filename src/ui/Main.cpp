@@ -459,12 +459,12 @@ void TMainForm::DisplayHint(const QString& hint) {
 void TMainForm::FileNewItemClick() {
     Sheets.NewSheet(QString("NONAME%1").arg(Sheets.ChildCount() + 1));
     ApplyNewRule();
-    ActiveSheet->ShowGrid = true;
+    ActiveSheet()->ShowGrid = true;
     ShowGridItem->setChecked(true);
-    ActiveSheet->PaintSheet();
-    ActiveSheet->SheetNumber = Sheets.ChildCount();
+    ActiveSheet()->PaintSheet();
+    ActiveSheet()->SheetNumber = Sheets.ChildCount();
     ShowCheckedPalette();
-    ActiveSheet->MarkModified();
+    ActiveSheet()->MarkModified();
 }
 
 void TMainForm::FileOpenItemClick() {
@@ -629,27 +629,27 @@ void TMainForm::PrintCurrentSheet() {
 // ---- Edit ----
 
 void TMainForm::CutItemClick() {
-    if (!ActiveSheet) return;
-    ActiveSheet->DeleteSelected();
-    ActiveSheet->MarkModified();
+    if (!ActiveSheet()) return;
+    ActiveSheet()->DeleteSelected();
+    ActiveSheet()->MarkModified();
 }
 
 void TMainForm::ReplaceItemClick() {
-    if (!ActiveSheet) return;
-    ActiveSheet->ReplaceSelected(CheckedPaletteSelection().toStdString());
-    ActiveSheet->MarkModified();
+    if (!ActiveSheet()) return;
+    ActiveSheet()->ReplaceSelected(CheckedPaletteSelection().toStdString());
+    ActiveSheet()->MarkModified();
 }
 
 void TMainForm::SelectAllItemClick() {
-    if (!ActiveSheet) return;
-    ActiveSheet->SelectAll();
-    ActiveSheet->MarkModified();
+    if (!ActiveSheet()) return;
+    ActiveSheet()->SelectAll();
+    ActiveSheet()->MarkModified();
 }
 
 void TMainForm::UnSelectAllItemClick() {
-    if (!ActiveSheet) return;
-    ActiveSheet->UnselectAll();
-    ActiveSheet->MarkModified();
+    if (!ActiveSheet()) return;
+    ActiveSheet()->UnselectAll();
+    ActiveSheet()->MarkModified();
 }
 
 void TMainForm::OptionsItemClick() {
@@ -697,12 +697,12 @@ void TMainForm::UpdateWindowList() {
 // ---- View ----
 
 void TMainForm::ShowGridItemClick() {
-    if (!ActiveSheet) {
+    if (!ActiveSheet()) {
         ShowGridItem->setChecked(!ShowGridItem->isChecked());
         return;
     }
-    ActiveSheet->ShowGrid = ShowGridItem->isChecked();
-    ActiveSheet->PaintSheet();
+    ActiveSheet()->ShowGrid = ShowGridItem->isChecked();
+    ActiveSheet()->PaintSheet();
 }
 
 // ---- Tools, Run, Export, Help ----
@@ -729,7 +729,7 @@ void TMainForm::CurrentSheetItemClick() {
         runHost_->ShowPlotView(PlotItem->isChecked(), "Simulation Plots");
     }
     // Wire colours follow the values now held.
-    for (TMDIChild* open : SheetList)
+    for (TMDIChild* open : SheetList())
         open->viewport()->update();
 }
 
@@ -793,8 +793,8 @@ void TMainForm::MessageButtonClick() {
 }
 
 void TMainForm::NotesButtonClick() {
-    if (!ActiveSheet) return;
-    ActiveSheet->NotesRichEdit->setVisible(NotesButton->isChecked());
+    if (!ActiveSheet()) return;
+    ActiveSheet()->NotesRichEdit->setVisible(NotesButton->isChecked());
 }
 
 } // namespace tnw

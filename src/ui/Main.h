@@ -47,8 +47,8 @@ public:
     QMdiArea* MdiArea;
     SheetWindows Sheets;
     // The sheet windows' active sheet and list, under the names the commands use.
-    QPointer<TMDIChild>& ActiveSheet = Sheets.ActiveSheet;
-    QList<TMDIChild*>& SheetList = Sheets.SheetList;
+    TMDIChild* ActiveSheet() const { return Sheets.ActiveSheet(); }
+    const QList<TMDIChild*>& SheetList() const { return Sheets.SheetList(); }
     // Handed to the families' dialogs and the HDL windows.
     ShellContext Shell;
     // No open sheet holds unsaved changes, nor the text editor. Each sheet keeps its own flag,

@@ -56,19 +56,19 @@ TEST_F(SheetWindowTest, EverySheetWindowWrapsAModelOfTheWorkspace) {
     EXPECT_EQ(Model().Caption, "NONAME1");
     // A sheet made by the workspace itself, as reading a design makes its sheets, gets a window.
     SheetModel* made = MainForm->Designs.CreateSheet("X3");
-    ASSERT_EQ(MainForm->SheetList.size(), 2);
-    EXPECT_EQ(MainForm->SheetList.front()->ModelPtr().get(), made);
-    EXPECT_EQ(MainForm->SheetList.front()->windowTitle(), "X3");
-    EXPECT_EQ(MainForm->ActiveSheet, MainForm->SheetList.front());
-    EXPECT_EQ(MainForm->SheetList.back(), sheet);
+    ASSERT_EQ(MainForm->SheetList().size(), 2);
+    EXPECT_EQ(MainForm->SheetList().front()->ModelPtr().get(), made);
+    EXPECT_EQ(MainForm->SheetList().front()->windowTitle(), "X3");
+    EXPECT_EQ(MainForm->ActiveSheet(), MainForm->SheetList().front());
+    EXPECT_EQ(MainForm->SheetList().back(), sheet);
     // The caption follows the window's, so runs find body sheets by it.
-    MainForm->SheetList.front()->setWindowTitle("X4");
+    MainForm->SheetList().front()->setWindowTitle("X4");
     EXPECT_EQ(made->Caption, "X4");
     EXPECT_EQ(MainForm->Designs.FindSheet("X4"), made);
 
     made->Modified = false;
     MainForm->FileCloseItem->trigger();
-    ASSERT_EQ(MainForm->SheetList.size(), 1);
+    ASSERT_EQ(MainForm->SheetList().size(), 1);
     ASSERT_EQ(MainForm->Designs.SheetList.size(), 1u);
     EXPECT_EQ(MainForm->Designs.SheetList.front().get(), &sheet->Model());
     EXPECT_EQ(MainForm->Designs.ActiveSheet, &sheet->Model());
@@ -453,7 +453,7 @@ TEST_F(SheetWindowTest, ABodySheetClosesOnlyAfterItsParent) {
     ScriptedDialogRunner dialogs;
     TMDIChild* parent = sheet;
     MainForm->FileNewItem->trigger();
-    TMDIChild* body = MainForm->ActiveSheet;
+    TMDIChild* body = MainForm->ActiveSheet();
     parent->Model().SubSheets.push_back(&body->Model());
     body->UsedAsSubcomponent = true;
     EXPECT_TRUE(body->Model().UsedAsSubcomponent);
@@ -466,13 +466,13 @@ TEST_F(SheetWindowTest, ABodySheetClosesOnlyAfterItsParent) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "This window cannot be closed. It is used as a subcomponent.");
     EXPECT_TRUE(MainForm->Sheets.FrameOf(body)->isMinimized());
-    EXPECT_EQ(MainForm->SheetList.size(), 2);
+    EXPECT_EQ(MainForm->SheetList().size(), 2);
     EXPECT_EQ(MainForm->Designs.SheetList.size(), 2u);
 
     MainForm->Sheets.FrameOf(parent)->close();
     EXPECT_FALSE(body->UsedAsSubcomponent);
     MainForm->Sheets.FrameOf(body)->close();
-    EXPECT_TRUE(MainForm->SheetList.isEmpty());
+    EXPECT_TRUE(MainForm->SheetList().isEmpty());
     EXPECT_TRUE(MainForm->Designs.SheetList.empty());
     EXPECT_EQ(MainForm->Designs.ActiveSheet, nullptr);
 }
@@ -540,7 +540,7 @@ TEST_F(SheetWindowTest, PlacingASubDesignLeavesMaximisedSheetsAsTheyAre) {
         ASSERT_NE(Drop(type, QPoint(120, 120)), nullptr);
         QApplication::processEvents();
         ASSERT_EQ(MainForm->Sheets.ChildCount(), sheets + 1);
-        TSheetSubWindow* body = MainForm->Sheets.FrameOf(MainForm->SheetList.front());
+        TSheetSubWindow* body = MainForm->Sheets.FrameOf(MainForm->SheetList().front());
         ASSERT_NE(body, mine);
         EXPECT_TRUE(body->isMinimized());
         EXPECT_TRUE(mine->isMaximized());

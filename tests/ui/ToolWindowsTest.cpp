@@ -37,7 +37,7 @@ protected:
         MainForm->resize(1100, 760);
         QApplication::processEvents();
         MainForm->FileNewItem->trigger();
-        sheet = MainForm->ActiveSheet;
+        sheet = MainForm->ActiveSheet();
         ASSERT_NE(sheet, nullptr);
         area = WorkAreaOf(*MessageForm);
         ASSERT_FALSE(area.isEmpty());
