@@ -81,6 +81,7 @@ TMainForm::TMainForm(QWidget* parent)
 
     MdiArea->setObjectName("MdiArea");
     MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Shell.ToolOwner = this;
     MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(MdiArea);
 
