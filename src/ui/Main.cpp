@@ -34,6 +34,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -68,6 +69,10 @@ QAction* AddCheckItem(QMenu* menu, const QString& name, const QString& caption, 
     return item;
 }
 
+bool IsNamePattern(const QString& name) {
+    return name.contains('*') || name.contains('?');
+}
+
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent)
@@ -76,12 +81,12 @@ TMainForm::TMainForm(QWidget* parent)
                                               [this] { return &SheetPrinter().Printer(); }} {
     setObjectName("MainForm");
     setWindowTitle("Tarnwright");
+    Shell.ToolOwner = this;
     setWindowIcon(ProgramIcon());
     StartDirectory = QDir::currentPath().left(255);
 
     MdiArea->setObjectName("MdiArea");
     MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Shell.ToolOwner = this;
     MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(MdiArea);
 
@@ -480,6 +485,8 @@ void TMainForm::FileOpenItemClick() {
     // Sub-designs read on the way made their own sheets active: the rest is for this one.
     QPointer<TMDIChild> sheet = Sheets.SheetOf(opened.Sheet);
     if (!sheet) return;
+    // A refused file is not the sheet's: it is left as a new sheet, named as File New names one.
+    if (opened.NotADesign) sheet->setWindowTitle(QString("NONAME%1").arg(Sheets.ChildCount()));
     ApplyOpenRule();
     sheet->ShowGrid = true;
     ShowGridItem->setChecked(true);
@@ -508,6 +515,18 @@ void TMainForm::FileSaveAsItemClick() {
     if (TMDIChild* sheet = Sheets.FindCurrentSheet()) SaveSheetAs(*sheet);
 }
 
+void TMainForm::OfferSaveName(const TMDIChild& sheet) {
+    // Never another design's file, which Enter would replace: the sheet's own file, else the
+    // field is left empty (or with the pattern it starts with).
+    const SheetModel& model = sheet.Model();
+    if (model.HasDesignFile) {
+        SaveDialog->selectFile(QString::fromStdString(model.DesignFileName));
+        return;
+    }
+    auto* name = SaveDialog->findChild<QLineEdit*>("fileNameEdit");
+    if (name && !IsNamePattern(name->text())) name->clear();
+}
+
 QString TMainForm::AskSaveName() {
     for (;;) {
         if (RunDialog(*SaveDialog) != QDialog::Accepted) return {};
@@ -516,8 +535,7 @@ QString TMainForm::AskSaveName() {
         const QString path = chosen.first();
         // The default name "*.tnw" is a pattern, not a name: a Save pressed on it (or on any
         // other pattern) asks again instead of writing a file named after the pattern.
-        const QString name = QFileInfo(path).fileName();
-        if (name.contains('*') || name.contains('?')) continue;
+        if (IsNamePattern(QFileInfo(path).fileName())) continue;
         if (!QFileInfo::exists(path)) return path;
         QMessageBox question(QMessageBox::Warning, SaveDialog->windowTitle(),
                              QString("%1 already exists.\nDo you want to replace it?")
@@ -531,6 +549,7 @@ QString TMainForm::AskSaveName() {
 
 bool TMainForm::SaveSheetAs(TMDIChild& target) {
     QPointer<TMDIChild> sheet = &target;
+    OfferSaveName(target);
     const QString path = AskSaveName();
     if (path.isEmpty() || !sheet) return false;
     if (!SaveSheet(*sheet, path)) return false;

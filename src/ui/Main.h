@@ -214,6 +214,8 @@ private:
     bool SaveSheet(TMDIChild& sheet, const QString& designFile);
     // Asks for the name first; true when the sheet was saved under it.
     bool SaveSheetAs(TMDIChild& sheet);
+    // The name the save dialog offers for the sheet.
+    void OfferSaveName(const TMDIChild& sheet);
     // The save dialog, and a question before an existing file is replaced; empty when cancelled.
     QString AskSaveName();
     void SetEnabled(const QList<QAction*>& items, const QList<QToolButton*>& buttons, bool on);

@@ -315,6 +315,46 @@ TEST_F(FileCommandsTest, ADesignReadInPartIsSavedOnlyUnderANameGivenAgain) {
     EXPECT_FALSE(fs::exists(dir.File("gone.tnw")));
 }
 
+// A file refused as no design is not the sheet's: the sheet is named as a new one, and Save
+// offers no design's file to write over, neither the refused one nor the one saved last.
+TEST_F(FileCommandsTest, ASheetLeftByAFileThatIsNoDesignIsANewSheet) {
+    ScriptedDialogRunner dialogs;
+    NewSheetWithConstant("");
+    const QString saved = Q(dir.File("saved.tnw"));
+    SaveAs(dialogs, saved);
+    const std::string refused = dir.Put("notes.tnw", "hello\r\nthere\r\n");
+
+    dialogs.ChooseFile(Q(refused));
+    dialogs.Answer(QDialog::Accepted);
+    MainForm->FileOpenItem->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown[2].text, "notes.tnw is not a design file: at the end of the file");
+    TMDIChild* sheet = MainForm->ActiveSheet();
+    EXPECT_EQ(sheet->windowTitle(), "NONAME2");
+    EXPECT_TRUE(sheet->Model().Nets->Components.IsEmpty());
+
+    QString offered = "not shown";
+    dialogs.Then([&offered](QDialog& d) {
+        if (auto* name = d.findChild<QLineEdit*>("fileNameEdit")) offered = name->text();
+        d.reject();
+        return int(QDialog::Rejected);
+    });
+    MainForm->FileSaveItem->trigger();
+    EXPECT_EQ(dialogs.shown.back().objectName, "SaveDialog");
+    EXPECT_EQ(offered, "");
+    EXPECT_EQ(TempDir::Read(refused), "hello\r\nthere\r\n");
+
+    // The saved design's own Save As offers its own file.
+    MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(MainForm->SheetList().back()));
+    dialogs.Then([&offered](QDialog& d) {
+        offered = static_cast<QFileDialog&>(d).selectedFiles().value(0);
+        d.reject();
+        return int(QDialog::Rejected);
+    });
+    MainForm->FileSaveAsItem->trigger();
+    EXPECT_EQ(offered, saved);
+}
+
 TEST_F(FileCommandsTest, AFailedSaveLeavesTheSheetModified) {
     ScriptedDialogRunner dialogs;
     TMDIChild* sheet = NewSheetWithConstant("notes");
