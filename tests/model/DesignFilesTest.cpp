@@ -258,8 +258,9 @@ TEST_F(OpenDesignFixture, AFileThatIsNoDesignSaysSoWithItsLine) {
         EXPECT_EQ(opened.NotADesign, std::string(c.error).find("not a design") != std::string::npos)
             << c.text;
         EXPECT_FALSE(opened.Sheet->HasDesignFile);
-        if (opened.NotADesign)
+        if (opened.NotADesign) {
             EXPECT_EQ(opened.Sheet->DesignFileName, SheetModel::kDefaultDesignFileName);
+        }
     }
 }
 
