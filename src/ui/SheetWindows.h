@@ -62,6 +62,7 @@ public:
     const QList<QAction*>& WindowListItems() const { return windowListItems_; }
 
 signals:
+    // Another sheet is the active one; null once none is left.
     void ActiveSheetChanged(tnw::TMDIChild* sheet);
     // A sheet window came or went.
     void SheetsChanged();
