@@ -78,11 +78,11 @@ void BM_GuiFileOpen(benchmark::State& state) {
     DialogRunner* previous = SetDialogRunner(&runner);
     for (auto _ : state) {
         MainForm->FileOpenItem->trigger();
-        if (MainForm->ActiveSheet) MainForm->ActiveSheet->viewport()->repaint();
+        if (MainForm->ActiveSheet()) MainForm->ActiveSheet()->viewport()->repaint();
         QApplication::processEvents();
         state.PauseTiming();
-        if (!MainForm->ActiveSheet ||
-            MainForm->ActiveSheet->Model().Nets->Components.Count() != 10002)
+        if (!MainForm->ActiveSheet() ||
+            MainForm->ActiveSheet()->Model().Nets->Components.Count() != 10002)
             state.SkipWithError("the design did not open");
         MainForm->FileCloseItem->trigger();
         QApplication::processEvents();

@@ -232,11 +232,24 @@ QRect TMDIChild::PictureRect(const Component& instance) const {
 }
 
 QRect TMDIChild::LabelRect(const Component& instance) const {
-    return ToRect(LabelBounds(instance)).translated(-ScrollPosition());
+    const QRect box = ToRect(LabelBounds(instance)).translated(-ScrollPosition());
+    // A caption wider than the label widens it about its middle: no type name is cut.
+    const std::string caption = LabelCaption(instance);
+    auto width = labelWidths_.find(caption);
+    if (width == labelWidths_.end()) {
+        const QString text = QString::fromStdString(caption);
+        width =
+            labelWidths_
+                .emplace(caption, QFontMetrics(labelFont_).horizontalAdvance(text) + kLabelPadding)
+                .first;
+    }
+    const int grow = width->second - box.width();
+    return grow > 0 ? box.adjusted(-grow / 2, 0, grow - grow / 2, 0) : box;
 }
 
 QPoint TMDIChild::LabelOrigin(const Component& instance) const {
-    return LabelRect(instance).topLeft();
+    // The label's own place, however wide its caption drew it: drags are reckoned from it.
+    return ToRect(LabelBounds(instance)).translated(-ScrollPosition()).topLeft();
 }
 
 QRect TMDIChild::WireLabelRect(const Wire& wire) const {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 class QPainter;
 class QTextEdit;
@@ -181,6 +182,9 @@ private:
     bool clickPending_ = false;
     // Instance and wire labels: the sheet's font at 8 points.
     QFont labelFont_;
+    // The width each instance caption needs in it, with room either side.
+    static constexpr int kLabelPadding = 4;
+    mutable std::unordered_map<std::string, int> labelWidths_;
     // Notes set by the program, not typed.
     bool settingNotes_ = false;
     const EditorModes& modes_;

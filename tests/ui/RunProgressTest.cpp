@@ -57,7 +57,7 @@ protected:
         MainForm->FileOpenItem->trigger();
         ForLoopComp* loop = nullptr;
         TMDIChild* outer = nullptr;
-        for (TMDIChild* sheet : MainForm->SheetList)
+        for (TMDIChild* sheet : MainForm->SheetList())
             for (Component* c : sheet->Model().Nets->Components)
                 if (c->ModelName == "ForLoop") {
                     loop = dynamic_cast<ForLoopComp*>(c);
