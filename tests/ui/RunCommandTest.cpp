@@ -329,7 +329,7 @@ TEST_F(RunTest, TheViewsNameTheDesignOfTheRunTheyShow) {
     // Another sheet in front, never run: the views still show the adder's run and say so.
     TMDIChild* adder = sheet;
     MainForm->FileNewItem->trigger();
-    sheet = MainForm->ActiveSheet;
+    sheet = MainForm->ActiveSheet();
     ASSERT_NE(sheet, adder);
     Component* k = Drop("Constant", QPoint(40, 40));
     Component* shown = Drop("Output", QPoint(40, 160));
