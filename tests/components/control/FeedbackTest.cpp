@@ -3,20 +3,25 @@
 #include "components/kit/Magnitude.h"
 #include "core/Int32.h"
 #include "core/Report.h"
+#include "model/DesignFiles.h"
 #include "model/MatrixEditorModel.h"
+#include "model/RunCommand.h"
 #include "model/Sheet.h"
 #include "model/SimOptions.h"
 #include "model/Workspace.h"
 #include "support/KindTestSupport.h"
 #include "support/NetBuilder.h"
+#include "support/RecordingHost.h"
 #include "support/RecordingReporter.h"
 #include "support/RunDesign.h"
+#include "support/SubDesignFixture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -176,7 +181,10 @@ struct FeedbackRunTest : ::testing::Test {
         void Step(const char* what, std::int64_t count) override {
             if (std::string(what) != "Feedback") return;
             passes.push_back(count);
-            if (watched) outputs.push_back(watched->GetValueRealDouble(0).GetElement(0, 0));
+            if (watched)
+                outputs.push_back(watched->IsDouble
+                                      ? watched->GetValueRealDouble(0).GetElement(0, 0)
+                                      : watched->GetValueRealLong(0).GetElement(0, 0));
             // What the progress dialog's Stop does.
             if (count == stopAt) RunState::Abort();
         }
@@ -497,6 +505,58 @@ TYPED_TEST(FeedbackBitsTest, AThousandElementLoopGivesTheSameBitsAsPlainArrays) 
             EXPECT_EQ(Self::Parts(out->template Get<M>()), output);
         }
     }
+}
+
+// Every Feedback is relaxed by its kind over the wires it drives, toward its own fed-back wire:
+// in the fixture a 1 x 1 loop's Feedback bears the component name "Feedbk" (a hand-edited
+// file) beside a 2 x 2 loop's, and runs as the same design with the name intact; a second run
+// of the unchanged sheet gives the first run's values.
+TEST(FeedbackRelaxation, EachFeedbackIsRelaxedOverItsOwnWiresWhateverItsComponentName) {
+    RecordingReporter rec;
+    TempDir dir;
+    const std::string data = std::string(TNW_TEST_DATA) + "/feedback/";
+    for (const char* side :
+         {".X1.sup", ".X1.dat", ".X2.sup", ".X2.dat", ".X5.sup", ".X5.dat", ".X6.sup", ".X6.dat"})
+        for (const char* design : {"altered", "intact"})
+            std::filesystem::copy_file(data + "two_feedbacks" + side,
+                                       dir.File(design + std::string(side)));
+    std::string text = TempDir::Read(data + "two_feedbacks.tnw");
+    TempDir::Write(dir.File("altered.tnw"), text);
+    const std::string altered = "\r\nFeedbk\r\n";
+    ASSERT_NE(text.find(altered), std::string::npos);
+    text.replace(text.find(altered), altered.size(), "\r\nFeedback\r\n");
+    TempDir::Write(dir.File("intact.tnw"), text);
+
+    // Every wire's value, then the current values of the two Feedbacks, after each of two runs.
+    const auto runTwice = [&](const std::string& design) {
+        Workspace ws;
+        SheetModel* sheet = OpenDesign(ws, dir.File(design)).Sheet;
+        std::vector<std::string> runs;
+        if (!sheet) return runs;
+        for (int run = 0; run < 2; ++run) {
+            EXPECT_TRUE(RunSheet(ws, *sheet)) << design;
+            std::string values;
+            for (Wire* w : sheet->Nets->Wires)
+                values += w->GetName() + " " + Text(w->GetRealDouble()) + "\n";
+            for (const int n : {2, 6}) {
+                auto* f = dynamic_cast<FeedbackComp*>(sheet->FindInstanceByNumber(n));
+                values += f ? Text(f->GetValueRealDouble(0)) + "\n" : "none\n";
+            }
+            runs.push_back(values);
+        }
+        return runs;
+    };
+    const std::vector<std::string> renamed = runTwice("altered.tnw");
+    const std::vector<std::string> named = runTwice("intact.tnw");
+    ASSERT_EQ(renamed.size(), 2u);
+    ASSERT_EQ(named.size(), 2u);
+    EXPECT_EQ(renamed[1], renamed[0]);
+    EXPECT_EQ(renamed[0], named[0]);
+    EXPECT_EQ(named[1], named[0]);
+    // Both outputs moved from their initial ones and kept their sizes.
+    EXPECT_NE(renamed[0].find("\n[0.99"), std::string::npos) << renamed[0];
+    EXPECT_NE(renamed[0].find("; "), std::string::npos) << renamed[0];
+    EXPECT_TRUE(rec.Errors().empty()) << rec.Errors().front();
 }
 
 TEST(NamedBindings, AreForgottenWhenTheirWireIsCut) {
