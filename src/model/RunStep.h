@@ -22,9 +22,10 @@ public:
     virtual bool AwaitsWire() const { return false; }
     virtual const Wire* AwaitedWire() const { return nullptr; }
     // Once it is ready (it is the simulator's current component), before its outputs are
-    // solved. False means only that the body it stands for is missing (its message given):
-    // that fails the pass. Whatever else goes wrong in the step is reported by its own message
-    // and the step returns true, so the pass goes on with the outputs as they stand.
+    // solved. False means only that the sub-design it stands for is missing (its message
+    // given), the one case that fails the pass. Anything else that goes wrong in the step (a
+    // loop without its body among them) is told by its own message and the step returns true,
+    // so the pass goes on with the outputs as they stand.
     virtual bool RunStep(Simulator&) { return true; }
 };
 
