@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <bit>
 #include <exception>
+#include <memory>
 #include <vector>
 
 namespace tnw {
@@ -369,7 +370,9 @@ Simulator::~Simulator() {
 void Simulator::Renew() {
     LeaveRun();
     Pending.Reset();
-    m_run = RunData{};
+    // Made again in place: one pass over the state, not a new one copied over it.
+    std::destroy_at(&m_run);
+    std::construct_at(&m_run);
 }
 
 // ---- The run and its abort flag
