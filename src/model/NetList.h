@@ -20,6 +20,26 @@
 
 namespace tnw {
 
+// What the last simulation of a netlist built to order its passes, kept for the next run. Only
+// the simulator makes and reads a SweepStore (it is defined there, and so is the destructor).
+struct SweepStore;
+class SweepCache {
+public:
+    SweepCache();
+    ~SweepCache();
+    SweepCache(const SweepCache&) = delete;
+    SweepCache& operator=(const SweepCache&) = delete;
+
+    // What is kept, given up (null when nothing is).
+    std::unique_ptr<SweepStore> Take();
+    // Keeps the store unless one is kept already (a run of another simulator kept its own).
+    void Keep(std::unique_ptr<SweepStore> store);
+    bool Holds() const { return m_store != nullptr; }
+
+private:
+    std::unique_ptr<SweepStore> m_store;
+};
+
 class NetList {
 public:
     NetList();
@@ -63,9 +83,7 @@ public:
     NetList* Parent = nullptr;
     Component* ElementInput = nullptr;
     Component* ElementOutput = nullptr;
-    // What the last simulation of this netlist built to order its passes, kept for the next
-    // (the simulator's own type).
-    std::shared_ptr<void> KeptSweeps;
+    SweepCache KeptSweeps;
 
 private:
     struct NameEntry {

@@ -1,8 +1,9 @@
 #pragma once
 // What the simulator asks of a kind whose part in a run is more than solving its outputs: a
-// container runs its body, a feedback relaxes the passes, a named connection waits for its
-// wire, a body's Input takes the outer wire. The simulator asks each component for its step
-// once per pass (RunStepOf), never by its name; a kind without one is solved as it is.
+// container runs its body, a named connection waits for its wire, a body's Input takes the
+// outer wire. The simulator asks each component for its step once per pass (RunStepOf), never
+// by its name; a kind without one is solved as it is. A step for the whole netlist after each
+// complete pass (the feedback relaxation) is a NetListStep, which a kind installs for the run.
 
 namespace tnw {
 
@@ -21,15 +22,26 @@ public:
     virtual bool AwaitsWire() const { return false; }
     virtual const Wire* AwaitedWire() const { return nullptr; }
     // Once it is ready (it is the simulator's current component), before its outputs are
-    // solved; false fails the pass.
+    // solved. False means only that the sub-design it stands for is missing (its message
+    // given), the one case that fails the pass. Anything else that goes wrong in the step (a
+    // loop without its body among them) is told by its own message and the step returns true,
+    // so the pass goes on with the outputs as they stand.
     virtual bool RunStep(Simulator&) { return true; }
-    // After a complete pass of a netlist with feedback, asked of the first feedback component
-    // for the whole netlist: true when the outputs stand, false when it ran the pass again.
-    virtual bool AfterPass(Simulator&) { return true; }
 };
 
 // The run step of the component, or null when it takes none (asked of its type once).
 RunStepKind* RunStepOf(Component& c);
+
+// A step for the whole netlist after every complete pass of a netlist with feedback. A kind
+// installs it at pre-simulation (Simulator::InstallAfterPass); it runs once per pass however
+// many components installed it.
+class NetListStep {
+public:
+    virtual ~NetListStep() = default;
+    // True when the outputs stand, false when it ran the pass again; the simulator uses
+    // neither.
+    virtual bool AfterPass(Simulator&) = 0;
+};
 
 // A body's Input or Output: the number of the container's pin that it stands for.
 class BodyPortKind {

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <bit>
 #include <exception>
+#include <memory>
 #include <vector>
 
 namespace tnw {
@@ -345,9 +346,20 @@ struct Simulator::SweepIndex {
 
 // The indexes of the passes in progress, one per depth (the relaxation runs a pass inside a
 // pass); kept by the netlist between runs.
-struct Simulator::SweepStore {
-    std::vector<std::unique_ptr<SweepIndex>> byDepth;
+struct SweepStore {
+    std::vector<std::unique_ptr<Simulator::SweepIndex>> byDepth;
 };
+
+SweepCache::SweepCache() = default;
+SweepCache::~SweepCache() = default;
+
+std::unique_ptr<SweepStore> SweepCache::Take() {
+    return std::move(m_store);
+}
+
+void SweepCache::Keep(std::unique_ptr<SweepStore> store) {
+    if (!m_store) m_store = std::move(store);
+}
 
 Simulator::Simulator() = default;
 
@@ -357,55 +369,34 @@ Simulator::~Simulator() {
 
 void Simulator::Renew() {
     LeaveRun();
-    Passes = 1;
-    AbsoluteAccuracy = 0.001;
-    RelativeAccuracy = 0.01;
     Pending.Reset();
-    Current = nullptr;
-    PendingCount = 0;
-    WireCount = 0;
-    for (auto& pin : Fanout)
-        pin.fill(nullptr);
-    ClearInputs();
-    FanoutCount = 0;
-    PassCount = 0;
-    StallCount = 0;
-    Nets.reset();
-    LastValueWires.fill(nullptr);
-    Aborted = false;
-    LastValues.fill(nullptr);
-    RelaxWire = nullptr;
-    m_afterPass = nullptr;
-    m_listStamp = 0;
-    m_listedNets = nullptr;
-    m_listedVersion = 0;
-    m_sweep = nullptr;
-    m_simulateDepth = 0;
-    m_continuedErrors = 0;
+    // Made again in place: one pass over the state, not a new one copied over it.
+    std::destroy_at(&m_run);
+    std::construct_at(&m_run);
 }
 
 // ---- The run and its abort flag
 
 void Simulator::JoinRun() {
     if (m_inRun) return;
-    if (!RunState::InRun()) Aborted = false;
+    if (!RunState::InRun()) m_run.Aborted = false;
     RunState::BeginRun();
     m_inRun = true;
 }
 
 void Simulator::LeaveRun() {
     if (!m_inRun) return;
-    if (RunState::Aborted()) Aborted = true;
+    if (RunState::Aborted()) m_run.Aborted = true;
     RunState::EndRun();
     m_inRun = false;
 }
 
 bool Simulator::IsAborted() const {
-    return Aborted || (m_inRun && RunState::Aborted());
+    return m_run.Aborted || (m_inRun && RunState::Aborted());
 }
 
 void Simulator::SetAborted(bool value) {
-    Aborted = value;
+    m_run.Aborted = value;
     if (value && m_inRun) RunState::Abort();
 }
 
@@ -416,24 +407,24 @@ std::uint64_t g_listStamps = 0;
 } // namespace
 
 void Simulator::ListWires(bool clearKnown) {
-    m_listStamp = ++g_listStamps;
-    m_listedNets = Nets.get();
-    if (!Nets) return;
-    m_listedVersion = Nets->Wires.Version();
-    for (Wire* w : Nets->Wires) {
-        w->m_listStamp = m_listStamp;
+    m_run.ListStamp = ++g_listStamps;
+    m_run.ListedNets = m_run.Nets.get();
+    if (!m_run.Nets) return;
+    m_run.ListedVersion = m_run.Nets->Wires.Version();
+    for (Wire* w : m_run.Nets->Wires) {
+        w->m_listStamp = m_run.ListStamp;
         if (clearKnown) w->Known = false;
     }
 }
 
 bool Simulator::StillListed() const {
     // No other listing since ours (which would have stamped over it) and the same wires.
-    return m_listStamp == g_listStamps && Nets && m_listedNets == Nets.get() &&
-           m_listedVersion == Nets->Wires.Version();
+    return m_run.ListStamp == g_listStamps && m_run.Nets && m_run.ListedNets == m_run.Nets.get() &&
+           m_run.ListedVersion == m_run.Nets->Wires.Version();
 }
 
 bool Simulator::IsListed(const Wire* w) const {
-    return w && w->m_listStamp == m_listStamp;
+    return w && w->m_listStamp == m_run.ListStamp;
 }
 
 bool Simulator::PreSimulate(std::shared_ptr<NetList> nets, double, double, int passes) {
@@ -452,19 +443,19 @@ bool Simulator::PreSimulate(std::shared_ptr<NetList> nets, double, double, int p
         LeaveRun();
         return false;
     };
-    Nets = std::move(nets);
-    m_endsOffPins = m_wiresToDraw = false;
-    PassCount = 0;
-    PendingCount = 0;
-    RelativeAccuracy = SimulationOptions().GetRelativeAccuracy();
-    AbsoluteAccuracy = SimulationOptions().GetAbsoluteAccuracy();
-    Passes = passes;
+    m_run.Nets = std::move(nets);
+    m_run.EndsOffPins = m_run.WiresToDraw = false;
+    m_run.PassCount = 0;
+    m_run.PendingCount = 0;
+    m_run.RelativeAccuracy = SimulationOptions().GetRelativeAccuracy();
+    m_run.AbsoluteAccuracy = SimulationOptions().GetAbsoluteAccuracy();
+    m_run.Passes = passes;
     Pending.Reset();
-    m_sweep = nullptr;
-    if (!Nets) return fail("Cannot simulate. No components in netlist");
-    NetList& n = *Nets;
+    m_run.Sweep = nullptr;
+    if (!m_run.Nets) return fail("Cannot simulate. No components in netlist");
+    NetList& n = *m_run.Nets;
     n.HasInputs = n.HasSources = n.HasFeedback = false;
-    m_afterPass = nullptr;
+    m_run.AfterPass = nullptr;
     if (n.Components.IsEmpty()) return fail("Cannot simulate. No components in netlist");
 
     if (n.Wires.IsEmpty()) {
@@ -472,10 +463,10 @@ bool Simulator::PreSimulate(std::shared_ptr<NetList> nets, double, double, int p
             Pending.Append(c);
             c->InputReady.fill(false);
         }
-        PendingCount = Pending.Count();
+        m_run.PendingCount = Pending.Count();
         return fail("Cannot simulate. No wires in netlist");
     }
-    WireCount = n.Wires.Count();
+    m_run.WireCount = n.Wires.Count();
     ListWires(true);
 
     // Listing a component, clearing its inputs and preparing it in one walk touches each
@@ -484,30 +475,27 @@ bool Simulator::PreSimulate(std::shared_ptr<NetList> nets, double, double, int p
     for (Component* listed : n.Components) {
         Component& c = *listed;
         Pending.Append(&c);
-        ++PendingCount;
+        ++m_run.PendingCount;
         auto* const node = Pending.Tail;
         c.InputReady.fill(false);
         ClearInputs();
         RunStepKind* step = RunStepOf(c);
         if (c.IsSource) n.HasSources = true;
         if (c.IsInput) n.HasInputs = true;
-        if (c.IsFeedback) {
-            n.HasFeedback = true;
-            if (!m_afterPass) m_afterPass = step;
-        }
+        if (c.IsFeedback) n.HasFeedback = true;
         if (step) step->PrepareRun(*this);
         if (c.IsSource || c.IsInput || c.IsFeedback) {
-            Current = &c;
+            m_run.Current = &c;
             Solve(1);
             NoteWireEnds(c);
             if (!c.IsFeedback) {
                 Pending.Remove(node);
-                --PendingCount;
+                --m_run.PendingCount;
             }
         }
     }
     ClearInputs();
-    Current = nullptr;
+    m_run.Current = nullptr;
     if (!n.HasSources && !n.HasInputs) return fail("Cannot simulate. No inputs or constants");
     return true;
 }
@@ -517,14 +505,14 @@ bool Simulator::PreSimulate(std::shared_ptr<NetList> nets, double, double, int p
 Simulator::Outcome Simulator::TryCurrent(SweepIndex& index, int position) {
     const SweepLayout& layout = *index.layout;
     Component& c = *layout.order[position];
-    Current = &c;
+    m_run.Current = &c;
     ClearInputs();
     for (int i = layout.incomingStart[position]; i < layout.incomingStart[position + 1]; ++i) {
         Wire* w = layout.incoming[i];
         const int pin = w->DestPin - 1;
         if (!w->Known || pin < 0 || pin >= 5) continue;
         c.InputReady[pin] = true;
-        Inputs[pin] = w;
+        m_run.Inputs[pin] = w;
     }
     RunStepKind* step = layout.step[position];
     if (!IsReady(c, step)) return Outcome::NotReady;
@@ -533,12 +521,14 @@ Simulator::Outcome Simulator::TryCurrent(SweepIndex& index, int position) {
     const bool sized = InputCount(c) > 0 || (step && step->AwaitsWire());
     for (int p = 1, outputs = OutputCount(c); p <= outputs; ++p) {
         SetInputSizes();
-        if (sized) c.PropagateSize(p, Inputs[0], Inputs[1], Inputs[2], Inputs[3], Inputs[4]);
+        if (sized)
+            c.PropagateSize(p, m_run.Inputs[0], m_run.Inputs[1], m_run.Inputs[2], m_run.Inputs[3],
+                            m_run.Inputs[4]);
         Solve(p);
     }
     NoteWireEnds(c);
     Pending.Remove(index.nodes[position]);
-    --PendingCount;
+    --m_run.PendingCount;
     index.Done(position);
     return Outcome::Evaluated;
 }
@@ -546,10 +536,10 @@ Simulator::Outcome Simulator::TryCurrent(SweepIndex& index, int position) {
 void Simulator::NoteWireEnds(const Component& c) {
     // A complete run solves every instance, the last time after every change the run makes to
     // its wires' looks: what is noted then holds for the whole netlist at the end.
-    if (m_endsOffPins) return;
+    if (m_run.EndsOffPins) return;
     ForEachWireEnd(c, [this](const Wire& w, bool sourceEnd, int x, int y) {
-        if (!EndAt(w, sourceEnd, x, y)) m_endsOffPins = true;
-        if (!m_wiresToDraw && !LaidOutInPlace(w)) m_wiresToDraw = true;
+        if (!EndAt(w, sourceEnd, x, y)) m_run.EndsOffPins = true;
+        if (!m_run.WiresToDraw && !LaidOutInPlace(w)) m_run.WiresToDraw = true;
     });
 }
 
@@ -566,60 +556,60 @@ bool Simulator::IsReady(Component& c, const RunStepKind* step) const {
 }
 
 bool Simulator::Simulate() {
-    ++m_simulateDepth;
+    ++m_run.SimulateDepth;
     JoinRun();
     struct Leave {
         Simulator& sim;
         ~Leave() {
-            if (--sim.m_simulateDepth != 0) return;
+            if (--sim.m_run.SimulateDepth != 0) return;
             sim.LeaveRun();
-            if (sim.m_sweeps && sim.Nets && !sim.Nets->KeptSweeps)
-                sim.Nets->KeptSweeps = std::move(sim.m_sweeps);
+            if (sim.m_sweeps && sim.m_run.Nets)
+                sim.m_run.Nets->KeptSweeps.Keep(std::move(sim.m_sweeps));
             sim.m_sweeps.reset();
         }
     } leave{*this};
     SimulatorHost& host = CurrentSimulatorHost();
 
-    if (Pending.IsEmpty() || !Nets) {
+    if (Pending.IsEmpty() || !m_run.Nets) {
         host.SetBusyCursor(false);
         ReportError("No components in Net list");
         return false;
     }
-    Current = Pending.Head->Item;
+    m_run.Current = Pending.Head->Item;
     host.SetBusyCursor(true);
 
     if (!StillListed()) ListWires();
     // The indexes that the last run of this netlist built, taken for this run and handed back
     // at its end; a second simulator running the same netlist meanwhile builds its own.
     if (!m_sweeps) {
-        m_sweeps = std::static_pointer_cast<SweepStore>(std::move(Nets->KeptSweeps));
-        if (!m_sweeps) m_sweeps = std::make_shared<SweepStore>();
+        m_sweeps = m_run.Nets->KeptSweeps.Take();
+        if (!m_sweeps) m_sweeps = std::make_unique<SweepStore>();
     }
-    const auto depth = static_cast<std::size_t>(m_simulateDepth);
+    const auto depth = static_cast<std::size_t>(m_run.SimulateDepth);
     auto& indexes = m_sweeps->byDepth;
     if (indexes.size() < depth) indexes.resize(depth);
     if (!indexes[depth - 1]) indexes[depth - 1] = std::make_unique<SweepIndex>();
     SweepIndex& index = *indexes[depth - 1];
-    index.Build(*this, *Nets, m_sweep);
-    SweepIndex* outer = m_sweep;
-    m_sweep = &index;
+    index.Build(*this, *m_run.Nets, m_run.Sweep);
+    SweepIndex* outer = m_run.Sweep;
+    m_run.Sweep = &index;
     struct Restore {
         SweepIndex*& slot;
         SweepIndex* value;
         ~Restore() { slot = value; }
-    } restore{m_sweep, outer};
+    } restore{m_run.Sweep, outer};
 
     int position = index.FirstPending();
-    while (PendingCount != 0 && position != kEnd) {
-        RunState::Progress("Simulation pass", PassCount + 1);
+    while (m_run.PendingCount != 0 && position != kEnd) {
+        RunState::Progress("Simulation pass", m_run.PassCount + 1);
         if (IsAborted()) return false;
-        const int reference = PendingCount;
+        const int reference = m_run.PendingCount;
         // A sweep takes at most as many steps as there are components pending, and a run of
         // components that are not ready is stepped over at once, each counting as a step.
-        for (int step = 0; step < PendingCount && position != kEnd;) {
+        for (int step = 0; step < m_run.PendingCount && position != kEnd;) {
             const int target = index.NextReady(position);
             const int skipped = index.PendingBetween(position, target);
-            if (skipped >= PendingCount - step) break;
+            if (skipped >= m_run.PendingCount - step) break;
             step += skipped;
             position = target;
             if (position == kEnd) break;
@@ -628,25 +618,25 @@ bool Simulator::Simulate() {
             position = index.NextPending(position);
             ++step;
         }
-        if (PendingCount == reference && ++StallCount > kMaxStalls) {
+        if (m_run.PendingCount == reference && ++m_run.StallCount > kMaxStalls) {
             ReportError("Simulation cannot converge");
             return false;
         }
-        if (PendingCount != 0) {
+        if (m_run.PendingCount != 0) {
             position = index.FirstPending();
-            Current = position == kEnd ? nullptr : index.layout->order[position];
+            m_run.Current = position == kEnd ? nullptr : index.layout->order[position];
         }
     }
-    Current = nullptr;
-    ++PassCount;
+    m_run.Current = nullptr;
+    ++m_run.PassCount;
     if (IsAborted()) return false;
-    if (PendingCount == 0 && PassCount <= kMaxPasses) {
-        if (Nets->HasFeedback && m_afterPass) m_afterPass->AfterPass(*this);
+    if (m_run.PendingCount == 0 && m_run.PassCount <= kMaxPasses) {
+        if (m_run.Nets->HasFeedback && m_run.AfterPass) m_run.AfterPass->AfterPass(*this);
         // Cancel during the relaxation ends the run here, like anywhere else.
         if (IsAborted()) return false;
-        host.ResultsSetNetList(Nets);
+        host.ResultsSetNetList(m_run.Nets);
         host.ResultsSetType(true, true, false);
-        host.PlotSetNetList(Nets);
+        host.PlotSetNetList(m_run.Nets);
         host.PlotSetPlotType(true, true, false, true, false);
         return true;
     }
@@ -658,10 +648,10 @@ bool Simulator::Simulate() {
 // ---- Solving one output pin
 
 bool Simulator::Solve(int p) {
-    if (!Current) return true;
-    Component& c = *Current;
+    if (!m_run.Current) return true;
+    Component& c = *m_run.Current;
     if (CurrentSimulatorHost().MessageChecked()) LogLine(SolvingLine(c));
-    c.SetDataType(Inputs[0]);
+    c.SetDataType(m_run.Inputs[0]);
     CollectFanout(p);
     TypeFanout(p);
     SizeFanout(p);
@@ -678,7 +668,8 @@ const std::string& Simulator::SolvingLine(Component& c) {
     std::string& line = c.m_solvingLine;
     const std::size_t at = c.m_solvingModelAt;
     if (line.empty() || c.m_solvingNumber != c.InstanceNumber ||
-        line.size() - at != c.ModelName.size() || line.compare(at, std::string::npos, c.ModelName)) {
+        line.size() - at != c.ModelName.size() ||
+        line.compare(at, std::string::npos, c.ModelName)) {
         line = "Solving: Instance " + std::to_string(c.InstanceNumber) + " Model: ";
         c.m_solvingModelAt = line.size();
         c.m_solvingNumber = c.InstanceNumber;
@@ -688,33 +679,33 @@ const std::string& Simulator::SolvingLine(Component& c) {
 }
 
 void Simulator::CollectFanout(int p) {
-    FanoutCount = 0;
-    if (!Current || p < 1 || p > 10 || !Current->HasOutPin(p - 1)) return;
-    const Component::OutPin& pin = Current->OutPins[p - 1];
-    FanoutCount = std::clamp(pin.WireCount, 0, 10);
-    auto& slots = Fanout[p - 1];
+    m_run.FanoutCount = 0;
+    if (!m_run.Current || p < 1 || p > 10 || !m_run.Current->HasOutPin(p - 1)) return;
+    const Component::OutPin& pin = m_run.Current->OutPins[p - 1];
+    m_run.FanoutCount = std::clamp(pin.WireCount, 0, 10);
+    auto& slots = m_run.Fanout[p - 1];
     slots.fill(nullptr);
     // Only wires of the netlist that leave this component count.
-    for (int j = 0; j < FanoutCount; ++j) {
+    for (int j = 0; j < m_run.FanoutCount; ++j) {
         Wire* w = pin.Wires[j];
-        if (w && w->Source == Current && IsListed(w)) slots[j] = w;
+        if (w && w->Source == m_run.Current && IsListed(w)) slots[j] = w;
     }
 }
 
 void Simulator::CollectFanout(Component& c, int p) {
-    Component* const current = Current;
-    Current = &c;
+    Component* const current = m_run.Current;
+    m_run.Current = &c;
     CollectFanout(p);
-    Current = current;
+    m_run.Current = current;
 }
 
 void Simulator::TypeFanout(int p) {
     if (p < 1 || p > 10) return;
-    for (int j = 0; j < FanoutCount; ++j) {
-        if (Wire* w = Fanout[p - 1][j]) {
-            w->IsReal = Current->IsReal;
-            w->IsLong = Current->IsLong;
-            w->IsDouble = Current->IsDouble;
+    for (int j = 0; j < m_run.FanoutCount; ++j) {
+        if (Wire* w = m_run.Fanout[p - 1][j]) {
+            w->IsReal = m_run.Current->IsReal;
+            w->IsLong = m_run.Current->IsLong;
+            w->IsDouble = m_run.Current->IsDouble;
             // Its style follows once SizeFanout has given it its size too.
         }
     }
@@ -724,12 +715,13 @@ void Simulator::SizeFanout(int p) {
     if (p < 1 || p > 10) return;
     // When the component's flags select a type, the solve that follows replaces each wire's
     // value whole, so zeroing it first is wasted, unless the component reads the wire itself.
-    const bool solved = Current->IsDouble || Current->IsLong;
-    for (int j = 0; j < FanoutCount; ++j) {
-        if (Wire* w = Fanout[p - 1][j]) {
-            w->Rows = Current->GetOutPinRows(p - 1);
-            w->Cols = Current->GetOutPinCols(p - 1);
-            if (solved && std::find(Inputs.begin(), Inputs.end(), w) == Inputs.end())
+    const bool solved = m_run.Current->IsDouble || m_run.Current->IsLong;
+    for (int j = 0; j < m_run.FanoutCount; ++j) {
+        if (Wire* w = m_run.Fanout[p - 1][j]) {
+            w->Rows = m_run.Current->GetOutPinRows(p - 1);
+            w->Cols = m_run.Current->GetOutPinCols(p - 1);
+            if (solved &&
+                std::find(m_run.Inputs.begin(), m_run.Inputs.end(), w) == m_run.Inputs.end())
                 w->SizeValueForReplacement();
             else
                 w->AllocateValue();
@@ -739,30 +731,30 @@ void Simulator::SizeFanout(int p) {
 }
 
 void Simulator::SetInputSizes() {
-    if (!Current) return;
-    for (int i = 0, n = InputCount(*Current); i < n; ++i) {
-        if (Wire* w = Inputs[i]) {
-            Current->SetInPinRows(i, w->Rows);
-            Current->SetInPinCols(i, w->Cols);
+    if (!m_run.Current) return;
+    for (int i = 0, n = InputCount(*m_run.Current); i < n; ++i) {
+        if (Wire* w = m_run.Inputs[i]) {
+            m_run.Current->SetInPinRows(i, w->Rows);
+            m_run.Current->SetInPinCols(i, w->Cols);
         }
     }
 }
 
 template <typename M> M Simulator::EvaluateCurrent(int p) {
-    Wire* const* in = Inputs.data();
-    return MatrixTraits<M>::Evaluate(*Current, p, in[0], in[1], in[2], in[3], in[4], 1);
+    Wire* const* in = m_run.Inputs.data();
+    return MatrixTraits<M>::Evaluate(*m_run.Current, p, in[0], in[1], in[2], in[3], in[4], 1);
 }
 
 bool Simulator::MayLend(const Wire& w) const {
-    if (std::find(Inputs.begin(), Inputs.end(), &w) != Inputs.end()) return false;
-    const auto* binding = dynamic_cast<const WireBindingKind*>(Current);
+    if (std::find(m_run.Inputs.begin(), m_run.Inputs.end(), &w) != m_run.Inputs.end()) return false;
+    const auto* binding = dynamic_cast<const WireBindingKind*>(m_run.Current);
     return !binding || binding->GetBoundWire() != &w;
 }
 
 template <typename M> bool Simulator::SolveTyped(int p) {
     if (p < 1 || p > 10) return true;
-    for (int j = 0; j < FanoutCount; ++j) {
-        Wire* w = Fanout[p - 1][j];
+    for (int j = 0; j < m_run.FanoutCount; ++j) {
+        Wire* w = m_run.Fanout[p - 1][j];
         if (!w) continue;
         w->IsReal = MatrixTraits<M>::Real;
         w->IsDouble = MatrixTraits<M>::Double;
@@ -794,7 +786,7 @@ template <typename M> bool Simulator::SolveTyped(int p) {
             if (lent) w->AllocateValue();
             throw;
         }
-        if (m_sweep) m_sweep->BecameKnown(w);
+        if (m_run.Sweep) m_run.Sweep->BecameKnown(w);
     }
     return true;
 }
@@ -814,29 +806,29 @@ bool Simulator::SolveComplexDouble(int p) {
 
 Wire* Simulator::GetFanout(int p, int j) const {
     if (p < 1 || p > 10 || j < 0 || j >= 10) return nullptr;
-    return Fanout[p - 1][j];
+    return m_run.Fanout[p - 1][j];
 }
 
 void Simulator::RefillPending() {
     Pending.Reset();
-    if (!Nets) {
-        PendingCount = 0;
+    if (!m_run.Nets) {
+        m_run.PendingCount = 0;
         return;
     }
-    for (Component* c : Nets->Components) {
+    for (Component* c : m_run.Nets->Components) {
         if (c->IsSource || c->IsInput) continue;
         Pending.Append(c);
         c->InputReady.fill(false);
     }
-    PendingCount = Pending.Count();
-    for (Wire* w : Nets->Wires)
+    m_run.PendingCount = Pending.Count();
+    for (Wire* w : m_run.Nets->Wires)
         if (w->Source && !w->Source->IsSource && !w->Source->IsInput) w->Known = false;
 }
 
 // ---- Wire values by name
 
 template <typename M> M Simulator::GetWire(const std::string& name) {
-    Wire* w = Nets ? Nets->FindWire(name) : nullptr;
+    Wire* w = m_run.Nets ? m_run.Nets->FindWire(name) : nullptr;
     if (!w) {
         ReportError("Cannot get wire value.No such wire");
         return M(1, 1);

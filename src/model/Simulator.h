@@ -22,7 +22,9 @@ namespace tnw {
 
 class Component;
 class NetList;
+class NetListStep;
 class RunStepKind;
+struct SweepStore;
 class Wire;
 
 class Simulator {
@@ -72,45 +74,51 @@ public:
     bool SolveComplexLong(int p);
     bool SolveComplexDouble(int p);
 
+    // At pre-simulation: the step for the whole netlist after each of its complete passes,
+    // when it has feedback. A netlist takes one such step, the first installed.
+    void InstallAfterPass(NetListStep& step) {
+        if (!m_run.AfterPass) m_run.AfterPass = &step;
+    }
+
     // For another pass over the same netlist: every component that is neither a source nor an
     // input is pending again with its inputs not ready, and the wires it drives are not known.
     void RefillPending();
 
-    int GetPasses() const { return Passes; }
-    double GetAbsoluteAccuracy() const { return AbsoluteAccuracy; }
-    double GetRelativeAccuracy() const { return RelativeAccuracy; }
-    int GetPassCount() const { return PassCount; }
-    int GetStallCount() const { return StallCount; }
-    int GetPendingCount() const { return PendingCount; }
-    int GetWireCount() const { return WireCount; }
-    int GetFanoutCount() const { return FanoutCount; }
+    int GetPasses() const { return m_run.Passes; }
+    double GetAbsoluteAccuracy() const { return m_run.AbsoluteAccuracy; }
+    double GetRelativeAccuracy() const { return m_run.RelativeAccuracy; }
+    int GetPassCount() const { return m_run.PassCount; }
+    int GetStallCount() const { return m_run.StallCount; }
+    int GetPendingCount() const { return m_run.PendingCount; }
+    int GetWireCount() const { return m_run.WireCount; }
+    int GetFanoutCount() const { return m_run.FanoutCount; }
     const DoubleLinkedList<Component>& GetPending() const { return Pending; }
-    Component* GetCurrent() const { return Current; }
+    Component* GetCurrent() const { return m_run.Current; }
     // in1..in5 as 0..4.
-    Wire* GetInput(int i) const { return i >= 0 && i < 5 ? Inputs[i] : nullptr; }
+    Wire* GetInput(int i) const { return i >= 0 && i < 5 ? m_run.Inputs[i] : nullptr; }
     // A prepare step's wire for the solve that follows it at pre-simulation.
     void SetInput(int i, Wire* w) {
-        if (i >= 0 && i < 5) Inputs[i] = w;
+        if (i >= 0 && i < 5) m_run.Inputs[i] = w;
     }
     // Wire j (0-based) of output pin p (1-based) as last collected.
     Wire* GetFanout(int p, int j) const;
-    const std::shared_ptr<NetList>& GetNetList() const { return Nets; }
+    const std::shared_ptr<NetList>& GetNetList() const { return m_run.Nets; }
 
     // After a complete run: every wire end of the netlist was on its pin as each instance was
     // solved, so anchoring the ends again would change nothing; and with that every wire was
     // laid out from those ends in its colour, so drawing the wires again would change nothing.
-    bool WireEndsOnPins() const { return !m_endsOffPins; }
-    bool WiresDrawnInPlace() const { return !m_endsOffPins && !m_wiresToDraw; }
+    bool WireEndsOnPins() const { return !m_run.EndsOffPins; }
+    bool WiresDrawnInPlace() const { return !m_run.EndsOffPins && !m_run.WiresToDraw; }
 
     // Errors answered Continue during the run whose values this simulator holds, the runs
     // nested in it included; set by whoever ran it, for the views that show its values.
-    int GetContinuedErrors() const { return m_continuedErrors; }
-    void SetContinuedErrors(int errors) { m_continuedErrors = errors; }
+    int GetContinuedErrors() const { return m_run.ContinuedErrors; }
+    void SetContinuedErrors(int errors) { m_run.ContinuedErrors = errors; }
 
 private:
     struct SweepLayout;
     struct SweepIndex;
-    struct SweepStore;
+    friend struct SweepStore;
     enum class Outcome { NotReady, Evaluated, Failed };
 
     template <typename M> bool SolveTyped(int p);
@@ -123,51 +131,56 @@ private:
     template <typename M> M EvaluateCurrent(int p);
     Outcome TryCurrent(SweepIndex& index, int position);
     bool IsReady(Component& c, const RunStepKind* step) const;
-    void ClearInputs() { Inputs.fill(nullptr); }
+    void ClearInputs() { m_run.Inputs.fill(nullptr); }
     // Stamps the netlist's wires (clearing their Known flags as well when asked).
     void ListWires(bool clearKnown = false);
     // The stamps of the last listing still mark exactly the netlist's wires.
     bool StillListed() const;
+    bool IsListed(const Wire* w) const;
     // Notes whether c's wire ends are on its pins and laid out there, while they are at hand.
     void NoteWireEnds(const Component& c);
     void JoinRun();
     void LeaveRun();
 
-    std::int32_t Passes = 1;
-    double AbsoluteAccuracy = 0.001;
-    double RelativeAccuracy = 0.01;
+    // Everything a run sets and leaves, reset as a whole when the simulator is renewed. What is
+    // kept apart is storage reused from run to run (the pending list's nodes, the indexes) and
+    // the membership of the run in progress (LeaveRun ends it).
+    struct RunData {
+        std::int32_t Passes = 1;
+        double AbsoluteAccuracy = 0.001;
+        double RelativeAccuracy = 0.01;
+        Component* Current = nullptr;
+        std::int32_t PendingCount = 0;
+        std::int32_t WireCount = 0;
+        std::array<std::array<Wire*, 10>, 10> Fanout{};
+        std::array<Wire*, 5> Inputs{};
+        std::int32_t FanoutCount = 0;
+        std::int32_t PassCount = 0;
+        std::int32_t StallCount = 0;
+        std::shared_ptr<NetList> Nets;
+        std::array<Wire*, kMaxLastValues> LastValueWires{};
+        bool Aborted = false;
+        std::array<Component*, kMaxLastValues> LastValues{};
+        // The step run after every complete pass of a netlist with feedback, as installed.
+        NetListStep* AfterPass = nullptr;
+        // The stamp of the netlist's wires at the start of a pass, so that a wire is known to
+        // be listed without a search, and what was stamped.
+        std::uint64_t ListStamp = 0;
+        const NetList* ListedNets = nullptr;
+        std::uint64_t ListedVersion = 0;
+        // The index of the simulation pass in progress, told of every wire that becomes known.
+        SweepIndex* Sweep = nullptr;
+        int SimulateDepth = 0;
+        bool EndsOffPins = false;
+        bool WiresToDraw = false;
+        // Errors answered Continue in the run whose values the simulator holds.
+        int ContinuedErrors = 0;
+    };
+    RunData m_run;
     DoubleLinkedList<Component> Pending;
-    Component* Current = nullptr;
-    std::int32_t PendingCount = 0;
-    std::int32_t WireCount = 0;
-    std::array<std::array<Wire*, 10>, 10> Fanout{};
-    std::array<Wire*, 5> Inputs{};
-    std::int32_t FanoutCount = 0;
-    std::int32_t PassCount = 0;
-    std::int32_t StallCount = 0;
-    std::shared_ptr<NetList> Nets;
-    std::array<Wire*, kMaxLastValues> LastValueWires{};
-    bool Aborted = false;
-    std::array<Component*, kMaxLastValues> LastValues{};
-    Wire* RelaxWire = nullptr;
-    // The step asked after every complete pass of a netlist with feedback.
-    RunStepKind* m_afterPass = nullptr;
-
-    // Stamps the netlist's wires at the start of a pass, so that a wire is known to be listed
-    // without a search.
-    std::uint64_t m_listStamp = 0;
-    const NetList* m_listedNets = nullptr;
-    std::uint64_t m_listedVersion = 0;
-    bool IsListed(const Wire* w) const;
-    // The index of the simulation pass in progress, told of every wire that becomes known.
-    SweepIndex* m_sweep = nullptr;
     // The indexes' storage during a run, taken from the netlist and handed back to it.
-    std::shared_ptr<SweepStore> m_sweeps;
+    std::unique_ptr<SweepStore> m_sweeps;
     bool m_inRun = false;
-    bool m_endsOffPins = false;
-    bool m_wiresToDraw = false;
-    int m_simulateDepth = 0;
-    int m_continuedErrors = 0;
 };
 
 } // namespace tnw

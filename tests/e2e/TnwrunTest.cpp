@@ -112,6 +112,9 @@ const Case kRuns[] = {
     {"feedback/converge", "", "feedback/converge", 0},
     {"feedback/never_converges", "", "feedback/never_converges", 0},
     {"feedback/complex", "", "feedback/complex", 0},
+    // Two adder loops, 2 x 2 and 1 x 1, the smaller one's Feedback under another component name:
+    // each converges over its own wires as the loop of feedback/converge does.
+    {"feedback/two_feedbacks", "", "feedback/two_feedbacks", 0},
     // A ConnectTo across the sheet, evaluated after the wire it names, in its type.
     {"feedback/connect_to", "", "feedback/connect_to", 0},
     // CumSum into Sum, Prod and Max; Sort into MeanCol; StdDivCol, in real double.

@@ -488,7 +488,10 @@ class StepProbe : public Probe, public RunStepKind {
 public:
     StepProbe(int inputs, int outputs, std::vector<std::string>& calls)
         : Probe(inputs, outputs), calls_(calls) {}
-    void PrepareRun(Simulator&) override { calls_.push_back("prepare " + InstanceName); }
+    void PrepareRun(Simulator& sim) override {
+        calls_.push_back("prepare " + InstanceName);
+        if (IsFeedback) sim.InstallAfterPass(after_);
+    }
     bool RunStep(Simulator& sim) override {
         calls_.push_back("step " + InstanceName);
         if (failText) {
@@ -497,22 +500,28 @@ public:
         }
         return sim.GetCurrent() == this;
     }
-    bool AfterPass(Simulator& sim) override {
-        calls_.push_back("after " + std::to_string(sim.GetPassCount()));
-        if (cancelInRelax) ReportError("relaxing");
-        if (repeatPasses) {
-            sim.RefillPending();
-            sim.Simulate();
-            return false;
-        }
-        return true;
-    }
     const char* failText = nullptr;
     bool cancelInRelax = false;
     bool repeatPasses = false;
 
 private:
+    // The step a feedback probe installs for the netlist.
+    struct After : NetListStep {
+        explicit After(StepProbe& probe) : probe_(probe) {}
+        bool AfterPass(Simulator& sim) override {
+            probe_.calls_.push_back("after " + std::to_string(sim.GetPassCount()));
+            if (probe_.cancelInRelax) ReportError("relaxing");
+            if (probe_.repeatPasses) {
+                sim.RefillPending();
+                sim.Simulate();
+                return false;
+            }
+            return true;
+        }
+        StepProbe& probe_;
+    };
     std::vector<std::string>& calls_;
+    After after_{*this};
 };
 
 struct StepTest : SimulatorTest {
@@ -649,6 +658,39 @@ TEST_F(StepTest, CancelDuringRelaxationFailsTheRun) {
     EXPECT_FALSE(r.simulated);
     EXPECT_EQ(rec.Errors(), std::vector<std::string>{"error: relaxing"});
     EXPECT_EQ(host.calls, std::vector<std::string>{"cursor busy"});
+}
+
+// Renewed after a run, a simulator tells what a new one tells, down to what the run noted of
+// its wires and the abort flag.
+TEST_F(SimulatorTest, ARenewedSimulatorIsANewOne) {
+    Component* k = net.Place("Constant");
+    net.Connect(k, 1, net.Place("Output"), 1);
+    SimulationOptions().RelativeAccuracy = 5;
+    Simulator sim;
+    ASSERT_TRUE(sim.PreSimulate(net.Nets, 0.01, 0.01, 10));
+    ASSERT_TRUE(sim.Simulate());
+    sim.SetAborted(true);
+    // The wires were never laid out: a run notes them to be drawn.
+    ASSERT_FALSE(sim.WiresDrawnInPlace());
+    sim.Renew();
+    const Simulator fresh;
+    const auto state = [](const Simulator& s) {
+        return std::vector<double>{static_cast<double>(s.GetPasses()),
+                                   s.GetAbsoluteAccuracy(),
+                                   s.GetRelativeAccuracy(),
+                                   static_cast<double>(s.GetPassCount()),
+                                   static_cast<double>(s.GetStallCount()),
+                                   static_cast<double>(s.GetPendingCount()),
+                                   static_cast<double>(s.GetWireCount()),
+                                   static_cast<double>(s.GetFanoutCount()),
+                                   static_cast<double>(s.GetPending().Count()),
+                                   static_cast<double>(s.GetCurrent() != nullptr),
+                                   static_cast<double>(s.GetNetList() != nullptr),
+                                   static_cast<double>(s.IsAborted()),
+                                   static_cast<double>(s.WireEndsOnPins()),
+                                   static_cast<double>(s.WiresDrawnInPlace())};
+    };
+    EXPECT_EQ(state(sim), state(fresh));
 }
 
 TEST_F(SimulatorTest, SetAbortedDuringARunAbortsIt) {

@@ -30,9 +30,8 @@ const ContainerType* FindContainerType(const std::string& typeName);
 // The factory rows of the container types: plain components, built by the loader instead.
 std::vector<FactoryRow> ContainerRows();
 
-// The component names of a body's ports, and of the kind the relaxation moves.
+// The component names of a body's ports.
 inline constexpr const char* kBodyInputName = "Input";
 inline constexpr const char* kBodyOutputName = "Output";
-inline constexpr const char* kRelaxedName = "Feedback";
 
 } // namespace tnw

@@ -1,6 +1,5 @@
 #include "components/control/Feedback.h"
 
-#include "components/control/Containers.h"
 #include "components/control/LastValue.h"
 #include "components/kit/ElementAccess.h"
 #include "components/kit/Magnitude.h"
@@ -188,6 +187,7 @@ void FeedbackComp::PrepareRun(Simulator& sim) {
     SetFirstPass(true);
     const std::shared_ptr<NetList>& nets = sim.GetNetList();
     if (Wire* w = nets ? nets->FindWire(GetFeedbackNetName()) : nullptr) SetFeedbackWire(w);
+    sim.InstallAfterPass(FeedbackRelaxation::Instance());
 }
 
 namespace {
@@ -352,20 +352,51 @@ void FeedbackComp::RelaxByCopies(Wire& fedBackWire, int rows, int cols, const Re
     MatrixTraits<M>::SetValue(*this, std::move(next), rows, cols, 1);
 }
 
-bool FeedbackComp::AfterPass(Simulator& sim) {
+void FeedbackComp::RelaxOutputs(Simulator& sim, const Relaxation& run, bool& converged) {
+    Wire* const fedBackWire = GetFeedbackWire();
+    if (!fedBackWire) return;
+    const int outputs = std::min<int>(NumOutputs, static_cast<int>(OutPins.size()));
+    for (int p = 1; p <= outputs; ++p) {
+        int counter = 0;
+        sim.CollectFanout(*this, p);
+        for (int j = 0; j < sim.GetFanoutCount(); ++j) {
+            const Wire* out = sim.GetFanout(p, j);
+            if (!out) continue;
+            ForTypes<RealLong, ComplexLong, RealDouble, ComplexDouble>([&](auto tag) {
+                using M = typename decltype(tag)::Type;
+                if (FlagsSelect<M>(*this))
+                    RelaxStep<M>(*fedBackWire, out->Rows, out->Cols, run, counter);
+            });
+            converged = counter > 0;
+        }
+    }
+}
+
+namespace {
+
+FeedbackComp* AsFeedback(Component* c) {
+    return c->IsFeedback ? dynamic_cast<FeedbackComp*>(c) : nullptr;
+}
+
+} // namespace
+
+FeedbackRelaxation& FeedbackRelaxation::Instance() {
+    static FeedbackRelaxation relaxation;
+    return relaxation;
+}
+
+bool FeedbackRelaxation::AfterPass(Simulator& sim) {
     const std::shared_ptr<NetList> nets = sim.GetNetList();
     if (!nets) return true;
     RunState::Progress("Feedback", sim.GetPassCount());
     sim.RefillPending();
     for (Component* c : nets->Components)
-        if (auto* f = c->IsFeedback ? dynamic_cast<FeedbackComp*>(c) : nullptr)
-            f->SetFirstPass(false);
+        if (FeedbackComp* f = AsFeedback(c)) f->SetFirstPass(false);
 
-    const Relaxation run{.Accuracy = sim.GetRelativeAccuracy(), .PassCount = sim.GetPassCount()};
+    const FeedbackComp::Relaxation run{.Accuracy = sim.GetRelativeAccuracy(),
+                                       .PassCount = sim.GetPassCount()};
     // The verdict of the last fan-out wire relaxed; with none relaxed the outputs stand.
     bool converged = true;
-    FeedbackComp* relaxed = nullptr;
-    Wire* fedBackWire = nullptr;
     // Spares serve the passes this one starts and go when the repetition has ended below it.
     struct SpareRelease {
         std::vector<FeedbackComp*> Kept;
@@ -376,29 +407,11 @@ bool FeedbackComp::AfterPass(Simulator& sim) {
     } spares;
     for (Component* c : sim.GetPending()) {
         if (sim.IsAborted()) return false;
-        if (c->ComponentName == kRelaxedName) {
-            relaxed = dynamic_cast<FeedbackComp*>(c);
-            fedBackWire = relaxed ? relaxed->GetFeedbackWire() : nullptr;
-        }
-        if (!c->IsFeedback || !relaxed || !fedBackWire) continue;
-        const int outputs = std::min<int>(c->NumOutputs, static_cast<int>(c->OutPins.size()));
-        for (int p = 1; p <= outputs; ++p) {
-            int counter = 0;
-            sim.CollectFanout(*c, p);
-            for (int j = 0; j < sim.GetFanoutCount(); ++j) {
-                const Wire* out = sim.GetFanout(p, j);
-                if (!out) continue;
-                ForTypes<RealLong, ComplexLong, RealDouble, ComplexDouble>([&](auto tag) {
-                    using M = typename decltype(tag)::Type;
-                    if (FlagsSelect<M>(*relaxed))
-                        relaxed->RelaxStep<M>(*fedBackWire, out->Rows, out->Cols, run, counter);
-                });
-                if (relaxed->Spare &&
-                    std::find(spares.Kept.begin(), spares.Kept.end(), relaxed) == spares.Kept.end())
-                    spares.Kept.push_back(relaxed);
-                converged = counter > 0;
-            }
-        }
+        FeedbackComp* f = AsFeedback(c);
+        if (!f) continue;
+        f->RelaxOutputs(sim, run, converged);
+        if (f->Spare && std::find(spares.Kept.begin(), spares.Kept.end(), f) == spares.Kept.end())
+            spares.Kept.push_back(f);
     }
     if (converged || sim.IsAborted()) return converged;
     sim.Simulate();

@@ -26,12 +26,9 @@ class FeedbackComp : public TypedKind<FeedbackComp, HeldValueKind<Component>>,
 public:
     FeedbackComp(const std::string& instanceName, int rows, int cols);
 
-    // Pre-simulation: the first pass begins and the fed-back wire is bound by name, the first
-    // wire of the name; none keeps the binding.
+    // Pre-simulation: the first pass begins, the fed-back wire is bound by name, the first
+    // wire of the name (none keeps the binding), and the relaxation is installed for the netlist.
     void PrepareRun(Simulator& sim) override;
-    // After a complete pass: every Feedback output of the netlist moves toward its fed-back
-    // wire's value; when the outputs have not converged the pass is run again.
-    bool AfterPass(Simulator& sim) override;
 
     // On the first pass the initial value, which the current and fed-back values become;
     // afterwards the current value.
@@ -86,11 +83,15 @@ protected:
     int HandOverPin(int) const override { return 0; }
 
 private:
+    friend class FeedbackRelaxation;
     // What one relaxation step reads besides the values: the run's accuracy and pass count.
     struct Relaxation {
         double Accuracy;
         int PassCount;
     };
+    // Relaxes the output over each wire it drives, toward its own fed-back wire's value;
+    // converged is the verdict of the last wire. Not at all without a fed-back wire.
+    void RelaxOutputs(Simulator& sim, const Relaxation& run, bool& converged);
     // One relaxation step in type M over a rows x cols fan-out wire; counter goes down for each
     // element relaxed and up for each converged one.
     template <typename M>
@@ -114,6 +115,16 @@ private:
     // Outside a run it outputs its initial value.
     bool FirstPass = true;
     Wire* FeedbackWire = nullptr;
+};
+
+// After every complete pass of a netlist with feedback: each Feedback of the netlist (by its
+// kind, whatever its component name) moves its output toward its own fed-back wire's value over
+// the wires it drives; when the outputs have not converged the pass is run again. One step for
+// the whole netlist, which every Feedback installs at pre-simulation.
+class FeedbackRelaxation final : public NetListStep {
+public:
+    static FeedbackRelaxation& Instance();
+    bool AfterPass(Simulator& sim) override;
 };
 
 } // namespace tnw

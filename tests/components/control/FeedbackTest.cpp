@@ -3,20 +3,25 @@
 #include "components/kit/Magnitude.h"
 #include "core/Int32.h"
 #include "core/Report.h"
+#include "model/DesignFiles.h"
 #include "model/MatrixEditorModel.h"
+#include "model/RunCommand.h"
 #include "model/Sheet.h"
 #include "model/SimOptions.h"
 #include "model/Workspace.h"
 #include "support/KindTestSupport.h"
 #include "support/NetBuilder.h"
+#include "support/RecordingHost.h"
 #include "support/RecordingReporter.h"
 #include "support/RunDesign.h"
+#include "support/SubDesignFixture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -176,7 +181,10 @@ struct FeedbackRunTest : ::testing::Test {
         void Step(const char* what, std::int64_t count) override {
             if (std::string(what) != "Feedback") return;
             passes.push_back(count);
-            if (watched) outputs.push_back(watched->GetValueRealDouble(0).GetElement(0, 0));
+            if (watched)
+                outputs.push_back(watched->IsDouble
+                                      ? watched->GetValueRealDouble(0).GetElement(0, 0)
+                                      : watched->GetValueRealLong(0).GetElement(0, 0));
             // What the progress dialog's Stop does.
             if (count == stopAt) RunState::Abort();
         }
@@ -378,6 +386,83 @@ TEST_F(FeedbackRunTest, CancelInARelaxationFailsEveryEnclosingPassWithoutAnother
     EXPECT_EQ(r.sim->GetPassCount(), 3);
 }
 
+// One element worked out by hand from the relaxation's formula, g / (w + 1) x (w x a + b) with
+// g 1 and w 1, that is (a + b) / 2, a Feedback from 0 fed back from a constant b, at a relative
+// accuracy of 20 %. Real double is relaxed unconditionally after pass 1 only: 0 -> 2; at pass
+// 2 |1 - 2 / 0| is far above 20 %: 2 -> 3; pass 3 |1 - 3 / 2| = 50 %: 3 -> 3.5; pass 4
+// |1 - 3.5 / 3| = 16.7 %: converged. Real long after passes 1 and 2, truncated: 0 -> 2 (2.5),
+// 2 -> 3 (3.5); pass 3 50 %: 3 -> 4; pass 4 |1 - 4 / 3| = 33 %: 4 -> 4 (4.5); pass 5 0 %.
+TEST_F(FeedbackRunTest, OneElementPassByPassAsWorkedOutByHand) {
+    SimulationOptions().RelativeAccuracy = 20;
+    const struct {
+        bool isLong;
+        double b;
+        std::vector<double> outputs;
+        int passes;
+    } cases[] = {{false, 4, {0, 2, 3, 3.5}, 4}, {true, 5, {0, 2, 3, 4, 4}, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.isLong);
+        ext.outputs.clear();
+        NetBuilder fresh;
+        std::swap(net, fresh);
+        const auto build = [&](auto tag) {
+            using M = typename decltype(tag)::Type;
+            net.Connect(Constant<M>(c.b), 1, net.Place("Output"), 1, "k");
+            FeedbackComp* f = Feedback<M>(0, "k");
+            f->FeedbackFactor = 1;
+            f->LagValue = 1;
+            net.Connect(f, 1, net.Place("Output"), 1, "out");
+            return f;
+        };
+        FeedbackComp* f = c.isLong ? build(TypeTag<RealLong>{}) : build(TypeTag<RealDouble>{});
+        ext.watched = f;
+        const RunResult r = RunDesign(net.Nets);
+        ASSERT_TRUE(r.simulated);
+        EXPECT_EQ(r.sim->GetPassCount(), c.passes);
+        EXPECT_EQ(ext.outputs, c.outputs);
+        const std::string last = Text(Reals<RealDouble>(1, 1, {c.outputs.back()}));
+        EXPECT_EQ(c.isLong ? Text(f->GetValueRealLong(0)) : Text(f->GetValueRealDouble(0)), last);
+        EXPECT_EQ(c.isLong ? Text(net.Nets->FindWire("out")->GetRealLong())
+                           : Text(net.Nets->FindWire("out")->GetRealDouble()),
+                  last);
+        EXPECT_TRUE(rec.Errors().empty());
+    }
+}
+
+// The fed-back wire holding the very elements of the Feedback's current value: its own output
+// wire, fed back alone or beside a second wire it drives. With g 0.5 and w 0 the next value is
+// half the wire's; a change of 50 % is within an accuracy of 60 %, so pass 2 converges.
+TEST_F(FeedbackRunTest, ItsOwnOutputWireFedBackHalvesItOnceAndLeavesTheInitialValue) {
+    SimulationOptions().RelativeAccuracy = 60;
+    for (const int wires : {1, 2}) {
+        SCOPED_TRACE(wires);
+        NetBuilder fresh;
+        std::swap(net, fresh);
+        auto* f = net.PlaceAs<FeedbackComp>("Feedback");
+        f->SetInitialRealDouble(Reals<RealDouble>(2, 2, {4, 8, 2, 6}), 2, 2);
+        f->FeedbackNetName = "out";
+        f->FeedbackFactor = 0.5;
+        f->LagValue = 0;
+        Wire* out = net.Connect(f, 1, net.Place("Output"), 1, "out");
+        // A design runs only with a source.
+        net.Connect(Constant(1), 1, net.Place("Output"), 1, "k");
+        Wire* other = wires == 2 ? net.Connect(f, 1, net.Place("Output"), 1, "other") : nullptr;
+        for (int run = 0; run < 2; ++run) {
+            const RunResult r = RunDesign(net.Nets);
+            ASSERT_TRUE(r.simulated);
+            EXPECT_EQ(r.sim->GetPassCount(), 2);
+            EXPECT_EQ(Text(out->GetRealDouble()), "[2 4; 1 3]");
+            if (other) {
+                EXPECT_EQ(Text(other->GetRealDouble()), "[2 4; 1 3]");
+            }
+            EXPECT_EQ(Text(f->GetValueRealDouble(0)), "[2 4; 1 3]");
+            EXPECT_EQ(Text(f->GetFedBack<RealDouble>()), "[2 4; 1 3]");
+            EXPECT_EQ(Text(f->GetInitialRealDouble()), "[4 8; 2 6]");
+        }
+        EXPECT_TRUE(rec.Errors().empty());
+    }
+}
+
 // A 25 x 40 adder loop (the Feedback's output plus a constant, the sum fed back), the Feedback
 // also driving a second wire or not, beside the same relaxation on plain arrays: every value the
 // run leaves, the pass count and the messages must be the same to the bit.
@@ -497,6 +582,145 @@ TYPED_TEST(FeedbackBitsTest, AThousandElementLoopGivesTheSameBitsAsPlainArrays) 
             EXPECT_EQ(Self::Parts(out->template Get<M>()), output);
         }
     }
+}
+
+// Every Feedback is relaxed by its kind over the wires it drives, toward its own fed-back wire:
+// in the fixture a 1 x 1 loop's Feedback bears the component name "Feedbk" (a hand-edited
+// file) beside a 2 x 2 loop's, and runs as the same design with the name intact; a second run
+// of the unchanged sheet gives the first run's values.
+TEST(FeedbackRelaxation, EachFeedbackIsRelaxedOverItsOwnWiresWhateverItsComponentName) {
+    RecordingReporter rec;
+    TempDir dir;
+    const std::string data = std::string(TNW_TEST_DATA) + "/feedback/";
+    for (const char* side :
+         {".X1.sup", ".X1.dat", ".X2.sup", ".X2.dat", ".X5.sup", ".X5.dat", ".X6.sup", ".X6.dat"})
+        for (const char* design : {"altered", "intact"})
+            std::filesystem::copy_file(data + "two_feedbacks" + side,
+                                       dir.File(design + std::string(side)));
+    std::string text = TempDir::Read(data + "two_feedbacks.tnw");
+    TempDir::Write(dir.File("altered.tnw"), text);
+    const std::string altered = "\r\nFeedbk\r\n";
+    ASSERT_NE(text.find(altered), std::string::npos);
+    text.replace(text.find(altered), altered.size(), "\r\nFeedback\r\n");
+    TempDir::Write(dir.File("intact.tnw"), text);
+
+    // Every wire's value, then the current values of the two Feedbacks, after each of two runs.
+    const auto runTwice = [&](const std::string& design) {
+        Workspace ws;
+        SheetModel* sheet = OpenDesign(ws, dir.File(design)).Sheet;
+        std::vector<std::string> runs;
+        if (!sheet) return runs;
+        for (int run = 0; run < 2; ++run) {
+            EXPECT_TRUE(RunSheet(ws, *sheet)) << design;
+            std::string values;
+            for (Wire* w : sheet->Nets->Wires)
+                values += w->GetName() + " " + Text(w->GetRealDouble()) + "\n";
+            for (const int n : {2, 6}) {
+                auto* f = dynamic_cast<FeedbackComp*>(sheet->FindInstanceByNumber(n));
+                values += f ? Text(f->GetValueRealDouble(0)) + "\n" : "none\n";
+            }
+            runs.push_back(values);
+        }
+        return runs;
+    };
+    const std::vector<std::string> renamed = runTwice("altered.tnw");
+    const std::vector<std::string> named = runTwice("intact.tnw");
+    ASSERT_EQ(renamed.size(), 2u);
+    ASSERT_EQ(named.size(), 2u);
+    EXPECT_EQ(renamed[1], renamed[0]);
+    EXPECT_EQ(renamed[0], named[0]);
+    EXPECT_EQ(named[1], named[0]);
+    // Both outputs moved from their initial ones and kept their sizes.
+    EXPECT_NE(renamed[0].find("\n[0.99"), std::string::npos) << renamed[0];
+    EXPECT_NE(renamed[0].find("; "), std::string::npos) << renamed[0];
+    EXPECT_TRUE(rec.Errors().empty()) << rec.Errors().front();
+}
+
+// Values shared with the wires of a body: the relaxation reads the fed-back wire in place and
+// writes only the Feedback's own storage.
+struct FeedbackBodyTest : SubDesignFixture {
+    RecordingHost host;
+    ~FeedbackBodyTest() override { SimulationOptions().Reset(); }
+
+    static Component* DropConstant(SheetModel& sheet, int x, int y) {
+        Component* k = sheet.DropInstance(x, y, "Constant");
+        k->SetValueRealDouble(Reals<RealDouble>(2, 2, {4, 8, 2, 6}), 2, 2, 0);
+        return k;
+    }
+    static FeedbackComp* DropFeedback(SheetModel& sheet, int x, int y, const char* name) {
+        auto* f = dynamic_cast<FeedbackComp*>(sheet.DropInstance(x, y, "Feedback"));
+        if (!f) return nullptr;
+        f->FeedbackNetName = name;
+        f->FeedbackFactor = 0.5;
+        f->LagValue = 0;
+        return f;
+    }
+    std::string WireText(SheetModel& sheet, const std::string& name) {
+        Wire* w = sheet.Nets->FindWire(name);
+        return w ? Text(w->GetRealDouble()) : "none";
+    }
+};
+
+// The Feedback's output handed through a body that passes it on (Input to Output), the User's
+// output wire fed back: that wire holds the Feedback's current elements. As fed back directly,
+// half the value, once.
+TEST_F(FeedbackBodyTest, ItsOutputPassedOnThroughABodyAndFedBack) {
+    SimulationOptions().RelativeAccuracy = 60;
+    const std::string body = Save("pass_on.tnw", [](SheetModel& s) {
+        Component* in = s.DropInstance(0, 0, "Input");
+        ASSERT_NE(WireUp(s, in, s.DropInstance(0, 100, "Output"), 0, "through"), nullptr);
+    });
+    SheetModel& design = *ws.NewSheet("NONAME1");
+    FeedbackComp* f = DropFeedback(design, 0, 0, "back");
+    ASSERT_NE(f, nullptr);
+    f->SetInitialRealDouble(Reals<RealDouble>(2, 2, {4, 8, 2, 6}), 2, 2);
+    ws.ChooseBodyFile = [&] { return body; };
+    Component* user = design.DropInstance(0, 100, "User");
+    ASSERT_NE(user, nullptr);
+    ASSERT_NE(WireUp(design, f, user, 0, "fb"), nullptr);
+    ASSERT_NE(WireUp(design, user, design.DropInstance(0, 200, "Output"), 0, "back"), nullptr);
+    // A design runs only with a source.
+    ASSERT_NE(WireUp(design, DropConstant(design, 200, 0), design.DropInstance(200, 100, "Output"),
+                     0, "k"),
+              nullptr);
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(RunSheet(ws, design));
+        EXPECT_EQ(WireText(design, "back"), "[2 4; 1 3]");
+        EXPECT_EQ(Text(f->GetValueRealDouble(0)), "[2 4; 1 3]");
+        EXPECT_EQ(Text(f->GetFedBack<RealDouble>()), "[2 4; 1 3]");
+        EXPECT_EQ(Text(f->GetInitialRealDouble()), "[4 8; 2 6]");
+    }
+    EXPECT_TRUE(rec.Errors().empty()) << rec.Errors().front();
+}
+
+// A body's Input hands on the outer wire's elements, which the body's Feedback is fed back
+// from: half of them, from ones. Pass 2 relaxes all but the element already at 1 (1 of 2);
+// pass 3 converges. The outer wire and its Constant keep their values.
+TEST_F(FeedbackBodyTest, ABodyInputSharingTheOuterWireFeedsARelaxation) {
+    SimulationOptions().RelativeAccuracy = 60;
+    const std::string body = Save("relax_input.tnw", [](SheetModel& s) {
+        Component* in = s.DropInstance(0, 0, "Input");
+        FeedbackComp* f = DropFeedback(s, 200, 0, "in");
+        ASSERT_NE(f, nullptr);
+        Component* plus = s.DropInstance(0, 100, "+");
+        ASSERT_NE(WireUp(s, f, plus, 0, "fb"), nullptr);
+        ASSERT_NE(WireUp(s, in, plus, 1, "in"), nullptr);
+        ASSERT_NE(WireUp(s, plus, s.DropInstance(0, 200, "Output"), 0, "sum"), nullptr);
+    });
+    SheetModel& design = *ws.NewSheet("NONAME1");
+    Component* k = DropConstant(design, 0, 0);
+    ws.ChooseBodyFile = [&] { return body; };
+    Component* user = design.DropInstance(0, 100, "User");
+    ASSERT_NE(user, nullptr);
+    ASSERT_NE(WireUp(design, k, user, 0, "k"), nullptr);
+    ASSERT_NE(WireUp(design, user, design.DropInstance(0, 200, "Output"), 0, "result"), nullptr);
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(RunSheet(ws, design));
+        EXPECT_EQ(WireText(design, "result"), "[6 12; 3 9]");
+        EXPECT_EQ(WireText(design, "k"), "[4 8; 2 6]");
+        EXPECT_EQ(Text(k->GetValueRealDouble(0)), "[4 8; 2 6]");
+    }
+    EXPECT_TRUE(rec.Errors().empty()) << rec.Errors().front();
 }
 
 TEST(NamedBindings, AreForgottenWhenTheirWireIsCut) {
