@@ -7,6 +7,7 @@
 #include "model/Sheet.h"
 #include "model/Workspace.h"
 #include "support/RecordingReporter.h"
+#include "support/SheetEdits.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -55,14 +56,6 @@ struct SubDesignFixture : ::testing::Test {
         return dir.File(name);
     }
 
-    // A wire drawn from the first output of one instance to input pin toPin of another.
-    static Wire* WireUp(SheetModel& sheet, Component* from, Component* to, int toPin,
-                        const std::string& name) {
-        const SheetPoint out = from->GetOutPinPosition(0);
-        const SheetPoint in = to->GetInPinPosition(toPin);
-        return sheet.CreateWire(from->X + out.X, from->Y + out.Y, to->X + in.X, to->Y + in.Y, from,
-                                to, name, sheet.NextWireNumber());
-    }
 
     // Replaces a whole line of a copied file.
     void Edit(const std::string& name, const std::string& line, const std::string& by) {

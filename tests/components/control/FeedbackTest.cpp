@@ -668,7 +668,7 @@ TEST_F(FeedbackBodyTest, ItsOutputPassedOnThroughABodyAndFedBack) {
     SimulationOptions().RelativeAccuracy = 60;
     const std::string body = Save("pass_on.tnw", [](SheetModel& s) {
         Component* in = s.DropInstance(0, 0, "Input");
-        ASSERT_NE(WireUp(s, in, s.DropInstance(0, 100, "Output"), 0, "through"), nullptr);
+        ASSERT_NE(Draw(s, in, s.DropInstance(0, 100, "Output"), 0, "through"), nullptr);
     });
     SheetModel& design = *ws.NewSheet("NONAME1");
     FeedbackComp* f = DropFeedback(design, 0, 0, "back");
@@ -677,10 +677,10 @@ TEST_F(FeedbackBodyTest, ItsOutputPassedOnThroughABodyAndFedBack) {
     ws.ChooseBodyFile = [&] { return body; };
     Component* user = design.DropInstance(0, 100, "User");
     ASSERT_NE(user, nullptr);
-    ASSERT_NE(WireUp(design, f, user, 0, "fb"), nullptr);
-    ASSERT_NE(WireUp(design, user, design.DropInstance(0, 200, "Output"), 0, "back"), nullptr);
+    ASSERT_NE(Draw(design, f, user, 0, "fb"), nullptr);
+    ASSERT_NE(Draw(design, user, design.DropInstance(0, 200, "Output"), 0, "back"), nullptr);
     // A design runs only with a source.
-    ASSERT_NE(WireUp(design, DropConstant(design, 200, 0), design.DropInstance(200, 100, "Output"),
+    ASSERT_NE(Draw(design, DropConstant(design, 200, 0), design.DropInstance(200, 100, "Output"),
                      0, "k"),
               nullptr);
     for (int run = 0; run < 2; ++run) {
@@ -703,17 +703,17 @@ TEST_F(FeedbackBodyTest, ABodyInputSharingTheOuterWireFeedsARelaxation) {
         FeedbackComp* f = DropFeedback(s, 200, 0, "in");
         ASSERT_NE(f, nullptr);
         Component* plus = s.DropInstance(0, 100, "+");
-        ASSERT_NE(WireUp(s, f, plus, 0, "fb"), nullptr);
-        ASSERT_NE(WireUp(s, in, plus, 1, "in"), nullptr);
-        ASSERT_NE(WireUp(s, plus, s.DropInstance(0, 200, "Output"), 0, "sum"), nullptr);
+        ASSERT_NE(Draw(s, f, plus, 0, "fb"), nullptr);
+        ASSERT_NE(Draw(s, in, plus, 1, "in"), nullptr);
+        ASSERT_NE(Draw(s, plus, s.DropInstance(0, 200, "Output"), 0, "sum"), nullptr);
     });
     SheetModel& design = *ws.NewSheet("NONAME1");
     Component* k = DropConstant(design, 0, 0);
     ws.ChooseBodyFile = [&] { return body; };
     Component* user = design.DropInstance(0, 100, "User");
     ASSERT_NE(user, nullptr);
-    ASSERT_NE(WireUp(design, k, user, 0, "k"), nullptr);
-    ASSERT_NE(WireUp(design, user, design.DropInstance(0, 200, "Output"), 0, "result"), nullptr);
+    ASSERT_NE(Draw(design, k, user, 0, "k"), nullptr);
+    ASSERT_NE(Draw(design, user, design.DropInstance(0, 200, "Output"), 0, "result"), nullptr);
     for (int run = 0; run < 2; ++run) {
         ASSERT_TRUE(RunSheet(ws, design));
         EXPECT_EQ(WireText(design, "result"), "[6 12; 3 9]");
