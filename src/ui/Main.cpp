@@ -16,6 +16,7 @@
 #include "ui/Hints.h"
 #include "ui/MatrixView.h"
 #include "ui/Message.h"
+#include "ui/NetListTextView.h"
 #include "ui/OptionsDlg.h"
 #include "ui/Plotter.h"
 #include "ui/Printing.h"
@@ -715,7 +716,7 @@ void TMainForm::CurrentSheetItemClick() {
     TMDIChild* sheet = Sheets.FindCurrentSheet();
     if (!sheet) return;
     SheetModel& model = sheet->Model();
-    runHost_->ShowNetListView(NetListItem->isChecked(), *model.Nets);
+    runHost_->ShowNetListView(NetListItem->isChecked(), model.Nets);
     runHost_->ShowRunLog(MessageItem->isChecked(), Rgb{0, 0, 0});
     // A long run shows its progress and can be stopped.
     RunProgress progress(this);
@@ -731,6 +732,7 @@ void TMainForm::CurrentSheetItemClick() {
     // Wire colours follow the values now held.
     for (TMDIChild* open : SheetList)
         open->viewport()->update();
+    if (NetListTextViewForm) NetListTextViewForm->ListPending();
 }
 
 void TMainForm::RunOptionsItemClick() {

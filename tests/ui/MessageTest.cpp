@@ -1,9 +1,5 @@
 #include "ui/Message.h"
 
-#include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace tnw::test {
@@ -11,8 +7,8 @@ namespace {
 
 QStringList Lines(const TMessageForm& form) {
     QStringList lines;
-    for (QTextBlock b = form.Memo1->document()->begin(); b.isValid(); b = b.next())
-        lines << b.text();
+    for (std::int32_t i = 0; i < form.Memo1->LineCount(); ++i)
+        lines << form.Memo1->Line(i);
     return lines;
 }
 
@@ -20,7 +16,7 @@ TEST(MessageFormTest, IsAnEmptyReadOnlyToolWindow) {
     TMessageForm form;
     EXPECT_EQ(form.windowTitle(), "Message");
     EXPECT_TRUE(form.windowFlags() & Qt::Tool);
-    EXPECT_EQ(form.findChild<QPlainTextEdit*>("Memo1"), form.Memo1);
+    EXPECT_EQ(form.findChild<LogTextView*>("Memo1"), form.Memo1);
     EXPECT_TRUE(form.Memo1->isReadOnly());
     EXPECT_EQ(form.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_TRUE(form.Memo1->toPlainText().isEmpty());
@@ -75,16 +71,36 @@ TEST(MessageFormTest, SeveralTextsAtOnceMakeTheSameLines) {
     EXPECT_EQ(Lines(atOnce), Lines(oneByOne));
 }
 
-TEST(MessageFormTest, AppendsWhereverTheUserLeftTheCaret) {
+TEST(MessageFormTest, AppendsWhateverTheUserSelected) {
     TMessageForm form;
     form.AddLine("one");
     form.AddLine("two");
-    QTextCursor cursor = form.Memo1->textCursor();
-    cursor.movePosition(QTextCursor::Start);
-    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    form.Memo1->setTextCursor(cursor);
+    form.Memo1->selectAll();
     form.AddLine("three");
     EXPECT_EQ(Lines(form), QStringList({"one", "two", "three"}));
+    EXPECT_EQ(form.Memo1->SelectedText(), "one\ntwo");
+}
+
+// A loop logs the same lines at every turn: the log holds far less than their text, and every
+// line, in order.
+TEST(MessageFormTest, ManyRepeatedLinesHoldLittleAndKeepTheirOrder) {
+    TMessageForm form;
+    const std::vector<std::string> turn{"**Subdesign simulation started**",
+                                        "Solving: Instance 2 Model: LoopVar",
+                                        "**Subdesign Simulation complete**"};
+    constexpr int kTurns = 20000;
+    std::size_t text = 0;
+    for (int i = 0; i < kTurns; ++i)
+        for (const std::string& line : turn) {
+            form.AddUtf8Line(line);
+            text += line.size() + 1;
+        }
+    form.AddUtf8Line("Simulation complete");
+    ASSERT_EQ(form.LineCount(), 3 * kTurns + 1);
+    EXPECT_LT(form.Memo1->HeldBytes(), text / 2);
+    for (int i : {0, 1, 2, 3, 3 * kTurns - 1})
+        EXPECT_EQ(form.Memo1->Line(i).toStdString(), turn[std::size_t(i % 3)]) << i;
+    EXPECT_EQ(form.Memo1->Line(3 * kTurns), "Simulation complete");
 }
 
 } // namespace

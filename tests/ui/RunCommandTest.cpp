@@ -1,6 +1,7 @@
 #include "ScriptedDialogRunner.h"
 #include "SheetWindowFixture.h"
 
+#include "core/Report.h"
 #include "model/NetList.h"
 #include "model/Simulator.h"
 #include "ui/ChartFX.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
-#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QWindow>
 
@@ -95,20 +95,38 @@ TEST_F(RunTest, ARunLogsItsStepsAndShowsTheResultTable) {
                            "Wire  Wire2 From  X2 To  X3", "Wire  Wire1 From  X1 To  X3"}));
 }
 
-TEST_F(RunTest, TheHourglassShowsWhileTheRunSolves) {
-    // The cursor as each run-log line is written.
+// Notes the cursor as each run-log line is reported, then passes the line on.
+class CursorAtEachLine : public Reporter {
+public:
+    CursorAtEachLine() : next_(SetReporter(this)) {}
+    ~CursorAtEachLine() override { SetReporter(next_); }
+    ErrorAnswer Error(const std::string& text) override { return next_->Error(text); }
+    bool Warning(const std::string& title, const std::string& text) override {
+        return next_->Warning(title, text);
+    }
+    void LogLine(const std::string& line) override {
+        lines << QString::fromStdString(line);
+        cursors.push_back(ScreenCursor());
+        next_->LogLine(line);
+    }
+    void ConversionFailure(const std::string& text) override { next_->ConversionFailure(text); }
+    void LogBurstEnded() override { next_->LogBurstEnded(); }
+
     QStringList lines;
     std::vector<Qt::CursorShape> cursors;
-    QObject::connect(MessageForm->Memo1, &QPlainTextEdit::textChanged, MessageForm, [&] {
-        const QStringList now = LogLines();
-        while (lines.size() < now.size()) {
-            lines << now[lines.size()];
-            cursors.push_back(ScreenCursor());
-        }
-    });
+
+private:
+    Reporter* next_;
+};
+
+TEST_F(RunTest, TheHourglassShowsWhileTheRunSolves) {
     MainForm->MessageItem->trigger();
+    CursorAtEachLine seen;
     MainForm->RunSpeedButton->click();
-    MessageForm->Memo1->disconnect(MessageForm);
+    const QStringList& lines = seen.lines;
+    const std::vector<Qt::CursorShape>& cursors = seen.cursors;
+    EXPECT_EQ(LogLines().mid(LogLines().size() - lines.size()), lines)
+        << "every line reached the log";
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines.front(), "*******Simulation started**********");
     EXPECT_EQ(lines.back(), "Simulation complete");
