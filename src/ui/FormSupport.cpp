@@ -1,5 +1,7 @@
 #include "ui/FormSupport.h"
 
+#include "core/Report.h"
+
 #include <QDialog>
 #include <QFrame>
 #include <QPushButton>
@@ -25,6 +27,10 @@ void CentreOnScreen(QWidget& window) {
         frame.moveCenter(screen->availableGeometry().center());
         window.move(frame.topLeft());
     }
+}
+
+bool RefusedDuringRun() {
+    return RunState::InRun();
 }
 
 void BringForward(QWidget& window) {

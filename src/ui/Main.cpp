@@ -458,6 +458,7 @@ void TMainForm::DisplayHint(const QString& hint) {
 // ---- File ----
 
 void TMainForm::FileNewItemClick() {
+    if (RefusedDuringRun()) return;
     Sheets.NewSheet(QString("NONAME%1").arg(Sheets.ChildCount() + 1));
     ApplyNewRule();
     ActiveSheet->ShowGrid = true;
@@ -469,6 +470,7 @@ void TMainForm::FileNewItemClick() {
 }
 
 void TMainForm::FileOpenItemClick() {
+    if (RefusedDuringRun()) return;
     if (RunDialog(*OpenDialog) != QDialog::Accepted) return;
     const QStringList chosen = OpenDialog->selectedFiles();
     if (chosen.isEmpty() || chosen.first().isEmpty()) return;
@@ -490,6 +492,7 @@ void TMainForm::FileOpenItemClick() {
 }
 
 void TMainForm::FileSaveItemClick() {
+    if (RefusedDuringRun()) return;
     if (!Sheets.CurrentChild()) return;
     TMDIChild* sheet = Sheets.FindCurrentSheet();
     if (!sheet) return;
@@ -504,6 +507,7 @@ void TMainForm::FileSaveItemClick() {
 }
 
 void TMainForm::FileSaveAsItemClick() {
+    if (RefusedDuringRun()) return;
     if (!Sheets.CurrentChild()) return;
     if (TMDIChild* sheet = Sheets.FindCurrentSheet()) SaveSheetAs(*sheet);
 }
@@ -565,6 +569,7 @@ void TMainForm::ReadNotes(const QString& designFile, TMDIChild& sheet) {
 }
 
 void TMainForm::FileCloseItemClick() {
+    if (RefusedDuringRun()) return;
     if (!Sheets.CurrentChild()) return;
     TMDIChild* sheet = Sheets.FindCurrentSheet();
     TSheetSubWindow* frame = Sheets.FrameOf(sheet);
@@ -576,6 +581,7 @@ void TMainForm::FileCloseItemClick() {
 }
 
 void TMainForm::FileExitItemClick() {
+    if (RefusedDuringRun()) return;
     if (!Saved() && !ReportWarning("", "Exit without saving?")) return;
     exitConfirmed_ = true;
     close();
@@ -583,6 +589,10 @@ void TMainForm::FileExitItemClick() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+    if (RefusedDuringRun()) {
+        event->ignore();
+        return;
+    }
     // The frame asks as File > Exit does, so unsaved work is not lost by a click on the frame.
     if (!exitConfirmed_ && !Saved() && !ReportWarning("", "Exit without saving?")) {
         event->ignore();
@@ -630,30 +640,35 @@ void TMainForm::PrintCurrentSheet() {
 // ---- Edit ----
 
 void TMainForm::CutItemClick() {
+    if (RefusedDuringRun()) return;
     if (!ActiveSheet) return;
     ActiveSheet->DeleteSelected();
     ActiveSheet->MarkModified();
 }
 
 void TMainForm::ReplaceItemClick() {
+    if (RefusedDuringRun()) return;
     if (!ActiveSheet) return;
     ActiveSheet->ReplaceSelected(CheckedPaletteSelection().toStdString());
     ActiveSheet->MarkModified();
 }
 
 void TMainForm::SelectAllItemClick() {
+    if (RefusedDuringRun()) return;
     if (!ActiveSheet) return;
     ActiveSheet->SelectAll();
     ActiveSheet->MarkModified();
 }
 
 void TMainForm::UnSelectAllItemClick() {
+    if (RefusedDuringRun()) return;
     if (!ActiveSheet) return;
     ActiveSheet->UnselectAll();
     ActiveSheet->MarkModified();
 }
 
 void TMainForm::OptionsItemClick() {
+    if (RefusedDuringRun()) return;
     if (OptionsDlgForm) RunDialog(*OptionsDlgForm);
 }
 
@@ -713,6 +728,7 @@ void TMainForm::TextEditItemClick() {
 }
 
 void TMainForm::CurrentSheetItemClick() {
+    if (RefusedDuringRun()) return;
     TMDIChild* sheet = Sheets.FindCurrentSheet();
     if (!sheet) return;
     SheetModel& model = sheet->Model();
@@ -736,6 +752,7 @@ void TMainForm::CurrentSheetItemClick() {
 }
 
 void TMainForm::RunOptionsItemClick() {
+    if (RefusedDuringRun()) return;
     if (SimOptionsDlg) RunDialog(*SimOptionsDlg);
 }
 
