@@ -1,5 +1,7 @@
 #include "ui/Message.h"
 
+#include <QCoreApplication>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace tnw::test {
@@ -79,6 +81,20 @@ TEST(MessageFormTest, AppendsWhateverTheUserSelected) {
     form.AddLine("three");
     EXPECT_EQ(Lines(form), QStringList({"one", "two", "three"}));
     EXPECT_EQ(form.Memo1->SelectedText(), "one\ntwo");
+}
+
+// Lines come in faster than they can be drawn: the scroll bar and the drawing catch up at the
+// next turn of the event loop, with the newest line in view.
+TEST(MessageFormTest, TheViewCatchesUpAtTheNextTurnOfTheEventLoop) {
+    TMessageForm form;
+    form.show();
+    for (int i = 0; i < 200; ++i)
+        form.AddLine(QString("line %1").arg(i));
+    QCoreApplication::processEvents();
+    const QScrollBar* bar = form.Memo1->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->maximum() + bar->pageStep(), 200);
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 // A loop logs the same lines at every turn: the log holds far less than their text, and every

@@ -19,6 +19,9 @@
 #include <QTextEdit>
 #include <QWindow>
 
+#include <fstream>
+#include <string>
+
 namespace tnw::test {
 namespace {
 
@@ -136,6 +139,42 @@ TEST_F(RunTest, TheHourglassShowsWhileTheRunSolves) {
     for (int i = solving; i < lines.size(); ++i)
         EXPECT_EQ(cursors[i], Qt::WaitCursor) << lines[i].toStdString();
     EXPECT_EQ(ScreenCursor(), Qt::ArrowCursor) << "the arrow once the run is over";
+}
+
+// A loop's body runs log their lines and list their netlist at every turn, all of it reaching
+// the windows once per turn of the event loop: after the run the log holds every line in order,
+// as the headless driver prints them, and the netlist view lists the body.
+TEST_F(SheetWindowTest, ALoopLogsEveryLineInOrderAndTheViewListsItsBody) {
+    ScriptedDialogRunner dialogs;
+    dialogs.ChooseFile(TNW_TEST_DATA "/loops/for_accumulate.tnw");
+    MainForm->FileOpenItem->trigger();
+    TMDIChild* outer = nullptr;
+    TMDIChild* body = nullptr;
+    for (TMDIChild* open : MainForm->SheetList) {
+        if (open->UsedAsSubcomponent)
+            body = open;
+        else if (open->Model().InstanceCount > 0)
+            outer = open;
+    }
+    ASSERT_TRUE(outer && body);
+    MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(outer));
+    MainForm->MessageItem->setChecked(true);
+    MainForm->NetListItem->setChecked(true);
+    MainForm->CurrentSheetItem->trigger();
+
+    QStringList expected;
+    std::ifstream printed(TNW_TEST_DATA "/expected/loops/for_accumulate.out");
+    for (std::string line; std::getline(printed, line);)
+        if (line.rfind("log: ", 0) == 0) expected << QString::fromStdString(line.substr(5));
+    expected = expected.mid(expected.lastIndexOf("*******Simulation started**********"));
+    ASSERT_GT(expected.size(), 20);
+    const QStringList log = LogLines();
+    EXPECT_EQ(log.mid(log.lastIndexOf("*******Simulation started**********")), expected);
+
+    QStringList listing;
+    for (const std::string& line : NetListListing(*body->Model().Nets))
+        listing << QString::fromStdString(line);
+    EXPECT_EQ(NetListTextViewForm->RichEdit1->toPlainText(), listing.join('\n'));
 }
 
 QStringList PlotNames() {
