@@ -25,7 +25,6 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QMdiArea>
-#include <QPlainTextEdit>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -80,7 +79,7 @@ void ListDirectoryOnce(const QString& file) {
         QObject::disconnect(c);
 }
 
-// File > Open until the sheet window has painted; File > Close and the run log's lines untimed.
+// File > Open until the sheet window has painted; File > Close untimed.
 void BM_GuiFileOpen(benchmark::State& state) {
     ChoosingRunner runner(QString::fromStdString(DesignFile()));
     ListDirectoryOnce(QString::fromStdString(DesignFile()));
@@ -95,7 +94,6 @@ void BM_GuiFileOpen(benchmark::State& state) {
             state.SkipWithError("the design did not open");
         MainForm->FileCloseItem->trigger();
         QApplication::processEvents();
-        MessageForm->Memo1->clear();
         state.ResumeTiming();
     }
     SetDialogRunner(previous);
@@ -148,6 +146,7 @@ double ResidentMegabytes() {
 // Run > Current Sheet on the loop's sheet, the run log hidden (0) or shown (1), until the
 // events the run left are handled; the log keeps every run's lines, as in a session.
 void BM_GuiLoopRun(benchmark::State& state) {
+    ListDirectoryOnce(QString::fromStdString(LoopFile()));
     ChoosingRunner runner(QString::fromStdString(LoopFile()));
     DialogRunner* previous = SetDialogRunner(&runner);
     MainForm->FileOpenItem->trigger();
@@ -173,6 +172,7 @@ void BM_GuiLoopRun(benchmark::State& state) {
     }
     state.counters["resident_growth_MB"] = ResidentMegabytes() - residentBefore;
     state.counters["log_lines"] = MessageForm->LineCount();
+    state.counters["log_held_MB"] = static_cast<double>(MessageForm->Memo1->HeldBytes()) / 1e6;
     while (!MainForm->SheetList.isEmpty()) {
         MainForm->FileCloseItem->trigger();
         QApplication::processEvents();
