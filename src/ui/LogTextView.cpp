@@ -1,8 +1,8 @@
 #include "ui/LogTextView.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QAction>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,6 +16,10 @@ namespace {
 constexpr int kMargin = 4;
 constexpr std::size_t kBlockBytes = std::size_t{1} << 18;
 constexpr std::size_t kMaxKnown = std::size_t{1} << 16;
+
+QString Utf16(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 } // namespace
 
 LogTextView::LogTextView(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -48,7 +52,8 @@ std::int32_t LogTextView::AppendLine(std::string_view text) {
             AppendPart(text.substr(from, end - from));
             ++made;
             if (end == text.size()) break;
-            from = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+            from =
+                end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
         }
     }
     // Drawn once per turn of the event loop, however many lines came in between.
@@ -102,9 +107,7 @@ std::string_view LogTextView::Text(std::uint32_t text) const {
 }
 
 QString LogTextView::Line(std::int32_t index) const {
-    if (index < 0 || index >= LineCount()) return {};
-    const std::string_view bytes = Bytes(index);
-    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return index < 0 || index >= LineCount() ? QString() : Utf16(Bytes(index));
 }
 
 QString LogTextView::toPlainText() const {
@@ -157,8 +160,8 @@ int LogTextView::VisibleLines() const {
 
 std::int32_t LogTextView::LineAt(int y) const {
     if (LineCount() == 0) return -1;
-    const int line = verticalScrollBar()->value() +
-                     (y - kMargin) / fontMetrics().lineSpacing() - (y < kMargin ? 1 : 0);
+    const int line = verticalScrollBar()->value() + (y - kMargin) / fontMetrics().lineSpacing() -
+                     (y < kMargin ? 1 : 0);
     return std::clamp(line, 0, LineCount() - 1);
 }
 
@@ -168,11 +171,9 @@ void LogTextView::UpdateScrollBars() {
     vertical->setRange(0, std::max(0, LineCount() - visible));
     vertical->setPageStep(visible);
     vertical->setSingleStep(1);
-    const int widest =
-        longest_ == kNone ? 0
-                          : fontMetrics().horizontalAdvance(QString::fromUtf8(
-                                Text(longest_).data(), qsizetype(Text(longest_).size()))) +
-                                2 * kMargin;
+    const int widest = longest_ == kNone
+                           ? 0
+                           : fontMetrics().horizontalAdvance(Utf16(Text(longest_))) + 2 * kMargin;
     QScrollBar* horizontal = horizontalScrollBar();
     horizontal->setRange(0, std::max(0, widest - viewport()->width()));
     horizontal->setPageStep(viewport()->width());
@@ -190,10 +191,9 @@ void LogTextView::paintEvent(QPaintEvent*) {
         const bool selected = i >= first && i <= last && first >= 0;
         if (selected) painter.fillRect(0, y, width, height, palette().brush(QPalette::Highlight));
         painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter.drawText(QRect(x, y, std::max(width - x, 1) + horizontalScrollBar()->maximum(),
-                               height),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs,
-                         Line(i));
+        painter.drawText(
+            QRect(x, y, std::max(width - x, 1) + horizontalScrollBar()->maximum(), height),
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs, Line(i));
     }
 }
 

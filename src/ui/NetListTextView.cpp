@@ -60,8 +60,8 @@ bool TNetListTextViewForm::ShowNetList(const NetList& nets) {
 
 void TNetListTextViewForm::ShowNetListSoon(const std::shared_ptr<NetList>& nets) {
     if (!nets) return;
-    if (!pending_) QMetaObject::invokeMethod(this, &TNetListTextViewForm::ListPending,
-                                             Qt::QueuedConnection);
+    if (!pending_)
+        QMetaObject::invokeMethod(this, &TNetListTextViewForm::ListPending, Qt::QueuedConnection);
     if (pending_ != nets) pending_ = nets;
 }
 
