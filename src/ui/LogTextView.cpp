@@ -9,20 +9,20 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <functional>
 
 namespace tnw {
 
 namespace {
 constexpr int kMargin = 4;
 constexpr std::size_t kBlockBytes = std::size_t{1} << 18;
-constexpr std::size_t kMaxKnown = std::size_t{1} << 16;
 
 QString Utf16(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 } // namespace
 
-LogTextView::LogTextView(QWidget* parent) : QAbstractScrollArea(parent) {
+LogTextView::LogTextView(QWidget* parent) : QAbstractScrollArea(parent), slots_(64, kNone) {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
     // What the text control offered: copying what is selected, selecting everything.
@@ -66,10 +66,7 @@ std::int32_t LogTextView::AppendLine(std::string_view text) {
 
 void LogTextView::AppendPart(std::string_view part) {
     std::uint32_t text = last_ == kNone ? kNone : next_[last_];
-    if (text == kNone || Text(text) != part) {
-        const auto known = known_.find(part);
-        text = known == known_.end() ? kNone : known->second;
-    }
+    if (text == kNone || Text(text) != part) text = SlotOf(part);
     if (text == kNone) {
         if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < part.size()) {
             blocks_.emplace_back();
@@ -82,7 +79,14 @@ void LogTextView::AppendPart(std::string_view part) {
                           static_cast<std::uint32_t>(part.size())});
         next_.push_back(kNone);
         block.append(part);
-        if (known_.size() < kMaxKnown) known_.emplace(Text(text), text);
+        if (2 * texts_.size() > slots_.size()) {
+            // Twice the room, every text placed again.
+            slots_.assign(2 * slots_.size(), kNone);
+            for (std::uint32_t t = 0; t < texts_.size(); ++t)
+                SlotOf(Text(t)) = t;
+        } else {
+            SlotOf(part) = text;
+        }
         if (longest_ == kNone || part.size() > texts_[longest_].length) longest_ = text;
     }
     if (last_ != kNone) next_[last_] = text;
@@ -91,14 +95,18 @@ void LogTextView::AppendPart(std::string_view part) {
 }
 
 std::size_t LogTextView::HeldBytes() const noexcept {
-    std::size_t bytes = blocks_.capacity() * sizeof(std::string) +
-                        texts_.capacity() * sizeof(Place) +
-                        (next_.capacity() + lines_.capacity()) * sizeof(std::uint32_t) +
-                        known_.bucket_count() * sizeof(void*) +
-                        known_.size() * (sizeof(std::string_view) + 3 * sizeof(void*));
+    std::size_t bytes =
+        blocks_.capacity() * sizeof(std::string) + texts_.capacity() * sizeof(Place) +
+        (next_.capacity() + lines_.capacity() + slots_.capacity()) * sizeof(std::uint32_t);
     for (const std::string& block : blocks_)
         bytes += block.capacity();
     return bytes;
+}
+
+std::uint32_t& LogTextView::SlotOf(std::string_view text) {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = std::hash<std::string_view>{}(text)&mask;; i = (i + 1) & mask)
+        if (slots_[i] == kNone || Text(slots_[i]) == text) return slots_[i];
 }
 
 std::string_view LogTextView::Text(std::uint32_t text) const {

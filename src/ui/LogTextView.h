@@ -3,10 +3,9 @@
 // text is kept once, back to back with the others in large blocks that never move, and a line of
 // the log names its text. A loop logs the same few lines at every turn: a line that repeats the
 // text that followed the previous line's text last time costs four bytes and one comparison, a
-// line seen before four bytes and a look-up, and a new one its text and some 24 bytes (and an
-// entry in the look-up table while that is below its limit). Only the lines in view are drawn.
-// Appending stores the line; the scroll bars and the drawing catch up once per turn of the event
-// loop.
+// line seen before four bytes and a look-up, and a new one its text and about 32 bytes. Only the
+// lines in view are drawn. Appending stores the line; the scroll bars and the drawing catch up
+// once per turn of the event loop.
 
 #include <QAbstractScrollArea>
 #include <QString>
@@ -15,7 +14,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace tnw {
@@ -61,6 +59,8 @@ private:
     std::string_view Text(std::uint32_t text) const;
     std::string_view Bytes(std::int32_t line) const { return Text(lines_[std::size_t(line)]); }
     void AppendPart(std::string_view part);
+    // The slot holding the text, or the empty slot where it would go.
+    std::uint32_t& SlotOf(std::string_view text);
     // The lines first to last, a line feed between each two.
     QString TextOf(std::int32_t first, std::int32_t last) const;
     std::int32_t LineAt(int y) const;
@@ -78,8 +78,8 @@ private:
     // Each text kept, and the text that followed it last time.
     std::vector<Place> texts_;
     std::vector<std::uint32_t> next_;
-    // Where each text is kept, up to a limit; later new texts are kept again when they repeat.
-    std::unordered_map<std::string_view, std::uint32_t> known_;
+    // The texts by their hash, open addressing, at most half full; a power of two long.
+    std::vector<std::uint32_t> slots_;
     // Each line's text.
     std::vector<std::uint32_t> lines_;
     std::uint32_t last_ = kNone;

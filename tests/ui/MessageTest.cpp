@@ -119,5 +119,27 @@ TEST(MessageFormTest, ManyRepeatedLinesHoldLittleAndKeepTheirOrder) {
     EXPECT_EQ(form.Memo1->Line(3 * kTurns), "Simulation complete");
 }
 
+// Lines that never repeat cost their text and a few bytes each.
+TEST(MessageFormTest, DistinctLinesHoldAFewTimesTheirText) {
+    TMessageForm form;
+    constexpr int kLines = 50000;
+    std::size_t text = 0;
+    for (int i = 0; i < kLines; ++i) {
+        const std::string line = "Solving: Instance " + std::to_string(i) + " Model: +";
+        form.AddUtf8Line(line);
+        text += line.size() + 1;
+    }
+    EXPECT_LT(form.Memo1->HeldBytes(), 4 * text);
+    for (int i : {0, 1, 4999, kLines - 1})
+        EXPECT_EQ(form.Memo1->Line(i), QString("Solving: Instance %1 Model: +").arg(i)) << i;
+    // Seen again, each is found, not kept twice.
+    const std::size_t held = form.Memo1->HeldBytes();
+    for (int i = kLines - 1; i >= kLines - 1000; --i)
+        form.AddUtf8Line("Solving: Instance " + std::to_string(i) + " Model: +");
+    EXPECT_LT(form.Memo1->HeldBytes(), held + 8 * 1000);
+    EXPECT_EQ(form.Memo1->Line(kLines + 999),
+              QString("Solving: Instance %1 Model: +").arg(kLines - 1000));
+}
+
 } // namespace
 } // namespace tnw::test
