@@ -86,11 +86,11 @@ void BM_GuiFileOpen(benchmark::State& state) {
     DialogRunner* previous = SetDialogRunner(&runner);
     for (auto _ : state) {
         MainForm->FileOpenItem->trigger();
-        if (MainForm->ActiveSheet) MainForm->ActiveSheet->viewport()->repaint();
+        if (MainForm->ActiveSheet()) MainForm->ActiveSheet()->viewport()->repaint();
         QApplication::processEvents();
         state.PauseTiming();
-        if (!MainForm->ActiveSheet ||
-            MainForm->ActiveSheet->Model().Nets->Components.Count() != 10002)
+        if (!MainForm->ActiveSheet() ||
+            MainForm->ActiveSheet()->Model().Nets->Components.Count() != 10002)
             state.SkipWithError("the design did not open");
         MainForm->FileCloseItem->trigger();
         QApplication::processEvents();
@@ -153,7 +153,7 @@ void BM_GuiLoopRun(benchmark::State& state) {
     SetDialogRunner(previous);
     QApplication::processEvents();
     TMDIChild* top = nullptr;
-    for (TMDIChild* sheet : MainForm->SheetList)
+    for (TMDIChild* sheet : MainForm->SheetList())
         if (sheet->Model().Nets->Components.Count() == 3) top = sheet;
     if (!top) {
         state.SkipWithError("the design did not open");
@@ -173,7 +173,7 @@ void BM_GuiLoopRun(benchmark::State& state) {
     state.counters["resident_growth_MB"] = ResidentMegabytes() - residentBefore;
     state.counters["log_lines"] = MessageForm->LineCount();
     state.counters["log_held_MB"] = static_cast<double>(MessageForm->Memo1->HeldBytes()) / 1e6;
-    while (!MainForm->SheetList.isEmpty()) {
+    while (!MainForm->SheetList().isEmpty()) {
         MainForm->FileCloseItem->trigger();
         QApplication::processEvents();
     }

@@ -42,22 +42,41 @@ LogBurst::~LogBurst() {
 }
 
 void RunState::BeginRun() noexcept {
-    if (s_depth++ == 0) s_abortedInRun = false;
+    if (s_depth++ != 0) return;
+    s_abortedInRun = false;
+    s_stoppedInRun = false;
+    s_continuedErrors = 0;
 }
 
 void RunState::EndRun() noexcept {
-    if (s_depth > 0 && --s_depth == 0) s_abortedInRun = false;
+    if (s_depth == 0 || --s_depth != 0) return;
+    s_abortedInRun = false;
+    s_stoppedInRun = false;
+    s_continuedErrors = 0;
 }
 
 void RunState::Abort() noexcept {
     if (s_depth > 0) s_abortedInRun = true;
 }
 
+void RunState::Stop() noexcept {
+    if (s_depth == 0) return;
+    s_abortedInRun = true;
+    s_stoppedInRun = true;
+}
+
 ErrorAnswer ReportError(const std::string& text) {
     if (RunState::Aborted()) return ErrorAnswer::Cancel;
     ErrorAnswer answer = g_reporter->Error(text);
-    if (answer == ErrorAnswer::Cancel) RunState::Abort();
+    if (answer == ErrorAnswer::Cancel)
+        RunState::Abort();
+    else if (RunState::InRun())
+        ++RunState::s_continuedErrors;
     return answer;
+}
+
+std::string ContinuedErrorsText(int errors) {
+    return "Continued after " + std::to_string(errors) + (errors == 1 ? " error" : " errors");
 }
 
 bool ReportWarning(const std::string& title, const std::string& text) {

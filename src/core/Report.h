@@ -58,6 +58,12 @@ public:
     static void EndRun() noexcept;
     // Sets the flag of the run in progress; does nothing outside a run.
     static void Abort() noexcept;
+    // The user's Stop: aborts the run in progress as Cancel does, but is not an error's answer,
+    // so the run can end saying it was stopped rather than failed.
+    static void Stop() noexcept;
+    static bool Stopped() noexcept { return s_stoppedInRun; }
+    // Errors answered Continue so far in the run in progress, nested runs included.
+    static int ContinuedErrors() noexcept { return s_continuedErrors; }
     // Long runs call this at every pass and loop turn, so the windows can show how far the run
     // is and offer Stop (which aborts it). `what` names the work; `count` is its pass or turn.
     //
@@ -92,7 +98,10 @@ public:
     }
 
 private:
+    friend ErrorAnswer ReportError(const std::string& text);
     static inline bool s_abortedInRun = false;
+    static inline bool s_stoppedInRun = false;
+    static inline int s_continuedErrors = 0;
     static inline int s_depth = 0;
     static inline ProgressSink* s_progress = nullptr;
 };
@@ -106,9 +115,11 @@ public:
     RunScope& operator=(const RunScope&) = delete;
 };
 
-// Shows an error unless the run in progress is aborted; Cancel during a run aborts it.
-// Returns the answer (Cancel also when the message was suppressed by an abort).
+// Shows an error unless the run in progress is aborted; Cancel during a run aborts it, Continue
+// is counted. Returns the answer (Cancel also when the message was suppressed by an abort).
 ErrorAnswer ReportError(const std::string& text);
+// How a run that went on past errors says so: "Continued after 2 errors" ("1 error" for one).
+std::string ContinuedErrorsText(int errors);
 // Shows a warning unless the run in progress is aborted. True for OK (also when suppressed).
 bool ReportWarning(const std::string& title, const std::string& text);
 // Appends a run-log line.

@@ -73,9 +73,12 @@ void RenameIfTaken(SheetModel::InstanceNames& names, Component& read) {
     names.Add(read.InstanceName);
 }
 
-// The 1-based line that the last read of `in`, a stream over the file, failed to convert.
-std::int64_t FailedLine(const std::string& fileName, std::istream& in) {
-    // A read at the end of the file took the last line without a line end, or none.
+// The 1-based line that the last read of `in`, a stream over the file, failed to convert; none
+// when that read found no line left.
+std::optional<std::int64_t> FailedLine(const std::string& fileName, std::istream& in) {
+    // A line reader fails the stream only when it finds nothing to take.
+    if (in.fail()) return std::nullopt;
+    // A read at the end of the file took the last line without a line end.
     const bool atEnd = in.eof();
     in.clear();
     const std::streamoff consumed = in.tellg();
@@ -87,9 +90,10 @@ std::int64_t FailedLine(const std::string& fileName, std::istream& in) {
     return lines + (atEnd ? 1 : 0);
 }
 
-std::string NotADesign(const std::string& fileName, std::int64_t line, const std::string& what) {
-    return std::filesystem::path(fileName).filename().string() + " is not a design file: line " +
-           std::to_string(line) + ": " + what;
+std::string NotADesign(const std::string& fileName, std::istream& in, const std::string& what) {
+    const std::optional<std::int64_t> line = FailedLine(fileName, in);
+    return std::filesystem::path(fileName).filename().string() + " is not a design file: " +
+           (line ? "line " + std::to_string(*line) + ": " + what : "at the end of the file");
 }
 
 } // namespace
@@ -207,7 +211,7 @@ bool DataBase::Read(const std::string& fileName, SheetModel& sheet) {
         ReadWires(in, sheet, m);
     } catch (const ConversionError& error) {
         if (designFile) throw;
-        throw ConversionError(NotADesign(fileName, FailedLine(fileName, in), error.what()));
+        throw NotADesignFile(NotADesign(fileName, in, error.what()));
     }
     LogLine("**Reading database");
     return true;

@@ -7,6 +7,7 @@
 // A number line that does not convert throws ConversionError out of Read: the reading is
 // abandoned there and what was created before stays on the sheet; the command catches it.
 
+#include "core/Report.h"
 #include "model/LineReaders.h"
 
 #include <iosfwd>
@@ -17,6 +18,13 @@ namespace tnw {
 
 class NetList;
 class SheetModel;
+
+// A file that does not begin as a design and whose reading stopped at a line that does not
+// convert: nothing of it is a design.
+class NotADesignFile : public ConversionError {
+public:
+    using ConversionError::ConversionError;
+};
 
 class DataBase : public LineReaders {
 public:

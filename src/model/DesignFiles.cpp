@@ -129,6 +129,11 @@ OpenedDesign OpenDesign(Workspace& workspace, const std::string& designFile) {
         const DesignRead read = ReadDesign(designFile, *sheet, false);
         // A sub-design whose body could not be loaded is missing from the design.
         opened.Complete = read.DesignFile && read.SideFiles && sheet->FailedBodies == 0;
+    } catch (const NotADesignFile& error) {
+        ReportConversionError(error);
+        ended = true;
+        opened.NotADesign = true;
+        sheet->DesignFileName = SheetModel::kDefaultDesignFileName;
     } catch (const ConversionError& error) {
         // The command ends here: what was read stays, and nothing counts as saved.
         ReportConversionError(error);

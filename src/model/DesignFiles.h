@@ -53,6 +53,9 @@ struct OpenedDesign {
     // An error was reported on the way (an instance not made, a wire refused): the sheet may
     // hold less than the file.
     bool ErrorsReported = false;
+    // The file does not begin as a design and was refused: the sheet holds nothing of it and
+    // has no design file.
+    bool NotADesign = false;
 };
 
 // File Open's file work: the open directory becomes the design's directory, a new sheet
@@ -62,7 +65,7 @@ struct OpenedDesign {
 // that does not convert abandons the reading there with its message; what was read stays.
 // The sheet starts unmodified either way; it keeps the file as its design file only when the
 // reading was complete and reported no error, so that a design read in part never silently
-// replaces its file.
+// replaces its file. A file refused as no design leaves the sheet the default design file name.
 OpenedDesign OpenDesign(Workspace& workspace, const std::string& designFile);
 
 } // namespace tnw

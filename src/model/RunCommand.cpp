@@ -33,23 +33,26 @@ bool RunSheet(Workspace& workspace, SheetModel& sheet) {
         ReportConversionError(error);
         return false;
     }
+    // A Stop ends the run as stopped, whatever the passes did before it took effect.
+    if (RunState::Stopped()) completed = false;
+    simulator->SetContinuedErrors(RunState::ContinuedErrors());
     if (completed) {
+        if (const int errors = simulator->GetContinuedErrors(); errors > 0)
+            LogLine(ContinuedErrorsText(errors) + "; results may not be valid.");
         LogLine("Simulation complete");
-        // The wires are drawn again in their new colours for the window that shows the sheet;
-        // a sheet no window follows keeps only its wire ends current. The run saw whether
-        // either would change anything on the sheet it ran.
-        if (SheetModel* active = workspace.ActiveSheet) {
-            const bool ran = active == &sheet && active->Nets == simulator->GetNetList();
-            if (active->LookChanged) {
-                if (!ran || !simulator->WiresDrawnInPlace()) active->RedrawWires();
-            } else if (!ran || !simulator->WireEndsOnPins()) {
-                active->AnchorWireEnds();
-            }
+        // The sheet run, whichever sheet is active, has its wires drawn again in their new
+        // colours for the window that shows it; a sheet no window follows keeps only its wire
+        // ends current. The run saw whether either would change anything.
+        const bool ran = sheet.Nets == simulator->GetNetList();
+        if (sheet.LookChanged) {
+            if (!ran || !simulator->WiresDrawnInPlace()) sheet.RedrawWires();
+        } else if (!ran || !simulator->WireEndsOnPins()) {
+            sheet.AnchorWireEnds();
         }
         host.ResultsSetSimulator(simulator);
         host.PlotSetSimulator(simulator);
     } else {
-        LogLine("Simulation pass failed");
+        LogLine(RunState::Stopped() ? "Simulation stopped" : "Simulation pass failed");
     }
     host.SetBusyCursor(false);
     return completed;

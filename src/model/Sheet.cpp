@@ -19,6 +19,7 @@ namespace tnw {
 namespace {
 
 constexpr const char* kNotNearPin = "One end of wire is not near a pin.";
+constexpr const char* kOutputToInput = "A wire runs from an output pin to an input pin.";
 
 std::int64_t Abs64(std::int64_t v) {
     return v < 0 ? -v : v;
@@ -57,6 +58,23 @@ void SetSegment(WireSegment& s, std::int64_t left, std::int64_t top, std::int64_
     s.Width = ClampToSheet(width);
     s.Height = ClampToSheet(height);
     s.PenColour = colour;
+}
+
+// Whether the sheet point lies at any input pin of the instance, free or not.
+bool AtInPin(std::int64_t x, std::int64_t y, const Component* instance) {
+    if (!instance) return false;
+    for (int i = 0; i < instance->GetNumInputs(); ++i) {
+        const SheetPoint p = instance->GetInPinPosition(i);
+        if (Near(x, y, std::int64_t{instance->X} + p.X, std::int64_t{instance->Y} + p.Y))
+            return true;
+    }
+    return false;
+}
+
+// The name a wire takes from typed text: one line of the design file, so only the first line
+// of a pasted text, as a one-line edit box keeps it.
+std::string FirstLine(const std::string& typed) {
+    return typed.substr(0, typed.find_first_of("\r\n"));
 }
 
 template <std::size_t N>
@@ -289,10 +307,17 @@ Wire* SheetModel::ImageMouseDown(Component* instance, int x, int y, bool leftBut
 }
 
 void SheetModel::FormClick() {
-    WireStartChosen = false;
-    WireEndChosen = false;
+    AbandonWire();
     LabelDragActive = false;
     UnselectAll();
+}
+
+bool SheetModel::AbandonWire() {
+    const bool begun = WireStartChosen;
+    WireStartChosen = false;
+    WireEndChosen = false;
+    WireStartInstance = nullptr;
+    return begun;
 }
 
 bool SheetModel::HitPin(int x, int y) {
@@ -351,7 +376,7 @@ Wire* SheetModel::CreateWire(int x1, int y1, int x2, int y2, Component* a, Compo
     if (p == 0) {
         p = FindOutPinAt(x2, y2, b);
         if (p == 0) {
-            ReportError(kNotNearPin);
+            ReportError(AtInPin(x1, y1, a) && AtInPin(x2, y2, b) ? kOutputToInput : kNotNearPin);
             return nullptr;
         }
         std::swap(x1, x2);
@@ -361,7 +386,8 @@ Wire* SheetModel::CreateWire(int x1, int y1, int x2, int y2, Component* a, Compo
     // One output pin to one free input pin: a wire is listed only at the two pins it records.
     const int q = FindFreeInPinAt(x2, y2, b);
     if (q == 0) {
-        ReportError(kNotNearPin);
+        // Here the first end lies at an output pin.
+        ReportError(FindOutPinAt(x2, y2, b) != 0 ? kOutputToInput : kNotNearPin);
         return nullptr;
     }
     if (!a->AddOutWire(p)) return nullptr;
@@ -400,10 +426,43 @@ int SheetModel::NextWireNumber() const {
     return m_wireNumbers.SmallestFree(Nets->Wires);
 }
 
+namespace {
+
+// A wire from an instance's output back to its own input would lie under the instance's
+// picture: it leaves the source downwards, runs up the picture's right side and comes down
+// into the destination from above.
+struct Detour {
+    std::int64_t Below = 0;
+    std::int64_t Right = 0;
+    std::int64_t Above = 0;
+};
+
+std::optional<Detour> DetourOf(const Wire& wire, std::int64_t sx, std::int64_t sy, std::int64_t dx,
+                               std::int64_t dy) {
+    if (!wire.Source || wire.Source != wire.Dest) return std::nullopt;
+    constexpr std::int64_t kClearance = 10;
+    const SheetRect p = PictureBounds(*wire.Source);
+    return Detour{std::max(sy + 2, std::int64_t{p.Top} + p.Height) + kClearance,
+                  std::max({sx, dx, std::int64_t{p.Left} + p.Width}) + kClearance,
+                  std::min(dy, std::int64_t{p.Top}) - kClearance};
+}
+
+} // namespace
+
 bool SheetModel::DrawWire(Wire* wire, int x1, int y1, int x2, int y2, Rgb colour) {
     if (!wire) return true;
     wire->LaidOut.Valid = false;
     const std::int64_t sx = x1, sy = y1, dx = x2, dy = y2;
+    if (const std::optional<Detour> d = DetourOf(*wire, sx, sy, dx, dy)) {
+        SetSegment(wire->TopSegment, sx, sy + 2, 2, d->Below - sy - 2, colour);
+        SetSegment(wire->BottomSegment, sx, d->Below, d->Right - sx + 2, 2, colour);
+        SetSegment(wire->DetourSegments[0], d->Right, d->Above, 2, d->Below - d->Above, colour);
+        SetSegment(wire->DetourSegments[1], dx, d->Above, d->Right - dx, 2, colour);
+        SetSegment(wire->CenterSegment, dx, d->Above, 2, dy - d->Above, colour);
+        return true;
+    }
+    for (WireSegment& s : wire->DetourSegments)
+        SetSegment(s, 0, 0, 0, 0, colour);
     const std::int64_t a = Abs64(dx - sx);
     const std::int64_t b = Abs64(dy - sy);
     const std::int64_t h = b / 2;
@@ -422,12 +481,15 @@ bool SheetModel::DrawWire(Wire* wire, int x1, int y1, int x2, int y2, Rgb colour
     return true;
 }
 
-bool SheetModel::DrawWireLabel(int /*x1*/, int y1, int x2, int y2, Wire* wire, Rgb colour) {
+bool SheetModel::DrawWireLabel(int x1, int y1, int x2, int y2, Wire* wire, Rgb colour) {
     if (!wire) return true;
     wire->LaidOut.Valid = false;
     const std::int64_t h = Abs64(std::int64_t{y2} - y1) / 2;
     wire->LabelPlace.Left = ClampToSheet(std::int64_t{x2} + 2);
     wire->LabelPlace.Top = ClampToSheet(y2 >= y1 ? std::int64_t{y2} - h : std::int64_t{y2});
+    // Above the detour's upper piece, clear of the instance.
+    if (const std::optional<Detour> d = DetourOf(*wire, x1, y1, x2, y2))
+        wire->LabelPlace.Top = ClampToSheet(d->Above - kLabelHeight - 2);
     wire->LabelPlace.Background = colour;
     return true;
 }
@@ -574,8 +636,7 @@ void SheetModel::SelectInRectangle(int sx, int sy) {
 
 bool SheetModel::FormDblClick(bool wireMode) {
     if (!WireStartChosen || !wireMode) return false;
-    WireStartChosen = false;
-    WireEndChosen = false;
+    AbandonWire();
     LabelDragActive = false;
     MarkModified();
     UnselectAll();
@@ -608,13 +669,29 @@ void SheetModel::SelectWire(Wire* wire) {
     DrawWire(wire, wire->X1, wire->Y1, wire->X2, wire->Y2, colours::Red);
 }
 
-void SheetModel::RenameWire(Wire* wire, const std::string& name) {
-    if (!wire) return;
-    // The name is one line of the design file: of a pasted text only the first line is kept,
-    // as a one-line edit box keeps it, so a save never splits the design's lines.
-    wire->SetName(name.substr(0, name.find_first_of("\r\n")));
+bool SheetModel::CheckWireName(const Wire* wire, const std::string& typed) const {
+    const std::string name = FirstLine(typed);
+    if (wire && name == wire->GetName()) return true;
+    if (name.empty()) {
+        ReportError("A wire name cannot be empty.");
+        return false;
+    }
+    // The result views, LastValue, Feedback and ConnectTo find a wire's values by its name.
+    const Wire* first = Nets->FindWire(name);
+    if (first && (first != wire || Nets->FindLastWire(name) != wire)) {
+        ReportError("Another wire on this sheet is already named " + name + ".");
+        return false;
+    }
+    return true;
+}
+
+bool SheetModel::RenameWire(Wire* wire, const std::string& name) {
+    if (!wire || !CheckWireName(wire, name)) return false;
+    // A save never splits the design's lines.
+    wire->SetName(FirstLine(name));
     // A renamed wire is saved under its new name, whichever control renamed it.
     MarkModified();
+    return true;
 }
 
 // ---- Replace and delete

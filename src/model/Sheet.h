@@ -152,6 +152,8 @@ public:
     Wire* ImageMouseDown(Component* instance, int x, int y, bool leftButton, bool wireMode);
     // A click on the empty sheet abandons a wire whose first end is chosen.
     void FormClick();
+    // Drops a wire whose first end is chosen (Escape, a mode change, a run); true when one was.
+    bool AbandonWire();
     // Tests (x, y), relative to the current instance's picture, against its input pins and
     // then its output pins; a hit sets PinPoint and marks the pin used.
     bool HitPin(int x, int y);
@@ -161,8 +163,9 @@ public:
     int FindFreeInPinAt(std::int64_t x, std::int64_t y, const Component* instance) const;
     // A wire from one output pin to one free input pin of the two instances, whichever end is
     // the output; listed at both pins, labelled, added at the head of the netlist. Otherwise
-    // "One end of wire is not near a pin." (or the pin's own message when the output pin holds
-    // its 10 wires) and null.
+    // "One end of wire is not near a pin." ("A wire runs from an output pin to an input pin."
+    // when both ends lie at inputs or both at outputs; the pin's own message when the output
+    // pin holds its 10 wires) and null.
     Wire* CreateWire(int x1, int y1, int x2, int y2, Component* a, Component* b,
                      const std::string& name, int n);
     // The smallest positive number that no wire bears.
@@ -212,8 +215,11 @@ public:
     bool UnselectAll();
     // A left click on a wire piece in select mode: the wire is selected and drawn red.
     void SelectWire(Wire* wire);
-    // A new name typed for the wire.
-    void RenameWire(Wire* wire, const std::string& name);
+    // Whether the wire may take the typed name (its first line): not empty and borne by no
+    // other wire of the sheet, since values are found by name. Otherwise says why; false.
+    bool CheckWireName(const Wire* wire, const std::string& typed) const;
+    // A new name typed for the wire; a name CheckWireName refuses changes nothing.
+    bool RenameWire(Wire* wire, const std::string& name);
     // Replaces each selected instance by a new one of the type at its place, moving its wires
     // to the new instance; a type that cannot be made is reported once and replaces nothing. A
     // new instance of other pin counts is discarded with the sheets its making opened; a

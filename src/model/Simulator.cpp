@@ -381,6 +381,7 @@ void Simulator::Renew() {
     m_listedVersion = 0;
     m_sweep = nullptr;
     m_simulateDepth = 0;
+    m_continuedErrors = 0;
 }
 
 // ---- The run and its abort flag

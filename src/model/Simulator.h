@@ -102,6 +102,11 @@ public:
     bool WireEndsOnPins() const { return !m_endsOffPins; }
     bool WiresDrawnInPlace() const { return !m_endsOffPins && !m_wiresToDraw; }
 
+    // Errors answered Continue during the run whose values this simulator holds, the runs
+    // nested in it included; set by whoever ran it, for the views that show its values.
+    int GetContinuedErrors() const { return m_continuedErrors; }
+    void SetContinuedErrors(int errors) { m_continuedErrors = errors; }
+
 private:
     struct SweepLayout;
     struct SweepIndex;
@@ -162,6 +167,7 @@ private:
     bool m_endsOffPins = false;
     bool m_wiresToDraw = false;
     int m_simulateDepth = 0;
+    int m_continuedErrors = 0;
 };
 
 } // namespace tnw

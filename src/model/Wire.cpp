@@ -155,13 +155,15 @@ bool Wire::SetStyleFromType() {
     // A run sets the style of every wire it solves, mostly to the one the wire already has:
     // reading the pieces costs less than writing them, which would dirty their cache lines
     // on every run.
-    const auto styled = [&](const WireSegment& s) { return s.PenColour == colour && s.Pen == pen; };
-    if (Colour == colour && PenStyle == pen && styled(TopSegment) && styled(CenterSegment) &&
-        styled(BottomSegment))
+    const auto styled = [&](const WireSegment* s) {
+        return s->PenColour == colour && s->Pen == pen;
+    };
+    const auto pieces = Pieces();
+    if (Colour == colour && PenStyle == pen && std::all_of(pieces.begin(), pieces.end(), styled))
         return true;
     Colour = colour;
     PenStyle = pen;
-    for (WireSegment* s : {&TopSegment, &CenterSegment, &BottomSegment}) {
+    for (WireSegment* s : pieces) {
         s->PenColour = colour;
         s->Pen = pen;
     }

@@ -129,6 +129,18 @@ public:
     WireSegment TopSegment;
     WireSegment CenterSegment;
     WireSegment BottomSegment;
+    // A wire from an instance's output back to its own input goes around the instance: two
+    // more pieces, empty on every other wire.
+    std::array<WireSegment, 2> DetourSegments{};
+    // All pieces: the three, then the detour.
+    std::array<WireSegment*, 5> Pieces() {
+        return {&TopSegment, &CenterSegment, &BottomSegment, &DetourSegments[0],
+                &DetourSegments[1]};
+    }
+    std::array<const WireSegment*, 5> Pieces() const {
+        return {&TopSegment, &CenterSegment, &BottomSegment, &DetourSegments[0],
+                &DetourSegments[1]};
+    }
     std::array<double, 6> Params{0.0, 0.0, 0.0, 0.0, 75.0, 1e-10};
 
 private:

@@ -55,9 +55,10 @@ inline Rgb DrawnColour(const Wire& w) {
 inline bool LaidOutInPlace(const Wire& w) {
     const Rgb colour = DrawnColour(w);
     const Wire::LaidOutEnds& last = w.LaidOut;
-    return last.Valid && last.X1 == w.X1 && last.Y1 == w.Y1 && last.X2 == w.X2 &&
-           last.Y2 == w.Y2 && w.TopSegment.PenColour == colour &&
-           w.CenterSegment.PenColour == colour && w.BottomSegment.PenColour == colour &&
+    const auto pieces = w.Pieces();
+    return last.Valid && last.X1 == w.X1 && last.Y1 == w.Y1 && last.X2 == w.X2 && last.Y2 == w.Y2 &&
+           std::all_of(pieces.begin(), pieces.end(),
+                       [&](const WireSegment* s) { return s->PenColour == colour; }) &&
            w.LabelPlace.Background == colour;
 }
 

@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -43,6 +44,9 @@ QColor ToColor(const Rgb& c) {
 QRect ToRect(const SheetRect& r) {
     return QRect(r.Left, r.Top, r.Width, r.Height);
 }
+
+// The ring around the pin a begun wire starts at.
+const QColor kWireStartColour(0, 0, 255);
 
 // "Continuous" redraws the wires after every drag step, "End" only at the release.
 bool ContinuousDrag() {
@@ -154,6 +158,8 @@ TMDIChild::TMDIChild(std::shared_ptr<SheetModel> model, const EditorModes& modes
     connect(Timer1, &QTimer::timeout, this, &TMDIChild::Timer1Timer);
     UpdateScrollRanges();
     model_->LookChanged = [this] { ShowLook(); };
+    // A wire begun in one mode is not ended by a click in another.
+    connect(&modes_, &EditorModes::Changed, this, &TMDIChild::AbandonWire);
 }
 
 TMDIChild::~TMDIChild() {
@@ -227,11 +233,24 @@ QRect TMDIChild::PictureRect(const Component& instance) const {
 }
 
 QRect TMDIChild::LabelRect(const Component& instance) const {
-    return ToRect(LabelBounds(instance)).translated(-ScrollPosition());
+    const QRect box = ToRect(LabelBounds(instance)).translated(-ScrollPosition());
+    // A caption wider than the label widens it about its middle: no type name is cut.
+    const std::string caption = LabelCaption(instance);
+    auto width = labelWidths_.find(caption);
+    if (width == labelWidths_.end()) {
+        const QString text = QString::fromStdString(caption);
+        width =
+            labelWidths_
+                .emplace(caption, QFontMetrics(labelFont_).horizontalAdvance(text) + kLabelPadding)
+                .first;
+    }
+    const int grow = width->second - box.width();
+    return grow > 0 ? box.adjusted(-grow / 2, 0, grow - grow / 2, 0) : box;
 }
 
 QPoint TMDIChild::LabelOrigin(const Component& instance) const {
-    return LabelRect(instance).topLeft();
+    // The label's own place, however wide its caption drew it: drags are reckoned from it.
+    return ToRect(LabelBounds(instance)).translated(-ScrollPosition()).topLeft();
 }
 
 QRect TMDIChild::WireLabelRect(const Wire& wire) const {
@@ -261,7 +280,9 @@ TMDIChild::Hit TMDIChild::HitTest(const QPoint& p) const {
     // The pieces are two pixels thin: a click beside one still takes it.
     for (Wire* w : nets.Wires) {
         if (!w) continue;
-        for (const WireSegment* s : {&w->TopSegment, &w->CenterSegment, &w->BottomSegment}) {
+        for (const WireSegment* s : w->Pieces()) {
+            // A detour piece of a wire that needs none.
+            if (s->Width == 0 && s->Height == 0) continue;
             const QRect piece =
                 QRect(SheetToClient(QPoint(s->Left, s->Top)), QSize(s->Width, s->Height));
             if (piece.adjusted(-2, -2, 2, 2).contains(p)) return {Hit::Kind::WirePiece, nullptr, w};
@@ -382,9 +403,29 @@ void TMDIChild::WireLabelMouseDown(Wire* wire) {
     AskWireName(wire);
 }
 
+bool TMDIChild::AbandonWire() {
+    if (!model_->AbandonWire()) return false;
+    viewport()->update();
+    return true;
+}
+
+void TMDIChild::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && AbandonWire()) {
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
 void TMDIChild::AskWireName(Wire* wire) {
     if (!WireNameDlg || !wire) return;
-    if (RunDialog(*WireNameDlg) != QDialog::Accepted) return;
+    // A refused name keeps the dialog open, after the check has said why.
+    WireNameDlg->Accepts = [this, wire](const QString& text) {
+        return !model_->Nets->Wires.Find(wire) || model_->CheckWireName(wire, text.toStdString());
+    };
+    const int result = RunDialog(*WireNameDlg);
+    WireNameDlg->Accepts = nullptr;
+    if (result != QDialog::Accepted) return;
     // The dialog ran its own events: the wire may be gone by now.
     if (!model_->Nets->Wires.Find(wire)) return;
     model_->RenameWire(wire, WireNameDlg->WireNameEdit->text().toStdString());
@@ -546,6 +587,14 @@ void TMDIChild::PaintGrid(QPainter& painter, const QRect& area) const {
 void TMDIChild::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     PaintContents(painter, viewport()->rect());
+    // The pin a begun wire starts at, until the wire is made or dropped; not printed.
+    if (model_->WireStartChosen) {
+        const QPoint at = SheetToClient(QPoint(model_->WireStartPoint.X, model_->WireStartPoint.Y));
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(kWireStartColour, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QPointF(at) + QPointF(0.5, 0.5), 7, 7);
+    }
 }
 
 void TMDIChild::PaintContents(QPainter& painter, const QRect& area) const {
@@ -562,7 +611,7 @@ void TMDIChild::PaintContents(QPainter& painter, const QRect& area) const {
     // Wires: three pieces each, then their labels.
     for (Wire* w : nets.Wires) {
         if (!w) continue;
-        for (const WireSegment* s : {&w->TopSegment, &w->CenterSegment, &w->BottomSegment}) {
+        for (const WireSegment* s : w->Pieces()) {
             const QRect piece = QRect(s->Left, s->Top, s->Width, s->Height).translated(-scroll);
             if (!misses(piece)) painter.fillRect(piece, ToColor(s->PenColour));
         }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 class QPainter;
 class QTextEdit;
@@ -131,6 +132,8 @@ public:
     void FormClick();
     void FormDblClick();
     void Timer1Timer();
+    // Drops a wire whose first pin is chosen, and its mark; true when there was one.
+    bool AbandonWire();
 
 signals:
     // The sheet keeps the commands: a body sheet an instance opened on the way must not take
@@ -150,6 +153,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Escape drops a begun wire.
+    void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -179,6 +184,9 @@ private:
     bool clickPending_ = false;
     // Instance and wire labels: the sheet's font at 8 points.
     QFont labelFont_;
+    // The width each instance caption needs in it, with room either side.
+    static constexpr int kLabelPadding = 4;
+    mutable std::unordered_map<std::string, int> labelWidths_;
     // Notes set by the program, not typed.
     bool settingNotes_ = false;
     const EditorModes& modes_;

@@ -2,8 +2,10 @@
 
 #include "core/Report.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <QFrame>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 
@@ -19,6 +21,16 @@ QString DialogNumber(double value) {
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     return QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer));
+}
+
+QString RunDateText(int continuedErrors) {
+    const QLocale locale = QLocale::system();
+    const QDateTime now = QDateTime::currentDateTime();
+    QString text = locale.toString(now.date(), QLocale::ShortFormat) + " " +
+                   locale.toString(now.time(), QLocale::LongFormat);
+    if (continuedErrors > 0)
+        text += QString("  (%1)").arg(QString::fromStdString(ContinuedErrorsText(continuedErrors)));
+    return text;
 }
 
 void CentreOnScreen(QWidget& window) {

@@ -16,6 +16,10 @@ namespace tnw {
 // in the C locale (1.0 shows as 1).
 QString DialogNumber(double value);
 
+// The result views' date label: now, in the system's short date and long time formats, and
+// beside it the errors that the run they show went on past, when there were any.
+QString RunDateText(int continuedErrors);
+
 // Places the window at the centre of its screen.
 void CentreOnScreen(QWidget& window);
 

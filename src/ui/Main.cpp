@@ -35,6 +35,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -69,6 +70,20 @@ QAction* AddCheckItem(QMenu* menu, const QString& name, const QString& caption, 
     return item;
 }
 
+// The result views name the design whose run they show: its file without the folder, or the
+// sheet's caption while it has no file.
+std::string RunCaption(const char* view, const SheetModel& sheet) {
+    const std::string design =
+        sheet.HasDesignFile
+            ? QFileInfo(QString::fromStdString(sheet.DesignFileName)).fileName().toStdString()
+            : sheet.Caption;
+    return std::string(view) + " - " + design;
+}
+
+bool IsNamePattern(const QString& name) {
+    return name.contains('*') || name.contains('?');
+}
+
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent)
@@ -77,6 +92,7 @@ TMainForm::TMainForm(QWidget* parent)
                                               [this] { return &SheetPrinter().Printer(); }} {
     setObjectName("MainForm");
     setWindowTitle("Tarnwright");
+    Shell.ToolOwner = this;
     setWindowIcon(ProgramIcon());
     StartDirectory = QDir::currentPath().left(255);
 
@@ -461,12 +477,12 @@ void TMainForm::FileNewItemClick() {
     if (RefusedDuringRun()) return;
     Sheets.NewSheet(QString("NONAME%1").arg(Sheets.ChildCount() + 1));
     ApplyNewRule();
-    ActiveSheet->ShowGrid = true;
+    ActiveSheet()->ShowGrid = true;
     ShowGridItem->setChecked(true);
-    ActiveSheet->PaintSheet();
-    ActiveSheet->SheetNumber = Sheets.ChildCount();
+    ActiveSheet()->PaintSheet();
+    ActiveSheet()->SheetNumber = Sheets.ChildCount();
     ShowCheckedPalette();
-    ActiveSheet->MarkModified();
+    ActiveSheet()->MarkModified();
 }
 
 void TMainForm::FileOpenItemClick() {
@@ -482,6 +498,8 @@ void TMainForm::FileOpenItemClick() {
     // Sub-designs read on the way made their own sheets active: the rest is for this one.
     QPointer<TMDIChild> sheet = Sheets.SheetOf(opened.Sheet);
     if (!sheet) return;
+    // A refused file is not the sheet's: it is left as a new sheet, named as File New names one.
+    if (opened.NotADesign) sheet->setWindowTitle(QString("NONAME%1").arg(Sheets.ChildCount()));
     ApplyOpenRule();
     sheet->ShowGrid = true;
     ShowGridItem->setChecked(true);
@@ -512,6 +530,18 @@ void TMainForm::FileSaveAsItemClick() {
     if (TMDIChild* sheet = Sheets.FindCurrentSheet()) SaveSheetAs(*sheet);
 }
 
+void TMainForm::OfferSaveName(const TMDIChild& sheet) {
+    // Never another design's file, which Enter would replace: the sheet's own file, else the
+    // field is left empty (or with the pattern it starts with).
+    const SheetModel& model = sheet.Model();
+    if (model.HasDesignFile) {
+        SaveDialog->selectFile(QString::fromStdString(model.DesignFileName));
+        return;
+    }
+    auto* name = SaveDialog->findChild<QLineEdit*>("fileNameEdit");
+    if (name && !IsNamePattern(name->text())) name->clear();
+}
+
 QString TMainForm::AskSaveName() {
     for (;;) {
         if (RunDialog(*SaveDialog) != QDialog::Accepted) return {};
@@ -520,8 +550,7 @@ QString TMainForm::AskSaveName() {
         const QString path = chosen.first();
         // The default name "*.tnw" is a pattern, not a name: a Save pressed on it (or on any
         // other pattern) asks again instead of writing a file named after the pattern.
-        const QString name = QFileInfo(path).fileName();
-        if (name.contains('*') || name.contains('?')) continue;
+        if (IsNamePattern(QFileInfo(path).fileName())) continue;
         if (!QFileInfo::exists(path)) return path;
         QMessageBox question(QMessageBox::Warning, SaveDialog->windowTitle(),
                              QString("%1 already exists.\nDo you want to replace it?")
@@ -535,6 +564,7 @@ QString TMainForm::AskSaveName() {
 
 bool TMainForm::SaveSheetAs(TMDIChild& target) {
     QPointer<TMDIChild> sheet = &target;
+    OfferSaveName(target);
     const QString path = AskSaveName();
     if (path.isEmpty() || !sheet) return false;
     if (!SaveSheet(*sheet, path)) return false;
@@ -641,30 +671,30 @@ void TMainForm::PrintCurrentSheet() {
 
 void TMainForm::CutItemClick() {
     if (RefusedDuringRun()) return;
-    if (!ActiveSheet) return;
-    ActiveSheet->DeleteSelected();
-    ActiveSheet->MarkModified();
+    if (!ActiveSheet()) return;
+    ActiveSheet()->DeleteSelected();
+    ActiveSheet()->MarkModified();
 }
 
 void TMainForm::ReplaceItemClick() {
     if (RefusedDuringRun()) return;
-    if (!ActiveSheet) return;
-    ActiveSheet->ReplaceSelected(CheckedPaletteSelection().toStdString());
-    ActiveSheet->MarkModified();
+    if (!ActiveSheet()) return;
+    ActiveSheet()->ReplaceSelected(CheckedPaletteSelection().toStdString());
+    ActiveSheet()->MarkModified();
 }
 
 void TMainForm::SelectAllItemClick() {
     if (RefusedDuringRun()) return;
-    if (!ActiveSheet) return;
-    ActiveSheet->SelectAll();
-    ActiveSheet->MarkModified();
+    if (!ActiveSheet()) return;
+    ActiveSheet()->SelectAll();
+    ActiveSheet()->MarkModified();
 }
 
 void TMainForm::UnSelectAllItemClick() {
     if (RefusedDuringRun()) return;
-    if (!ActiveSheet) return;
-    ActiveSheet->UnselectAll();
-    ActiveSheet->MarkModified();
+    if (!ActiveSheet()) return;
+    ActiveSheet()->UnselectAll();
+    ActiveSheet()->MarkModified();
 }
 
 void TMainForm::OptionsItemClick() {
@@ -713,12 +743,12 @@ void TMainForm::UpdateWindowList() {
 // ---- View ----
 
 void TMainForm::ShowGridItemClick() {
-    if (!ActiveSheet) {
+    if (!ActiveSheet()) {
         ShowGridItem->setChecked(!ShowGridItem->isChecked());
         return;
     }
-    ActiveSheet->ShowGrid = ShowGridItem->isChecked();
-    ActiveSheet->PaintSheet();
+    ActiveSheet()->ShowGrid = ShowGridItem->isChecked();
+    ActiveSheet()->PaintSheet();
 }
 
 // ---- Tools, Run, Export, Help ----
@@ -732,6 +762,9 @@ void TMainForm::CurrentSheetItemClick() {
     TMDIChild* sheet = Sheets.FindCurrentSheet();
     if (!sheet) return;
     SheetModel& model = sheet->Model();
+    // A wire begun before the run is not ended by a click after it.
+    for (TMDIChild* open : SheetList())
+        open->AbandonWire();
     runHost_->ShowNetListView(NetListItem->isChecked(), model.Nets);
     runHost_->ShowRunLog(MessageItem->isChecked(), Rgb{0, 0, 0});
     // A long run shows its progress and can be stopped.
@@ -740,13 +773,13 @@ void TMainForm::CurrentSheetItemClick() {
     if (RunSheet(Designs, model)) {
         PlotButton->setEnabled(true);
         ResultsButton->setEnabled(true);
-        runHost_->ShowResultsView(ResultsItem->isChecked(), "Simulation Tables");
+        runHost_->ShowResultsView(ResultsItem->isChecked(), RunCaption("Simulation Tables", model));
         // The host has handed the plot window the simulator; nothing is plotted until a
         // name is chosen.
-        runHost_->ShowPlotView(PlotItem->isChecked(), "Simulation Plots");
+        runHost_->ShowPlotView(PlotItem->isChecked(), RunCaption("Simulation Plots", model));
     }
     // Wire colours follow the values now held.
-    for (TMDIChild* open : SheetList)
+    for (TMDIChild* open : SheetList())
         open->viewport()->update();
     if (NetListTextViewForm) NetListTextViewForm->ListPending();
 }
@@ -812,8 +845,8 @@ void TMainForm::MessageButtonClick() {
 }
 
 void TMainForm::NotesButtonClick() {
-    if (!ActiveSheet) return;
-    ActiveSheet->NotesRichEdit->setVisible(NotesButton->isChecked());
+    if (!ActiveSheet()) return;
+    ActiveSheet()->NotesRichEdit->setVisible(NotesButton->isChecked());
 }
 
 } // namespace tnw

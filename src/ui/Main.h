@@ -47,8 +47,8 @@ public:
     QMdiArea* MdiArea;
     SheetWindows Sheets;
     // The sheet windows' active sheet and list, under the names the commands use.
-    QPointer<TMDIChild>& ActiveSheet = Sheets.ActiveSheet;
-    QList<TMDIChild*>& SheetList = Sheets.SheetList;
+    TMDIChild* ActiveSheet() const { return Sheets.ActiveSheet(); }
+    const QList<TMDIChild*>& SheetList() const { return Sheets.SheetList(); }
     // Handed to the families' dialogs and the HDL windows.
     ShellContext Shell;
     // No open sheet holds unsaved changes, nor the text editor. Each sheet keeps its own flag,
@@ -214,6 +214,8 @@ private:
     bool SaveSheet(TMDIChild& sheet, const QString& designFile);
     // Asks for the name first; true when the sheet was saved under it.
     bool SaveSheetAs(TMDIChild& sheet);
+    // The name the save dialog offers for the sheet.
+    void OfferSaveName(const TMDIChild& sheet);
     // The save dialog, and a question before an existing file is replaced; empty when cancelled.
     QString AskSaveName();
     void SetEnabled(const QList<QAction*>& items, const QList<QToolButton*>& buttons, bool on);

@@ -6,14 +6,13 @@
 #include "model/MatrixKinds.h"
 #include "model/NetList.h"
 #include "model/Simulator.h"
+#include "ui/FormSupport.h"
 
 #include <QComboBox>
-#include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QShowEvent>
 #include <QTableView>
 #include <QToolButton>
@@ -111,9 +110,12 @@ void TUpDown::Step(int direction) {
 
 // ---- The form ----
 
+// The caption while the window holds no run.
+constexpr const char* kCaption = "Matrix Viewer";
+
 TResultsForm::TResultsForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("ResultsForm");
-    setWindowTitle("Matrix Viewer");
+    setWindowTitle(kCaption);
     resize(520, 330);
 
     NameLabel = new QLabel("Name", this);
@@ -190,6 +192,8 @@ void TResultsForm::SetSimulator(std::shared_ptr<Simulator> simulator) {
     SourceSimulator = std::move(simulator);
     SourceNetList = SourceSimulator ? SourceSimulator->GetNetList() : nullptr;
     FillNames();
+    // Holding no run, it names none.
+    if (!SourceSimulator) setWindowTitle(kCaption);
 }
 
 void TResultsForm::FillNames() {
@@ -249,10 +253,7 @@ void TResultsForm::FormShow() {
         NameComboBox->setCurrentIndex(NameComboBox->count() > 0 ? 0 : -1);
     }
     ShowSelected();
-    const QLocale locale = QLocale::system();
-    const QDateTime now = QDateTime::currentDateTime();
-    DateLabel->setText(locale.toString(now.date(), QLocale::ShortFormat) + " " +
-                       locale.toString(now.time(), QLocale::LongFormat));
+    DateLabel->setText(RunDateText(SourceSimulator ? SourceSimulator->GetContinuedErrors() : 0));
     WidthEdit->setText(QString::number(StringGrid1->horizontalHeader()->defaultSectionSize()));
 }
 

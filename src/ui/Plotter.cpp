@@ -5,13 +5,12 @@
 #include "model/Simulator.h"
 #include "ui/ChartFX.h"
 #include "ui/DialogRunner.h"
+#include "ui/FormSupport.h"
 
 #include <QContextMenuEvent>
-#include <QDateTime>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
-#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QShowEvent>
@@ -45,12 +44,15 @@ QString ChosenFile(QFileDialog& dialog) {
     return files.isEmpty() ? QString() : files.front();
 }
 
+// The caption while the window holds no run.
+constexpr const char* kCaption = "Plot";
+
 } // namespace
 
 TPlotForm1::TPlotForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("PlotForm1");
-    setWindowTitle("Plot");
+    setWindowTitle(kCaption);
     setFixedSize(680, 420);
 
     DateLabel = new QLabel("date:", this);
@@ -120,6 +122,8 @@ void TPlotForm1::SetSimulator(std::shared_ptr<Simulator> simulator) {
     SourceSimulator = std::move(simulator);
     SourceNetList = SourceSimulator ? SourceSimulator->GetNetList() : nullptr;
     FillNames();
+    // Holding no run, it names none.
+    if (!SourceSimulator) setWindowTitle(kCaption);
 }
 
 void TPlotForm1::FillNames() {
@@ -245,10 +249,7 @@ void TPlotForm1::FormShow() {
         NameListBox->setCurrentRow(0, QItemSelectionModel::NoUpdate);
         NameListBoxClick();
     }
-    const QLocale locale = QLocale::system();
-    const QDateTime now = QDateTime::currentDateTime();
-    DateLabel->setText(locale.toString(now.date(), QLocale::ShortFormat) + " " +
-                       locale.toString(now.time(), QLocale::LongFormat));
+    DateLabel->setText(RunDateText(SourceSimulator ? SourceSimulator->GetContinuedErrors() : 0));
 }
 
 void TPlotForm1::showEvent(QShowEvent* event) {

@@ -47,13 +47,17 @@ PrintRect PrintSource(const TMDIChild& sheet, PrintScope scope) {
     }
     // Instance positions are sheet coordinates; the window shows them shifted by its scroll.
     const QPoint scroll = sheet.ScrollPosition();
-    // A wire label may reach beyond the instances: it is printed whole.
+    // A wire label, or an instance label widened for its name, may reach beyond the instances:
+    // it is printed whole.
     std::vector<PrintExtent> labels;
-    for (const Wire* w : sheet.Model().Nets->Wires) {
-        if (!w) continue;
-        const QRect r = sheet.WireLabelRect(*w).translated(scroll);
+    const auto cover = [&labels, scroll](const QRect& label) {
+        const QRect r = label.translated(scroll);
         labels.push_back({r.x(), r.y(), r.width(), r.height()});
-    }
+    };
+    for (const Wire* w : sheet.Model().Nets->Wires)
+        if (w) cover(sheet.WireLabelRect(*w));
+    for (const Component* c : sheet.Model().Nets->Components)
+        if (c) cover(sheet.LabelRect(*c));
     PrintRect area = CoverPrintArea(SheetPrintArea(*sheet.Model().Nets), labels);
     if (area.Width() <= 0 || area.Height() <= 0) return area;
     area.Left -= scroll.x();

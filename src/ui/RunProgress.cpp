@@ -67,7 +67,7 @@ void RunProgress::Update() {
         dialog_->setMinimumWidth(320);
         QObject::connect(dialog_, &QProgressDialog::canceled, dialog_, [this] {
             stopped_ = true;
-            RunState::Abort();
+            RunState::Stop();
             dialog_->hide();
         });
     }

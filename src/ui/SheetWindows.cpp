@@ -5,7 +5,9 @@
 #include "ui/ChildWin.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QTimer>
 
@@ -17,6 +19,7 @@ SheetWindows::SheetWindows(Workspace& designs, QMdiArea& area, const EditorModes
     : designs_(designs), area_(area), modes_(modes) {
     designs_.SheetCreated = [this](SheetModel& model) { SheetMade(model); };
     designs_.SheetDropped = [this](SheetModel& model) { SheetDropped(model); };
+    connect(&area_, &QMdiArea::subWindowActivated, this, &SheetWindows::SubWindowActivated);
 }
 
 SheetWindows::~SheetWindows() {
@@ -44,12 +47,13 @@ void SheetWindows::SheetMade(SheetModel& model) {
     area_.addSubWindow(frame);
     connect(frame, &TSheetSubWindow::Closed, this, &SheetWindows::SheetClosed);
     connect(sheet, &TMDIChild::ActivationWanted, this, [this, sheet] { Activate(sheet); });
+    frame->installEventFilter(this);
     frame->show();
     // As wide as the main window allows from where the area placed it.
     frame->resize(
         std::max(frame->minimumSizeHint().width(), area_.window()->width() - frame->x() - 20),
         frame->height());
-    ActiveSheet = sheet;
+    SetActiveSheet(sheet);
     SyncSheetList();
     emit SheetsChanged();
 }
@@ -58,6 +62,7 @@ void SheetWindows::SheetDropped(SheetModel& model) {
     TSheetSubWindow* frame = FrameOf(SheetOf(&model));
     if (!frame) return;
     // The workspace has let the sheet go: its window goes without asking.
+    closing_ = frame;
     area_.removeSubWindow(frame);
     frame->hide();
     frame->deleteLater();
@@ -65,13 +70,13 @@ void SheetWindows::SheetDropped(SheetModel& model) {
 }
 
 void SheetWindows::SyncSheetList() {
-    SheetList.clear();
+    sheetList_.clear();
     const QList<QMdiSubWindow*> windows = area_.subWindowList();
     for (const auto& model : designs_.SheetList) {
         for (QMdiSubWindow* window : windows) {
             auto* frame = qobject_cast<TSheetSubWindow*>(window);
             if (frame && frame->Sheet()->ModelPtr() == model) {
-                SheetList.append(frame->Sheet());
+                sheetList_.append(frame->Sheet());
                 break;
             }
         }
@@ -111,46 +116,91 @@ TSheetSubWindow* SheetWindows::FrameOf(const TMDIChild* sheet) const {
 
 TMDIChild* SheetWindows::SheetOf(const SheetModel* model) const {
     if (!model) return nullptr;
-    for (TMDIChild* sheet : SheetList)
+    for (TMDIChild* sheet : sheetList_)
         if (&sheet->Model() == model) return sheet;
     return nullptr;
 }
 
 TMDIChild* SheetWindows::FindCurrentSheet() {
     // By the window itself: captions repeat (NONAME2 twice after a close).
-    if (TSheetSubWindow* frame = CurrentChild())
-        if (SheetList.contains(frame->Sheet())) ActiveSheet = frame->Sheet();
-    designs_.ActiveSheet = ActiveSheet ? &ActiveSheet->Model() : nullptr;
-    return ActiveSheet;
+    TSheetSubWindow* frame = CurrentChild();
+    SetActiveSheet(frame && sheetList_.contains(frame->Sheet()) ? frame->Sheet()
+                                                                : activeSheet_.data());
+    return activeSheet_;
+}
+
+TMDIChild* SheetWindows::ActiveSheet() const {
+    return activeSheet_;
+}
+
+void SheetWindows::SetActiveSheet(TMDIChild* sheet) {
+    designs_.ActiveSheet = sheet ? &sheet->Model() : nullptr;
+    if (activeSheet_ == sheet) return;
+    activeSheet_ = sheet;
+    emit ActiveSheetChanged(sheet);
 }
 
 void SheetWindows::Activate(TMDIChild* sheet) {
     if (TSheetSubWindow* frame = FrameOf(sheet)) area_.setActiveSubWindow(frame);
-    ActiveSheet = sheet;
-    designs_.ActiveSheet = &sheet->Model();
+    SetActiveSheet(sheet);
 }
 
 void SheetWindows::Restore(const SheetModel* model) {
     if (TSheetSubWindow* frame = FrameOf(SheetOf(model))) frame->showNormal();
 }
 
-void SheetWindows::SheetClosed(TSheetSubWindow*) {
+bool SheetWindows::eventFilter(QObject* watched, QEvent* event) {
+    // Before the frame's own handler: once it accepts, the area moves on at once.
+    if (event->type() == QEvent::Close) closing_ = qobject_cast<QMdiSubWindow*>(watched);
+    return false;
+}
+
+void SheetWindows::SubWindowActivated(QMdiSubWindow* window) {
+    if (!window) return;
+    // A sheet closing has left the area already (a refused close leaves it there).
+    if (closing_ && !area_.subWindowList().contains(closing_)) return;
+    history_.removeAll(window);
+    history_.removeAll(nullptr);
+    history_.append(window);
+}
+
+TSheetSubWindow* SheetWindows::PreviousChild(const TSheetSubWindow* closing) const {
+    const QList<QMdiSubWindow*> open = area_.subWindowList();
+    const auto usable = [&](QMdiSubWindow* window) -> TSheetSubWindow* {
+        auto* frame = qobject_cast<TSheetSubWindow*>(window);
+        const bool live = frame && frame != closing && !frame->IsClosing() && open.contains(frame);
+        return live ? frame : nullptr;
+    };
+    // A minimised body sheet only when no other sheet is left.
+    TSheetSubWindow* minimised = nullptr;
+    for (auto it = history_.crbegin(); it != history_.crend(); ++it) {
+        TSheetSubWindow* frame = usable(*it);
+        if (!frame) continue;
+        if (!frame->isMinimized()) return frame;
+        if (!minimised) minimised = frame;
+    }
+    if (minimised) return minimised;
+    // Sheets never activated (body sheets opened minimised).
+    return usable(area_.currentSubWindow()) ? usable(area_.currentSubWindow()) : CurrentChild();
+}
+
+void SheetWindows::SheetClosed(TSheetSubWindow* frame) {
     // The sheet has left the workspace already.
     SyncSheetList();
-    TSheetSubWindow* current = CurrentChild();
-    if (current && area_.currentSubWindow() != current) area_.setActiveSubWindow(current);
-    ActiveSheet = current ? current->Sheet() : nullptr;
-    designs_.ActiveSheet = ActiveSheet ? &ActiveSheet->Model() : nullptr;
-    if (SheetList.isEmpty()) emit LastSheetClosed();
+    TSheetSubWindow* previous = PreviousChild(frame);
+    closing_ = nullptr;
+    if (previous && area_.currentSubWindow() != previous) area_.setActiveSubWindow(previous);
+    SetActiveSheet(previous ? previous->Sheet() : nullptr);
+    if (sheetList_.isEmpty()) emit LastSheetClosed();
     emit SheetsChanged();
 }
 
 void SheetWindows::UpdateWindowList(QMenu& menu, QAction& separator) {
-    for (QAction* item : WindowListItems) {
+    for (QAction* item : windowListItems_) {
         menu.removeAction(item);
         delete item;
     }
-    WindowListItems.clear();
+    windowListItems_.clear();
     const QList<QMdiSubWindow*> windows = area_.subWindowList();
     TSheetSubWindow* current = CurrentChild();
     int number = 0;
@@ -168,9 +218,9 @@ void SheetWindows::UpdateWindowList(QMenu& menu, QAction& separator) {
             area_.setActiveSubWindow(frame);
         });
         menu.addAction(item);
-        WindowListItems << item;
+        windowListItems_ << item;
     }
-    separator.setVisible(!WindowListItems.isEmpty());
+    separator.setVisible(!windowListItems_.isEmpty());
 }
 
 } // namespace tnw

@@ -10,6 +10,7 @@
 
 class QAction;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 
 namespace tnw {
@@ -31,9 +32,11 @@ public:
 
     // The sheet the commands act on. It follows the last sheet made and the last look-up of the
     // current sub-window; closing a sheet re-points it, so it never refers to a closed sheet.
-    QPointer<TMDIChild> ActiveSheet;
+    TMDIChild* ActiveSheet() const;
+    // The workspace's active sheet follows; ActiveSheetChanged tells of a change.
+    void SetActiveSheet(TMDIChild* sheet);
     // The windows of the workspace's sheets, newest first as there; owns nothing.
-    QList<TMDIChild*> SheetList;
+    const QList<TMDIChild*>& SheetList() const { return sheetList_; }
 
     TMDIChild* CreateSheet(const QString& caption);
     // The same with the rubber-band timer stopped.
@@ -56,9 +59,11 @@ public:
     // The entries listing the open sheets at the end of the Window menu, after the separator
     // (shown only with entries), made anew each time.
     void UpdateWindowList(QMenu& menu, QAction& separator);
-    QList<QAction*> WindowListItems;
+    const QList<QAction*>& WindowListItems() const { return windowListItems_; }
 
 signals:
+    // Another sheet is the active one; null once none is left.
+    void ActiveSheetChanged(tnw::TMDIChild* sheet);
     // A sheet window came or went.
     void SheetsChanged();
     // The last sheet window was closed.
@@ -71,10 +76,21 @@ private:
     void SheetClosed(TSheetSubWindow* frame);
     // SheetList from the workspace's list.
     void SyncSheetList();
+    void SubWindowActivated(QMdiSubWindow* window);
+    // The open sheet used last before the one closing.
+    TSheetSubWindow* PreviousChild(const TSheetSubWindow* closing) const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     Workspace& designs_;
     QMdiArea& area_;
     const EditorModes& modes_;
+    QPointer<TMDIChild> activeSheet_;
+    QList<TMDIChild*> sheetList_;
+    QList<QAction*> windowListItems_;
+    // The sub-windows in the order they were last activated, the latest last. The area
+    // activates one of its own choosing while a sheet closes: that is no use of it.
+    QList<QPointer<QMdiSubWindow>> history_;
+    const QMdiSubWindow* closing_ = nullptr;
 };
 
 } // namespace tnw

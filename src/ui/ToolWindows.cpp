@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -63,19 +64,29 @@ public:
     }
 };
 
-const QMdiArea* WorkAreaWidget(const QWidget& toolWindow) {
-    const QWidget* owner = toolWindow.parentWidget();
+const QMdiArea* WorkAreaWidget(const QWidget* owner) {
     return owner ? owner->window()->findChild<QMdiArea*>() : nullptr;
+}
+const QMdiArea* WorkAreaWidget(const QWidget& toolWindow) {
+    return WorkAreaWidget(toolWindow.parentWidget());
+}
+
+QRect WorkAreaOfOwner(const QWidget* owner) {
+    if (!owner) return {};
+    if (const QMdiArea* area = WorkAreaWidget(owner)) {
+        const QWidget* shown = area->viewport();
+        return QRect(shown->mapToGlobal(QPoint(0, 0)), shown->size());
+    }
+    return owner->window()->geometry();
 }
 
 // The window's frame at the point, moved back inside the area as far as its size allows.
-void PlaceInside(QWidget& window, QPoint at, const QRect& area) {
+void PlaceInside(QWidget& window, QPoint at, const QRect& area, const QWidget* owner) {
     if (area.isEmpty()) return;
     QSize frame = window.frameGeometry().size();
     // Not yet framed: as large as the owner's frame makes a window.
-    if (frame == window.size())
-        if (const QWidget* owner = window.parentWidget())
-            frame += owner->window()->frameGeometry().size() - owner->window()->size();
+    if (frame == window.size() && owner)
+        frame += owner->window()->frameGeometry().size() - owner->window()->size();
     const int x = std::max(area.left(), std::min(at.x(), area.right() + 1 - frame.width()));
     const int y = std::max(area.top(), std::min(at.y(), area.bottom() + 1 - frame.height()));
     window.move(x, y);
@@ -87,20 +98,20 @@ void PlaceInside(QWidget& window, QPoint at, const QRect& area) {
 } // namespace
 
 QRect WorkAreaOf(const QWidget& toolWindow) {
-    const QWidget* owner = toolWindow.parentWidget();
-    if (!owner) return {};
-    owner = owner->window();
-    if (const QMdiArea* area = WorkAreaWidget(toolWindow)) {
-        const QWidget* shown = area->viewport();
-        return QRect(shown->mapToGlobal(QPoint(0, 0)), shown->size());
-    }
-    return owner->geometry();
+    return WorkAreaOfOwner(toolWindow.parentWidget());
 }
 
 void OpenInWorkArea(QWidget& toolWindow, QPoint offset) {
     new FirstShow(toolWindow, [offset](QWidget& window) {
         const QRect area = WorkAreaOf(window);
-        PlaceInside(window, area.topLeft() + offset, area);
+        PlaceInside(window, area.topLeft() + offset, area, window.parentWidget());
+    });
+}
+
+void OpenInWorkAreaOf(QWidget& window, const QWidget& owner, QPoint offset) {
+    new FirstShow(window, [offset, owner = QPointer<const QWidget>(&owner)](QWidget& shown) {
+        const QRect area = WorkAreaOfOwner(owner);
+        PlaceInside(shown, area.topLeft() + offset, area, owner);
     });
 }
 
@@ -159,7 +170,7 @@ void OpenPaletteInWorkArea(QWidget& palette, int index) {
         const int room = std::max(0, area.width() - width) / (kPaletteCount - 1);
         const int step = std::min(width + kPaletteGap, room);
         const int x = area.right() + 1 - width - (kPaletteCount - 1 - index) * step;
-        PlaceInside(window, QPoint(x, area.top()), area);
+        PlaceInside(window, QPoint(x, area.top()), area, window.parentWidget());
     });
 }
 

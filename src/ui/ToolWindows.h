@@ -21,6 +21,8 @@ QRect WorkAreaOf(const QWidget& toolWindow);
 // The tool window opens with its top-left corner at the offset from the work area's top-left
 // corner, moved back inside the work area as far as its size allows.
 void OpenInWorkArea(QWidget& toolWindow, QPoint offset);
+// The same for a window of its own that the main window `owner` opens.
+void OpenInWorkAreaOf(QWidget& window, const QWidget& owner, QPoint offset);
 
 // The four palettes open side by side along the right edge of the work area, at their index
 // (0 the leftmost), each as wide as the column they share.

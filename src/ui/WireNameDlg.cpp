@@ -39,6 +39,15 @@ TWireNameDlg::TWireNameDlg(QWidget* parent)
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void TWireNameDlg::accept() {
+    if (Accepts && !Accepts(WireNameEdit->text())) {
+        WireNameEdit->setFocus();
+        WireNameEdit->selectAll();
+        return;
+    }
+    QDialog::accept();
+}
+
 void TWireNameDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     CentreOnScreen(*this);

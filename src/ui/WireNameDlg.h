@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLineEdit;
 class QPushButton;
 
@@ -16,6 +18,11 @@ public:
     QLineEdit* WireNameEdit = nullptr;
     QPushButton* OKBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
+    // Asked with the typed name when OK is pressed; false keeps the dialog open. Unset, any
+    // name is taken.
+    std::function<bool(const QString&)> Accepts;
+
+    void accept() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

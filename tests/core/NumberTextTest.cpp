@@ -162,6 +162,58 @@ TEST(Report, NewTopLevelRunClearsAnEarlierAbort) {
     EXPECT_FALSE(RunState::Aborted());
 }
 
+// Errors answered Continue are counted over the whole top-level run, nested runs included;
+// those outside a run, those answered Cancel and those an abort silenced are not.
+TEST(Report, ARunCountsTheErrorsAnsweredContinue) {
+    test::RecordingReporter rec;
+    rec.cancelErrorNumbers = {5};
+    ReportError("outside");
+    {
+        RunScope run;
+        ReportError("first");
+        {
+            RunScope nested;
+            ReportError("nested");
+            ReportWarning("Warning", "not an error");
+        }
+        ReportError("third");
+        EXPECT_EQ(RunState::ContinuedErrors(), 3);
+        ReportError("cancelled");
+        ReportError("silent");
+        EXPECT_EQ(RunState::ContinuedErrors(), 3);
+    }
+    EXPECT_EQ(RunState::ContinuedErrors(), 0);
+    RunScope next;
+    EXPECT_EQ(RunState::ContinuedErrors(), 0);
+    EXPECT_EQ(ContinuedErrorsText(1), "Continued after 1 error");
+    EXPECT_EQ(ContinuedErrorsText(12), "Continued after 12 errors");
+}
+
+// Stop aborts the run as Cancel does and is told apart from it until the run ends.
+TEST(Report, AStopIsAnAbortThatTheRunKnowsFromACancel) {
+    test::RecordingReporter rec;
+    RunState::Stop(); // no run to stop
+    EXPECT_FALSE(RunState::Stopped());
+    {
+        RunScope run;
+        rec.cancelAll = true;
+        ReportError("cancelled");
+        EXPECT_TRUE(RunState::Aborted());
+        EXPECT_FALSE(RunState::Stopped());
+    }
+    {
+        RunScope run;
+        RunState::Stop();
+        EXPECT_TRUE(RunState::Aborted());
+        EXPECT_TRUE(RunState::Stopped());
+        ReportError("silenced by the stop");
+    }
+    EXPECT_FALSE(RunState::Stopped());
+    RunScope next;
+    EXPECT_FALSE(RunState::Stopped());
+    EXPECT_EQ(rec.messages, std::vector<std::string>{"error: cancelled"});
+}
+
 // The rule as written: general format with 6 significant digits, then 7 and on up to 17, the
 // first that reads back.
 std::string RuleText(double value) {

@@ -206,6 +206,24 @@ TEST_F(OpenDesignFixture, ReadsTheDesignAndItsSideFilesIntoANewSheet) {
     EXPECT_FALSE(opened.ErrorsReported);
 }
 
+TEST_F(OpenDesignFixture, WireNamesAreReadAsTheFileHoldsThem) {
+    // The window refuses an empty name or another wire's; a file keeps what it holds.
+    WriteSetup("3");
+    design = dir.Put(
+        "d.tnw", Lines(DesignLines({ConstantText(1, 0, 0), OutputText(2, 0, 100),
+                                    OutputText(3, 100, 100), OutputText(4, 200, 100)},
+                                   {{34, 36, 34, 102, "", 1, 1, 2, 1, 1},
+                                    {34, 36, 134, 102, "twice", 2, 1, 3, 1, 1},
+                                    {34, 36, 234, 102, "twice", 3, 1, 4, 1, 1}})));
+    const OpenedDesign opened = OpenDesign(ws, design);
+    ASSERT_NE(opened.Sheet, nullptr);
+    std::vector<std::string> names;
+    for (const Wire* w : opened.Sheet->Nets->Wires)
+        names.insert(names.begin(), w->GetName());
+    EXPECT_EQ(names, (std::vector<std::string>{"", "twice", "twice"}));
+    EXPECT_TRUE(rec.Errors().empty());
+}
+
 TEST_F(OpenDesignFixture, SideFilesGoToTheDesignsOwnSheet) {
     WriteSetup("3");
     // A sub-design read on the way makes its body sheet active.
@@ -237,10 +255,14 @@ TEST_F(OpenDesignFixture, AFileThatIsNoDesignSaysSoWithItsLine) {
     } cases[] = {
         {"hello\r\nthere\r\nworld\r\n", "notes.txt is not a design file: line 3: 'world' is not "
                                         "a valid whole number"},
-        {"", "notes.txt is not a design file: line 1: '' is not a valid whole number"},
-        {"a\nb\n", "notes.txt is not a design file: line 3: '' is not a valid whole number"},
         {"a\nl\n3\nl\nx",
          "notes.txt is not a design file: line 5: 'x' is not a valid whole number"},
+        {"a\nl\n\nl\n", "notes.txt is not a design file: line 3: '' is not a valid whole number"},
+        // Files that end before a number: no line is named past the last one.
+        {"", "notes.txt is not a design file: at the end of the file"},
+        {"a\nb\n", "notes.txt is not a design file: at the end of the file"},
+        {"a\r\nb", "notes.txt is not a design file: at the end of the file"},
+        {"a\nl\n3\nl\n4\nx\n", "notes.txt is not a design file: at the end of the file"},
         {"Start of NetList\r\n**number instances\r\nx\r\n", "'x' is not a valid whole number"},
     };
     for (const auto& c : cases) {
@@ -250,6 +272,13 @@ TEST_F(OpenDesignFixture, AFileThatIsNoDesignSaysSoWithItsLine) {
         EXPECT_FALSE(opened.Complete) << c.text;
         EXPECT_EQ(rec.Errors(), std::vector<std::string>{std::string("conversion: ") + c.error})
             << c.text;
+        // A refused file is not the sheet's to save into.
+        EXPECT_EQ(opened.NotADesign, std::string(c.error).find("not a design") != std::string::npos)
+            << c.text;
+        EXPECT_FALSE(opened.Sheet->HasDesignFile);
+        if (opened.NotADesign) {
+            EXPECT_EQ(opened.Sheet->DesignFileName, SheetModel::kDefaultDesignFileName);
+        }
     }
 }
 

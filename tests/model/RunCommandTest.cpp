@@ -7,10 +7,13 @@
 #include "model/Workspace.h"
 #include "support/RecordingHost.h"
 #include "support/RecordingReporter.h"
+#include "support/SubDesignFixture.h"
 #include "support/WireLooks.h"
+#include "support/WireValues.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -130,6 +133,29 @@ TEST_F(RunFixture, AfterARunAnchoringOrRedrawingTheWiresChangesNothing) {
     sheet.LookChanged = nullptr;
 }
 
+// Opening a design with a body leaves the body's sheet active; a run of the design itself
+// draws again or anchors the wires of the sheet it ran, not those of the active sheet.
+struct RunOpenedFixture : SubDesignFixture {
+    RecordingHost host;
+};
+
+TEST_F(RunOpenedFixture, TheSheetRunIsTheOneDrawnAgainWhicheverSheetIsActive) {
+    for (const bool window : {false, true}) {
+        SheetModel& design = *Open("pin_order.tnw").Sheet;
+        ASSERT_NE(ws.ActiveSheet, &design);
+        ASSERT_FALSE(design.Nets->Wires.IsEmpty());
+        Wire* w = *design.Nets->Wires.begin();
+        w->X2 += 7;
+        design.LookChanged = window ? std::function<void()>([] {}) : nullptr;
+        ASSERT_TRUE(RunSheet(ws, design));
+        const std::string after = WireLooks(design);
+        window ? design.RedrawWires() : design.AnchorWireEnds();
+        EXPECT_EQ(WireLooks(design), after) << (window ? "window" : "no window");
+        design.LookChanged = nullptr;
+    }
+    EXPECT_TRUE(rec.Errors().empty());
+}
+
 TEST_F(RunFixture, AFailedPreSimulationLogsBothFailureLines) {
     sheet.CreateInstance(0, 0, "Constant", 1, "");
     EXPECT_FALSE(RunSheet(ws, sheet));
@@ -142,8 +168,8 @@ TEST_F(RunFixture, AFailedPreSimulationLogsBothFailureLines) {
     EXPECT_EQ(host.calls.back(), "cursor arrow");
 }
 
-TEST_F(RunFixture, CancelInTheErrorDialogFailsTheRun) {
-    // Sizes that do not add: 1 x 2 and 2 x 1.
+// Sizes that do not add, 1 x 2 and 2 x 1, into an output.
+void BuildMismatch(SheetModel& sheet) {
     auto* a = static_cast<ConstantComp*>(sheet.CreateInstance(0, 0, "Constant", 1, ""));
     a->ValueRows = 1;
     a->FillOnes();
@@ -155,10 +181,107 @@ TEST_F(RunFixture, CancelInTheErrorDialogFailsTheRun) {
     ASSERT_NE(sheet.CreateWire(134, 36, 116, 102, b, add, "b", 2), nullptr);
     Component* out = sheet.CreateInstance(50, 200, "Output", 4, "");
     ASSERT_NE(sheet.CreateWire(84, 136, 84, 202, add, out, "sum", 3), nullptr);
+}
+
+TEST_F(RunFixture, CancelInTheErrorDialogFailsTheRun) {
+    ASSERT_NO_FATAL_FAILURE(BuildMismatch(sheet));
     rec.cancelAll = true;
     EXPECT_FALSE(RunSheet(ws, sheet));
     EXPECT_EQ(rec.messages.back(), "log: Simulation pass failed");
     EXPECT_EQ(rec.errorCount, 1);
+}
+
+// Errors answered Continue leave the run complete with the values their Parts give, and the
+// run says how many there were just before it completes; its simulator keeps the count for the
+// views.
+TEST(ContinuedErrors, ARunSaysHowManyErrorsItWentOnPast) {
+    const struct {
+        const char* what;
+        std::function<void(SheetModel&)> build;
+        int errors;
+        std::vector<std::string> lastLines;
+        // The last wire holds the value of the first.
+        bool passedOn = false;
+    } cases[] = {
+        {"no error",
+         [](SheetModel& sheet) {
+             Component* k = sheet.CreateInstance(0, 0, "Constant", 1, "");
+             Component* out = sheet.CreateInstance(0, 100, "Output", 2, "");
+             sheet.CreateWire(34, 36, 34, 102, k, out, "value", 1);
+         },
+         0,
+         {"log: 2 Instances in design", "log: Simulation complete"}},
+        // A 2 x 2 of ones has no inverse (its last pivot is 0): the Invert hands on a copy of
+        // its input.
+        {"a singular Invert",
+         [](SheetModel& sheet) {
+             Component* k = sheet.CreateInstance(0, 0, "Constant", 1, "");
+             Component* invert = sheet.CreateInstance(0, 100, "Invert", 2, "");
+             Component* out = sheet.CreateInstance(0, 200, "Output", 3, "");
+             sheet.CreateWire(34, 36, 34, 102, k, invert, "ones", 1);
+             sheet.CreateWire(34, 136, 34, 202, invert, out, "value", 2);
+         },
+         1,
+         {"error: Attempt to divide by zero in Inverse",
+          "log: Continued after 1 error; results may not be valid.", "log: Simulation complete"},
+         true},
+        {"sizes that do not add",
+         BuildMismatch,
+         2,
+         {"error: Equate Real Matrix sizes do not match",
+          "log: Continued after 2 errors; results may not be valid.", "log: Simulation complete"}},
+    };
+    for (const auto& c : cases) {
+        RecordingReporter rec;
+        RecordingHost host;
+        Workspace ws;
+        SheetModel& sheet = *ws.NewSheet("design.tnw");
+        c.build(sheet);
+        ASSERT_TRUE(RunSheet(ws, sheet)) << c.what;
+        std::vector<std::string> last;
+        for (const std::string& m : rec.messages)
+            if (m.rfind("log: Solving", 0) != 0) last.push_back(m);
+        last.erase(last.begin(), last.end() - static_cast<std::ptrdiff_t>(c.lastLines.size()));
+        EXPECT_EQ(last, c.lastLines) << c.what;
+        EXPECT_EQ(rec.errorCount, c.errors) << c.what;
+        ASSERT_NE(host.resultsSimulator, nullptr) << c.what;
+        EXPECT_EQ(host.resultsSimulator->GetContinuedErrors(), c.errors) << c.what;
+        EXPECT_EQ(host.plotSimulator->GetContinuedErrors(), c.errors) << c.what;
+        if (c.passedOn) {
+            const std::vector<std::string> values = WireValues(sheet);
+            EXPECT_EQ(values.back().substr(values.back().find(' ')),
+                      values.front().substr(values.front().find(' ')))
+                << c.what;
+        }
+    }
+}
+
+// What the progress dialog's Stop does, at the first pass.
+struct StopAtFirstStep : RunState::ProgressSink {
+    void Step(const char*, std::int64_t) override {
+        if (++steps == 1) RunState::Stop();
+    }
+    int steps = 0;
+    RunState::ProgressSink* previous = RunState::SetProgressSink(this);
+    ~StopAtFirstStep() override { RunState::SetProgressSink(previous); }
+};
+
+// A Stop aborts the run as Cancel does, but the run ends saying it was stopped, not that it
+// failed; the next run is not stopped.
+TEST_F(RunFixture, AStoppedRunEndsSayingSo) {
+    ASSERT_NE(Build(), nullptr);
+    {
+        StopAtFirstStep stop;
+        EXPECT_FALSE(RunSheet(ws, sheet));
+        EXPECT_EQ(stop.steps, 1);
+    }
+    EXPECT_EQ(rec.messages.back(), "log: Simulation stopped");
+    EXPECT_EQ(std::count(rec.messages.begin(), rec.messages.end(), "log: Simulation pass failed"),
+              0);
+    EXPECT_EQ(host.resultsSimulator, nullptr);
+    EXPECT_FALSE(RunState::Stopped());
+    EXPECT_TRUE(RunSheet(ws, sheet));
+    EXPECT_EQ(rec.messages.back(), "log: Simulation complete");
 }
 
 TEST(WorkspaceHost, KeepsTheCurrentSimulator) {

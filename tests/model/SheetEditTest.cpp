@@ -274,18 +274,64 @@ TEST_F(EditFixture, SelectAllAndClearAndWireSelectionAndRename) {
     EXPECT_EQ(sheet.Nets->FindWire("sum"), w);
     EXPECT_FALSE(ws.Saved);
 
-    // A name is one line: a pasted text gives its first line.
+    // A name is one line: a pasted text gives its first line, and an empty one is refused.
     const struct {
         const char* typed;
         const char* kept;
     } names[] = {{"total\nof a and b", "total"},
                  {"first\r\nsecond", "first"},
-                 {"\nafter a break", ""},
+                 {"\nafter a break", "first"},
                  {"  spaced\tname ", "  spaced\tname "}};
     for (const auto& n : names) {
         sheet.RenameWire(w, n.typed);
         EXPECT_EQ(w->GetName(), n.kept) << n.typed;
     }
+}
+
+TEST_F(EditFixture, AWireNameIsNeitherEmptyNorAnotherWiresName) {
+    Component* a = sheet.CreateInstance(0, 0, "Constant", 1, "");
+    std::vector<Wire*> wires;
+    for (int i = 0; i < 3; ++i)
+        wires.push_back(Connect(a, sheet.CreateInstance(100 * i, 200, "Output", 2 + i, "")));
+    // A design read from a file may hold a name twice; it keeps it.
+    wires[2]->SetName("Wire2");
+    const std::string taken = "error: Another wire on this sheet is already named Wire2.";
+    const std::string empty = "error: A wire name cannot be empty.";
+    const struct {
+        int wire;
+        const char* typed;
+        bool taken;
+        std::string error;
+    } cases[] = {
+        {0, "Wire2", false, taken},
+        {0, "Wire2\nmore", false, taken},
+        {0, "", false, empty},
+        {0, "\r\nWire9", false, empty},
+        // Its own name, though another bears it too.
+        {1, "Wire2", true, ""},
+        {0, "Wire1", true, ""},
+        {0, "wire2", true, ""},
+        {1, "Sum", true, ""},
+        // The last one bearing it.
+        {2, "Wire2", true, ""},
+    };
+    for (const auto& c : cases) {
+        rec.Clear();
+        ws.Saved = true;
+        Wire* w = wires[c.wire];
+        const std::string before = w->GetName();
+        EXPECT_EQ(sheet.CheckWireName(w, c.typed), c.taken) << c.typed;
+        EXPECT_EQ(sheet.RenameWire(w, c.typed), c.taken) << c.typed;
+        const std::vector<std::string> errors =
+            c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>(2, c.error);
+        EXPECT_EQ(rec.Errors(), errors) << c.typed;
+        if (!c.taken) {
+            EXPECT_EQ(w->GetName(), before) << c.typed;
+            EXPECT_TRUE(ws.Saved) << c.typed;
+        }
+    }
+    EXPECT_EQ(wires[0]->GetName(), "wire2");
+    EXPECT_EQ(sheet.Nets->FindWire("Sum"), wires[1]);
 }
 
 // ---- Cut

@@ -18,6 +18,7 @@ using test::SheetFixture;
 namespace {
 
 constexpr const char* kNotNear = "error: One end of wire is not near a pin.";
+constexpr const char* kOutToIn = "error: A wire runs from an output pin to an input pin.";
 
 TEST_F(SheetFixture, InstancesAreNamedByNumberAndListedNewestFirst) {
     Component* a = sheet.CreateInstance(100, 50, "Constant", 7, "");
@@ -147,7 +148,7 @@ TEST_F(SheetFixture, AWireJoinsOneOutputToOneFreeInputOrIsRefused) {
     EXPECT_EQ(sheet.CreateWire(204, 2, 266, 2, adder, adder, "W", 1), nullptr);
     EXPECT_EQ(sheet.CreateWire(34, 36, 500, 500, a, adder, "W", 1), nullptr);
     EXPECT_EQ(sheet.CreateWire(34, 36, 204, 2, nullptr, adder, "W", 1), nullptr);
-    EXPECT_EQ(rec.Errors(), std::vector<std::string>(4, kNotNear));
+    EXPECT_EQ(rec.Errors(), (std::vector<std::string>{kOutToIn, kOutToIn, kNotNear, kNotNear}));
     EXPECT_EQ(a->GetOutWireCount(0), 0);
     EXPECT_EQ(sheet.WireCount, 0);
     EXPECT_TRUE(sheet.Nets->Wires.IsEmpty());
@@ -175,6 +176,86 @@ TEST_F(SheetFixture, AnOutputPinTakesNoEleventhWire) {
     EXPECT_EQ(sinks[10]->GetInWire(0), nullptr);
     EXPECT_EQ(sheet.WireCount, 10);
     EXPECT_EQ(sheet.Nets->Wires.Count(), 10);
+}
+
+TEST_F(SheetFixture, ABegunWireIsDroppedAndTheNextPinBeginsAnother) {
+    Component* a = sheet.CreateInstance(0, 0, "Constant", 1, "");
+    Component* adder = sheet.CreateInstance(200, 0, "+", 2, "");
+    EXPECT_FALSE(sheet.AbandonWire()) << "nothing begun";
+    sheet.ImageMouseDown(a, 34, 36, true, true);
+    ASSERT_TRUE(sheet.WireStartChosen);
+    EXPECT_EQ((sheet.WireStartPoint), (SheetPoint{34, 36}));
+    EXPECT_TRUE(sheet.AbandonWire());
+    EXPECT_FALSE(sheet.WireStartChosen);
+    EXPECT_EQ(sheet.WireStartInstance, nullptr);
+    // The input pin clicked next begins a wire of its own instead of ending the dropped one.
+    EXPECT_EQ(sheet.ImageMouseDown(adder, 4, 2, true, true), nullptr);
+    EXPECT_TRUE(sheet.WireStartChosen);
+    EXPECT_EQ(sheet.WireStartInstance, adder);
+    EXPECT_EQ(sheet.WireCount, 0);
+    EXPECT_TRUE(rec.Errors().empty());
+}
+
+TEST_F(SheetFixture, AWireBetweenTwoInputsOrTwoOutputsSaysWhichWayWiresRun) {
+    Component* a = sheet.CreateInstance(0, 0, "Constant", 1, "");
+    Component* b = sheet.CreateInstance(0, 100, "Constant", 2, "");
+    Component* adder = sheet.CreateInstance(200, 0, "+", 3, "");
+    Component* out = sheet.CreateInstance(200, 200, "Output", 4, "");
+    const struct {
+        Component* first;
+        SheetPoint at;
+        Component* second;
+        SheetPoint to;
+    } clicks[] = {{adder, {4, 2}, out, {34, 2}}, {a, {34, 36}, b, {34, 36}}};
+    for (const auto& c : clicks) {
+        rec.Clear();
+        sheet.ImageMouseDown(c.first, c.at.X, c.at.Y, true, true);
+        EXPECT_EQ(sheet.ImageMouseDown(c.second, c.to.X, c.to.Y, true, true), nullptr);
+        EXPECT_EQ(rec.Errors(), std::vector<std::string>{kOutToIn}) << c.first->InstanceName;
+    }
+    EXPECT_EQ(sheet.WireCount, 0);
+}
+
+TEST_F(SheetFixture, AWireBackToItsOwnInstanceGoesAroundItAndCanBeCut) {
+    Component* adder = sheet.CreateInstance(100, 200, "+", 1, "");
+    sheet.ImageMouseDown(adder, 34, 36, true, true);
+    Wire* w = sheet.ImageMouseDown(adder, 4, 2, true, true);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Source, adder);
+    EXPECT_EQ(w->Dest, adder);
+    // Down from the output, right past the picture (100, 200, 72 x 40), up its side, left
+    // above it and down into input 1; the label above the upper piece.
+    const SheetRect expected[] = {{134, 238, 2, 12},
+                                  {104, 190, 2, 12},
+                                  {134, 250, 50, 2},
+                                  {182, 190, 2, 60},
+                                  {104, 190, 78, 2}};
+    const auto pieces = w->Pieces();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const WireSegment& s = *pieces[i];
+        EXPECT_EQ((SheetRect{s.Left, s.Top, s.Width, s.Height}), expected[i]) << i;
+        EXPECT_EQ(s.PenColour, colours::Silver) << i;
+    }
+    EXPECT_EQ(w->LabelPlace.Left, 106);
+    EXPECT_EQ(w->LabelPlace.Top, 174);
+
+    // It follows its instance, and a wire to another instance needs no detour.
+    adder->X += 40;
+    sheet.RedrawWires();
+    EXPECT_EQ(w->DetourSegments[0].Left, 222);
+    Component* out = sheet.CreateInstance(100, 400, "Output", 2, "");
+    Wire* plain = Connect(adder, out);
+    ASSERT_NE(plain, nullptr);
+    for (const WireSegment& s : plain->DetourSegments)
+        EXPECT_EQ(s.Width + s.Height, 0);
+
+    sheet.SelectWire(w);
+    EXPECT_EQ(w->DetourSegments[1].PenColour, colours::Red);
+    sheet.DeleteSelected();
+    EXPECT_EQ(sheet.WireCount, 1);
+    EXPECT_EQ(adder->GetInWire(0), nullptr);
+    EXPECT_EQ(adder->GetOutWireCount(0), 1);
+    EXPECT_TRUE(rec.Errors().empty());
 }
 
 struct Route {

@@ -16,7 +16,7 @@ inline std::string WireLooks(const SheetModel& sheet) {
     const auto colour = [&](const Rgb& c) { text << ' ' << c.Red << ',' << c.Green << ',' << c.Blue; };
     for (const Wire* w : sheet.Nets->Wires) {
         text << w->GetName() << ' ' << w->X1 << ' ' << w->Y1 << ' ' << w->X2 << ' ' << w->Y2;
-        for (const WireSegment* s : {&w->TopSegment, &w->CenterSegment, &w->BottomSegment}) {
+        for (const WireSegment* s : w->Pieces()) {
             text << " |" << s->Left << ' ' << s->Top << ' ' << s->Width << ' ' << s->Height << ' '
                  << static_cast<int>(s->Pen);
             colour(s->PenColour);

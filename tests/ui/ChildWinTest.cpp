@@ -2,8 +2,12 @@
 #include "SheetWindowFixture.h"
 
 #include "components/basic/forms/ScaleAdjust.h"
+#include "model/Factory.h"
 #include "model/NetList.h"
 #include "model/Workspace.h"
+#include "ui/AnalogPallete.h"
+#include "ui/DSPPallete.h"
+#include "ui/DigitalPallete.h"
 #include "ui/MatrixEditor.h"
 #include "ui/OptionsDlg.h"
 #include "ui/Pallete.h"
@@ -23,6 +27,9 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <functional>
+#include <utility>
 
 namespace tnw::test {
 namespace {
@@ -56,19 +63,19 @@ TEST_F(SheetWindowTest, EverySheetWindowWrapsAModelOfTheWorkspace) {
     EXPECT_EQ(Model().Caption, "NONAME1");
     // A sheet made by the workspace itself, as reading a design makes its sheets, gets a window.
     SheetModel* made = MainForm->Designs.CreateSheet("X3");
-    ASSERT_EQ(MainForm->SheetList.size(), 2);
-    EXPECT_EQ(MainForm->SheetList.front()->ModelPtr().get(), made);
-    EXPECT_EQ(MainForm->SheetList.front()->windowTitle(), "X3");
-    EXPECT_EQ(MainForm->ActiveSheet, MainForm->SheetList.front());
-    EXPECT_EQ(MainForm->SheetList.back(), sheet);
+    ASSERT_EQ(MainForm->SheetList().size(), 2);
+    EXPECT_EQ(MainForm->SheetList().front()->ModelPtr().get(), made);
+    EXPECT_EQ(MainForm->SheetList().front()->windowTitle(), "X3");
+    EXPECT_EQ(MainForm->ActiveSheet(), MainForm->SheetList().front());
+    EXPECT_EQ(MainForm->SheetList().back(), sheet);
     // The caption follows the window's, so runs find body sheets by it.
-    MainForm->SheetList.front()->setWindowTitle("X4");
+    MainForm->SheetList().front()->setWindowTitle("X4");
     EXPECT_EQ(made->Caption, "X4");
     EXPECT_EQ(MainForm->Designs.FindSheet("X4"), made);
 
     made->Modified = false;
     MainForm->FileCloseItem->trigger();
-    ASSERT_EQ(MainForm->SheetList.size(), 1);
+    ASSERT_EQ(MainForm->SheetList().size(), 1);
     ASSERT_EQ(MainForm->Designs.SheetList.size(), 1u);
     EXPECT_EQ(MainForm->Designs.SheetList.front().get(), &sheet->Model());
     EXPECT_EQ(MainForm->Designs.ActiveSheet, &sheet->Model());
@@ -111,6 +118,72 @@ TEST_F(SheetWindowTest, ADropMakesAnInstanceWhereItFallsOnAScrolledSheet) {
     EXPECT_EQ(Model().InstanceCount, 1);
 }
 
+// Every type a palette offers shows its whole name: the label widens about its middle where
+// the name needs more than its width, and a drag is still reckoned from the label's place.
+TEST_F(SheetWindowTest, AnInstanceLabelShowsItsWholeTypeName) {
+    ScriptedDialogRunner dialogs;
+    QFont labelFont = sheet->font();
+    labelFont.setPointSize(8);
+    const QFontMetrics metrics(labelFont);
+
+    // Drawn whole: the name's ink reaches past the 60 pixels it used to be cut to, on both
+    // sides, inside the picture's edges.
+    Component* c = Drop("Determinate", QPoint(200, 200));
+    ASSERT_NE(c, nullptr);
+    const QRect box(205, 212, 60, 14);
+    const QImage shot = Client()->grab().toImage();
+    const auto inkIn = [&shot, &box](int from, int to) {
+        int dark = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = from; x <= to; ++x)
+                dark += qGray(shot.pixel(x, y)) < 96 ? 1 : 0;
+        return dark;
+    };
+    EXPECT_GT(inkIn(box.left() - 3, box.left() - 1), 0);
+    EXPECT_GT(inkIn(box.right() + 1, box.right() + 3), 0);
+
+    // A drag is reckoned from the label's own place: after the first step, the label point
+    // under the mouse is put at (30, 5) of it.
+    const QPoint origin = sheet->PictureRect(*c).topLeft() + QPoint(5, 12);
+    const QPoint before = sheet->PictureRect(*c).topLeft();
+    const QPoint at = sheet->LabelRect(*c).center();
+    Press(at);
+    Move(at + QPoint(8, 4), Qt::LeftButton);
+    Move(at + QPoint(16, 8), Qt::LeftButton);
+    Release(at + QPoint(16, 8));
+    EXPECT_EQ(sheet->PictureRect(*c).topLeft(),
+              before + (at + QPoint(16, 8) - origin) - QPoint(30, 5));
+
+    QStringList types;
+    for (TPalleteForm* palette : std::initializer_list<TPalleteForm*>{
+             PalleteForm, DSPPalleteForm, DigitalPalleteForm1, AnalogPalleteForm}) {
+        QTreeWidget* tree = palette->ComponentTreeView;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* top = tree->topLevelItem(i);
+            if (top->childCount() == 0) types << top->text(0);
+            for (int j = 0; j < top->childCount(); ++j)
+                types << top->child(j)->text(0);
+        }
+    }
+    int placed = 0;
+    for (const QString& type : types) {
+        // Sub-design instances show their body's name; some entries name no type at all.
+        if (IsSubDesignType(type.toStdString()) || !FactoryMakes(type.toStdString())) continue;
+        const int x = 20 + 100 * (placed % 8);
+        const int y = 300 + 60 * (placed / 8);
+        Component* instance = Model().DropInstance(x, y, type.toStdString());
+        ASSERT_NE(instance, nullptr) << type.toStdString();
+        ++placed;
+        const QRect label = sheet->LabelRect(*instance);
+        const QRect picture = sheet->PictureRect(*instance);
+        EXPECT_GE(label.width(), metrics.horizontalAdvance(type) + 2) << type.toStdString();
+        EXPECT_GE(label.width(), 60) << type.toStdString();
+        EXPECT_NEAR(label.center().x(), picture.left() + 35, 1) << type.toStdString();
+        EXPECT_EQ(label.top(), picture.top() + 12);
+    }
+    EXPECT_GT(placed, 100);
+}
+
 TEST_F(SheetWindowTest, TwoPinClicksInWireModeDrawAWire) {
     ScriptedDialogRunner dialogs;
     Component* k = Drop("Constant", QPoint(100, 100));
@@ -146,13 +219,13 @@ TEST_F(SheetWindowTest, TwoPinClicksInWireModeDrawAWire) {
     EXPECT_TRUE(Model().WireStartChosen) << "a new wire starts instead";
     Click(QPoint(400, 350));
 
-    // Two input pins: refused.
+    // Two input pins: refused, saying which way a wire runs.
     Component* out2 = Drop("Output", QPoint(250, 250));
     dialogs.Answer(QDialog::Accepted);
     Click(InPin(out2));
     Click(InPin(out));
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].text, "One end of wire is not near a pin.");
+    EXPECT_EQ(dialogs.shown[0].text, "A wire runs from an output pin to an input pin.");
     EXPECT_EQ(Model().WireCount, 1);
 }
 
@@ -192,6 +265,115 @@ TEST_F(SheetWindowTest, AWireIsRenamedThroughItsLabelOrItsPieces) {
     Click(QPoint(135, 160));
     EXPECT_TRUE(w->Selected);
     EXPECT_EQ(PixelAt(QPoint(134, 160)), kRed);
+}
+
+TEST_F(SheetWindowTest, TheWireNameDialogStaysOpenOnAnEmptyOrTakenName) {
+    ScriptedDialogRunner dialogs;
+    Component* k = Drop("Constant", QPoint(100, 100));
+    Wire* w1 = WireByClicks(k, 0, Drop("Output", QPoint(100, 250)), 0);
+    Wire* w2 = WireByClicks(k, 0, Drop("Output", QPoint(250, 250)), 0);
+    ASSERT_TRUE(w1 && w2);
+    const struct {
+        QString typed;
+        QString message;
+    } refused[] = {{"Wire2", "Another wire on this sheet is already named Wire2."},
+                   {"", "A wire name cannot be empty."}};
+    for (const auto& r : refused) {
+        dialogs.shown.clear();
+        dialogs
+            .Then([&](QDialog& d) {
+                auto& dialog = static_cast<TWireNameDlg&>(d);
+                dialog.WireNameEdit->setText(r.typed);
+                QTest::keyClick(dialog.WireNameEdit, Qt::Key_Return);
+                EXPECT_TRUE(dialog.isVisible()) << "refused, the dialog stays open";
+                EXPECT_EQ(w1->GetName(), "Wire1");
+                // Its own name is taken.
+                dialog.WireNameEdit->setText("Wire1");
+                dialog.OKBtn->click();
+                EXPECT_FALSE(dialog.isVisible());
+                return d.result();
+            })
+            .Answer(QDialog::Accepted);
+        Click(sheet->WireLabelRect(*w1).center());
+        ASSERT_EQ(dialogs.shown.size(), 2u) << r.typed.toStdString();
+        EXPECT_EQ(dialogs.shown[0].title, "Wire Name");
+        EXPECT_EQ(dialogs.shown[1].text, r.message);
+        EXPECT_EQ(w1->GetName(), "Wire1");
+        EXPECT_EQ(Model().Nets->FindWire("Wire2"), w2);
+    }
+    // Nothing is left checking a later showing of the dialog.
+    EXPECT_FALSE(WireNameDlg->Accepts);
+}
+
+TEST_F(SheetWindowTest, ABegunWireIsMarkedUntilEscapeAModeChangeOrARunDropsIt) {
+    ScriptedDialogRunner dialogs;
+    Component* k = Drop("Constant", QPoint(100, 100));
+    Component* out = Drop("Output", QPoint(100, 250));
+    ASSERT_NE(WireByClicks(k, 0, out, 0), nullptr);
+    // A point on the ring drawn around the start pin.
+    const auto marked = [&] {
+        const QColor c = PixelAt(OutPin(k) + QPoint(7, 0));
+        return c.blue() > 200 && c.red() < 100 && c.green() < 100;
+    };
+    const std::pair<const char*, std::function<void()>> drops[] = {
+        {"Escape", [&] { QTest::keyClick(sheet, Qt::Key_Escape); }},
+        {"mode change",
+         [&] {
+             MainForm->SelectSpeedButton->click();
+             MainForm->WireSpeedButton->click();
+         }},
+        {"Run", [&] { MainForm->RunSpeedButton->click(); }},
+    };
+    for (const auto& [what, drop] : drops) {
+        MainForm->WireSpeedButton->click();
+        EXPECT_FALSE(marked()) << what;
+        Click(OutPin(k));
+        ASSERT_TRUE(Model().WireStartChosen) << what;
+        EXPECT_TRUE(marked()) << what;
+        drop();
+        EXPECT_FALSE(Model().WireStartChosen) << what;
+        EXPECT_FALSE(marked()) << what;
+        // The next input pin begins a wire; it joins nothing to the dropped start.
+        Click(InPin(out));
+        EXPECT_EQ(Model().WireStartInstance, out) << what;
+        EXPECT_EQ(Model().WireCount, 1) << what;
+        Click(QPoint(450, 400));
+    }
+    // A wire made ends the mark too.
+    Component* out2 = Drop("Output", QPoint(300, 250));
+    Click(OutPin(k));
+    Click(InPin(out2));
+    EXPECT_EQ(Model().WireCount, 2);
+    EXPECT_FALSE(marked());
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(SheetWindowTest, AWireBackToItsOwnInstanceIsDrawnAroundItAndCanBeCut) {
+    ScriptedDialogRunner dialogs;
+    Component* adder = Drop("+", QPoint(100, 100));
+    MainForm->WireSpeedButton->click();
+    Click(OutPin(adder));
+    Click(InPin(adder, 0));
+    MainForm->SelectSpeedButton->click();
+    ASSERT_EQ(Model().WireCount, 1);
+    Wire* w = Model().NewWire;
+    // Around the picture (100, 100, 72 x 40): below it, up its right side, above it.
+    for (const QPoint& p : {QPoint(160, 151), QPoint(183, 120), QPoint(150, 91)})
+        EXPECT_EQ(PixelAt(p), kSilver) << p.x() << "," << p.y();
+    const QRect label = sheet->WireLabelRect(*w);
+    EXPECT_FALSE(label.intersects(sheet->PictureRect(*adder)));
+    EXPECT_EQ(sheet->HitTest(label.center()).TheWire, w);
+
+    Click(QPoint(183, 120));
+    EXPECT_TRUE(w->Selected);
+    EXPECT_EQ(PixelAt(QPoint(183, 120)), kRed);
+    MainForm->CutBtn->click();
+    EXPECT_EQ(Model().WireCount, 0);
+    EXPECT_EQ(adder->GetOutWireCount(0), 0);
+    EXPECT_EQ(adder->GetInWire(0), nullptr);
+    EXPECT_NE(PixelAt(QPoint(183, 120)), kRed);
+    EXPECT_NE(PixelAt(QPoint(183, 120)), kSilver);
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(SheetWindowTest, SelectionByDoubleClickAndByTheBand) {
@@ -453,7 +635,7 @@ TEST_F(SheetWindowTest, ABodySheetClosesOnlyAfterItsParent) {
     ScriptedDialogRunner dialogs;
     TMDIChild* parent = sheet;
     MainForm->FileNewItem->trigger();
-    TMDIChild* body = MainForm->ActiveSheet;
+    TMDIChild* body = MainForm->ActiveSheet();
     parent->Model().SubSheets.push_back(&body->Model());
     body->UsedAsSubcomponent = true;
     EXPECT_TRUE(body->Model().UsedAsSubcomponent);
@@ -466,13 +648,13 @@ TEST_F(SheetWindowTest, ABodySheetClosesOnlyAfterItsParent) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "This window cannot be closed. It is used as a subcomponent.");
     EXPECT_TRUE(MainForm->Sheets.FrameOf(body)->isMinimized());
-    EXPECT_EQ(MainForm->SheetList.size(), 2);
+    EXPECT_EQ(MainForm->SheetList().size(), 2);
     EXPECT_EQ(MainForm->Designs.SheetList.size(), 2u);
 
     MainForm->Sheets.FrameOf(parent)->close();
     EXPECT_FALSE(body->UsedAsSubcomponent);
     MainForm->Sheets.FrameOf(body)->close();
-    EXPECT_TRUE(MainForm->SheetList.isEmpty());
+    EXPECT_TRUE(MainForm->SheetList().isEmpty());
     EXPECT_TRUE(MainForm->Designs.SheetList.empty());
     EXPECT_EQ(MainForm->Designs.ActiveSheet, nullptr);
 }
@@ -540,7 +722,7 @@ TEST_F(SheetWindowTest, PlacingASubDesignLeavesMaximisedSheetsAsTheyAre) {
         ASSERT_NE(Drop(type, QPoint(120, 120)), nullptr);
         QApplication::processEvents();
         ASSERT_EQ(MainForm->Sheets.ChildCount(), sheets + 1);
-        TSheetSubWindow* body = MainForm->Sheets.FrameOf(MainForm->SheetList.front());
+        TSheetSubWindow* body = MainForm->Sheets.FrameOf(MainForm->SheetList().front());
         ASSERT_NE(body, mine);
         EXPECT_TRUE(body->isMinimized());
         EXPECT_TRUE(mine->isMaximized());

@@ -60,7 +60,7 @@ protected:
     // A new sheet holding a constant and its notes.
     TMDIChild* NewSheetWithConstant(const QString& notes) {
         MainForm->FileNewItem->trigger();
-        TMDIChild* sheet = MainForm->ActiveSheet;
+        TMDIChild* sheet = MainForm->ActiveSheet();
         sheet->Model().DropInstance(10, 10, "Constant");
         sheet->SetNotesText(notes);
         return sheet;
@@ -75,7 +75,7 @@ protected:
     TMDIChild* Open(ScriptedDialogRunner& dialogs, const QString& file) {
         dialogs.ChooseFile(file);
         MainForm->FileOpenItem->trigger();
-        return MainForm->ActiveSheet;
+        return MainForm->ActiveSheet();
     }
 
     TempDir dir;
@@ -156,15 +156,15 @@ TEST_F(FileCommandsTest, SaveAsAsksBeforeReplacingAFile) {
     EXPECT_TRUE(dialogs.shown[1].text.contains("taken.tnw already exists."));
     EXPECT_EQ(dialogs.shown[2].objectName, "SaveDialog");
     EXPECT_EQ(TempDir::Read(design), "keep me");
-    EXPECT_TRUE(MainForm->ActiveSheet->IsModified());
+    EXPECT_TRUE(MainForm->ActiveSheet()->IsModified());
 
     // Yes replaces it.
     dialogs.ChooseFile(Q(design));
     dialogs.Answer(QMessageBox::Yes);
     MainForm->FileSaveAsItem->trigger();
     EXPECT_NE(TempDir::Read(design), "keep me");
-    EXPECT_EQ(MainForm->ActiveSheet->windowTitle(), Q(design));
-    EXPECT_FALSE(MainForm->ActiveSheet->IsModified());
+    EXPECT_EQ(MainForm->ActiveSheet()->windowTitle(), Q(design));
+    EXPECT_FALSE(MainForm->ActiveSheet()->IsModified());
 }
 
 TEST_F(FileCommandsTest, APatternIsNoNameToSaveUnder) {
@@ -201,7 +201,7 @@ TEST_F(FileCommandsTest, NotesComeBackAsTheyWereWhateverTheirLines) {
         // Closed, opened and saved again, three times over: the notes neither grow nor change.
         for (int round = 0; round < 3; ++round) {
             MainForm->FileCloseItem->trigger();
-            ASSERT_TRUE(MainForm->SheetList.isEmpty());
+            ASSERT_TRUE(MainForm->SheetList().isEmpty());
             TMDIChild* sheet = Open(dialogs, design);
             EXPECT_EQ(sheet->NotesText(), notes) << notes.left(40).toStdString();
             EXPECT_FALSE(sheet->IsModified()) << "reading the notes is no change";
@@ -240,7 +240,7 @@ TEST_F(FileCommandsTest, OpenReadsTheDesignIntoItsOwnSheetAndMakesItCurrent) {
     const QString design = Q(dir.File("withbody.tnw"));
     SaveAs(dialogs, design);
     MainForm->FileNewItem->trigger(); // another sheet is current
-    TMDIChild* other = MainForm->ActiveSheet;
+    TMDIChild* other = MainForm->ActiveSheet();
 
     body = nullptr;
     TMDIChild* opened = Open(dialogs, design);
@@ -250,7 +250,7 @@ TEST_F(FileCommandsTest, OpenReadsTheDesignIntoItsOwnSheetAndMakesItCurrent) {
     ASSERT_NE(opened, bodySheet);
     ASSERT_NE(opened, other);
     EXPECT_EQ(opened->windowTitle(), design);
-    EXPECT_EQ(MainForm->ActiveSheet, opened);
+    EXPECT_EQ(MainForm->ActiveSheet(), opened);
     EXPECT_EQ(MainForm->Designs.ActiveSheet, &opened->Model());
     EXPECT_EQ(MainForm->Sheets.CurrentChild()->Sheet(), opened);
     EXPECT_EQ(opened->NotesText(), "notes of the design");
@@ -283,7 +283,7 @@ TEST_F(FileCommandsTest, ADesignReadInPartIsSavedOnlyUnderANameGivenAgain) {
     dialogs.ChooseFile(Q(design));
     dialogs.Click("OKBtn").Click("OKBtn").Click("OKBtn");
     MainForm->FileOpenItem->trigger();
-    TMDIChild* sheet = MainForm->ActiveSheet;
+    TMDIChild* sheet = MainForm->ActiveSheet();
     ASSERT_EQ(dialogs.shown.size(), 4u);
     EXPECT_EQ(dialogs.shown[1].text, "Cannot open setup file for read");
     EXPECT_EQ(dialogs.shown[3].text, "Cannot open data file for read");
@@ -302,7 +302,7 @@ TEST_F(FileCommandsTest, ADesignReadInPartIsSavedOnlyUnderANameGivenAgain) {
     dialogs.ChooseFile(Q(dir.File("gone.tnw")));
     dialogs.Click("OKBtn").Click("OKBtn");
     MainForm->FileOpenItem->trigger();
-    sheet = MainForm->ActiveSheet;
+    sheet = MainForm->ActiveSheet();
     ASSERT_EQ(dialogs.shown.size(), 8u);
     EXPECT_EQ(dialogs.shown[6].text, "Cannot open Database file for read");
     EXPECT_EQ(dialogs.shown[7].text, "Could not read database file");
@@ -313,6 +313,46 @@ TEST_F(FileCommandsTest, ADesignReadInPartIsSavedOnlyUnderANameGivenAgain) {
     MainForm->FileSaveItem->trigger();
     EXPECT_EQ(dialogs.shown.back().objectName, "SaveDialog");
     EXPECT_FALSE(fs::exists(dir.File("gone.tnw")));
+}
+
+// A file refused as no design is not the sheet's: the sheet is named as a new one, and Save
+// offers no design's file to write over, neither the refused one nor the one saved last.
+TEST_F(FileCommandsTest, ASheetLeftByAFileThatIsNoDesignIsANewSheet) {
+    ScriptedDialogRunner dialogs;
+    NewSheetWithConstant("");
+    const QString saved = Q(dir.File("saved.tnw"));
+    SaveAs(dialogs, saved);
+    const std::string refused = dir.Put("notes.tnw", "hello\r\nthere\r\n");
+
+    dialogs.ChooseFile(Q(refused));
+    dialogs.Answer(QDialog::Accepted);
+    MainForm->FileOpenItem->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown[2].text, "notes.tnw is not a design file: at the end of the file");
+    TMDIChild* sheet = MainForm->ActiveSheet();
+    EXPECT_EQ(sheet->windowTitle(), "NONAME2");
+    EXPECT_TRUE(sheet->Model().Nets->Components.IsEmpty());
+
+    QString offered = "not shown";
+    dialogs.Then([&offered](QDialog& d) {
+        if (auto* name = d.findChild<QLineEdit*>("fileNameEdit")) offered = name->text();
+        d.reject();
+        return int(QDialog::Rejected);
+    });
+    MainForm->FileSaveItem->trigger();
+    EXPECT_EQ(dialogs.shown.back().objectName, "SaveDialog");
+    EXPECT_EQ(offered, "");
+    EXPECT_EQ(TempDir::Read(refused), "hello\r\nthere\r\n");
+
+    // The saved design's own Save As offers its own file.
+    MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(MainForm->SheetList().back()));
+    dialogs.Then([&offered](QDialog& d) {
+        offered = static_cast<QFileDialog&>(d).selectedFiles().value(0);
+        d.reject();
+        return int(QDialog::Rejected);
+    });
+    MainForm->FileSaveAsItem->trigger();
+    EXPECT_EQ(offered, saved);
 }
 
 TEST_F(FileCommandsTest, AFailedSaveLeavesTheSheetModified) {
@@ -360,26 +400,26 @@ TEST_F(FileCommandsTest, ClosingAsksForTheSheetsOwnChangesOnly) {
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[1].title, "Warning");
     EXPECT_EQ(dialogs.shown[1].text, "Exit without saving?");
-    EXPECT_TRUE(MainForm->SheetList.contains(a));
+    EXPECT_TRUE(MainForm->SheetList().contains(a));
     EXPECT_TRUE(a->IsModified());
 
     // The frame's own close asks the same.
     dialogs.Click("CancelBtn");
     MainForm->Sheets.FrameOf(a)->close();
     EXPECT_EQ(dialogs.shown.size(), 3u);
-    EXPECT_TRUE(MainForm->SheetList.contains(a));
+    EXPECT_TRUE(MainForm->SheetList().contains(a));
 
     // The saved sheet closes without a question, by the menu or the frame.
     MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(b));
     MainForm->FileCloseItem->trigger();
     EXPECT_EQ(dialogs.shown.size(), 3u);
-    EXPECT_FALSE(MainForm->SheetList.contains(b));
-    EXPECT_EQ(MainForm->ActiveSheet, a);
+    EXPECT_FALSE(MainForm->SheetList().contains(b));
+    EXPECT_EQ(MainForm->ActiveSheet(), a);
 
     dialogs.Click("OKBtn");
     MainForm->Sheets.FrameOf(a)->close();
     EXPECT_EQ(dialogs.shown.size(), 4u);
-    EXPECT_TRUE(MainForm->SheetList.isEmpty());
+    EXPECT_TRUE(MainForm->SheetList().isEmpty());
     EXPECT_TRUE(MainForm->Designs.SheetList.empty());
     EXPECT_FALSE(MainForm->FileSaveItem->isEnabled());
 }
@@ -398,7 +438,7 @@ TEST_F(FileCommandsTest, ExitAsksOnceForAllSheetsAndClosesNoneOfThem) {
     // A second sheet, not the current one, holds changes; a third serves as a sub-design.
     TMDIChild* changed = NewSheetWithConstant("");
     MainForm->FileNewItem->trigger();
-    TMDIChild* body = MainForm->ActiveSheet;
+    TMDIChild* body = MainForm->ActiveSheet();
     body->UsedAsSubcomponent = true;
     body->Model().Modified = false;
     MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(saved));
@@ -419,7 +459,7 @@ TEST_F(FileCommandsTest, ExitAsksOnceForAllSheetsAndClosesNoneOfThem) {
     MainForm->FileExitItem->trigger();
     EXPECT_FALSE(MainForm->isVisible());
     EXPECT_EQ(dialogs.shown.size(), 4u);
-    EXPECT_EQ(MainForm->SheetList.size(), 3);
+    EXPECT_EQ(MainForm->SheetList().size(), 3);
     EXPECT_TRUE(changed->IsModified());
 }
 
@@ -442,7 +482,7 @@ TEST_F(FileCommandsTest, ADesignSavedClosedAndOpenedAgainRunsAlike) {
         const QString copy = Q(dir.File(std::string(name) + "_copy.tnw"));
         SaveAs(dialogs, copy);
         MainForm->FileCloseItem->trigger();
-        EXPECT_TRUE(MainForm->SheetList.isEmpty()) << name;
+        EXPECT_TRUE(MainForm->SheetList().isEmpty()) << name;
 
         TMDIChild* second = Open(dialogs, copy);
         EXPECT_EQ(second->NotesText(), "notes of " + QString(name));

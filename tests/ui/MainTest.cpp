@@ -22,6 +22,8 @@
 #include <QToolButton>
 
 #include <QTreeWidget>
+
+#include <algorithm>
 #include <cstdlib>
 
 namespace tnw::test {
@@ -58,7 +60,7 @@ void ExpectStates(const std::vector<ControlState>& states) {
 
 // Every open sheet as if just saved.
 void Unmodify() {
-    for (TMDIChild* sheet : MainForm->SheetList)
+    for (TMDIChild* sheet : MainForm->SheetList())
         sheet->Model().Modified = false;
 }
 
@@ -122,8 +124,8 @@ const std::vector<ControlState> kStartUp = {
 TEST_F(MainFormTest, StartUpStateOfEveryItemAndButton) {
     EXPECT_EQ(MainForm->windowTitle(), "Tarnwright");
     ExpectStates(kStartUp);
-    EXPECT_TRUE(MainForm->SheetList.isEmpty());
-    EXPECT_EQ(MainForm->ActiveSheet, nullptr);
+    EXPECT_TRUE(MainForm->SheetList().isEmpty());
+    EXPECT_EQ(MainForm->ActiveSheet(), nullptr);
     EXPECT_TRUE(MainForm->Modes.Select());
     EXPECT_FALSE(MainForm->Modes.Wire());
     EXPECT_TRUE(MainForm->Modes.Property());
@@ -153,10 +155,10 @@ TEST_F(MainFormTest, MenusInOrderWithoutShortcuts) {
 
 TEST_F(MainFormTest, NewNumbersSheetsAndEnablesTheSheetCommands) {
     MainForm->NewBtn->click();
-    ASSERT_EQ(MainForm->SheetList.size(), 1);
-    TMDIChild* first = MainForm->SheetList.front();
+    ASSERT_EQ(MainForm->SheetList().size(), 1);
+    TMDIChild* first = MainForm->SheetList().front();
     EXPECT_EQ(first->windowTitle(), "NONAME1");
-    EXPECT_EQ(MainForm->ActiveSheet, first);
+    EXPECT_EQ(MainForm->ActiveSheet(), first);
     EXPECT_TRUE(first->ShowGrid);
     EXPECT_EQ(first->SheetNumber, 1);
     EXPECT_FALSE(MainForm->Saved());
@@ -206,11 +208,11 @@ TEST_F(MainFormTest, NewNumbersSheetsAndEnablesTheSheetCommands) {
     });
 
     MainForm->FileNewItem->trigger();
-    ASSERT_EQ(MainForm->SheetList.size(), 2);
-    EXPECT_EQ(MainForm->SheetList.front()->windowTitle(), "NONAME2");
-    EXPECT_EQ(MainForm->SheetList.front()->SheetNumber, 2);
-    EXPECT_EQ(MainForm->ActiveSheet, MainForm->SheetList.front());
-    EXPECT_EQ(MainForm->SheetList.back(), first);
+    ASSERT_EQ(MainForm->SheetList().size(), 2);
+    EXPECT_EQ(MainForm->SheetList().front()->windowTitle(), "NONAME2");
+    EXPECT_EQ(MainForm->SheetList().front()->SheetNumber, 2);
+    EXPECT_EQ(MainForm->ActiveSheet(), MainForm->SheetList().front());
+    EXPECT_EQ(MainForm->SheetList().back(), first);
 }
 
 TEST_F(MainFormTest, ClosingTheLastSheetDisablesTheSheetCommands) {
@@ -221,8 +223,8 @@ TEST_F(MainFormTest, ClosingTheLastSheetDisablesTheSheetCommands) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title, "Warning");
     EXPECT_EQ(dialogs.shown[0].text, "Exit without saving?");
-    EXPECT_TRUE(MainForm->SheetList.isEmpty());
-    EXPECT_EQ(MainForm->ActiveSheet, nullptr);
+    EXPECT_TRUE(MainForm->SheetList().isEmpty());
+    EXPECT_EQ(MainForm->ActiveSheet(), nullptr);
     EXPECT_TRUE(MainForm->Saved()) << "nothing unsaved is left open";
 
     // The start-up states, except what the closing rule enables.
@@ -242,65 +244,91 @@ TEST_F(MainFormTest, CloseOfAnUnsavedSheetCanBeCancelled) {
     dialogs.Click("CancelBtn");
     MainForm->FileCloseItem->trigger();
     EXPECT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(MainForm->SheetList.size(), 1);
+    EXPECT_EQ(MainForm->SheetList().size(), 1);
     EXPECT_TRUE(MainForm->FileCloseItem->isEnabled());
 
     // A saved design closes without a question.
-    MainForm->ActiveSheet->Model().Modified = false;
+    MainForm->ActiveSheet()->Model().Modified = false;
     MainForm->FileCloseItem->trigger();
     EXPECT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_TRUE(MainForm->SheetList.isEmpty());
+    EXPECT_TRUE(MainForm->SheetList().isEmpty());
 }
 
 TEST_F(MainFormTest, ClosingASheetByItsFrameRePointsTheActiveSheet) {
     MainForm->FileNewItem->trigger();
     MainForm->FileNewItem->trigger();
     MainForm->FileNewItem->trigger();
-    TMDIChild* third = MainForm->SheetList[0];
-    TMDIChild* second = MainForm->SheetList[1];
-    TMDIChild* first = MainForm->SheetList[2];
-    ASSERT_EQ(MainForm->ActiveSheet, third);
+    TMDIChild* third = MainForm->SheetList()[0];
+    TMDIChild* second = MainForm->SheetList()[1];
+    TMDIChild* first = MainForm->SheetList()[2];
+    ASSERT_EQ(MainForm->ActiveSheet(), third);
     Unmodify();
 
     // The frame's close: the sheet leaves the list and the active sheet follows the area.
     MainForm->Sheets.FrameOf(third)->close();
-    EXPECT_FALSE(MainForm->SheetList.contains(third));
-    ASSERT_NE(MainForm->ActiveSheet, nullptr);
-    EXPECT_NE(MainForm->ActiveSheet, third);
-    EXPECT_EQ(MainForm->ActiveSheet, MainForm->Sheets.CurrentChild()->Sheet());
+    EXPECT_FALSE(MainForm->SheetList().contains(third));
+    ASSERT_NE(MainForm->ActiveSheet(), nullptr);
+    EXPECT_NE(MainForm->ActiveSheet(), third);
+    EXPECT_EQ(MainForm->ActiveSheet(), MainForm->Sheets.CurrentChild()->Sheet());
     EXPECT_EQ(MainForm->MdiArea->currentSubWindow(), MainForm->Sheets.CurrentChild());
 
     // Closing a sheet that is not the active one keeps the pointer on a live sheet too.
     MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(first));
     MainForm->Sheets.FrameOf(second)->close();
-    EXPECT_EQ(MainForm->ActiveSheet, first);
+    EXPECT_EQ(MainForm->ActiveSheet(), first);
     EXPECT_EQ(MainForm->Sheets.ChildCount(), 1);
     EXPECT_TRUE(MainForm->CutItem->isEnabled());
 
     // The last one by its frame applies the closing rule as File > Close does.
     MainForm->Sheets.FrameOf(first)->close();
-    EXPECT_EQ(MainForm->ActiveSheet, nullptr);
-    EXPECT_TRUE(MainForm->SheetList.isEmpty());
+    EXPECT_EQ(MainForm->ActiveSheet(), nullptr);
+    EXPECT_TRUE(MainForm->SheetList().isEmpty());
     EXPECT_FALSE(MainForm->CurrentSheetItem->isEnabled());
     EXPECT_FALSE(MainForm->RunSpeedButton->isEnabled());
     EXPECT_FALSE(MainForm->WindowTileItem->isEnabled());
     EXPECT_TRUE(MainForm->DSPItem->isEnabled());
     QApplication::processEvents(); // the frames are deleted now
-    EXPECT_EQ(MainForm->ActiveSheet, nullptr);
+    EXPECT_EQ(MainForm->ActiveSheet(), nullptr);
+}
+
+// Closing a sheet goes back to the sheet used before it, by frame and by File > Close alike.
+TEST_F(MainFormTest, ClosingASheetActivatesTheOneUsedBeforeIt) {
+    for (int i = 0; i < 4; ++i)
+        MainForm->FileNewItem->trigger();
+    QList<TMDIChild*> byNumber = MainForm->SheetList();
+    std::reverse(byNumber.begin(), byNumber.end());
+    byNumber.prepend(nullptr); // byNumber[n] is NONAMEn
+    Unmodify();
+    for (int n : {3, 1, 4, 2}) {
+        MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(byNumber[n]));
+        MainForm->Sheets.FindCurrentSheet();
+    }
+    const auto expectActive = [](TMDIChild* sheet) {
+        EXPECT_EQ(MainForm->ActiveSheet(), sheet) << sheet->windowTitle().toStdString();
+        EXPECT_EQ(MainForm->Sheets.CurrentChild(), MainForm->Sheets.FrameOf(sheet));
+        EXPECT_EQ(MainForm->MdiArea->currentSubWindow(), MainForm->Sheets.FrameOf(sheet));
+        EXPECT_EQ(MainForm->Designs.ActiveSheet, &sheet->Model());
+    };
+    MainForm->Sheets.FrameOf(byNumber[2])->close();
+    expectActive(byNumber[4]);
+    MainForm->FileCloseItem->trigger();
+    expectActive(byNumber[1]);
+    MainForm->Sheets.FrameOf(byNumber[1])->close();
+    expectActive(byNumber[3]);
 }
 
 TEST_F(MainFormTest, ASheetServingAsSubDesignRefusesToClose) {
     ScriptedDialogRunner dialogs;
     MainForm->FileNewItem->trigger();
-    TMDIChild* sheet = MainForm->ActiveSheet;
+    TMDIChild* sheet = MainForm->ActiveSheet();
     sheet->UsedAsSubcomponent = true;
     ASSERT_TRUE(sheet->IsModified()) << "refused before any question";
     dialogs.Click("OKBtn");
     MainForm->FileCloseItem->trigger();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "This window cannot be closed. It is used as a subcomponent.");
-    EXPECT_EQ(MainForm->SheetList.size(), 1);
-    EXPECT_EQ(MainForm->ActiveSheet, sheet);
+    EXPECT_EQ(MainForm->SheetList().size(), 1);
+    EXPECT_EQ(MainForm->ActiveSheet(), sheet);
     EXPECT_TRUE(MainForm->Sheets.FrameOf(sheet)->isMinimized());
     EXPECT_TRUE(MainForm->CurrentSheetItem->isEnabled());
 
@@ -309,19 +337,19 @@ TEST_F(MainFormTest, ASheetServingAsSubDesignRefusesToClose) {
     MainForm->Sheets.FrameOf(sheet)->close();
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[1].text, "Exit without saving?");
-    EXPECT_TRUE(MainForm->SheetList.isEmpty());
+    EXPECT_TRUE(MainForm->SheetList().isEmpty());
 }
 
 TEST_F(MainFormTest, CurrentSheetIsFoundByItsWindowNotItsCaption) {
     Unmodify();
     MainForm->FileNewItem->trigger(); // NONAME1
     MainForm->FileNewItem->trigger(); // NONAME2
-    TMDIChild* older = MainForm->SheetList[0];
-    MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(MainForm->SheetList[1]));
+    TMDIChild* older = MainForm->SheetList()[0];
+    MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(MainForm->SheetList()[1]));
     Unmodify();
     MainForm->FileCloseItem->trigger(); // closes NONAME1
     MainForm->FileNewItem->trigger();   // one open, so NONAME2 again
-    TMDIChild* newer = MainForm->SheetList[0];
+    TMDIChild* newer = MainForm->SheetList()[0];
     ASSERT_EQ(newer->windowTitle(), "NONAME2");
     ASSERT_EQ(older->windowTitle(), "NONAME2");
 
@@ -334,18 +362,18 @@ TEST_F(MainFormTest, CurrentSheetIsFoundByItsWindowNotItsCaption) {
     MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(older));
     Unmodify();
     MainForm->FileCloseItem->trigger();
-    ASSERT_EQ(MainForm->SheetList.size(), 1);
-    EXPECT_EQ(MainForm->SheetList[0], newer);
-    EXPECT_EQ(MainForm->ActiveSheet, newer);
+    ASSERT_EQ(MainForm->SheetList().size(), 1);
+    EXPECT_EQ(MainForm->SheetList()[0], newer);
+    EXPECT_EQ(MainForm->ActiveSheet(), newer);
 }
 
 TEST_F(MainFormTest, ActivatingAnotherSheetLeavesTheActiveSheetUntilALookUp) {
     MainForm->FileNewItem->trigger();
     MainForm->FileNewItem->trigger();
-    TMDIChild* second = MainForm->SheetList[0];
-    TMDIChild* first = MainForm->SheetList[1];
+    TMDIChild* second = MainForm->SheetList()[0];
+    TMDIChild* first = MainForm->SheetList()[1];
     MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(first));
-    EXPECT_EQ(MainForm->ActiveSheet, second) << "edit commands act on the sheet last made";
+    EXPECT_EQ(MainForm->ActiveSheet(), second) << "edit commands act on the sheet last made";
     EXPECT_EQ(MainForm->Sheets.FindCurrentSheet(), first);
 }
 
@@ -363,9 +391,9 @@ TEST_F(MainFormTest, SheetCommandsDoNothingWithoutASheet) {
     EXPECT_EQ(MainForm->Sheets.FindCurrentSheet(), nullptr);
 
     MainForm->FileNewItem->trigger();
-    MainForm->ActiveSheet->Model().Modified = false;
+    MainForm->ActiveSheet()->Model().Modified = false;
     MainForm->SelectAllItem->trigger();
-    EXPECT_TRUE(MainForm->ActiveSheet->IsModified())
+    EXPECT_TRUE(MainForm->ActiveSheet()->IsModified())
         << "edit commands on a sheet mark the design changed";
 }
 
@@ -472,12 +500,12 @@ TEST_F(MainFormTest, WindowMenuListsAndArrangesTheSheets) {
         MainForm->FileNewItem->trigger();
     MainForm->UpdateWindowList();
     QStringList entries;
-    for (QAction* item : MainForm->Sheets.WindowListItems)
+    for (QAction* item : MainForm->Sheets.WindowListItems())
         entries << item->text();
     EXPECT_EQ(entries, QStringList({"&1 NONAME1", "&2 NONAME2", "&3 NONAME3"}));
-    EXPECT_TRUE(MainForm->Sheets.WindowListItems[2]->isChecked());
+    EXPECT_TRUE(MainForm->Sheets.WindowListItems()[2]->isChecked());
 
-    MainForm->Sheets.WindowListItems[0]->trigger();
+    MainForm->Sheets.WindowListItems()[0]->trigger();
     EXPECT_EQ(MainForm->Sheets.CurrentChild()->Sheet()->windowTitle(), "NONAME1");
 
     MainForm->WindowTileItem->trigger();
@@ -505,14 +533,14 @@ TEST_F(MainFormTest, ViewItemsToggleTheirMarksAndTheGrid) {
 
     MainForm->ShowGridItem->trigger();
     EXPECT_FALSE(MainForm->ShowGridItem->isChecked());
-    EXPECT_FALSE(MainForm->ActiveSheet->ShowGrid);
+    EXPECT_FALSE(MainForm->ActiveSheet()->ShowGrid);
     MainForm->ShowGridItem->trigger();
-    EXPECT_TRUE(MainForm->ActiveSheet->ShowGrid);
+    EXPECT_TRUE(MainForm->ActiveSheet()->ShowGrid);
 }
 
 TEST_F(MainFormTest, NotesAndMessageButtons) {
     MainForm->FileNewItem->trigger();
-    QTextEdit* notes = MainForm->ActiveSheet->NotesRichEdit;
+    QTextEdit* notes = MainForm->ActiveSheet()->NotesRichEdit;
     EXPECT_TRUE(notes->isVisible());
     MainForm->NotesButton->click();
     EXPECT_FALSE(MainForm->NotesButton->isChecked());
@@ -552,7 +580,7 @@ TEST_F(MainFormTest, ExitAsksOnlyWithUnsavedWork) {
 TEST_F(MainFormTest, SavedWorkExitsWithoutAQuestion) {
     ScriptedDialogRunner dialogs;
     MainForm->FileNewItem->trigger();
-    MainForm->ActiveSheet->Model().Modified = false;
+    MainForm->ActiveSheet()->Model().Modified = false;
     MainForm->close();
     EXPECT_FALSE(MainForm->isVisible());
     EXPECT_TRUE(dialogs.shown.empty());

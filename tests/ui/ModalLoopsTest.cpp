@@ -111,7 +111,7 @@ protected:
     void SetUp() override {
         MainFormTest::SetUp();
         MainForm->FileNewItem->trigger();
-        sheet = MainForm->ActiveSheet;
+        sheet = MainForm->ActiveSheet();
         ASSERT_NE(sheet, nullptr);
     }
     Component* Place(const std::string& type) {
@@ -200,7 +200,7 @@ TEST_F(ModalLoopsTest, FileDialogsAndTheReplaceQuestion) {
         ModalSteps steps({{"OpenDialog", Reject}});
         MainForm->FileOpenItem->trigger();
     }
-    EXPECT_EQ(MainForm->SheetList.size(), 1);
+    EXPECT_EQ(MainForm->SheetList().size(), 1);
 
     // Save pressed on the default text asks again; then a name that is taken is typed: the
     // question, No, and the name asked for again.

@@ -142,7 +142,7 @@ TEST(PalleteTest, SelectionGivesTheTypeName) {
 // A category is dragged like any entry: dropped, it is no type the factory knows.
 TEST_F(MainFormTest, ADraggedCategoryGivesTheFactorysMessages) {
     MainForm->FileNewItem->trigger();
-    TMDIChild* sheet = MainForm->ActiveSheet;
+    TMDIChild* sheet = MainForm->ActiveSheet();
     PalleteForm->show();
     QTreeWidget* tree = PalleteForm->ComponentTreeView;
     QTreeWidgetItem* algebra = tree->topLevelItem(0);
@@ -171,7 +171,7 @@ TEST_F(MainFormTest, ADraggedCategoryGivesTheFactorysMessages) {
 
 TEST_F(MainFormTest, ASheetAcceptsOnlyPaletteDrops) {
     MainForm->FileNewItem->trigger();
-    TMDIChild* sheet = MainForm->ActiveSheet;
+    TMDIChild* sheet = MainForm->ActiveSheet();
     EXPECT_TRUE(sheet->acceptDrops());
     // A drop that does not come from a palette tree is left alone.
     QMimeData data;

@@ -136,11 +136,11 @@ protected:
         MainForm->FileSaveAsItem->trigger();
         ASSERT_FALSE(sheet->IsModified()) << answers.shown.join(", ").toStdString();
         MainForm->FileCloseItem->trigger();
-        ASSERT_TRUE(MainForm->SheetList.isEmpty());
+        ASSERT_TRUE(MainForm->SheetList().isEmpty());
         answers.file = Q(dir.File(name));
         MainForm->FileOpenItem->trigger();
         EXPECT_EQ(answers.shown, QStringList({"SaveDialog", "OpenDialog"}));
-        sheet = MainForm->ActiveSheet;
+        sheet = MainForm->ActiveSheet();
         ASSERT_NE(sheet, nullptr);
     }
 
@@ -164,7 +164,7 @@ TEST_F(PlausibleActionsTest, TheResultViewsOutliveTheSheetTheyShow) {
     dialogs.Click("OKBtn"); // "Exit without saving?"
     MainForm->FileCloseItem->trigger();
     QApplication::processEvents();
-    ASSERT_TRUE(MainForm->SheetList.isEmpty());
+    ASSERT_TRUE(MainForm->SheetList().isEmpty());
     EXPECT_FALSE(MainForm->RunSpeedButton->isEnabled());
 
     // The names and values of the run are still there to pick.
@@ -218,7 +218,8 @@ TEST_F(PlausibleActionsTest, WireNamesTypedOrPastedReadBackAsSaved) {
     DrawSum();
     Wire* wires[] = {Model().Nets->FindWire("Wire1"), Model().Nets->FindWire("Wire2"),
                      Model().Nets->FindWire("Wire3")};
-    // Pasted text of several lines, an emptied edit, a name like a line of the design file.
+    // Pasted text of several lines, an emptied edit (refused: the dialog stays open and is
+    // cancelled), a name like a line of the design file.
     QGuiApplication::clipboard()->setText("total\nof both\r\nconstants");
     const std::function<void(QLineEdit&)> edits[] = {
         [](QLineEdit& e) {
@@ -233,12 +234,15 @@ TEST_F(PlausibleActionsTest, WireNamesTypedOrPastedReadBackAsSaved) {
             auto& dialog = static_cast<TWireNameDlg&>(d);
             edit(*dialog.WireNameEdit);
             dialog.OKBtn->click();
+            if (dialog.isVisible()) dialog.CancelBtn->click();
             return d.result();
         });
+        if (i == 1) dialogs.Answer(QDialog::Accepted);
         Click(sheet->WireLabelRect(*wires[i]).center());
     }
-    ASSERT_EQ(dialogs.shown.size(), 3u);
-    const std::vector<std::string> names = {"total", "", "**--NEW WIRE--start point, x"};
+    ASSERT_EQ(dialogs.shown.size(), 4u);
+    EXPECT_EQ(dialogs.shown[2].text, "A wire name cannot be empty.");
+    const std::vector<std::string> names = {"total", "Wire2", "**--NEW WIRE--start point, x"};
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(wires[i]->GetName(), names[i]);
     MainForm->RunSpeedButton->click();
@@ -252,7 +256,7 @@ TEST_F(PlausibleActionsTest, WireNamesTypedOrPastedReadBackAsSaved) {
     EXPECT_EQ(Model().Nets->Components.Count(), 4);
     MainForm->RunSpeedButton->click();
     EXPECT_EQ(WireValues(Model()), values);
-    EXPECT_EQ(dialogs.shown.size(), 3u) << "no message on the way";
+    EXPECT_EQ(dialogs.shown.size(), 4u) << "no message on the way";
 }
 
 TEST_F(PlausibleActionsTest, BrokenDesignsOpenRunSaveAndClose) {
@@ -276,7 +280,7 @@ TEST_F(PlausibleActionsTest, BrokenDesignsOpenRunSaveAndClose) {
             AnswerEverything answers(ok);
             answers.file = Q(design);
             MainForm->FileOpenItem->trigger();
-            ASSERT_NE(MainForm->ActiveSheet, nullptr);
+            ASSERT_NE(MainForm->ActiveSheet(), nullptr);
             const bool readWhole = answers.shown == QStringList{"OpenDialog"};
             MainForm->RunSpeedButton->click();
             PickEveryName();
@@ -293,9 +297,9 @@ TEST_F(PlausibleActionsTest, BrokenDesignsOpenRunSaveAndClose) {
             MainForm->CutItem->trigger();
             MainForm->RunSpeedButton->click();
             PickEveryName();
-            while (!MainForm->SheetList.isEmpty()) {
+            while (!MainForm->SheetList().isEmpty()) {
                 AnswerEverything close(true);
-                for (TMDIChild* open : MainForm->SheetList)
+                for (TMDIChild* open : MainForm->SheetList())
                     open->UsedAsSubcomponent = false;
                 MainForm->FileCloseItem->trigger();
             }
@@ -324,7 +328,7 @@ TEST_F(PlausibleActionsTest, EveryPaletteEntryDroppedRunSavedAndReopened) {
     MainForm->RunSpeedButton->click();
     PickEveryName();
     // The "New" entry opened its blank sheet; only the design's own stays.
-    for (TMDIChild* open : QList<TMDIChild*>(MainForm->SheetList))
+    for (TMDIChild* open : QList<TMDIChild*>(MainForm->SheetList()))
         if (open != sheet) MainForm->Sheets.FrameOf(open)->close();
     answers.shown.clear();
     SaveCloseOpen("everything.tnw");
@@ -341,7 +345,7 @@ TEST_F(PlausibleActionsTest, TheSameDesignOpenTwice) {
     TMDIChild* first = sheet;
     answers.file = Q(dir.File("twice.tnw"));
     MainForm->FileOpenItem->trigger();
-    TMDIChild* second = MainForm->ActiveSheet;
+    TMDIChild* second = MainForm->ActiveSheet();
     ASSERT_NE(second, first);
     MainForm->RunSpeedButton->click();
     const std::vector<std::string> values = WireValues(second->Model());
@@ -350,7 +354,7 @@ TEST_F(PlausibleActionsTest, TheSameDesignOpenTwice) {
     EXPECT_EQ(WireValues(first->Model()), values);
     EXPECT_EQ(ResultsForm->SourceNetList, first->Model().Nets);
     MainForm->FileCloseItem->trigger();
-    EXPECT_EQ(MainForm->SheetList, QList<TMDIChild*>{second});
+    EXPECT_EQ(MainForm->SheetList(), QList<TMDIChild*>{second});
     EXPECT_EQ(Pick("Wire3"), QStringList({"2", "2", "2", "2"}));
     MainForm->RunSpeedButton->click();
     EXPECT_EQ(ResultsForm->SourceNetList, second->Model().Nets);
@@ -367,7 +371,7 @@ TEST_F(PlausibleActionsTest, ASheetClosedWhileItsRubberBandIsOut) {
     // The dash timer's next ticks come and go after the window.
     QTest::qWait(450);
     EXPECT_TRUE(closing.isNull());
-    EXPECT_TRUE(MainForm->SheetList.isEmpty());
+    EXPECT_TRUE(MainForm->SheetList().isEmpty());
 }
 
 } // namespace

@@ -248,6 +248,20 @@ TEST_F(PrintingTest, TheSheetsAreaTakesTheWireLabelsIn) {
     EXPECT_NE(page.pixelColor(end), kUntouched);
 }
 
+// An instance label widened for a long type name is printed whole as well.
+TEST_F(PrintingTest, TheSheetsAreaTakesWideInstanceLabelsIn) {
+    Component* wide = Model().CreateInstance(60, 80, "PowerSpectrum", 1, "");
+    ASSERT_NE(wide, nullptr);
+    sheet->horizontalScrollBar()->setValue(20);
+    const QRect label = sheet->LabelRect(*wide);
+    const QRect picture = sheet->PictureRect(*wide);
+    ASSERT_LT(label.left(), picture.left());
+    ASSERT_GT(label.right(), picture.right());
+    const PrintRect area = PrintSource(*sheet, PrintScope::Sheet);
+    EXPECT_EQ(area.Left, label.left());
+    EXPECT_EQ(area.Right, label.right() + 1);
+}
+
 // An area two billion pixels wide prints at its own size, centred: only what lands on the page
 // is painted, so this takes no longer than a small sheet.
 TEST_F(PrintingTest, AHugeSheetPaintsOnlyWhatLandsOnThePage) {

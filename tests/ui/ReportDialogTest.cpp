@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -71,6 +72,48 @@ TEST_F(ReportingFormsTest, LongErrorTextWrapsInsideTheBox) {
     message->setText(QString("word ").repeated(30));
     EXPECT_GT(message->heightForWidth(273), message->fontMetrics().height() * 2);
     EXPECT_LE(message->heightForWidth(273), 110);
+}
+
+// The warning keeps its one line whole: the box widens to it, up to the screen's width, where
+// a path loses its middle.
+TEST_F(ReportingFormsTest, AWarningWidensToItsLineUpToTheScreen) {
+    const QString folder = "/home/user/designs/" + QString("deep/").repeated(8) + "Vhdl";
+    const int screen = WarningDlg->screen()->availableGeometry().width();
+    const QString cases[] = {
+        "Exit without saving?",
+        "VHDL model folder not found: " + folder,
+        "VHDL model folder not found: " + QString("/very/long").repeated(screen / 40),
+    };
+    for (const QString& line : cases) {
+        SCOPED_TRACE(line.left(60).toStdString());
+        QLabel* message = WarningDlg->Message;
+        message->setText(line);
+        WarningDlg->show();
+        const int needed = message->fontMetrics().horizontalAdvance(line);
+        const bool fits = needed + 40 < screen;
+        if (fits) {
+            EXPECT_EQ(message->text(), line);
+            EXPECT_GE(message->width(), needed);
+            EXPECT_GE(WarningDlg->width(), needed + 40);
+        } else {
+            EXPECT_TRUE(message->text().startsWith("VHDL model folder not found: /very/long"));
+            EXPECT_TRUE(message->text().endsWith("/very/long"));
+            EXPECT_TRUE(message->text().contains(QChar(0x2026)));
+            EXPECT_EQ(message->toolTip(), line);
+            EXPECT_LE(WarningDlg->frameGeometry().width(), screen);
+            EXPECT_GE(message->width(), message->fontMetrics().horizontalAdvance(message->text()));
+        }
+        EXPECT_FALSE(message->wordWrap());
+        EXPECT_EQ(WarningDlg->height(), 214);
+        EXPECT_GE(WarningDlg->width(), 313);
+        EXPECT_GE(WarningDlg->Bevel1->geometry().right(), message->geometry().right());
+        EXPECT_LT(WarningDlg->Bevel1->geometry().right(), WarningDlg->width());
+        // The buttons stay centred.
+        const int buttonsMiddle =
+            (WarningDlg->OKBtn->geometry().left() + WarningDlg->CancelBtn->geometry().right()) / 2;
+        EXPECT_NEAR(buttonsMiddle, WarningDlg->width() / 2, 1);
+        WarningDlg->hide();
+    }
 }
 
 // Presses a key in the modal dialog once its own loop shows it; closes it if the key did not.

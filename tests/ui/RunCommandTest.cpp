@@ -1,9 +1,11 @@
 #include "ScriptedDialogRunner.h"
 #include "SheetWindowFixture.h"
 
+#include "components/basic/Constant.h"
 #include "core/Report.h"
 #include "model/NetList.h"
 #include "model/Simulator.h"
+#include "support/TempDir.h"
 #include "ui/ChartFX.h"
 #include "ui/MatrixView.h"
 #include "ui/Message.h"
@@ -19,6 +21,7 @@
 #include <QTextEdit>
 #include <QWindow>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -70,7 +73,7 @@ TEST_F(RunTest, ARunLogsItsStepsAndShowsTheResultTable) {
     EXPECT_EQ(MessageForm->size(), QSize(450, 150));
     EXPECT_FALSE(NetListTextViewForm->isVisible());
     ASSERT_TRUE(ResultsForm->isVisible());
-    EXPECT_EQ(ResultsForm->windowTitle(), "Simulation Tables");
+    EXPECT_EQ(ResultsForm->windowTitle(), "Simulation Tables - NONAME1");
     EXPECT_TRUE(MainForm->ResultsButton->isEnabled());
     EXPECT_TRUE(MainForm->PlotButton->isEnabled());
     EXPECT_EQ(ScreenCursor(), Qt::ArrowCursor) << "the arrow again, though wire mode stays on";
@@ -150,7 +153,7 @@ TEST_F(SheetWindowTest, ALoopLogsEveryLineInOrderAndTheViewListsItsBody) {
     MainForm->FileOpenItem->trigger();
     TMDIChild* outer = nullptr;
     TMDIChild* body = nullptr;
-    for (TMDIChild* open : MainForm->SheetList) {
+    for (TMDIChild* open : MainForm->SheetList()) {
         if (open->UsedAsSubcomponent)
             body = open;
         else if (open->Model().InstanceCount > 0)
@@ -207,7 +210,7 @@ TEST_F(RunTest, ARunHandsThePlotWindowItsSimulator) {
     ASSERT_NE(MainForm->GetSimulator(), first);
     EXPECT_EQ(PlotForm1->SourceSimulator, MainForm->GetSimulator());
     EXPECT_TRUE(PlotForm1->isVisible());
-    EXPECT_EQ(PlotForm1->windowTitle(), "Simulation Plots");
+    EXPECT_EQ(PlotForm1->windowTitle(), "Simulation Plots - NONAME1");
 
     // A click on a name plots that wire's value of the run: one series per column.
     QListWidget* list = PlotForm1->NameListBox;
@@ -364,6 +367,80 @@ TEST_F(RunTest, AFailedRunLeavesTheViewsAlone) {
     EXPECT_EQ(lines, QStringList({"*******Simulation started**********",
                                   "**Pre-simulation pass complete**", "2 Wires in design:",
                                   "4 Instances in design", "Simulation pass failed"}));
+}
+
+// The views name the design whose run they show, so a run of one sheet is never taken for
+// another's: its file's name, or the caption of a sheet never saved.
+TEST_F(RunTest, TheViewsNameTheDesignOfTheRunTheyShow) {
+    MainForm->PlotItem->trigger();
+    TempDir dir;
+    ScriptedDialogRunner dialogs;
+    dialogs.ChooseFile(QString::fromStdString(dir.File("adder.tnw")));
+    MainForm->FileSaveAsItem->trigger();
+    ASSERT_TRUE(std::filesystem::exists(dir.File("adder.tnw")));
+    MainForm->RunSpeedButton->click();
+    EXPECT_EQ(ResultsForm->windowTitle(), "Simulation Tables - adder.tnw");
+    EXPECT_EQ(PlotForm1->windowTitle(), "Simulation Plots - adder.tnw");
+
+    // Another sheet in front, never run: the views still show the adder's run and say so.
+    TMDIChild* adder = sheet;
+    MainForm->FileNewItem->trigger();
+    sheet = MainForm->ActiveSheet();
+    ASSERT_NE(sheet, adder);
+    Component* k = Drop("Constant", QPoint(40, 40));
+    Component* shown = Drop("Output", QPoint(40, 160));
+    ASSERT_NE(WireByClicks(k, 0, shown, 0), nullptr);
+    EXPECT_EQ(ResultsForm->windowTitle(), "Simulation Tables - adder.tnw");
+    EXPECT_EQ(PlotForm1->windowTitle(), "Simulation Plots - adder.tnw");
+    EXPECT_EQ(ResultsForm->NameComboBox->count(), 3);
+
+    MainForm->RunSpeedButton->click();
+    EXPECT_EQ(ResultsForm->windowTitle(), "Simulation Tables - " + sheet->windowTitle());
+    EXPECT_EQ(PlotForm1->windowTitle(), "Simulation Plots - " + sheet->windowTitle());
+    EXPECT_EQ(sheet->windowTitle(), "NONAME2");
+
+    // A run that fails leaves the views holding no run, and they name none.
+    Model().Nets->Wires.Get(0)->Selected = true;
+    MainForm->CutItem->trigger();
+    dialogs.Answer(QDialog::Accepted);
+    MainForm->RunSpeedButton->click();
+    EXPECT_EQ(ResultsForm->SourceSimulator, nullptr);
+    EXPECT_EQ(ResultsForm->windowTitle(), "Matrix Viewer");
+    EXPECT_EQ(PlotForm1->windowTitle(), "Plot");
+}
+
+// A run that went on past errors answered Continue says so beside its date in both views; the
+// next run without errors does not.
+TEST_F(RunTest, TheDateLabelsNameTheErrorsTheRunWentOnPast) {
+    MainForm->PlotItem->trigger();
+    // Sizes that do not add: 2 x 2 and 1 x 2.
+    auto* second = dynamic_cast<ConstantComp*>(k2);
+    ASSERT_NE(second, nullptr);
+    second->ValueRows = 1;
+    second->FillOnes();
+    ScriptedDialogRunner dialogs;
+    dialogs.Click("OKBtn").Click("OKBtn");
+    MainForm->RunSpeedButton->click();
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].text, "Add Real Matrix sizes do not match");
+    const QStringList lines = LogLines();
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines.mid(lines.size() - 2),
+              QStringList(
+                  {"Continued after 2 errors; results may not be valid.", "Simulation complete"}));
+    for (const QLabel* date : {ResultsForm->DateLabel, PlotForm1->DateLabel}) {
+        EXPECT_TRUE(date->text().endsWith("  (Continued after 2 errors)"))
+            << date->text().toStdString();
+        EXPECT_GT(date->text().size(), QString("  (Continued after 2 errors)").size());
+    }
+
+    second->ValueRows = 2;
+    second->FillOnes();
+    MainForm->RunSpeedButton->click();
+    EXPECT_EQ(LogLines().back(), "Simulation complete");
+    EXPECT_EQ(LogLines()[LogLines().size() - 2], "4 Instances in design");
+    for (const QLabel* date : {ResultsForm->DateLabel, PlotForm1->DateLabel})
+        EXPECT_FALSE(date->text().contains("Continued")) << date->text().toStdString();
 }
 
 } // namespace

@@ -59,7 +59,7 @@ protected:
         MainForm->FileOpenItem->trigger();
         ForLoopComp* loop = nullptr;
         TMDIChild* outer = nullptr;
-        for (TMDIChild* sheet : MainForm->SheetList)
+        for (TMDIChild* sheet : MainForm->SheetList())
             for (Component* c : sheet->Model().Nets->Components)
                 if (c->ModelName == "ForLoop") {
                     loop = dynamic_cast<ForLoopComp*>(c);
@@ -76,39 +76,47 @@ protected:
     ScriptedDialogRunner dialogs;
 };
 
-TEST_F(RunProgressTest, StopEndsALongLoopAsCancelDoes) {
+TEST_F(RunProgressTest, StopEndsALongLoopAsCancelDoesAndTheLogSaysItWasStopped) {
     ASSERT_NO_FATAL_FAILURE(OpenEndlessLoop());
     const ProgressDelays fast(0ms, 0ms);
-    // What the dialog showed when the user pressed Stop.
-    QString shown;
-    int looks = 0;
-    std::function<void()> pressStop = [&] {
-        auto* dialog = MainForm->findChild<QProgressDialog*>("RunProgressDlg");
-        // Some turns go by first, as they would while the user reaches for the button.
-        if (!dialog || !dialog->isVisible() || ++looks < 20) {
-            QTimer::singleShot(0, MainForm, pressStop);
-            return;
-        }
-        shown = dialog->labelText();
-        EXPECT_TRUE(dialog->isModal());
-        auto* stop = dialog->findChild<QPushButton*>();
-        ASSERT_NE(stop, nullptr);
-        EXPECT_EQ(stop->text(), "Stop");
-        stop->click();
-    };
-    QTimer::singleShot(0, MainForm, pressStop);
-    const std::size_t before = dialogs.shown.size();
-    QElapsedTimer clock;
-    clock.start();
-    MainForm->CurrentSheetItem->trigger();
-    EXPECT_LT(clock.elapsed(), 20000);
-    EXPECT_TRUE(shown.contains("Simulation pass")) << shown.toStdString();
-    EXPECT_EQ(dialogs.shown.size(), before) << "no message after Stop";
-    ASSERT_FALSE(LogLines().isEmpty());
-    EXPECT_EQ(LogLines().back(), "Simulation pass failed");
-    EXPECT_EQ(MainForm->findChild<QProgressDialog*>("RunProgressDlg"), nullptr)
-        << "the dialog goes with the run";
-    EXPECT_FALSE(RunState::Aborted());
+    // The Stop button, and Escape, which closes the dialog as Stop does.
+    for (const bool escape : {false, true}) {
+        // What the dialog showed when the user pressed Stop.
+        QString shown;
+        int looks = 0;
+        std::function<void()> pressStop = [&] {
+            auto* dialog = MainForm->findChild<QProgressDialog*>("RunProgressDlg");
+            // Some turns go by first, as they would while the user reaches for the button.
+            if (!dialog || !dialog->isVisible() || ++looks < 20) {
+                QTimer::singleShot(0, MainForm, pressStop);
+                return;
+            }
+            shown = dialog->labelText();
+            EXPECT_TRUE(dialog->isModal());
+            auto* stop = dialog->findChild<QPushButton*>();
+            ASSERT_NE(stop, nullptr);
+            EXPECT_EQ(stop->text(), "Stop");
+            if (escape)
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            else
+                stop->click();
+        };
+        QTimer::singleShot(0, MainForm, pressStop);
+        const std::size_t before = dialogs.shown.size();
+        QElapsedTimer clock;
+        clock.start();
+        MainForm->CurrentSheetItem->trigger();
+        EXPECT_LT(clock.elapsed(), 20000) << escape;
+        EXPECT_TRUE(shown.contains("Simulation pass")) << shown.toStdString();
+        EXPECT_EQ(dialogs.shown.size(), before) << "no message after Stop";
+        ASSERT_FALSE(LogLines().isEmpty());
+        EXPECT_EQ(LogLines().back(), "Simulation stopped") << escape;
+        EXPECT_FALSE(LogLines().contains("Simulation pass failed")) << escape;
+        EXPECT_EQ(MainForm->findChild<QProgressDialog*>("RunProgressDlg"), nullptr)
+            << "the dialog goes with the run";
+        EXPECT_FALSE(RunState::Aborted());
+        EXPECT_FALSE(RunState::Stopped());
+    }
 }
 
 // The progress dialog lets the windows take events from inside the run: what would edit a
@@ -116,7 +124,7 @@ TEST_F(RunProgressTest, StopEndsALongLoopAsCancelDoes) {
 TEST_F(RunProgressTest, WhileARunGoesOnEditsAndCommandsAreRefused) {
     ASSERT_NO_FATAL_FAILURE(OpenEndlessLoop());
     const ProgressDelays fast(0ms, 0ms);
-    TMDIChild* outer = MainForm->ActiveSheet;
+    TMDIChild* outer = MainForm->ActiveSheet();
     ASSERT_NE(outer, nullptr);
     Component* constant = nullptr;
     for (Component* c : outer->Model().Nets->Components)
@@ -124,7 +132,7 @@ TEST_F(RunProgressTest, WhileARunGoesOnEditsAndCommandsAreRefused) {
     ASSERT_NE(constant, nullptr);
     MainForm->PropertySpeedButton->click();
     const QPoint onConstant = outer->PictureRect(*constant).center();
-    const auto sheets = MainForm->SheetList.size();
+    const auto sheets = MainForm->SheetList().size();
     const int instances = outer->Model().InstanceCount;
     const std::size_t dialogsBefore = dialogs.shown.size();
 
@@ -152,7 +160,7 @@ TEST_F(RunProgressTest, WhileARunGoesOnEditsAndCommandsAreRefused) {
         }
         for (const auto& [what, act] : attempts) {
             act();
-            EXPECT_EQ(MainForm->SheetList.size(), sheets) << what;
+            EXPECT_EQ(MainForm->SheetList().size(), sheets) << what;
             EXPECT_EQ(outer->Model().InstanceCount, instances) << what;
             EXPECT_FALSE(constant->Selected) << what;
             EXPECT_EQ(dialogs.shown.size(), dialogsBefore) << what;
@@ -170,7 +178,7 @@ TEST_F(RunProgressTest, WhileARunGoesOnEditsAndCommandsAreRefused) {
     MainForm->SelectAllItem->trigger();
     EXPECT_TRUE(constant->Selected);
     MainForm->FileNewItem->trigger();
-    EXPECT_EQ(MainForm->SheetList.size(), sheets + 1);
+    EXPECT_EQ(MainForm->SheetList().size(), sheets + 1);
 }
 
 // Counts the progress dialogs made as children of the watched window.

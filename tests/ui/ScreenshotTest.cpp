@@ -23,7 +23,7 @@ TEST_F(MainFormTest, ScreenshotOfTheMainWindow) {
     EXPECT_TRUE(shot.save("/tmp/mainwindow.png"));
     // The sheet is drawn white inside the area.
     const QImage image = shot.toImage();
-    QWidget* sheet = MainForm->ActiveSheet.data();
+    QWidget* sheet = MainForm->ActiveSheet();
     const QPoint inside = sheet->mapTo(MainForm, QPoint(350, 80));
     EXPECT_EQ(image.pixelColor(inside), QColor(Qt::white));
 }

@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         MainFormTest::SetUp();
         MainForm->FileNewItem->trigger();
-        sheet = MainForm->ActiveSheet;
+        sheet = MainForm->ActiveSheet();
         ASSERT_NE(sheet, nullptr);
     }
 

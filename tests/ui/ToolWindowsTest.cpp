@@ -5,6 +5,7 @@
 #include "ScriptedDialogRunner.h"
 #include "SheetWindowFixture.h"
 
+#include "hdl/forms/TextEditor.h"
 #include "ui/AnalogPallete.h"
 #include "ui/DSPPallete.h"
 #include "ui/DigitalPallete.h"
@@ -12,6 +13,7 @@
 #include "ui/Message.h"
 #include "ui/NetListTextView.h"
 #include "ui/Plotter.h"
+#include "ui/PropertiesDispatch.h"
 #include "ui/ToolWindows.h"
 
 #include <QAction>
@@ -37,7 +39,7 @@ protected:
         MainForm->resize(1100, 760);
         QApplication::processEvents();
         MainForm->FileNewItem->trigger();
-        sheet = MainForm->ActiveSheet;
+        sheet = MainForm->ActiveSheet();
         ASSERT_NE(sheet, nullptr);
         area = WorkAreaOf(*MessageForm);
         ASSERT_FALSE(area.isEmpty());
@@ -78,6 +80,24 @@ TEST_F(ToolWindowsTest, TheViewsOpenInsideTheWorkAreaAndKeepWhereTheUserPutsThem
     for (int i = 0; i < Views().size(); ++i)
         EXPECT_EQ(Views()[i]->pos(), placed[i]) << Views()[i]->objectName().toStdString();
     EXPECT_EQ(MessageForm->size(), QSize(500, 170));
+}
+
+TEST_F(ToolWindowsTest, TheTextEditorOpensInsideTheWorkAreaAndKeepsWhereTheUserPutsIt) {
+    TTextEditorForm* editor = FamilyForm<TTextEditorForm>();
+    ASSERT_NE(editor, nullptr);
+    MainForm->TextEditItem->trigger();
+    ASSERT_TRUE(editor->isVisible());
+    QApplication::processEvents();
+    EXPECT_TRUE(area.contains(editor->frameGeometry()));
+    EXPECT_EQ(editor->frameGeometry().topLeft(), area.topLeft() + QPoint(64, 64));
+
+    // Moved and closed by the user, it opens there again.
+    editor->move(editor->pos() + QPoint(90, 30));
+    const QPoint placed = editor->pos();
+    editor->close();
+    MainForm->TextEditItem->trigger();
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->pos(), placed);
 }
 
 TEST_F(ToolWindowsTest, APaletteDropOnAToolWindowReachesTheSheetBelowOrIsRefused) {

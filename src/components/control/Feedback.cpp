@@ -168,8 +168,17 @@ int FeedbackComp::WriteData(const std::string& fileName) {
 }
 
 int FeedbackComp::ReadData(const std::string& fileName) {
-    // The current values become ones before the initial value is read.
-    return ReadHeldData(fileName, Initial, ValueRows, ValueCols, *this, [this] { ResetValues(); });
+    // The current values become ones before the initial value is read, and so does the initial
+    // value about to be read: a file that does not read leaves it of the size the setup file
+    // gave, which is the size saved with it.
+    return ReadHeldData(fileName, Initial, ValueRows, ValueCols, *this, [this] {
+        ResetValues();
+        HeldValues ones = HeldOnes(ValueRows, ValueCols);
+        ForEachType([&](auto tag) {
+            using M = typename decltype(tag)::Type;
+            if (FlagsSelect<M>(*this)) Initial.Take(ones.Of<M>());
+        });
+    });
 }
 
 // ---- The relaxation

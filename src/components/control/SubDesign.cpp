@@ -65,11 +65,10 @@ RealDouble SubDesignComp::EvaluateRealDouble(int outPin, Wire*, Wire*, Wire*, Wi
     return Read<RealDouble>(outPin);
 }
 
-bool SubDesignComp::PropagateSize(int outPin, Wire*, Wire*, Wire*, Wire*, Wire*) {
-    if (const Wire* w = ReportedWire(outPin - 1)) {
-        SetOutPinRows(outPin - 1, w->Rows);
-        SetOutPinCols(outPin - 1, w->Cols);
-    }
+bool SubDesignComp::PropagateSize(int, Wire*, Wire*, Wire*, Wire*, Wire*) {
+    // The body wire's size is reported as it is asked for and never kept in the pin: a later
+    // run whose body does not run gives zeros of the pin's own size, as a fresh design does,
+    // not of the size an earlier body run left.
     return true;
 }
 

@@ -7,8 +7,16 @@
 #include "ui/PropertiesDispatch.h"
 #include "ui/ShellContext.h"
 #include "ui/TextTools.h"
+#include "ui/ToolWindows.h"
 
 namespace tnw {
+
+namespace {
+
+// From the work area's top-left corner, clear of the run's views.
+constexpr QPoint kTextEditorOpening(64, 64);
+
+} // namespace
 
 FamilyDialogs HdlForms() {
     FamilyDialogs family;
@@ -16,7 +24,11 @@ FamilyDialogs HdlForms() {
     family.Created = [](ShellContext& shell) {
         // The start directory kept whole, not the main window's shortened copy.
         const auto startDirectory = [&shell] { return shell.StartDirectory(); };
-        FamilyForm<TTextEditorForm>()->PrinterSource = shell.Printer;
+        TTextEditorForm* editor = FamilyForm<TTextEditorForm>();
+        editor->PrinterSource = shell.Printer;
+        // It opens inside the main window's work area, as the run's views do, but stays a
+        // window of its own.
+        if (shell.ToolOwner) OpenInWorkAreaOf(*editor, *shell.ToolOwner, kTextEditorOpening);
         TCompEditorDlg* viewer = FamilyForm<TCompEditorDlg>();
         viewer->PrinterSource = shell.Printer;
         viewer->StartDirectorySource = startDirectory;

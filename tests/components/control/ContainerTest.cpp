@@ -103,7 +103,8 @@ TYPED_TEST(UserOutputs, ReadTheBodyWireWhenAskedInTheTypeAsked) {
 
     EXPECT_EQ(OutSize(user), "3x2");
     EXPECT_TRUE(user.PropagateSize(1, nullptr, nullptr, nullptr, nullptr, nullptr));
-    EXPECT_EQ(user.OutPins[0].Rows, 3);
+    // Reported, not kept: the pin keeps its own size.
+    EXPECT_EQ(user.OutPins[0].Rows, 2);
     EXPECT_EQ(Text(Evaluate<M>(user, 1, {})), Expect<M>(3, 2, {1, 2, 3, 4, 5, 6}));
     // A later value of the wire is what the next evaluation reads.
     fed->Set<M>(Mat<M>(3, 2, {6, 5, 4, 3, 2, 1}));
@@ -112,8 +113,9 @@ TYPED_TEST(UserOutputs, ReadTheBodyWireWhenAskedInTheTypeAsked) {
     // Output 2 has no body Output; output 1's Output loses its wire: the pin's own size, zeros.
     EXPECT_EQ(Text(Evaluate<M>(user, 2, {})), Text(M(2, 2)));
     output->SetInWire(0, nullptr);
-    EXPECT_EQ(OutSize(user), "3x2"); // as the last propagation left it
-    EXPECT_EQ(Text(Evaluate<M>(user, 1, {})), Text(M(3, 2)));
+    // Nothing the wire held before is kept: as a container read fresh.
+    EXPECT_EQ(OutSize(user), "2x2");
+    EXPECT_EQ(Text(Evaluate<M>(user, 1, {})), Text(M(2, 2)));
     EXPECT_TRUE(rec.messages.empty());
 }
 

@@ -3,11 +3,13 @@
 #include "components/control/FileIO.h"
 #include "model/Factory.h"
 #include "model/RunCommand.h"
+#include "model/Simulator.h"
 #include "support/KindTestSupport.h"
 #include "support/NetBuilder.h"
 #include "support/RunDesign.h"
 #include "support/SheetFixture.h"
 #include "support/TempDir.h"
+#include "support/WireValues.h"
 
 #include <sys/stat.h>
 
@@ -216,6 +218,38 @@ TEST_F(FileRunTest, AMalformedFileEndsTheRun) {
     TempDir::Write(in->FileName, "1\t2\t\r\n");
     EXPECT_TRUE(RunSheet(ws, sheet));
     EXPECT_TRUE(rec.Errors().empty());
+}
+
+// A FileIn whose file was removed since the last run: Continue keeps the values it read then,
+// and the run says it went on past an error before it completes.
+TEST_F(FileRunTest, AFileRemovedSinceTheLastRunLeavesARunThatSaysItWentOnPastAnError) {
+    Component* in = sheet.DropInstance(0, 0, "FileIn");
+    Component* out = sheet.DropInstance(0, 100, "Output");
+    ASSERT_NE(in, nullptr);
+    ASSERT_NE(out, nullptr);
+    Connect(in, out);
+    in->FileName = dir.Put("m.dat", "1\t2\t\r\n");
+    const auto lastLines = [this] {
+        std::vector<std::string> lines;
+        for (const std::string& m : rec.messages)
+            if (m.rfind("log: Solving", 0) != 0) lines.push_back(m);
+        return std::vector<std::string>(lines.end() - 2, lines.end());
+    };
+    ASSERT_TRUE(RunSheet(ws, sheet));
+    EXPECT_EQ(lastLines(),
+              (std::vector<std::string>{"log: 2 Instances in design", "log: Simulation complete"}));
+    const std::vector<std::string> read = WireValues(sheet);
+
+    std::filesystem::remove(in->FileName);
+    rec.Clear();
+    ASSERT_TRUE(RunSheet(ws, sheet));
+    EXPECT_EQ(rec.Errors(), std::vector<std::string>{"error: Cannot open data file for read: " +
+                                                     in->FileName + " (X1)"});
+    EXPECT_EQ(lastLines(),
+              (std::vector<std::string>{"log: Continued after 1 error; results may not be valid.",
+                                        "log: Simulation complete"}));
+    EXPECT_EQ(WireValues(sheet), read);
+    EXPECT_EQ(ws.GetSimulator()->GetContinuedErrors(), 1);
 }
 
 // A case input of another size than Case0 is passed on whole in the long and complex types.

@@ -3,8 +3,11 @@
 #include "components/control/LoopVar.h"
 #include "core/Report.h"
 #include "model/RunCommand.h"
+#include "model/Simulator.h"
 #include "model/Wire.h"
 #include "support/RecordingHost.h"
+#include "support/RunAsSaved.h"
+#include "support/SheetEdits.h"
 #include "support/SubDesignFixture.h"
 #include "support/WireLooks.h"
 #include "support/WireValues.h"
@@ -146,7 +149,7 @@ struct TurnRecorder : RunState::ProgressSink {
         steps.push_back(std::string(what) + " " + std::to_string(count));
         if (each) rows.push_back(each->CurrentRow);
         // What the progress dialog's Stop does.
-        if (static_cast<int>(steps.size()) == stopAt) RunState::Abort();
+        if (static_cast<int>(steps.size()) == stopAt) RunState::Stop();
     }
     ForEachComp* each = nullptr;
     int stopAt = 0;
@@ -177,14 +180,6 @@ TEST_F(LoopRunTest, ACounterThatCannotPassItsEndRunsOnceAndAnEndBelowTheStartNev
         EXPECT_EQ(Value(design, "total"), c.total) << c.setup;
     }
     EXPECT_TRUE(rec.Errors().empty());
-}
-
-// A wire drawn from the first output of one instance to input pin toPin of another.
-Wire* Draw(SheetModel& sheet, Component* from, Component* to, int toPin, const std::string& name) {
-    const SheetPoint out = from->GetOutPinPosition(0);
-    const SheetPoint in = to->GetInPinPosition(toPin);
-    return sheet.CreateWire(from->X + out.X, from->Y + out.Y, to->X + in.X, to->Y + in.Y, from, to,
-                            name, sheet.NextWireNumber());
 }
 
 Component* DropConstant(SheetModel& sheet, int x, int y, double value) {
@@ -294,13 +289,52 @@ TEST_F(LoopRunTest, ALoopWhoseBodyDoesNotRunThisTimeHoldsZerosNotTheLastRunsResu
     loop->StartCount = 5;
     loop->MaxCount = 1;
     ASSERT_TRUE(RunSheet(ws, design));
-    EXPECT_EQ(Value(design, "total"), "total real double\n0\t\r\n");
+    // Zeros of the pin's own size, not of the size the last run's body gave.
+    EXPECT_EQ(Value(design, "total"), "total real double\n0\t0\t\r\n0\t0\t\r\n");
     // Running again, it gives what its body computes once more.
     loop->StartCount = 1;
     loop->MaxCount = 3;
     ASSERT_TRUE(RunSheet(ws, design));
     EXPECT_EQ(Value(design, "total"), ran);
     EXPECT_TRUE(rec.Errors().empty());
+}
+
+// Nothing of a body run of an earlier run decides a size in a later one: a loop run, edited so
+// that its body no longer runs (or runs over another input), and run again gives what the same
+// design saved and opened fresh gives.
+TEST_F(LoopRunTest, ALoopRunAfterAnEditGivesWhatTheSavedDesignGives) {
+    const struct {
+        const char* design;
+        std::function<void(SheetModel&)> edit;
+        std::vector<std::string> expected;
+    } cases[] = {
+        // |3 + 4i| below 10: the body ran; a 3 x 2 start of 20 stops it.
+        {"while_modulus.tnw",
+         [](SheetModel& s) { ResizeInEditor(*s.FindInstanceByNumber(1), "3", "2", "20+i0"); },
+         {"limit complex double\n0+i0\t0+i0\t\r\n0+i0\t0+i0\t\r\n",
+          "s complex double\n0+i0\t0+i0\t\r\n0+i0\t0+i0\t\r\n"}},
+        {"for_accumulate.tnw",
+         [](SheetModel& s) {
+             auto* loop = dynamic_cast<ForLoopComp*>(s.FindInstanceByNumber(2));
+             ASSERT_NE(loop, nullptr);
+             loop->StartCount = 5;
+             loop->MaxCount = 1;
+         },
+         {"total real double\n0\t0\t\r\n0\t0\t\r\n"}},
+        {"foreach_complex.tnw",
+         [](SheetModel& s) { ResizeInEditor(*s.FindInstanceByNumber(1), "1", "2"); },
+         {"result complex long\n2+i4\t6+i8\t\r\n"}},
+    };
+    for (const auto& c : cases) {
+        SheetModel& design = *Open(c.design).Sheet;
+        ASSERT_TRUE(RunSheet(ws, design)) << c.design;
+        c.edit(design);
+        const std::vector<std::string> fresh =
+            ExpectRunsAsSaved(ws, design, dir.File(std::string("edited_") + c.design), c.design);
+        for (const std::string& value : c.expected)
+            EXPECT_NE(std::find(fresh.begin(), fresh.end(), value), fresh.end())
+                << c.design << ": " << value;
+    }
 }
 
 // A body's wires are drawn again after its runs only where that changes them: whatever was
@@ -351,12 +385,34 @@ TEST_F(LoopRunTest, AStopDuringALoopEndsItAtThatTurn) {
         EXPECT_FALSE(RunSheet(ws, design)) << c.design;
         EXPECT_EQ(turns.steps.size(), 3u) << c.design;
         EXPECT_EQ(turns.steps.back(), c.what);
+        EXPECT_EQ(rec.messages.back(), "log: Simulation stopped") << c.design;
     }
     SheetModel& design = *Open("foreach_complex.tnw").Sheet;
     TurnRecorder turns;
     turns.stopAt = 2;
     EXPECT_FALSE(RunSheet(ws, design));
     EXPECT_EQ(turns.steps, (std::vector<std::string>{"ForEach 1", "ForEach 2"}));
+    EXPECT_EQ(rec.messages.back(), "log: Simulation stopped");
+}
+
+// Errors answered Continue in the body runs of a loop count for the run that holds them.
+TEST_F(LoopRunTest, ErrorsContinuedInTheBodyRunsCountForTheWholeRun) {
+    host.message = true;
+    SheetModel& design = *Open("for_cancel.tnw").Sheet;
+    rec.Clear();
+    ASSERT_TRUE(RunSheet(ws, design));
+    const int errors = rec.errorCount;
+    // Two in each of the five body runs.
+    EXPECT_EQ(errors, 10);
+    std::vector<std::string> lines;
+    for (const std::string& m : rec.messages)
+        if (m.rfind("log: Solving", 0) != 0) lines.push_back(m);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+              (std::vector<std::string>{"log: **Subdesign Simulation complete**",
+                                        "log: Continued after 10 errors; results may not be valid.",
+                                        "log: Simulation complete"}));
+    EXPECT_EQ(host.resultsSimulator->GetContinuedErrors(), errors);
 }
 
 TEST_F(LoopRunTest, AWhileLoopRunsWhileItsConditionHolds) {

@@ -218,7 +218,7 @@ TEST_F(ConnectToDlgSheetTest, OnASheetWithoutWiresNoNamesAreListedAndOKBindsNoth
     rec->Clear();
 
     MainForm->FileNewItem->trigger();
-    sheet = MainForm->ActiveSheet;
+    sheet = MainForm->ActiveSheet();
     auto* to = dynamic_cast<ConnectToComp*>(Drop("ConnectTo", QPoint(40, 60)));
     ASSERT_NE(to, nullptr);
     to->NetName = "Wire3";

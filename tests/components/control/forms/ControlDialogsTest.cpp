@@ -134,9 +134,9 @@ protected:
             return dlg.result();
         };
     }
-    TMDIChild* Newest() const { return MainForm->SheetList.front(); }
+    TMDIChild* Newest() const { return MainForm->SheetList().front(); }
     bool StillActive() const {
-        return MainForm->ActiveSheet == sheet &&
+        return MainForm->ActiveSheet() == sheet &&
                MainForm->MdiArea->currentSubWindow() == MainForm->Sheets.FrameOf(sheet);
     }
 
@@ -161,7 +161,7 @@ TEST_F(SubDesignWindowTest, ANewComponentDroppedAsksItsCountsWhicheverButtonClos
     EXPECT_EQ(blank->GetNumInputs(), 2);
     EXPECT_EQ(blank->GetNumOutputs(), 1);
     // Its blank sheet has a minimised window; the sheet dropped on keeps the commands.
-    ASSERT_EQ(MainForm->SheetList.size(), 2);
+    ASSERT_EQ(MainForm->SheetList().size(), 2);
     EXPECT_EQ(Newest()->windowTitle(), "X1");
     EXPECT_TRUE(MainForm->Sheets.FrameOf(Newest())->isMinimized());
     EXPECT_TRUE(StillActive());
@@ -170,7 +170,7 @@ TEST_F(SubDesignWindowTest, ANewComponentDroppedAsksItsCountsWhicheverButtonClos
     dialogs.Then(Counts("two", "1"));
     EXPECT_EQ(Drop("New", QPoint(140, 80)), nullptr);
     EXPECT_EQ(Errors(), std::vector<std::string>{"conversion: 'two' is not a valid whole number"});
-    EXPECT_EQ(MainForm->SheetList.size(), 2);
+    EXPECT_EQ(MainForm->SheetList().size(), 2);
     EXPECT_EQ(Model().InstanceCount, 1);
 
     // Replace asks the same.
@@ -184,7 +184,7 @@ TEST_F(SubDesignWindowTest, ANewComponentDroppedAsksItsCountsWhicheverButtonClos
     EXPECT_EQ(dialogs.shown.back().objectName, "NewCompDlg");
     EXPECT_EQ(Model().FindInstanceByNumber(1), nullptr);
     ASSERT_NE(Model().FindInstanceByNumber(2), nullptr);
-    EXPECT_EQ(MainForm->SheetList.size(), 3);
+    EXPECT_EQ(MainForm->SheetList().size(), 3);
     EXPECT_TRUE(StillActive());
     EXPECT_TRUE(Errors().empty());
 
@@ -200,7 +200,7 @@ TEST_F(SubDesignWindowTest, AUserDroppedAsksForItsBodyAndItsPropertiesRestoreIt)
     dialogs.Answer(QDialog::Rejected);
     EXPECT_EQ(Drop("User", QPoint(40, 80)), nullptr);
     EXPECT_EQ(dialogs.shown.back().objectName, "OpenDialog");
-    EXPECT_EQ(MainForm->SheetList.size(), 1);
+    EXPECT_EQ(MainForm->SheetList().size(), 1);
     EXPECT_EQ(Errors(), std::vector<std::string>{"error: New Instance cannot be created."});
     rec->Clear();
 
@@ -221,8 +221,8 @@ TEST_F(SubDesignWindowTest, AUserDroppedAsksForItsBodyAndItsPropertiesRestoreIt)
     // A second design whose body sheet bears the same caption, newer than this one.
     dialogs.ChooseFile(File("pin_order.tnw"));
     MainForm->FileOpenItem->trigger();
-    ASSERT_EQ(MainForm->SheetList.size(), 4);
-    TMDIChild* other = MainForm->SheetList.front();
+    ASSERT_EQ(MainForm->SheetList().size(), 4);
+    TMDIChild* other = MainForm->SheetList().front();
     ASSERT_EQ(other->windowTitle(), "X3");
     body->setWindowTitle("X3");
     // The properties of a "User" follow its link, whatever the captions say.
@@ -243,7 +243,8 @@ TEST_F(SubDesignWindowTest, ABodyRunShowsItselfInTheRunsWindows) {
                                         [&](const QString& title) { captions << title; });
     MainForm->RunSpeedButton->click();
     QObject::disconnect(watch);
-    EXPECT_EQ(captions, QStringList({"Subdesign simulation Tables", "Simulation Tables"}));
+    EXPECT_EQ(captions,
+              QStringList({"Subdesign simulation Tables", "Simulation Tables - pin_order.tnw"}));
     EXPECT_TRUE(MessageForm->isVisible());
     EXPECT_NE(std::find(rec->messages.begin(), rec->messages.end(),
                         "log: **Subdesign Simulation complete**"),
@@ -259,11 +260,11 @@ TEST_F(SubDesignWindowTest, ABodyThatFailsLeavesNoWindow) {
     dialogs.ChooseFile(File("failed_body.tnw"));
     MainForm->FileOpenItem->trigger();
     EXPECT_EQ(Errors().front(), "error: Cannot open Database file for read");
-    ASSERT_EQ(MainForm->SheetList.size(), 2);
+    ASSERT_EQ(MainForm->SheetList().size(), 2);
     EXPECT_EQ(MainForm->MdiArea->subWindowList().size(), 2);
-    EXPECT_EQ(MainForm->ActiveSheet, MainForm->SheetList.front());
+    EXPECT_EQ(MainForm->ActiveSheet(), MainForm->SheetList().front());
     // Read in part: Save asks for a name.
-    EXPECT_FALSE(MainForm->ActiveSheet->Model().HasDesignFile);
+    EXPECT_FALSE(MainForm->ActiveSheet()->Model().HasDesignFile);
 }
 
 } // namespace

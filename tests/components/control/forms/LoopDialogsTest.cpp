@@ -127,7 +127,7 @@ TEST_F(LoopWindowTest, ShowLoopRestoresTheBodyAndKeepsTheDialogOpen) {
         ScriptedDialogRunner dialogs;
         dialogs.ChooseFile(QString::fromStdString(dir.File(c.design)));
         MainForm->FileOpenItem->trigger();
-        TMDIChild* design = MainForm->ActiveSheet;
+        TMDIChild* design = MainForm->ActiveSheet();
         ASSERT_NE(design, nullptr) << c.design;
         Component* loop = design->Model().FindInstanceByNumber(c.instance);
         ASSERT_NE(loop, nullptr) << c.design;
