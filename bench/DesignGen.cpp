@@ -253,6 +253,28 @@ std::string WriteForLoopAdder(const std::string& directory, int iterations) {
                        {{start, forLoop, 1}, {forLoop, out, 1}});
 }
 
+std::string WriteForLoopCounter(const std::string& directory, int iterations) {
+    std::vector<Instance> body;
+    const int in = MakePort(body, "Input", 0, 0, 1, 1, 1);
+    const int var = Make(body, "LoopVar", "LoopVar", 200, 0, 0, 1).Number;
+    const int add = Make(body, "+", "Adder", 100, 100, 2, 1).Number;
+    const int result = MakePort(body, "Output", 100, 200, 1, 1, 1);
+    const std::string bodyFile = WriteDesign(directory, "counter_body", body,
+                                             {{in, add, 1}, {var, add, 2}, {add, result, 1}});
+
+    std::vector<Instance> all;
+    const int start = MakeConstant(all, 0, 0, 1, 1);
+    all.back().Data = "100\t\r\n";
+    Instance& loop = Make(all, "ForLoop", "For", 200, 0, 1, 1);
+    loop.BodyFile = std::filesystem::path(bodyFile).filename().string();
+    loop.Setup = {
+        {"Start Count", "1"}, {"Max Count", std::to_string(iterations)}, {"Count Delta", "1"}};
+    const int forLoop = loop.Number;
+    const int out = Make(all, "Output", "Output", 400, 0, 1, 0).Number;
+    return WriteDesign(directory, "counter" + std::to_string(iterations), all,
+                       {{start, forLoop, 1}, {forLoop, out, 1}});
+}
+
 std::string WriteFeedbackAdder(const std::string& directory, int rows, int cols) {
     std::vector<Instance> all;
     const int k = MakeConstant(all, 0, 0, rows, cols);

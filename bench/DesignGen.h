@@ -23,6 +23,10 @@ std::string WriteSubDesignAdder(const std::string& directory, int rows, int cols
 // its input; the loop's result goes to an Output.
 std::string WriteForLoopAdder(const std::string& directory, int iterations);
 
+// A 1 x 1 Constant of 100 feeding a ForLoop of `iterations` turns whose body adds the loop
+// value (LoopVar) to its input; the loop's result goes to an Output.
+std::string WriteForLoopCounter(const std::string& directory, int iterations);
+
 // A rows x cols Feedback (initial ones, factor 0.5, lag 0.01) of the wire "sum" that an adder
 // makes of it and a Constant of ones; the sum goes to an Output.
 std::string WriteFeedbackAdder(const std::string& directory, int rows, int cols);

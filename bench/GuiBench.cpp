@@ -1,25 +1,33 @@
-// File Open in the main window (offscreen) against the headless reading of the same design, in
-// one run: the window's share is what the sheet window, its painting and the run log add.
+// File Open and a loop's Run in the main window (offscreen) against the headless reading and
+// running of the same design, in one run: the window's share is what the sheet windows, their
+// painting, the run log and the progress dialog add.
 
 #include "BenchSupport.h"
 #include "DesignGen.h"
 #include "components/Kinds.h"
+#include "components/control/ControlExtension.h"
 #include "components/forms/KindDialogs.h"
 #include "model/DesignFiles.h"
+#include "model/NetList.h"
+#include "model/RunCommand.h"
+#include "model/Sheet.h"
+#include "model/Wire.h"
 #include "model/Workspace.h"
 #include "ui/ChildWin.h"
 #include "ui/DialogRunner.h"
 #include "ui/Forms.h"
 #include "ui/Main.h"
 #include "ui/Message.h"
+#include "ui/SheetWindows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QPlainTextEdit>
+#include <QMdiArea>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -71,7 +79,7 @@ void ListDirectoryOnce(const QString& file) {
         QObject::disconnect(c);
 }
 
-// File > Open until the sheet window has painted; File > Close and the run log's lines untimed.
+// File > Open until the sheet window has painted; File > Close untimed.
 void BM_GuiFileOpen(benchmark::State& state) {
     ChoosingRunner runner(QString::fromStdString(DesignFile()));
     ListDirectoryOnce(QString::fromStdString(DesignFile()));
@@ -86,7 +94,6 @@ void BM_GuiFileOpen(benchmark::State& state) {
             state.SkipWithError("the design did not open");
         MainForm->FileCloseItem->trigger();
         QApplication::processEvents();
-        MessageForm->Memo1->clear();
         state.ResumeTiming();
     }
     SetDialogRunner(previous);
@@ -107,6 +114,97 @@ void BM_HeadlessOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessOpen)->Apply(bench::MillisecondArgs);
 
+// ---- A ForLoop of 3000 turns whose body adds the loop value to the loop's input
+
+constexpr int kLoopTurns = 3000;
+// The input, 100, plus the last loop value.
+constexpr double kLoopResult = 100 + kLoopTurns;
+
+const std::string& LoopFile() {
+    static bench::ScratchDirectory directory;
+    static const std::string file = bench::WriteForLoopCounter(directory.Path(), kLoopTurns);
+    return file;
+}
+
+// The value on the wire from the loop to the Output, or -1 without one.
+double LoopResult(SheetModel& sheet) {
+    for (Wire* w : sheet.Nets->Wires)
+        if (w && w->GetDestInstance() == 3 && w->Holds<RealMatrix<double>>())
+            return w->ValueOf<RealMatrix<double>>().At(0, 0);
+    return -1;
+}
+
+double ResidentMegabytes() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * 4096 / (1024 * 1024);
+}
+
+// Run > Current Sheet on the loop's sheet, the run log hidden (0) or shown (1), until the
+// events the run left are handled; the log keeps every run's lines, as in a session.
+void BM_GuiLoopRun(benchmark::State& state) {
+    ListDirectoryOnce(QString::fromStdString(LoopFile()));
+    ChoosingRunner runner(QString::fromStdString(LoopFile()));
+    DialogRunner* previous = SetDialogRunner(&runner);
+    MainForm->FileOpenItem->trigger();
+    SetDialogRunner(previous);
+    QApplication::processEvents();
+    TMDIChild* top = nullptr;
+    for (TMDIChild* sheet : MainForm->SheetList())
+        if (sheet->Model().Nets->Components.Count() == 3) top = sheet;
+    if (!top) {
+        state.SkipWithError("the design did not open");
+        return;
+    }
+    MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(top));
+    MainForm->MessageItem->setChecked(state.range(0) != 0);
+    QApplication::processEvents();
+    const double residentBefore = ResidentMegabytes();
+    for (auto _ : state) {
+        MainForm->CurrentSheetItem->trigger();
+        QApplication::processEvents();
+        state.PauseTiming();
+        if (LoopResult(top->Model()) != kLoopResult) state.SkipWithError("the run went wrong");
+        state.ResumeTiming();
+    }
+    state.counters["resident_growth_MB"] = ResidentMegabytes() - residentBefore;
+    state.counters["log_lines"] = MessageForm->LineCount();
+    state.counters["log_held_MB"] = static_cast<double>(MessageForm->Memo1->HeldBytes()) / 1e6;
+    while (!MainForm->SheetList().isEmpty()) {
+        MainForm->FileCloseItem->trigger();
+        QApplication::processEvents();
+    }
+    MainForm->MessageItem->setChecked(false);
+}
+BENCHMARK(BM_GuiLoopRun)->Arg(0)->Arg(1)->Apply(bench::MillisecondArgs);
+
+// The reference: the same design run through the core, its messages dropped.
+void BM_HeadlessLoopRun(benchmark::State& state) {
+    bench::QuietReporter quiet;
+    Workspace workspace;
+    InstallControlFlow(workspace);
+    WorkspaceHost host(workspace);
+    SimulatorHost* previous = SetSimulatorHost(&host);
+    const OpenedDesign opened = OpenDesign(workspace, LoopFile());
+    if (!opened.Sheet || !opened.Complete || quiet.Errors) {
+        SetSimulatorHost(previous);
+        state.SkipWithError("the design did not open");
+        return;
+    }
+    for (auto _ : state) {
+        const bool completed = RunSheet(workspace, *opened.Sheet);
+        state.PauseTiming();
+        if (!completed || LoopResult(*opened.Sheet) != kLoopResult)
+            state.SkipWithError("the run went wrong");
+        state.ResumeTiming();
+    }
+    SetSimulatorHost(previous);
+}
+BENCHMARK(BM_HeadlessLoopRun)->Apply(bench::MillisecondArgs);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -115,6 +213,7 @@ int main(int argc, char** argv) {
     InstallKinds();
     InstallKindDialogs();
     CreateForms();
+    InstallControlFlow(MainForm->Designs);
     MainForm->show();
     QApplication::processEvents();
     benchmark::Initialize(&argc, argv);

@@ -3,6 +3,7 @@
 //   tnw_make_design DIR adder ROWS COLS
 //   tnw_make_design DIR user ROWS COLS
 //   tnw_make_design DIR for ITERATIONS
+//   tnw_make_design DIR counter ITERATIONS
 //   tnw_make_design DIR feedback ROWS COLS
 
 #include "DesignGen.h"
@@ -31,11 +32,15 @@ int main(int argc, char** argv) {
         std::cout << WriteForLoopAdder(argv[1], std::atoi(argv[3])) << '\n';
         return 0;
     }
+    if (argc == 4 && kind == "counter") {
+        std::cout << WriteForLoopCounter(argv[1], std::atoi(argv[3])) << '\n';
+        return 0;
+    }
     if (argc == 5 && kind == "feedback") {
         std::cout << WriteFeedbackAdder(argv[1], std::atoi(argv[3]), std::atoi(argv[4])) << '\n';
         return 0;
     }
     std::cerr << "usage: tnw_make_design DIR chain ADDERS [nowires] | DIR adder|user|feedback ROWS "
-                 "COLS | DIR for ITERATIONS\n";
+                 "COLS | DIR for|counter ITERATIONS\n";
     return 2;
 }

@@ -66,6 +66,21 @@ public:
     static int ContinuedErrors() noexcept { return s_continuedErrors; }
     // Long runs call this at every pass and loop turn, so the windows can show how far the run
     // is and offer Stop (which aborts it). `what` names the work; `count` is its pass or turn.
+    //
+    // The sink may let the windows handle their events from inside this call, in the middle of
+    // a pass, while the simulator holds pointers into the netlists, wires and sheets of the run
+    // and its nested runs. What runs then must leave the model as it found it. It may:
+    //   - draw, move, resize, show and hide windows, and scroll them;
+    //   - read the model (the views, the netlist listing, printing);
+    //   - call RunState::Abort (Stop), which ends the run at its next check.
+    // It must not:
+    //   - edit any sheet or netlist (add, delete, move, rename, wire, paste, drop an instance,
+    //     change an instance's properties or values) or any simulation option;
+    //   - start a run (this call is not re-entrant, nor are the passes);
+    //   - open, close, save or create a sheet, or end the program;
+    //   - show a dialog that can change the model.
+    // Doing so is undefined: a pass may go on over freed components or wires. The windows keep
+    // to this by refusing such commands and input while InRun() is true.
     static void Progress(const char* what, std::int64_t count) {
         if (s_progress) s_progress->Step(what, count);
     }

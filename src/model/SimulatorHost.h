@@ -37,10 +37,10 @@ public:
     virtual void SetBusyCursor(bool /*busy*/) {}
 
     // The result table and the plot window keep what they are given.
-    virtual void ResultsSetNetList(std::shared_ptr<NetList>) {}
+    virtual void ResultsSetNetList(const std::shared_ptr<NetList>&) {}
     virtual void ResultsSetType(bool /*isReal*/, bool /*isDouble*/, bool /*isLong*/) {}
     virtual void ResultsSetSimulator(std::shared_ptr<Simulator>) {}
-    virtual void PlotSetNetList(std::shared_ptr<NetList>) {}
+    virtual void PlotSetNetList(const std::shared_ptr<NetList>&) {}
     virtual void PlotSetPlotType(bool /*isReal*/, bool /*isDouble*/, bool /*isLong*/,
                                  bool /*byColumns*/, bool /*byRows*/) {}
     virtual void PlotSetSimulator(std::shared_ptr<Simulator>) {}
@@ -52,7 +52,7 @@ public:
     // The windows a run shows or hides: the netlist view listing the netlist, the run log
     // placed at its run position with its text in the colour, the result table and the plot
     // window with their captions.
-    virtual void ShowNetListView(bool /*visible*/, const NetList&) {}
+    virtual void ShowNetListView(bool /*visible*/, const std::shared_ptr<NetList>&) {}
     virtual void ShowRunLog(bool /*visible*/, Rgb /*textColour*/) {}
     virtual void ShowResultsView(bool /*visible*/, const std::string& /*caption*/) {}
     virtual void ShowPlotView(bool /*visible*/, const std::string& /*caption*/) {}

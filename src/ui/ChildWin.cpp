@@ -8,6 +8,7 @@
 #include "model/Workspace.h"
 #include "ui/DialogRunner.h"
 #include "ui/EditorModes.h"
+#include "ui/FormSupport.h"
 #include "ui/OptionsDlg.h"
 #include "ui/Pallete.h"
 #include "ui/ProgramIcon.h"
@@ -345,6 +346,7 @@ int TMDIChild::Redraw() {
 }
 
 bool TMDIChild::DropPaletteEntry(const QString& typeName, const QPoint& windowPoint) {
+    if (RefusedDuringRun()) return false;
     const QPoint at = ClientToSheet(windowPoint);
     Component* made = model_->DropInstance(at.x(), at.y(), typeName.toStdString());
     StayActive();
@@ -713,7 +715,32 @@ void TMDIChild::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowTitleChange) model_->Caption = windowTitle().toStdString();
 }
 
+bool TMDIChild::viewportEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::ContextMenu:
+        if (RefusedDuringRun()) {
+            event->ignore();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
 void TMDIChild::closeEvent(QCloseEvent* event) {
+    if (RefusedDuringRun()) {
+        event->ignore();
+        return;
+    }
     // Whichever way the sheet is closed, its changes are not dropped unasked; a body sheet
     // refuses below before anything is asked.
     if (!UsedAsSubcomponent && IsModified() && !ReportWarning("", "Exit without saving?")) {
@@ -753,6 +780,10 @@ TSheetSubWindow::TSheetSubWindow(TMDIChild* sheet, QWidget* parent)
 void TSheetSubWindow::closeEvent(QCloseEvent* event) {
     if (closing_) {
         event->accept();
+        return;
+    }
+    if (RefusedDuringRun()) {
+        event->ignore();
         return;
     }
     QMdiSubWindow::closeEvent(event);

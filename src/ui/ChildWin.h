@@ -158,6 +158,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Mouse input and drops edit the sheet: refused while a run is in progress.
+    bool viewportEvent(QEvent* event) override;
 
 private:
     // The sheet shows a body: its frame is minimised, the background repainted.

@@ -41,6 +41,10 @@ void CentreOnScreen(QWidget& window) {
     }
 }
 
+bool RefusedDuringRun() {
+    return RunState::InRun();
+}
+
 void BringForward(QWidget& window) {
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();

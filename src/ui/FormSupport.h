@@ -23,6 +23,11 @@ QString RunDateText(int continuedErrors);
 // Places the window at the centre of its screen.
 void CentreOnScreen(QWidget& window);
 
+// True while a run is in progress: the progress dialog lets events through from inside the
+// simulator, and what edits a sheet, opens, closes or saves one, or starts a run is refused then
+// (core/Report.h, RunState::Progress, says why).
+bool RefusedDuringRun();
+
 // Shows the window in front, as when it is first shown, also out of being minimised.
 void BringForward(QWidget& window);
 

@@ -9,12 +9,15 @@
 #include <QLabel>
 #include <QMessageBox>
 
+#include <string>
+#include <vector>
+
 namespace tnw {
 
 namespace {
 
 GuiReporter g_guiReporter;
-QStringList g_heldLines;
+std::vector<std::string> g_heldLines;
 
 QString Text(const std::string& s) {
     return QString::fromStdString(s);
@@ -39,11 +42,11 @@ bool GuiReporter::Warning(const std::string& title, const std::string& text) {
 void GuiReporter::LogLine(const std::string& line) {
     if (!MessageForm) return;
     if (LogBurst::Active()) {
-        g_heldLines << Text(line);
+        g_heldLines.push_back(line);
         return;
     }
     WriteHeldLogLines();
-    MessageForm->AddLine(Text(line));
+    MessageForm->AddUtf8Line(line);
 }
 
 void GuiReporter::LogBurstEnded() {
@@ -51,10 +54,10 @@ void GuiReporter::LogBurstEnded() {
 }
 
 void WriteHeldLogLines() {
-    if (g_heldLines.isEmpty()) return;
-    const QStringList lines = std::move(g_heldLines);
+    if (g_heldLines.empty()) return;
+    const std::vector<std::string> lines = std::move(g_heldLines);
     g_heldLines.clear();
-    if (MessageForm) MessageForm->AddLines(lines);
+    if (MessageForm) MessageForm->AddUtf8Lines(lines);
 }
 
 void GuiReporter::ConversionFailure(const std::string& text) {

@@ -7,8 +7,9 @@
 #include "ui/Plotter.h"
 #include "ui/ScreenCursor.h"
 
+#include "core/Report.h"
+
 #include <QAction>
-#include <QPlainTextEdit>
 
 namespace tnw {
 
@@ -59,8 +60,8 @@ void GuiSimulatorHost::SetCurrentSimulator(std::shared_ptr<Simulator> simulator)
     if (PlotForm1) PlotForm1->SetSimulator(nullptr);
 }
 
-void GuiSimulatorHost::ResultsSetNetList(std::shared_ptr<NetList> nets) {
-    if (ResultsForm) ResultsForm->SetNetList(std::move(nets));
+void GuiSimulatorHost::ResultsSetNetList(const std::shared_ptr<NetList>& nets) {
+    if (ResultsForm) ResultsForm->SetNetList(nets);
 }
 
 void GuiSimulatorHost::ResultsSetType(bool isReal, bool isDouble, bool isLong) {
@@ -71,8 +72,8 @@ void GuiSimulatorHost::ResultsSetSimulator(std::shared_ptr<Simulator> simulator)
     if (ResultsForm) ResultsForm->SetSimulator(std::move(simulator));
 }
 
-void GuiSimulatorHost::PlotSetNetList(std::shared_ptr<NetList> nets) {
-    if (PlotForm1) PlotForm1->SetNetList(std::move(nets));
+void GuiSimulatorHost::PlotSetNetList(const std::shared_ptr<NetList>& nets) {
+    if (PlotForm1) PlotForm1->SetNetList(nets);
 }
 
 void GuiSimulatorHost::PlotSetPlotType(bool isReal, bool isDouble, bool isLong, bool byColumns,
@@ -84,17 +85,25 @@ void GuiSimulatorHost::PlotSetSimulator(std::shared_ptr<Simulator> simulator) {
     if (PlotForm1) PlotForm1->SetSimulator(std::move(simulator));
 }
 
-void GuiSimulatorHost::ShowNetListView(bool visible, const NetList& nets) {
+void GuiSimulatorHost::ShowNetListView(bool visible, const std::shared_ptr<NetList>& nets) {
     if (!NetListTextViewForm) return;
-    if (visible)
-        BringForward(*NetListTextViewForm);
-    else
-        NetListTextViewForm->hide();
-    NetListTextViewForm->ShowNetList(nets);
+    // A loop's body asks at every turn: the view is shown or hidden once and lists the last
+    // netlist once per turn of the event loop.
+    if (!RunState::InRun() || visible != NetListTextViewForm->isVisible()) {
+        if (visible)
+            BringForward(*NetListTextViewForm);
+        else
+            NetListTextViewForm->hide();
+    }
+    NetListTextViewForm->ShowNetListSoon(nets);
 }
 
 void GuiSimulatorHost::ShowRunLog(bool visible, Rgb textColour) {
     if (!MessageForm) return;
+    // As above: within a run the log is shown, raised and coloured once.
+    if (RunState::InRun() && visible == MessageForm->isVisible() && textColour == m_logColour)
+        return;
+    m_logColour = textColour;
     // The log stays where the user put it.
     if (visible)
         BringForward(*MessageForm);

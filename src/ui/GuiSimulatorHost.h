@@ -33,21 +33,23 @@ public:
     // that it did not produce.
     void SetCurrentSimulator(std::shared_ptr<Simulator> simulator) override;
 
-    void ResultsSetNetList(std::shared_ptr<NetList> nets) override;
+    void ResultsSetNetList(const std::shared_ptr<NetList>& nets) override;
     void ResultsSetType(bool isReal, bool isDouble, bool isLong) override;
     void ResultsSetSimulator(std::shared_ptr<Simulator> simulator) override;
-    void PlotSetNetList(std::shared_ptr<NetList> nets) override;
+    void PlotSetNetList(const std::shared_ptr<NetList>& nets) override;
     void PlotSetPlotType(bool isReal, bool isDouble, bool isLong, bool byColumns,
                          bool byRows) override;
     void PlotSetSimulator(std::shared_ptr<Simulator> simulator) override;
 
-    void ShowNetListView(bool visible, const NetList& nets) override;
+    void ShowNetListView(bool visible, const std::shared_ptr<NetList>& nets) override;
     void ShowRunLog(bool visible, Rgb textColour) override;
     void ShowResultsView(bool visible, const std::string& caption) override;
     void ShowPlotView(bool visible, const std::string& caption) override;
 
 private:
     RunViewItems m_items;
+    // The run log's text colour as last set.
+    Rgb m_logColour;
 };
 
 } // namespace tnw

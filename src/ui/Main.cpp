@@ -16,6 +16,7 @@
 #include "ui/Hints.h"
 #include "ui/MatrixView.h"
 #include "ui/Message.h"
+#include "ui/NetListTextView.h"
 #include "ui/OptionsDlg.h"
 #include "ui/Plotter.h"
 #include "ui/Printing.h"
@@ -473,6 +474,7 @@ void TMainForm::DisplayHint(const QString& hint) {
 // ---- File ----
 
 void TMainForm::FileNewItemClick() {
+    if (RefusedDuringRun()) return;
     Sheets.NewSheet(QString("NONAME%1").arg(Sheets.ChildCount() + 1));
     ApplyNewRule();
     ActiveSheet()->ShowGrid = true;
@@ -484,6 +486,7 @@ void TMainForm::FileNewItemClick() {
 }
 
 void TMainForm::FileOpenItemClick() {
+    if (RefusedDuringRun()) return;
     if (RunDialog(*OpenDialog) != QDialog::Accepted) return;
     const QStringList chosen = OpenDialog->selectedFiles();
     if (chosen.isEmpty() || chosen.first().isEmpty()) return;
@@ -507,6 +510,7 @@ void TMainForm::FileOpenItemClick() {
 }
 
 void TMainForm::FileSaveItemClick() {
+    if (RefusedDuringRun()) return;
     if (!Sheets.CurrentChild()) return;
     TMDIChild* sheet = Sheets.FindCurrentSheet();
     if (!sheet) return;
@@ -521,6 +525,7 @@ void TMainForm::FileSaveItemClick() {
 }
 
 void TMainForm::FileSaveAsItemClick() {
+    if (RefusedDuringRun()) return;
     if (!Sheets.CurrentChild()) return;
     if (TMDIChild* sheet = Sheets.FindCurrentSheet()) SaveSheetAs(*sheet);
 }
@@ -594,6 +599,7 @@ void TMainForm::ReadNotes(const QString& designFile, TMDIChild& sheet) {
 }
 
 void TMainForm::FileCloseItemClick() {
+    if (RefusedDuringRun()) return;
     if (!Sheets.CurrentChild()) return;
     TMDIChild* sheet = Sheets.FindCurrentSheet();
     TSheetSubWindow* frame = Sheets.FrameOf(sheet);
@@ -605,6 +611,7 @@ void TMainForm::FileCloseItemClick() {
 }
 
 void TMainForm::FileExitItemClick() {
+    if (RefusedDuringRun()) return;
     if (!Saved() && !ReportWarning("", "Exit without saving?")) return;
     exitConfirmed_ = true;
     close();
@@ -612,6 +619,10 @@ void TMainForm::FileExitItemClick() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+    if (RefusedDuringRun()) {
+        event->ignore();
+        return;
+    }
     // The frame asks as File > Exit does, so unsaved work is not lost by a click on the frame.
     if (!exitConfirmed_ && !Saved() && !ReportWarning("", "Exit without saving?")) {
         event->ignore();
@@ -659,30 +670,35 @@ void TMainForm::PrintCurrentSheet() {
 // ---- Edit ----
 
 void TMainForm::CutItemClick() {
+    if (RefusedDuringRun()) return;
     if (!ActiveSheet()) return;
     ActiveSheet()->DeleteSelected();
     ActiveSheet()->MarkModified();
 }
 
 void TMainForm::ReplaceItemClick() {
+    if (RefusedDuringRun()) return;
     if (!ActiveSheet()) return;
     ActiveSheet()->ReplaceSelected(CheckedPaletteSelection().toStdString());
     ActiveSheet()->MarkModified();
 }
 
 void TMainForm::SelectAllItemClick() {
+    if (RefusedDuringRun()) return;
     if (!ActiveSheet()) return;
     ActiveSheet()->SelectAll();
     ActiveSheet()->MarkModified();
 }
 
 void TMainForm::UnSelectAllItemClick() {
+    if (RefusedDuringRun()) return;
     if (!ActiveSheet()) return;
     ActiveSheet()->UnselectAll();
     ActiveSheet()->MarkModified();
 }
 
 void TMainForm::OptionsItemClick() {
+    if (RefusedDuringRun()) return;
     if (OptionsDlgForm) RunDialog(*OptionsDlgForm);
 }
 
@@ -742,13 +758,14 @@ void TMainForm::TextEditItemClick() {
 }
 
 void TMainForm::CurrentSheetItemClick() {
+    if (RefusedDuringRun()) return;
     TMDIChild* sheet = Sheets.FindCurrentSheet();
     if (!sheet) return;
     SheetModel& model = sheet->Model();
     // A wire begun before the run is not ended by a click after it.
     for (TMDIChild* open : SheetList())
         open->AbandonWire();
-    runHost_->ShowNetListView(NetListItem->isChecked(), *model.Nets);
+    runHost_->ShowNetListView(NetListItem->isChecked(), model.Nets);
     runHost_->ShowRunLog(MessageItem->isChecked(), Rgb{0, 0, 0});
     // A long run shows its progress and can be stopped.
     RunProgress progress(this);
@@ -764,9 +781,11 @@ void TMainForm::CurrentSheetItemClick() {
     // Wire colours follow the values now held.
     for (TMDIChild* open : SheetList())
         open->viewport()->update();
+    if (NetListTextViewForm) NetListTextViewForm->ListPending();
 }
 
 void TMainForm::RunOptionsItemClick() {
+    if (RefusedDuringRun()) return;
     if (SimOptionsDlg) RunDialog(*SimOptionsDlg);
 }
 

@@ -174,8 +174,9 @@ TResultsForm::TResultsForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(WidthEdit, &QLineEdit::textChanged, this, &TResultsForm::WidthEditChange);
 }
 
-bool TResultsForm::SetNetList(std::shared_ptr<NetList> nets) {
-    SourceNetList = std::move(nets);
+bool TResultsForm::SetNetList(const std::shared_ptr<NetList>& nets) {
+    // Each turn of a loop hands the same body.
+    if (SourceNetList != nets) SourceNetList = nets;
     // The names wait for the simulator of the same run, so they always match the values.
     if (SourceSimulator && SourceSimulator->GetNetList() == SourceNetList) FillNames();
     return true;

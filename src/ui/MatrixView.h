@@ -81,7 +81,7 @@ public:
     std::shared_ptr<Simulator> SourceSimulator;
     std::shared_ptr<NetList> SourceNetList;
 
-    bool SetNetList(std::shared_ptr<NetList> nets);
+    bool SetNetList(const std::shared_ptr<NetList>& nets);
     void SetType(bool isReal, bool isDouble, bool isLong);
     void SetSimulator(std::shared_ptr<Simulator> simulator);
     void ShowValue(const std::string& wireName);

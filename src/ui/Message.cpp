@@ -1,7 +1,5 @@
 #include "ui/Message.h"
 
-#include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace tnw {
@@ -13,12 +11,9 @@ TMessageForm::TMessageForm(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setWindowTitle("Message");
     resize(450, 150);
 
-    Memo1 = new QPlainTextEdit(this);
+    Memo1 = new LogTextView(this);
     Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // The log only grows; an undo history of it would double its memory for nothing.
-    Memo1->setUndoRedoEnabled(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -26,33 +21,22 @@ TMessageForm::TMessageForm(QWidget* parent) : QWidget(parent, Qt::Tool) {
 }
 
 void TMessageForm::AddLine(const QString& text) {
-    AddLines(QStringList{text});
+    const QByteArray bytes = text.toUtf8();
+    AddUtf8Line(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+void TMessageForm::AddUtf8Line(std::string_view text) {
+    Memo1->AppendLine(text);
 }
 
 void TMessageForm::AddLines(const QStringList& texts) {
-    if (texts.isEmpty()) return;
-    // One text of all the lines, a line break between each two: inserted at once, the breaks
-    // become the same blocks that inserting the lines one by one makes.
-    QString all;
-    std::int32_t lines = 0;
-    for (const QString& text : texts) {
-        QString line = text;
-        line.replace("\r\n", "\n");
-        line.replace('\r', '\n');
-        if (lines > 0) all += '\n';
-        all += line;
-        lines += 1 + static_cast<std::int32_t>(line.count('\n'));
-    }
+    for (const QString& text : texts)
+        AddLine(text);
+}
 
-    // Appended as paragraphs at the document's end, whatever the user has selected: the fast
-    // way for many lines. An empty document's one block takes the first line, so when that
-    // block already stands for an empty line of the log, the text starts on the next one.
-    if (Memo1->document()->isEmpty() && lineCount_ > 0) all.prepend('\n');
-    Memo1->appendPlainText(all);
-    lineCount_ += lines;
-
-    QScrollBar* bar = Memo1->verticalScrollBar();
-    bar->setValue(bar->maximum());
+void TMessageForm::AddUtf8Lines(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts)
+        AddUtf8Line(text);
 }
 
 } // namespace tnw

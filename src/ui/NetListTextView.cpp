@@ -52,8 +52,24 @@ bool TNetListTextViewForm::ShowNetList(const NetList& nets) {
     QStringList lines;
     for (const std::string& line : NetListListing(nets))
         lines << QString::fromStdString(line);
-    RichEdit1->setPlainText(lines.join('\n'));
+    // A loop's body is listed the same at every run: laying the text out again is the cost.
+    const QString text = lines.join('\n');
+    if (RichEdit1->toPlainText() != text) RichEdit1->setPlainText(text);
     return true;
+}
+
+void TNetListTextViewForm::ShowNetListSoon(const std::shared_ptr<NetList>& nets) {
+    if (!nets) return;
+    if (!pending_)
+        QMetaObject::invokeMethod(this, &TNetListTextViewForm::ListPending, Qt::QueuedConnection);
+    if (pending_ != nets) pending_ = nets;
+}
+
+void TNetListTextViewForm::ListPending() {
+    if (const std::shared_ptr<NetList> nets = std::move(pending_)) {
+        pending_.reset();
+        ShowNetList(*nets);
+    }
 }
 
 } // namespace tnw

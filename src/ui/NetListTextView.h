@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,13 @@ public:
 
     // Replaces the view's text by the listing of the netlist; always true.
     bool ShowNetList(const NetList& nets);
+    // The same at the next turn of the event loop, or at ListPending if that comes first: a
+    // loop lists its body at every turn, and only the last listing can be seen.
+    void ShowNetListSoon(const std::shared_ptr<NetList>& nets);
+    void ListPending();
+
+private:
+    std::shared_ptr<NetList> pending_;
 };
 
 extern TNetListTextViewForm* NetListTextViewForm;

@@ -102,8 +102,9 @@ void TPlotForm1::FormCreate() {
     SeriesCount = 0;
 }
 
-bool TPlotForm1::SetNetList(std::shared_ptr<NetList> nets) {
-    SourceNetList = std::move(nets);
+bool TPlotForm1::SetNetList(const std::shared_ptr<NetList>& nets) {
+    // Each turn of a loop hands the same body.
+    if (SourceNetList != nets) SourceNetList = nets;
     // The names wait for the simulator of the same run, so they always match the values.
     if (SourceSimulator && SourceSimulator->GetNetList() == SourceNetList) FillNames();
     return true;

@@ -58,7 +58,7 @@ public:
     // netlist that SourceSimulator ran.
     std::shared_ptr<NetList> SourceNetList;
 
-    bool SetNetList(std::shared_ptr<NetList> nets);
+    bool SetNetList(const std::shared_ptr<NetList>& nets);
     void SetPlotType(bool isReal, bool isDouble, bool isLong, bool byColumns, bool byRows);
     // Takes the run's simulator and lists the wire names of its netlist; fetches nothing.
     void SetSimulator(std::shared_ptr<Simulator> simulator);

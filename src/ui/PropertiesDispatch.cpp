@@ -3,6 +3,7 @@
 #include "model/Component.h"
 #include "model/Sheet.h"
 #include "ui/EditorModes.h"
+#include "ui/FormSupport.h"
 
 #include <QFileDialog>
 
@@ -74,6 +75,7 @@ bool ShowProperties(const PropertiesCall& call) {
 }
 
 bool ShowProperties(QWidget& window, SheetModel& sheet, Component* instance) {
+    if (RefusedDuringRun()) return false;
     if (!instance) {
         sheet.MarkModified();
         return false;

@@ -27,10 +27,12 @@ RunProgress::~RunProgress() {
 }
 
 void RunProgress::Step(const char* what, std::int64_t count) {
-    auto it = counts_.begin();
+    auto it = std::find_if(counts_.begin(), counts_.end(),
+                           [what](const Count& c) { return c.what == what; });
     // The same text from two places is one kind of work.
-    while (it != counts_.end() && it->what != what && std::strcmp(it->what, what) != 0)
-        ++it;
+    if (it == counts_.end())
+        it = std::find_if(counts_.begin(), counts_.end(),
+                          [what](const Count& c) { return std::strcmp(c.what, what) == 0; });
     if (it != counts_.end())
         it->count = count;
     else

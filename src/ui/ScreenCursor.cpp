@@ -11,6 +11,8 @@ Qt::CursorShape g_shape = Qt::ArrowCursor;
 } // namespace
 
 void SetScreenCursor(Qt::CursorShape shape) {
+    // Each nested run asks for the hourglass again.
+    if (shape == g_shape && g_overridden == (shape != Qt::ArrowCursor)) return;
     // One override level of our own, so the arrow always restores the windows' own cursors.
     if (shape == Qt::ArrowCursor) {
         if (g_overridden) QGuiApplication::restoreOverrideCursor();

@@ -44,8 +44,8 @@ public:
     void SetBusyCursor(bool busy) override {
         calls.push_back(busy ? "cursor busy" : "cursor arrow");
     }
-    void ResultsSetNetList(std::shared_ptr<NetList> n) override {
-        resultsNetList = std::move(n);
+    void ResultsSetNetList(const std::shared_ptr<NetList>& n) override {
+        resultsNetList = n;
         calls.push_back("results netlist");
     }
     void ResultsSetType(bool r, bool d, bool l) override {
@@ -55,8 +55,8 @@ public:
         resultsSimulator = std::move(s);
         calls.push_back("results simulator");
     }
-    void PlotSetNetList(std::shared_ptr<NetList> n) override {
-        plotNetList = std::move(n);
+    void PlotSetNetList(const std::shared_ptr<NetList>& n) override {
+        plotNetList = n;
         calls.push_back("plot netlist");
     }
     void PlotSetPlotType(bool r, bool d, bool l, bool c, bool rows) override {
@@ -69,8 +69,8 @@ public:
     void SetCurrentSimulator(std::shared_ptr<Simulator> s) override { current = std::move(s); }
     std::shared_ptr<Simulator> GetSimulator() const override { return current; }
     // "netlist view 1", "run log 1 255 0 0", "results view 1 CAPTION", "plot view 0 CAPTION".
-    void ShowNetListView(bool visible, const NetList& nets) override {
-        listedNetList = &nets;
+    void ShowNetListView(bool visible, const std::shared_ptr<NetList>& nets) override {
+        listedNetList = nets.get();
         calls.push_back("netlist view " + Flags({visible}));
     }
     void ShowRunLog(bool visible, Rgb c) override {

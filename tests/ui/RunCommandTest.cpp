@@ -2,6 +2,7 @@
 #include "SheetWindowFixture.h"
 
 #include "components/basic/Constant.h"
+#include "core/Report.h"
 #include "model/NetList.h"
 #include "model/Simulator.h"
 #include "support/TempDir.h"
@@ -17,11 +18,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
-#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QWindow>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace tnw::test {
 namespace {
@@ -99,20 +101,38 @@ TEST_F(RunTest, ARunLogsItsStepsAndShowsTheResultTable) {
                            "Wire  Wire2 From  X2 To  X3", "Wire  Wire1 From  X1 To  X3"}));
 }
 
-TEST_F(RunTest, TheHourglassShowsWhileTheRunSolves) {
-    // The cursor as each run-log line is written.
+// Notes the cursor as each run-log line is reported, then passes the line on.
+class CursorAtEachLine : public Reporter {
+public:
+    CursorAtEachLine() : next_(SetReporter(this)) {}
+    ~CursorAtEachLine() override { SetReporter(next_); }
+    ErrorAnswer Error(const std::string& text) override { return next_->Error(text); }
+    bool Warning(const std::string& title, const std::string& text) override {
+        return next_->Warning(title, text);
+    }
+    void LogLine(const std::string& line) override {
+        lines << QString::fromStdString(line);
+        cursors.push_back(ScreenCursor());
+        next_->LogLine(line);
+    }
+    void ConversionFailure(const std::string& text) override { next_->ConversionFailure(text); }
+    void LogBurstEnded() override { next_->LogBurstEnded(); }
+
     QStringList lines;
     std::vector<Qt::CursorShape> cursors;
-    QObject::connect(MessageForm->Memo1, &QPlainTextEdit::textChanged, MessageForm, [&] {
-        const QStringList now = LogLines();
-        while (lines.size() < now.size()) {
-            lines << now[lines.size()];
-            cursors.push_back(ScreenCursor());
-        }
-    });
+
+private:
+    Reporter* next_;
+};
+
+TEST_F(RunTest, TheHourglassShowsWhileTheRunSolves) {
     MainForm->MessageItem->trigger();
+    CursorAtEachLine seen;
     MainForm->RunSpeedButton->click();
-    MessageForm->Memo1->disconnect(MessageForm);
+    const QStringList& lines = seen.lines;
+    const std::vector<Qt::CursorShape>& cursors = seen.cursors;
+    EXPECT_EQ(LogLines().mid(LogLines().size() - lines.size()), lines)
+        << "every line reached the log";
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines.front(), "*******Simulation started**********");
     EXPECT_EQ(lines.back(), "Simulation complete");
@@ -122,6 +142,42 @@ TEST_F(RunTest, TheHourglassShowsWhileTheRunSolves) {
     for (int i = solving; i < lines.size(); ++i)
         EXPECT_EQ(cursors[i], Qt::WaitCursor) << lines[i].toStdString();
     EXPECT_EQ(ScreenCursor(), Qt::ArrowCursor) << "the arrow once the run is over";
+}
+
+// A loop's body runs log their lines and list their netlist at every turn, all of it reaching
+// the windows once per turn of the event loop: after the run the log holds every line in order,
+// as the headless driver prints them, and the netlist view lists the body.
+TEST_F(SheetWindowTest, ALoopLogsEveryLineInOrderAndTheViewListsItsBody) {
+    ScriptedDialogRunner dialogs;
+    dialogs.ChooseFile(TNW_TEST_DATA "/loops/for_accumulate.tnw");
+    MainForm->FileOpenItem->trigger();
+    TMDIChild* outer = nullptr;
+    TMDIChild* body = nullptr;
+    for (TMDIChild* open : MainForm->SheetList()) {
+        if (open->UsedAsSubcomponent)
+            body = open;
+        else if (open->Model().InstanceCount > 0)
+            outer = open;
+    }
+    ASSERT_TRUE(outer && body);
+    MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(outer));
+    MainForm->MessageItem->setChecked(true);
+    MainForm->NetListItem->setChecked(true);
+    MainForm->CurrentSheetItem->trigger();
+
+    QStringList expected;
+    std::ifstream printed(TNW_TEST_DATA "/expected/loops/for_accumulate.out");
+    for (std::string line; std::getline(printed, line);)
+        if (line.rfind("log: ", 0) == 0) expected << QString::fromStdString(line.substr(5));
+    expected = expected.mid(expected.lastIndexOf("*******Simulation started**********"));
+    ASSERT_GT(expected.size(), 20);
+    const QStringList log = LogLines();
+    EXPECT_EQ(log.mid(log.lastIndexOf("*******Simulation started**********")), expected);
+
+    QStringList listing;
+    for (const std::string& line : NetListListing(*body->Model().Nets))
+        listing << QString::fromStdString(line);
+    EXPECT_EQ(NetListTextViewForm->RichEdit1->toPlainText(), listing.join('\n'));
 }
 
 QStringList PlotNames() {

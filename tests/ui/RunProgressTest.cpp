@@ -21,6 +21,8 @@
 
 #include <chrono>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace tnw::test {
 namespace {
@@ -115,6 +117,68 @@ TEST_F(RunProgressTest, StopEndsALongLoopAsCancelDoesAndTheLogSaysItWasStopped) 
         EXPECT_FALSE(RunState::Aborted());
         EXPECT_FALSE(RunState::Stopped());
     }
+}
+
+// The progress dialog lets the windows take events from inside the run: what would edit a
+// sheet, open, close or save one, or start a second run is refused then, and works after.
+TEST_F(RunProgressTest, WhileARunGoesOnEditsAndCommandsAreRefused) {
+    ASSERT_NO_FATAL_FAILURE(OpenEndlessLoop());
+    const ProgressDelays fast(0ms, 0ms);
+    TMDIChild* outer = MainForm->ActiveSheet();
+    ASSERT_NE(outer, nullptr);
+    Component* constant = nullptr;
+    for (Component* c : outer->Model().Nets->Components)
+        if (c->ModelName == "Constant") constant = c;
+    ASSERT_NE(constant, nullptr);
+    MainForm->PropertySpeedButton->click();
+    const QPoint onConstant = outer->PictureRect(*constant).center();
+    const auto sheets = MainForm->SheetList().size();
+    const int instances = outer->Model().InstanceCount;
+    const std::size_t dialogsBefore = dialogs.shown.size();
+
+    const std::vector<std::pair<const char*, std::function<void()>>> attempts{
+        {"File > New", [] { MainForm->FileNewItem->trigger(); }},
+        {"File > Open", [] { MainForm->FileOpenItem->trigger(); }},
+        {"File > Save As", [] { MainForm->FileSaveAsItem->trigger(); }},
+        {"File > Close", [] { MainForm->FileCloseItem->trigger(); }},
+        {"Run", [] { MainForm->CurrentSheetItem->trigger(); }},
+        {"Run > Options", [] { MainForm->RunOptionsItem->trigger(); }},
+        {"Edit > Select All", [] { MainForm->SelectAllItem->trigger(); }},
+        {"a palette drop", [&] { outer->DropPaletteEntry("Constant", QPoint(300, 300)); }},
+        {"the properties of an instance",
+         [&] { QTest::mouseDClick(outer->viewport(), Qt::LeftButton, {}, onConstant); }},
+        {"closing the sheet", [&] { MainForm->Sheets.FrameOf(outer)->close(); }},
+        {"closing the main window", [] { MainForm->close(); }},
+    };
+    bool tried = false;
+    int looks = 0;
+    std::function<void()> attempt = [&] {
+        auto* dialog = MainForm->findChild<QProgressDialog*>("RunProgressDlg");
+        if (!dialog || !dialog->isVisible() || ++looks < 5) {
+            QTimer::singleShot(0, MainForm, attempt);
+            return;
+        }
+        for (const auto& [what, act] : attempts) {
+            act();
+            EXPECT_EQ(MainForm->SheetList().size(), sheets) << what;
+            EXPECT_EQ(outer->Model().InstanceCount, instances) << what;
+            EXPECT_FALSE(constant->Selected) << what;
+            EXPECT_EQ(dialogs.shown.size(), dialogsBefore) << what;
+            EXPECT_TRUE(MainForm->isVisible()) << what;
+        }
+        tried = true;
+        dialog->findChild<QPushButton*>()->click();
+    };
+    QTimer::singleShot(0, MainForm, attempt);
+    MainForm->CurrentSheetItem->trigger();
+    ASSERT_TRUE(tried);
+    EXPECT_EQ(LogLines().count("*******Simulation started**********"), 1) << "no second run";
+
+    // The same commands do their work once the run is over.
+    MainForm->SelectAllItem->trigger();
+    EXPECT_TRUE(constant->Selected);
+    MainForm->FileNewItem->trigger();
+    EXPECT_EQ(MainForm->SheetList().size(), sheets + 1);
 }
 
 // Counts the progress dialogs made as children of the watched window.

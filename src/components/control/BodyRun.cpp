@@ -37,7 +37,7 @@ bool SimulateBody(Simulator& outer, HostSheet& sheet, std::shared_ptr<Simulator>
         nested->Renew();
         kept = std::move(nested);
     };
-    host.ShowNetListView(host.NetListChecked(), *nets);
+    host.ShowNetListView(host.NetListChecked(), nets);
     const bool log = host.MessageChecked();
     host.ShowRunLog(log, colours::Red);
     if (log) LogLine("**Subdesign simulation started**");
