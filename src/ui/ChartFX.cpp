@@ -82,10 +82,12 @@ void TChartFX::ScheduleDraw() {
 
 void TChartFX::DrawNow() {
     m_drawPending = false;
+    const std::vector<ChartSeries>& all = m_data.AllSeries();
+    if (all.empty() && m_drawnEmpty) return;
+    m_drawnEmpty = all.empty();
     QChart* c = chart();
     c->removeAllSeries();
 
-    const std::vector<ChartSeries>& all = m_data.AllSeries();
     m_drawnSeries = static_cast<int>(std::min<std::size_t>(all.size(), kMaxDrawnSeries));
     const std::size_t perSeries = std::max(
         kMinDrawnPointsPerSeries, kDrawnPointBudget / std::max<std::size_t>(m_drawnSeries, 1));

@@ -53,6 +53,8 @@ private:
     QValueAxis* m_axisY = nullptr;
     bool m_drawPending = false;
     int m_drawnSeries = 0;
+    // The chart shows no data: clearing it again changes nothing (every run clears it).
+    bool m_drawnEmpty = false;
 };
 
 } // namespace tnw

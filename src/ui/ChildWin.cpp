@@ -551,7 +551,28 @@ void TMDIChild::mouseReleaseEvent(QMouseEvent* event) {
 // ---- Painting
 
 void TMDIChild::PaintGrid(QPainter& painter, const QRect& area) const {
-    painter.fillRect(area, ToColor(model_->Background));
+    const QColor background = ToColor(model_->Background);
+    // On the screen the dots come with the background from one opaque tile of their pitch,
+    // laid from the window's origin: a dot at a time costs more than the rest of a small
+    // sheet. A page, scaled, gets them one by one.
+    const QPaintDevice* device = painter.device();
+    if (ShowGrid && GridDots && !GridBlueDash && !GridGreen && device &&
+        device->devType() != QInternal::Printer && painter.deviceTransform().isIdentity() &&
+        device->devicePixelRatio() == 1) {
+        if (dotTile_.isNull() || dotTileBackground_ != background) {
+            dotTile_ = QPixmap(20, 20);
+            dotTile_.fill(background);
+            QPainter tile(&dotTile_);
+            tile.fillRect(0, 0, 2, 2, Qt::black);
+            dotTileBackground_ = background;
+        }
+        painter.save();
+        painter.setBrushOrigin(0, 0);
+        painter.fillRect(area, QBrush(dotTile_));
+        painter.restore();
+        return;
+    }
+    painter.fillRect(area, background);
     if (!ShowGrid) return;
     // Grid lines lie at multiples of their pitch in window coordinates, wherever the area
     // starts; 64 bits, as an area may end at the largest int.

@@ -6,7 +6,9 @@
 
 #include <QAbstractScrollArea>
 #include <QFont>
+#include <QColor>
 #include <QMdiSubWindow>
+#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -184,6 +186,9 @@ private:
     bool clickPending_ = false;
     // Instance and wire labels: the sheet's font at 8 points.
     QFont labelFont_;
+    // The dotted grid's tile on the background it was made for.
+    mutable QPixmap dotTile_;
+    mutable QColor dotTileBackground_;
     // The width each instance caption needs in it, with room either side.
     static constexpr int kLabelPadding = 4;
     mutable std::unordered_map<std::string, int> labelWidths_;

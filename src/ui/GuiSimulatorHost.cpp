@@ -1,13 +1,12 @@
 #include "ui/GuiSimulatorHost.h"
-#include "ui/FormSupport.h"
 
+#include "core/Report.h"
+#include "ui/FormSupport.h"
 #include "ui/MatrixView.h"
 #include "ui/Message.h"
 #include "ui/NetListTextView.h"
 #include "ui/Plotter.h"
 #include "ui/ScreenCursor.h"
-
-#include "core/Report.h"
 
 #include <QAction>
 
@@ -116,8 +115,14 @@ void GuiSimulatorHost::ShowRunLog(bool visible, Rgb textColour) {
 
 void GuiSimulatorHost::ShowResultsView(bool visible, const std::string& caption) {
     ShowCaptioned(ResultsForm, visible, caption);
-    // The table is drawn at once, while the run may still be busy.
-    if (visible && ResultsForm) ResultsForm->repaint();
+    // The table is drawn at once while a run goes on (a body's run shown on its way); after
+    // the run the next event-loop turn draws it with everything else the run changed.
+    if (visible && ResultsForm) {
+        if (RunState::InRun())
+            ResultsForm->repaint();
+        else
+            ResultsForm->update();
+    }
 }
 
 void GuiSimulatorHost::ShowPlotView(bool visible, const std::string& caption) {

@@ -598,6 +598,18 @@ TEST_F(SheetWindowTest, TheGridFollowsTheViewItemAndTheOptions) {
     EXPECT_EQ(PixelAt(QPoint(320, 100)), QColor(Qt::black));
     EXPECT_EQ(PixelAt(QPoint(330, 100)), kWhite);
     EXPECT_TRUE(sheet->GridDots);
+    // Every pixel of an empty stretch: 2 x 2 dots at each multiple of 20, whatever scrolls.
+    for (const int scrolled : {0, 7}) {
+        sheet->verticalScrollBar()->setValue(scrolled);
+        const QImage shown = Client()->grab().toImage();
+        int wrong = 0;
+        for (int y = 61; y < 143; ++y)
+            for (int x = 283; x < 365; ++x)
+                wrong += shown.pixelColor(x, y) !=
+                         (x % 20 < 2 && y % 20 < 2 ? QColor(Qt::black) : kWhite);
+        EXPECT_EQ(wrong, 0) << "scrolled " << scrolled;
+    }
+    sheet->verticalScrollBar()->setValue(0);
 
     OptionsDlgForm->GridRadioGroup->SetItemIndex(0);
     sheet->PaintSheet();
