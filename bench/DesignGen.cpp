@@ -232,47 +232,42 @@ std::string WriteSubDesignAdder(const std::string& directory, int rows, int cols
     return WriteDesign(directory, "user" + size, all, {{a, sub, 1}, {b, sub, 2}, {sub, out, 1}});
 }
 
-std::string WriteForLoopAdder(const std::string& directory, int iterations) {
+namespace {
+
+// A 1 x 1 Constant (of `start` when given) feeding a ForLoop of `iterations` turns whose body
+// adds its second operand (a 1 x 1 Constant, or the loop value) to its input.
+std::string WriteForLoop(const std::string& directory, const std::string& name, int iterations,
+                         bool addLoopValue, const std::string& start) {
     std::vector<Instance> body;
     const int in = MakePort(body, "Input", 0, 0, 1, 1, 1);
-    const int constant = MakeConstant(body, 200, 0, 1, 1);
+    const int operand = addLoopValue ? Make(body, "LoopVar", "LoopVar", 200, 0, 0, 1).Number
+                                     : MakeConstant(body, 200, 0, 1, 1);
     const int add = Make(body, "+", "Adder", 100, 100, 2, 1).Number;
     const int result = MakePort(body, "Output", 100, 200, 1, 1, 1);
-    const std::string bodyFile = WriteDesign(directory, "for_body", body,
-                                             {{in, add, 1}, {constant, add, 2}, {add, result, 1}});
+    const std::string bodyFile = WriteDesign(directory, name + "_body", body,
+                                             {{in, add, 1}, {operand, add, 2}, {add, result, 1}});
 
     std::vector<Instance> all;
-    const int start = MakeConstant(all, 0, 0, 1, 1);
+    const int first = MakeConstant(all, 0, 0, 1, 1);
+    if (!start.empty()) all.back().Data = start + "\t\r\n";
     Instance& loop = Make(all, "ForLoop", "For", 200, 0, 1, 1);
     loop.BodyFile = std::filesystem::path(bodyFile).filename().string();
     loop.Setup = {
         {"Start Count", "1"}, {"Max Count", std::to_string(iterations)}, {"Count Delta", "1"}};
     const int forLoop = loop.Number;
     const int out = Make(all, "Output", "Output", 400, 0, 1, 0).Number;
-    return WriteDesign(directory, "for" + std::to_string(iterations), all,
-                       {{start, forLoop, 1}, {forLoop, out, 1}});
+    return WriteDesign(directory, name + std::to_string(iterations), all,
+                       {{first, forLoop, 1}, {forLoop, out, 1}});
+}
+
+} // namespace
+
+std::string WriteForLoopAdder(const std::string& directory, int iterations) {
+    return WriteForLoop(directory, "for", iterations, false, "");
 }
 
 std::string WriteForLoopCounter(const std::string& directory, int iterations) {
-    std::vector<Instance> body;
-    const int in = MakePort(body, "Input", 0, 0, 1, 1, 1);
-    const int var = Make(body, "LoopVar", "LoopVar", 200, 0, 0, 1).Number;
-    const int add = Make(body, "+", "Adder", 100, 100, 2, 1).Number;
-    const int result = MakePort(body, "Output", 100, 200, 1, 1, 1);
-    const std::string bodyFile = WriteDesign(directory, "counter_body", body,
-                                             {{in, add, 1}, {var, add, 2}, {add, result, 1}});
-
-    std::vector<Instance> all;
-    const int start = MakeConstant(all, 0, 0, 1, 1);
-    all.back().Data = "100\t\r\n";
-    Instance& loop = Make(all, "ForLoop", "For", 200, 0, 1, 1);
-    loop.BodyFile = std::filesystem::path(bodyFile).filename().string();
-    loop.Setup = {
-        {"Start Count", "1"}, {"Max Count", std::to_string(iterations)}, {"Count Delta", "1"}};
-    const int forLoop = loop.Number;
-    const int out = Make(all, "Output", "Output", 400, 0, 1, 0).Number;
-    return WriteDesign(directory, "counter" + std::to_string(iterations), all,
-                       {{start, forLoop, 1}, {forLoop, out, 1}});
+    return WriteForLoop(directory, "counter", iterations, true, "100");
 }
 
 std::string WriteFeedbackAdder(const std::string& directory, int rows, int cols) {
