@@ -131,6 +131,9 @@ TMDIChild::TMDIChild(std::shared_ptr<SheetModel> model, const EditorModes& modes
     viewport()->setAcceptDrops(true);
     viewport()->setMouseTracking(true);
     viewport()->setAutoFillBackground(false);
+    // The sheet paints every pixel of its viewport (the background first): nothing beneath it
+    // is drawn again when it changes.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     QFont sheetFont("Bookman Old Style");
     sheetFont.setPixelSize(12);
     sheetFont.setBold(true);
@@ -557,7 +560,8 @@ void TMDIChild::PaintGrid(QPainter& painter, const QRect& area) const {
     // sheet. A page, scaled, gets them one by one.
     const QPaintDevice* device = painter.device();
     if (ShowGrid && GridDots && !GridBlueDash && !GridGreen && device &&
-        device->devType() != QInternal::Printer && painter.deviceTransform().isIdentity() &&
+        device->devType() != QInternal::Printer &&
+        painter.deviceTransform().type() <= QTransform::TxTranslate &&
         device->devicePixelRatio() == 1) {
         if (dotTile_.isNull() || dotTileBackground_ != background) {
             dotTile_ = QPixmap(20, 20);
