@@ -195,17 +195,23 @@ TEST(FileInAndFileOut, ConstructionSetupFilesAndRelativeNames) {
 struct FileRunTest : SheetFixture {
     TempDir dir;
     FileRunTest() { InstallControlFlow(ws); }
+
+    // A FileIn reading the file written with the text, wired to an Output.
+    Component* FileInToOutput(const std::string& name, const std::string& text) {
+        Component* in = sheet.DropInstance(0, 0, "FileIn");
+        Component* out = sheet.DropInstance(0, 100, "Output");
+        if (!in || !out) return nullptr;
+        Connect(in, out);
+        in->FileName = dir.Put(name, text);
+        return in;
+    }
 };
 
 // Text that is no number in a FileIn's file abandons the run at its command: the conversion
 // box, a failed run, and no run left in progress.
 TEST_F(FileRunTest, AMalformedFileEndsTheRun) {
-    Component* in = sheet.DropInstance(0, 0, "FileIn");
-    Component* out = sheet.DropInstance(0, 100, "Output");
+    Component* in = FileInToOutput("bad.dat", "1\tx\t\r\n");
     ASSERT_NE(in, nullptr);
-    ASSERT_NE(out, nullptr);
-    Connect(in, out);
-    in->FileName = dir.Put("bad.dat", "1\tx\t\r\n");
     rec.Clear();
     EXPECT_FALSE(RunSheet(ws, sheet));
     EXPECT_FALSE(RunState::InRun());
@@ -223,12 +229,8 @@ TEST_F(FileRunTest, AMalformedFileEndsTheRun) {
 // A FileIn whose file was removed since the last run: Continue keeps the values it read then,
 // and the run says it went on past an error before it completes.
 TEST_F(FileRunTest, AFileRemovedSinceTheLastRunLeavesARunThatSaysItWentOnPastAnError) {
-    Component* in = sheet.DropInstance(0, 0, "FileIn");
-    Component* out = sheet.DropInstance(0, 100, "Output");
+    Component* in = FileInToOutput("m.dat", "1\t2\t\r\n");
     ASSERT_NE(in, nullptr);
-    ASSERT_NE(out, nullptr);
-    Connect(in, out);
-    in->FileName = dir.Put("m.dat", "1\t2\t\r\n");
     const auto lastLines = [this] {
         std::vector<std::string> lines;
         for (const std::string& m : rec.messages)
