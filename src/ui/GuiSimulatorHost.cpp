@@ -116,13 +116,8 @@ void GuiSimulatorHost::ShowRunLog(bool visible, Rgb textColour) {
 void GuiSimulatorHost::ShowResultsView(bool visible, const std::string& caption) {
     ShowCaptioned(ResultsForm, visible, caption);
     // The table is drawn at once while a run goes on (a body's run shown on its way); after
-    // the run the next event-loop turn draws it with everything else the run changed.
-    if (visible && ResultsForm) {
-        if (RunState::InRun())
-            ResultsForm->repaint();
-        else
-            ResultsForm->update();
-    }
+    // the run the next event-loop turn draws what the run changed in it.
+    if (visible && ResultsForm && RunState::InRun()) ResultsForm->repaint();
 }
 
 void GuiSimulatorHost::ShowPlotView(bool visible, const std::string& caption) {

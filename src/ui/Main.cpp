@@ -771,8 +771,9 @@ void TMainForm::CurrentSheetItemClick() {
     RunProgress progress(this);
     // The run itself: a new simulator, the passes, the log lines, the hand-over to the views.
     if (RunSheet(Designs, model)) {
-        PlotButton->setEnabled(true);
-        ResultsButton->setEnabled(true);
+        // Only the first run changes them: enabling an enabled button still redraws it.
+        if (!PlotButton->isEnabled()) PlotButton->setEnabled(true);
+        if (!ResultsButton->isEnabled()) ResultsButton->setEnabled(true);
         runHost_->ShowResultsView(ResultsItem->isChecked(), RunCaption("Simulation Tables", model));
         // The host has handed the plot window the simulator; nothing is plotted until a
         // name is chosen.
