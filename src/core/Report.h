@@ -72,7 +72,7 @@ public:
     // and its nested runs. What runs then must leave the model as it found it. It may:
     //   - draw, move, resize, show and hide windows, and scroll them;
     //   - read the model (the views, the netlist listing, printing);
-    //   - call RunState::Abort (Stop), which ends the run at its next check.
+    //   - call RunState::Stop (the Stop button), which ends the run at its next check.
     // It must not:
     //   - edit any sheet or netlist (add, delete, move, rename, wire, paste, drop an instance,
     //     change an instance's properties or values) or any simulation option;

@@ -73,6 +73,22 @@ protected:
         MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(outer));
     }
 
+    // Runs the active sheet; once the progress dialog has been up for `looks` turns of the
+    // event loop, `act` gets it, as the user would while the run goes on.
+    void RunAndWhenShown(int looks, const std::function<void(QProgressDialog&)>& act) {
+        int seen = 0;
+        std::function<void()> poll = [&] {
+            auto* dialog = MainForm->findChild<QProgressDialog*>("RunProgressDlg");
+            if (!dialog || !dialog->isVisible() || ++seen < looks) {
+                QTimer::singleShot(0, MainForm, poll);
+                return;
+            }
+            act(*dialog);
+        };
+        QTimer::singleShot(0, MainForm, poll);
+        MainForm->CurrentSheetItem->trigger();
+    }
+
     ScriptedDialogRunner dialogs;
 };
 
@@ -83,29 +99,21 @@ TEST_F(RunProgressTest, StopEndsALongLoopAsCancelDoesAndTheLogSaysItWasStopped) 
     for (const bool escape : {false, true}) {
         // What the dialog showed when the user pressed Stop.
         QString shown;
-        int looks = 0;
-        std::function<void()> pressStop = [&] {
-            auto* dialog = MainForm->findChild<QProgressDialog*>("RunProgressDlg");
-            // Some turns go by first, as they would while the user reaches for the button.
-            if (!dialog || !dialog->isVisible() || ++looks < 20) {
-                QTimer::singleShot(0, MainForm, pressStop);
-                return;
-            }
-            shown = dialog->labelText();
-            EXPECT_TRUE(dialog->isModal());
-            auto* stop = dialog->findChild<QPushButton*>();
-            ASSERT_NE(stop, nullptr);
-            EXPECT_EQ(stop->text(), "Stop");
-            if (escape)
-                QTest::keyClick(dialog, Qt::Key_Escape);
-            else
-                stop->click();
-        };
-        QTimer::singleShot(0, MainForm, pressStop);
         const std::size_t before = dialogs.shown.size();
         QElapsedTimer clock;
         clock.start();
-        MainForm->CurrentSheetItem->trigger();
+        // Some turns go by first, as they would while the user reaches for the button.
+        RunAndWhenShown(20, [&](QProgressDialog& dialog) {
+            shown = dialog.labelText();
+            EXPECT_TRUE(dialog.isModal());
+            auto* stop = dialog.findChild<QPushButton*>();
+            ASSERT_NE(stop, nullptr);
+            EXPECT_EQ(stop->text(), "Stop");
+            if (escape)
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            else
+                stop->click();
+        });
         EXPECT_LT(clock.elapsed(), 20000) << escape;
         EXPECT_TRUE(shown.contains("Simulation pass")) << shown.toStdString();
         EXPECT_EQ(dialogs.shown.size(), before) << "no message after Stop";
@@ -151,13 +159,7 @@ TEST_F(RunProgressTest, WhileARunGoesOnEditsAndCommandsAreRefused) {
         {"closing the main window", [] { MainForm->close(); }},
     };
     bool tried = false;
-    int looks = 0;
-    std::function<void()> attempt = [&] {
-        auto* dialog = MainForm->findChild<QProgressDialog*>("RunProgressDlg");
-        if (!dialog || !dialog->isVisible() || ++looks < 5) {
-            QTimer::singleShot(0, MainForm, attempt);
-            return;
-        }
+    RunAndWhenShown(5, [&](QProgressDialog& dialog) {
         for (const auto& [what, act] : attempts) {
             act();
             EXPECT_EQ(MainForm->SheetList().size(), sheets) << what;
@@ -167,10 +169,8 @@ TEST_F(RunProgressTest, WhileARunGoesOnEditsAndCommandsAreRefused) {
             EXPECT_TRUE(MainForm->isVisible()) << what;
         }
         tried = true;
-        dialog->findChild<QPushButton*>()->click();
-    };
-    QTimer::singleShot(0, MainForm, attempt);
-    MainForm->CurrentSheetItem->trigger();
+        dialog.findChild<QPushButton*>()->click();
+    });
     ASSERT_TRUE(tried);
     EXPECT_EQ(LogLines().count("*******Simulation started**********"), 1) << "no second run";
 
