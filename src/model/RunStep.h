@@ -34,12 +34,12 @@ RunStepKind* RunStepOf(Component& c);
 
 // A step for the whole netlist after every complete pass of a netlist with feedback. A kind
 // installs it at pre-simulation (Simulator::InstallAfterPass); it runs once per pass however
-// many components installed it.
+// many components installed it, after the steps installed before it.
 class NetListStep {
 public:
     virtual ~NetListStep() = default;
-    // True when the outputs stand, false when it ran the pass again; the simulator uses
-    // neither.
+    // True when the outputs stand, false when it ran the pass again (the steps after it then
+    // ran after that pass, and are not run again for this one).
     virtual bool AfterPass(Simulator&) = 0;
 };
 

@@ -455,7 +455,7 @@ bool Simulator::PreSimulate(std::shared_ptr<NetList> nets, double, double, int p
     if (!m_run.Nets) return fail("Cannot simulate. No components in netlist");
     NetList& n = *m_run.Nets;
     n.HasInputs = n.HasSources = n.HasFeedback = false;
-    m_run.AfterPass = nullptr;
+    m_run.AfterPass.clear();
     if (n.Components.IsEmpty()) return fail("Cannot simulate. No components in netlist");
 
     if (n.Wires.IsEmpty()) {
@@ -631,7 +631,11 @@ bool Simulator::Simulate() {
     ++m_run.PassCount;
     if (IsAborted()) return false;
     if (m_run.PendingCount == 0 && m_run.PassCount <= kMaxPasses) {
-        if (m_run.Nets->HasFeedback && m_run.AfterPass) m_run.AfterPass->AfterPass(*this);
+        // A step that ran the pass again had every step follow that pass: the rest are done.
+        // By index, as a step may run passes of its own.
+        if (m_run.Nets->HasFeedback)
+            for (std::size_t i = 0; i < m_run.AfterPass.size() && !IsAborted(); ++i)
+                if (!m_run.AfterPass[i]->AfterPass(*this)) break;
         // Cancel during the relaxation ends the run here, like anywhere else.
         if (IsAborted()) return false;
         host.ResultsSetNetList(m_run.Nets);

@@ -74,10 +74,13 @@ public:
     bool SolveComplexLong(int p);
     bool SolveComplexDouble(int p);
 
-    // At pre-simulation: the step for the whole netlist after each of its complete passes,
-    // when it has feedback. A netlist takes one such step, the first installed.
+    // At pre-simulation: a step for the whole netlist after each of its complete passes, when
+    // it has feedback. Each step is taken once however many components install it, and the
+    // steps run in the order they were first installed.
     void InstallAfterPass(NetListStep& step) {
-        if (!m_run.AfterPass) m_run.AfterPass = &step;
+        for (const NetListStep* installed : m_run.AfterPass)
+            if (installed == &step) return;
+        m_run.AfterPass.push_back(&step);
     }
 
     // For another pass over the same netlist: every component that is neither a source nor an
@@ -161,8 +164,8 @@ private:
         std::array<Wire*, kMaxLastValues> LastValueWires{};
         bool Aborted = false;
         std::array<Component*, kMaxLastValues> LastValues{};
-        // The step run after every complete pass of a netlist with feedback, as installed.
-        NetListStep* AfterPass = nullptr;
+        // The steps run after every complete pass of a netlist with feedback, as installed.
+        std::vector<NetListStep*> AfterPass;
         // The stamp of the netlist's wires at the start of a pass, so that a wire is known to
         // be listed without a search, and what was stamped.
         std::uint64_t ListStamp = 0;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 using namespace tnw;
@@ -490,7 +491,7 @@ public:
         : Probe(inputs, outputs), calls_(calls) {}
     void PrepareRun(Simulator& sim) override {
         calls_.push_back("prepare " + InstanceName);
-        if (IsFeedback) sim.InstallAfterPass(after_);
+        if (IsFeedback) sim.InstallAfterPass(installs ? installs->after_ : after_);
     }
     bool RunStep(Simulator& sim) override {
         calls_.push_back("step " + InstanceName);
@@ -503,15 +504,20 @@ public:
     const char* failText = nullptr;
     bool cancelInRelax = false;
     bool repeatPasses = false;
+    // Passes its step runs again before the outputs stand.
+    int repeatsLeft = 0;
+    // The probe whose step this one installs instead of its own.
+    StepProbe* installs = nullptr;
 
 private:
     // The step a feedback probe installs for the netlist.
     struct After : NetListStep {
         explicit After(StepProbe& probe) : probe_(probe) {}
         bool AfterPass(Simulator& sim) override {
-            probe_.calls_.push_back("after " + std::to_string(sim.GetPassCount()));
+            probe_.calls_.push_back("after " + std::to_string(sim.GetPassCount()) + " " +
+                                    probe_.InstanceName);
             if (probe_.cancelInRelax) ReportError("relaxing");
-            if (probe_.repeatPasses) {
+            if (probe_.repeatPasses || probe_.repeatsLeft-- > 0) {
                 sim.RefillPending();
                 sim.Simulate();
                 return false;
@@ -583,7 +589,47 @@ TEST_F(StepTest, FeedbackComponentsStayPendingAndRelaxAfterThePass) {
     EXPECT_TRUE(net.Nets->HasFeedback);
     EXPECT_TRUE(sim.Simulate());
     EXPECT_EQ(fb->evaluations[1], 2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"prepare P101", "step P101", "after 1"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"prepare P101", "step P101", "after 1 P101"}));
+}
+
+// Three feedback probes P101..P103, prepared newest first, each installing its own step
+// unless told to install another's.
+struct AfterPassSteps : StepTest {
+    void SetUp() override {
+        StepTest::SetUp();
+        for (StepProbe*& fb : fbs) {
+            fb = AddStep(0, 1);
+            fb->IsFeedback = true;
+            net.Connect(fb, 1, net.Place("Output"), 1);
+        }
+        net.Connect(net.Place("Constant"), 1, net.Place("Output"), 1);
+    }
+    std::vector<std::string> Prepared() const {
+        return {"prepare P103", "prepare P102", "prepare P101",
+                "step P103",    "step P102",    "step P101"};
+    }
+    std::array<StepProbe*, 3> fbs{};
+};
+
+// Every distinct step follows the pass, in the order first installed; one installed twice
+// runs once.
+TEST_F(AfterPassSteps, EachRunsOnceInTheOrderInstalled) {
+    fbs[2]->installs = fbs[0];
+    EXPECT_TRUE(RunDesign(net.Nets).simulated);
+    std::vector<std::string> expected = Prepared();
+    expected.insert(expected.end(), {"after 1 P101", "after 1 P102"});
+    EXPECT_EQ(calls, expected);
+}
+
+// A step that runs the pass again leaves the steps after it to that newer pass.
+TEST_F(AfterPassSteps, AStepThatRepeatsThePassHandsTheRestToIt) {
+    fbs[0]->installs = fbs[2];
+    fbs[2]->repeatsLeft = 1;
+    EXPECT_TRUE(RunDesign(net.Nets).simulated);
+    std::vector<std::string> expected = Prepared();
+    expected.insert(expected.end(), {"after 1 P103", "step P103", "step P102", "step P101",
+                                     "after 2 P103", "after 2 P102"});
+    EXPECT_EQ(calls, expected);
 }
 
 TEST_F(StepTest, RepeatedPassesStopAtTheHundredth) {
