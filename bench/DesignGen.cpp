@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,12 @@ int InPinX(const Instance& i, int pin) {
     return i.Inputs == 1 ? 34 : (pin == 1 ? 4 : 66);
 }
 
+// A file not written whole ends the writing: no caller may take the design for written.
+void Written(std::ofstream& out, const std::string& fileName) {
+    out.close();
+    if (!out) throw std::runtime_error("cannot write " + fileName);
+}
+
 void Line(std::ofstream& out, const std::string& text) {
     out << text << "\r\n";
 }
@@ -49,8 +56,12 @@ void Line(std::ofstream& out, int value) {
 std::string WriteDesign(const std::string& directory, const std::string& name,
                         const std::vector<Instance>& instances, const std::vector<Link>& links,
                         const std::vector<std::string>& wireNames = {}) {
+    // A folder that cannot be made shows as the design file that cannot be written.
+    std::error_code ignored;
+    std::filesystem::create_directories(directory, ignored);
     const std::string base = (std::filesystem::path(directory) / name).string();
     std::ofstream out(base + ".tnw", std::ios::binary);
+    if (!out) throw std::runtime_error("cannot write " + base + ".tnw");
     Line(out, "Start of NetList");
     Line(out, "**number instances");
     Line(out, static_cast<int>(instances.size()));
@@ -98,8 +109,13 @@ std::string WriteDesign(const std::string& directory, const std::string& name,
                 Line(setup, label);
                 Line(setup, value);
             }
+            Written(setup, side + ".sup");
         }
-        if (!i.Data.empty()) std::ofstream(side + ".dat", std::ios::binary) << i.Data;
+        if (!i.Data.empty()) {
+            std::ofstream data(side + ".dat", std::ios::binary);
+            data << i.Data;
+            Written(data, side + ".dat");
+        }
     }
     Line(out, "****WIRE LIST****");
     int number = 0;
@@ -130,6 +146,7 @@ std::string WriteDesign(const std::string& directory, const std::string& name,
         Line(out, l.DestPin);
     }
     Line(out, "End of NetList");
+    Written(out, base + ".tnw");
     return base + ".tnw";
 }
 

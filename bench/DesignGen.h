@@ -1,6 +1,7 @@
 #pragma once
 // Writes benchmark designs as design files with their side files, in the form File Save
-// writes, so that they are read through the same path as any saved design.
+// writes, so that they are read through the same path as any saved design. The directory is
+// made when missing; a file that cannot be written throws std::runtime_error naming it.
 
 #include <string>
 

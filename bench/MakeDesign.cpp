@@ -9,10 +9,13 @@
 #include "DesignGen.h"
 
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 #include <string>
 
-int main(int argc, char** argv) {
+namespace {
+
+int Make(int argc, char** argv) {
     using namespace tnw::bench;
     const std::string kind = argc > 2 ? argv[2] : "";
     if (argc >= 4 && kind == "chain") {
@@ -43,4 +46,17 @@ int main(int argc, char** argv) {
     std::cerr << "usage: tnw_make_design DIR chain ADDERS [nowires] | DIR adder|user|feedback ROWS "
                  "COLS | DIR for|counter ITERATIONS\n";
     return 2;
+}
+
+} // namespace
+
+// Prints the design file only once it and its side files are written; the directory is made
+// when missing.
+int main(int argc, char** argv) {
+    try {
+        return Make(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "tnw_make_design: " << error.what() << '\n';
+        return 1;
+    }
 }
