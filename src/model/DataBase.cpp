@@ -103,7 +103,7 @@ std::string NotADesign(const std::string& fileName, std::istream& in, const std:
 bool DataBase::Write(const NetList& nets, const std::string& fileName) {
     SideFileWriter file(fileName);
     if (!file) {
-        ReportError("Cannot open file for write");
+        ReportError(SideFileMessage("Cannot open file for write", fileName));
         return false;
     }
     std::ostream& out = file.Stream();

@@ -15,14 +15,20 @@ namespace tnw {
 
 namespace {
 
-// Runs op on every component in list order; false when any call failed or noted a failed file.
-template <typename Op> bool EachComponent(SheetModel& sheet, Op op) {
+// Runs op on every component in list order, its messages naming the instance; false when any
+// call failed or noted a failed file. A write stops at the first failure: the save it serves
+// has failed, and one message says so.
+template <typename Op> bool EachComponent(SheetModel& sheet, bool stopAtFailure, Op op) {
     bool ok = true;
     for (Component* c : sheet.Nets->Components) {
         if (!c) continue;
+        SideFileOwner owner(c->InstanceName);
         SideFileCheck check;
         const int result = op(*c);
-        if (result == 0 || check.Failed()) ok = false;
+        if (result == 0 || check.Failed()) {
+            ok = false;
+            if (stopAtFailure) break;
+        }
     }
     return ok;
 }
@@ -58,20 +64,22 @@ private:
 } // namespace
 
 bool WriteSetupFiles(const std::string& designFile, SheetModel& sheet) {
-    return EachComponent(sheet, [&](Component& c) {
+    return EachComponent(sheet, true, [&](Component& c) {
         return c.WriteSetup(SetupFileName(designFile, c.InstanceName));
     });
 }
 
 bool WriteDataFiles(const std::string& designFile, SheetModel& sheet) {
-    return EachComponent(
-        sheet, [&](Component& c) { return c.WriteData(DataFileName(designFile, c.InstanceName)); });
+    return EachComponent(sheet, true, [&](Component& c) {
+        return c.WriteData(DataFileName(designFile, c.InstanceName));
+    });
 }
 
 bool ReadSetupFiles(const std::string& designFile, SheetModel& sheet) {
     bool ok = true;
     for (Component* c : sheet.Nets->Components) {
         if (!c) continue;
+        SideFileOwner owner(c->InstanceName);
         SideFileCheck check;
         if (c->ReadSetup(SetupFileName(designFile, c->InstanceName)) != 0) {
             if (check.Failed()) ok = false;
@@ -87,8 +95,9 @@ bool ReadSetupFiles(const std::string& designFile, SheetModel& sheet) {
 }
 
 bool ReadDataFiles(const std::string& designFile, SheetModel& sheet) {
-    return EachComponent(
-        sheet, [&](Component& c) { return c.ReadData(DataFileName(designFile, c.InstanceName)); });
+    return EachComponent(sheet, false, [&](Component& c) {
+        return c.ReadData(DataFileName(designFile, c.InstanceName));
+    });
 }
 
 DesignRead ReadDesign(const std::string& designFile, SheetModel& sheet, bool body) {
@@ -103,10 +112,11 @@ DesignRead ReadDesign(const std::string& designFile, SheetModel& sheet, bool bod
     return read;
 }
 
-bool SaveDesign(SheetModel& sheet, const std::string& designFile) {
-    bool ok = DataBase().Write(*sheet.Nets, designFile);
-    ok = WriteSetupFiles(designFile, sheet) && ok;
-    ok = WriteDataFiles(designFile, sheet) && ok;
+bool SaveDesign(SheetModel& sheet, const std::string& designFile, const std::string* notes) {
+    SideFileStaging staging;
+    const bool ok = DataBase().Write(*sheet.Nets, designFile) &&
+                    WriteSetupFiles(designFile, sheet) && WriteDataFiles(designFile, sheet) &&
+                    (!notes || WriteNotesFile(designFile, *notes)) && staging.Commit();
     if (ok) {
         sheet.Modified = false;
         if (Workspace* ws = sheet.GetWorkspace()) ws->Saved = true;
@@ -161,7 +171,7 @@ std::string NotesFileName(const std::string& designFile) {
 bool WriteNotesFile(const std::string& designFile, const std::string& notes) {
     SideFileWriter file(NotesFileName(designFile));
     if (!file) {
-        ReportError("Cannot open notes file for write");
+        ReportError(SideFileMessage("Cannot open notes file for write", NotesFileName(designFile)));
         return false;
     }
     std::string text;

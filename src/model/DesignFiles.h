@@ -11,10 +11,11 @@ namespace tnw {
 class SheetModel;
 class Workspace;
 
-// Every component of the sheet, in list order, with the names made from designFile. The write
-// loops are false when a file could not be opened or written; the read loops when a file could
-// not be opened (for a setup file: neither the ".sup" nor the ".set" name). A number that does
-// not convert throws ConversionError out of the read loops.
+// Every component of the sheet, in list order, with the names made from designFile; each
+// message names the file and the instance. The write loops are false when a file could not be
+// opened or written, and stop there; the read loops go on, and are false when a file could not
+// be opened (for a setup file: neither the ".sup" nor the ".set" name). A number that does not
+// convert throws ConversionError out of the read loops.
 bool WriteSetupFiles(const std::string& designFile, SheetModel& sheet);
 bool WriteDataFiles(const std::string& designFile, SheetModel& sheet);
 bool ReadSetupFiles(const std::string& designFile, SheetModel& sheet);
@@ -31,9 +32,13 @@ struct DesignRead {
 };
 DesignRead ReadDesign(const std::string& designFile, SheetModel& sheet, bool body);
 
-// File Save's file work for one sheet: the design file, then the setup and data files. True
-// only when all of them were written, and only then are the designs marked saved.
-bool SaveDesign(SheetModel& sheet, const std::string& designFile);
+// File Save's file work for one sheet: the design file, then the setup and data files, then
+// the notes file when notes are given. True only when all of them were written, and only then
+// are the designs marked saved. The save stops at the first file that fails, with its one
+// message, and the files are put in place only when all were written: a failed save leaves
+// every file as it was.
+bool SaveDesign(SheetModel& sheet, const std::string& designFile,
+                const std::string* notes = nullptr);
 
 // The notes file of a design: the whole design file name with ".txt" appended.
 std::string NotesFileName(const std::string& designFile);

@@ -69,10 +69,91 @@ std::string JoinBodyPath(const std::string& dir, const std::string& storedName) 
     return dir + "/" + name;
 }
 
+namespace {
+
+thread_local const std::string* t_owner = nullptr;
+thread_local SideFileStaging* t_staging = nullptr;
+
+const char* const kScratchSuffix = ".part";
+
+} // namespace
+
+SideFileOwner::SideFileOwner(const std::string& instanceName) : m_previous(t_owner) {
+    t_owner = &instanceName;
+}
+
+SideFileOwner::~SideFileOwner() {
+    t_owner = m_previous;
+}
+
+std::string SideFileMessage(const std::string& text, const std::string& fileName) {
+    std::string message = text + ": " + fileName;
+    if (t_owner) message += " (" + *t_owner + ")";
+    return message;
+}
+
+SideFileStaging::SideFileStaging() : m_previous(t_staging) {
+    t_staging = this;
+}
+
+SideFileStaging::~SideFileStaging() {
+    t_staging = m_previous;
+    Discard();
+}
+
+void SideFileStaging::Discard() {
+    std::error_code ignored;
+    for (const Staged& f : m_files)
+        std::filesystem::remove(f.Scratch, ignored);
+    m_files.clear();
+}
+
+bool SideFileStaging::Commit() {
+    namespace fs = std::filesystem;
+    for (std::size_t i = 0; i < m_files.size(); ++i) {
+        const Staged& f = m_files[i];
+        std::error_code ec;
+        // The file keeps the permissions it had.
+        const fs::file_status old = fs::symlink_status(f.File, ec);
+        if (!ec && fs::is_regular_file(old)) fs::permissions(f.Scratch, old.permissions(), ec);
+        fs::rename(f.Scratch, f.File, ec);
+        if (ec) {
+            SideFileCheck::NoteFailure();
+            ReportError(SideFileMessage("Cannot write file", f.File));
+            m_files.erase(m_files.begin(), m_files.begin() + static_cast<std::ptrdiff_t>(i));
+            Discard();
+            return false;
+        }
+    }
+    m_files.clear();
+    return true;
+}
+
 SideFileWriter::SideFileWriter(const std::string& fileName) : m_name(fileName) {
+    namespace fs = std::filesystem;
     m_out.imbue(std::locale::classic());
-    m_out.open(fileName, std::ios::binary | std::ios::trunc);
+    std::string target = fileName;
+    bool refused = false;
+    if (t_staging) {
+        std::error_code ec;
+        const fs::file_type type = fs::symlink_status(fileName, ec).type();
+        if (type == fs::file_type::not_found) {
+            target = fileName + kScratchSuffix;
+        } else if (type == fs::file_type::regular) {
+            // Only a file that could be written in place is replaced.
+            refused = !std::fstream(fileName, std::ios::in | std::ios::out | std::ios::binary);
+            target = fileName + kScratchSuffix;
+        }
+    }
+    if (!refused) m_out.open(target, std::ios::binary | std::ios::trunc);
     m_open = m_out.is_open();
+    if (m_open && target != fileName) {
+        std::vector<SideFileStaging::Staged>& files = t_staging->m_files;
+        bool listed = false;
+        for (const SideFileStaging::Staged& f : files)
+            listed = listed || f.File == fileName;
+        if (!listed) files.push_back({target, fileName});
+    }
     if (!m_open) {
         m_closed = true;
         m_written = false;
@@ -93,7 +174,7 @@ bool SideFileWriter::Close(const char* failureMessage) {
     m_written = m_written && !m_out.fail();
     if (!m_written) {
         SideFileCheck::NoteFailure();
-        ReportError(failureMessage ? std::string(failureMessage) : "Cannot write file " + m_name);
+        ReportError(SideFileMessage(failureMessage ? failureMessage : "Cannot write file", m_name));
     }
     return m_written;
 }

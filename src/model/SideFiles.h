@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace tnw {
 
@@ -25,9 +26,27 @@ std::string DirectoryOf(const std::string& path);
 // dir with "/" (the part alone when dir is empty).
 std::string JoinBodyPath(const std::string& dir, const std::string& storedName);
 
+// The instance whose side files are read or written while it lives: their messages name it.
+class SideFileOwner {
+public:
+    explicit SideFileOwner(const std::string& instanceName);
+    ~SideFileOwner();
+    SideFileOwner(const SideFileOwner&) = delete;
+    SideFileOwner& operator=(const SideFileOwner&) = delete;
+
+private:
+    const std::string* m_previous;
+};
+
+// A message about a file: the text, the file as it was opened, and the instance of the
+// SideFileOwner in place ("Cannot open data file for read: d.X1.dat (X1)"), the file alone
+// when no instance owns it.
+std::string SideFileMessage(const std::string& text, const std::string& fileName);
+
 // Writes one side file (or design file): created or truncated, binary, C locale. A failed open
 // is noted silently (the caller shows its own message); a failed write is noted and reported
-// when the file is closed.
+// when the file is closed. While a SideFileStaging lives, a plain file, or one not there yet,
+// is written to a scratch file beside it instead.
 class SideFileWriter {
 public:
     explicit SideFileWriter(const std::string& fileName);
@@ -42,8 +61,8 @@ public:
         m_out << value;
         return *this;
     }
-    // Flushes and closes; false (and reported, with failureMessage when given) when anything
-    // failed to be written.
+    // Flushes and closes; false (and reported as failureMessage, else "Cannot write file", with
+    // the file and its instance) when anything failed to be written.
     bool Close(const char* failureMessage = nullptr);
 
 private:
@@ -67,6 +86,33 @@ public:
 private:
     std::ifstream m_in;
     bool m_open = false;
+};
+
+// The files of one save, put in place together: while it lives, the writers write scratch
+// files, which Commit renames over the files they stand for. Not committed, the scratch files
+// go, so a save that fails leaves the files it had as they were. A file that could not be
+// written in place (read-only) is refused as it would be without staging; anything but a plain
+// file (a link, a device) is written in place.
+class SideFileStaging {
+public:
+    SideFileStaging();
+    ~SideFileStaging();
+    SideFileStaging(const SideFileStaging&) = delete;
+    SideFileStaging& operator=(const SideFileStaging&) = delete;
+
+    // False, reported with "Cannot write file", at the first file that cannot be put in place;
+    // the scratch files not yet renamed then go.
+    bool Commit();
+
+private:
+    friend class SideFileWriter;
+    struct Staged {
+        std::string Scratch;
+        std::string File;
+    };
+    void Discard();
+    std::vector<Staged> m_files;
+    SideFileStaging* m_previous;
 };
 
 // True when a side file failed to open or to be written while the object lived.

@@ -579,15 +579,11 @@ bool TMainForm::SaveSheetAs(TMDIChild& target) {
 }
 
 bool TMainForm::SaveSheet(TMDIChild& sheet, const QString& designFile) {
-    bool saved = SaveDesign(sheet.Model(), designFile.toStdString());
-    saved = WriteNotes(designFile, sheet) && saved;
-    // Whatever was written may no longer match the sheet: its changes stay marked.
+    const std::string notes = sheet.NotesText().toStdString();
+    const bool saved = SaveDesign(sheet.Model(), designFile.toStdString(), &notes);
+    // The save did not take the sheet: its changes stay marked.
     if (!saved) sheet.MarkModified();
     return saved;
-}
-
-bool TMainForm::WriteNotes(const QString& designFile, TMDIChild& sheet) {
-    return WriteNotesFile(designFile.toStdString(), sheet.NotesText().toStdString());
 }
 
 void TMainForm::ReadNotes(const QString& designFile, TMDIChild& sheet) {

@@ -69,7 +69,6 @@ public:
     // The notes file of a design (its name with ".txt" appended) and the notes of a sheet.
     // Writing is false when the notes could not be written; reading a missing file leaves the
     // notes empty.
-    bool WriteNotes(const QString& designFile, TMDIChild& sheet);
     void ReadNotes(const QString& designFile, TMDIChild& sheet);
 
     // The palette of the first checked Tools item (Standard, DSP, Digital, Analog), or null.

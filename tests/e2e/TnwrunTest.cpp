@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -50,7 +51,9 @@ struct Case {
     const char* options;
     const char* expected;
     int status;
-    const char* workDir = nullptr; // under the data folder
+    // Under the data folder. The design is named relative to it, as a user working there
+    // names it, so that messages naming its side files read the same wherever the data is.
+    const char* workDir = nullptr;
 };
 
 // Designs that run: values of every wire, newest first, with their log lines.
@@ -154,9 +157,9 @@ const Case kUnreadable[] = {
     {"empty", "", "empty", 2},
     {"bad_number", "", "bad_number", 2},
     {"huge_counts", "", "huge_counts", 2},
-    {"missing_side_files", "", "missing_side_files", 2},
+    {"missing_side_files", "", "missing_side_files", 2, "."},
     {"bad_setup", "", "bad_setup", 2},
-    {"huge_setup", "", "huge_setup", 2},
+    {"huge_setup", "", "huge_setup", 2, "."},
     {"bad_data", "", "bad_data", 2},
     {"short_data", "", "short_data", 2},
     {"bad_complex_data", "", "bad_complex_data", 2},
@@ -166,8 +169,10 @@ const Case kUnreadable[] = {
 };
 
 void Check(const Case& c) {
-    const Outcome r = RunTnw(std::string(c.options) + " " + Data(std::string(c.design) + ".tnw"),
-                             "2>/dev/null", c.workDir ? Data(c.workDir) : "");
+    std::string design = Data(std::string(c.design) + ".tnw");
+    if (c.workDir) design = std::filesystem::relative(design, Data(c.workDir)).string();
+    const Outcome r = RunTnw(std::string(c.options) + " " + design, "2>/dev/null",
+                             c.workDir ? Data(c.workDir) : "");
     EXPECT_EQ(r.status, c.status) << c.design << " " << c.options;
     EXPECT_EQ(r.output, Expected(std::string(c.expected) + ".out")) << c.design << " " << c.options;
 }

@@ -376,9 +376,10 @@ TEST_F(DataBaseFixture, FilesThatCannotBeOpenedOrWritten) {
     EXPECT_FALSE(DataBase().Write(*sheet.Nets, "/dev/full"));
     EXPECT_FALSE(DataBase().Read(dir.File("missing.tnw"), sheet));
     EXPECT_EQ(rec.Errors(),
-              (std::vector<std::string>{"error: Cannot open file for write",
-                                        "error: Cannot write file /dev/full",
-                                        "error: Cannot open Database file for read"}));
+              (std::vector<std::string>{
+                  FileError("Cannot open file for write", dir.File("no/such/dir/d.tnw")),
+                  FileError("Cannot write file", "/dev/full"),
+                  "error: Cannot open Database file for read"}));
 }
 
 } // namespace

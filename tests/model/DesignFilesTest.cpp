@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <sys/stat.h>
 #include <vector>
 
@@ -107,14 +109,20 @@ TEST_F(SideFileLoops, SetupFilesFallBackToSetOnlyWhenTheKindSaysSo) {
     EXPECT_EQ(fromSup->ValueRows, 3);
     EXPECT_EQ(fromSet->ValueCols, 4);
     EXPECT_FALSE(fromSet->IsReal);
-    EXPECT_EQ(rec.Errors(), std::vector<std::string>{"error: Cannot open setup file for read"});
+    EXPECT_EQ(rec.Errors(), std::vector<std::string>{FileError("Cannot open setup file for read",
+                                                               dir.File("d.X2.sup"), "X2")});
 
     // Neither name: the loop fails but goes on with every component.
     rec.Clear();
     std::filesystem::remove(dir.File("d.X2.set"));
     AddConstant(4);
     EXPECT_FALSE(ReadSetupFiles(design, sheet));
-    EXPECT_EQ(rec.Errors(), std::vector<std::string>(4, "error: Cannot open setup file for read"));
+    std::vector<std::string> neither;
+    for (const char* n : {"X4", "X2"}) // list order, the newest first
+        for (const char* ext : {".sup", ".set"})
+            neither.push_back(FileError("Cannot open setup file for read",
+                                        dir.File(std::string("d.") + n + ext), n));
+    EXPECT_EQ(rec.Errors(), neither);
 
     // A kind that reports success on every path is not tried again, but its failure counts.
     SheetModel& other = *ws.NewSheet("t");
@@ -149,7 +157,8 @@ TEST_F(SideFileLoops, AFailedWriteIsNotedWhateverTheKindSays) {
     std::filesystem::create_directory(dir.File("d.X2.dat"));
     EXPECT_FALSE(WriteSetupFiles(design, sheet));
     EXPECT_FALSE(WriteDataFiles(design, sheet));
-    EXPECT_EQ(rec.Errors(), std::vector<std::string>{"error: Cannot open setup file for write"});
+    EXPECT_EQ(rec.Errors(), std::vector<std::string>{FileError("Cannot open setup file for write",
+                                                               dir.File("d.X1.sup"), "X1")});
 
     ws.Saved = false;
     sheet.Modified = true;
@@ -169,6 +178,126 @@ TEST_F(SideFileLoops, SavingWritesTheDesignAndEverySideFile) {
     EXPECT_TRUE(std::filesystem::exists(design));
     EXPECT_TRUE(std::filesystem::exists(dir.File("d.X1.sup")));
     EXPECT_FALSE(SaveDesign(sheet, dir.File("none/d.tnw")));
+}
+
+// Every file of a directory with its bytes.
+std::map<std::string, std::string> Contents(const std::string& directory) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        files[entry.path().filename().string()] =
+            entry.is_regular_file() ? TempDir::Read(entry.path().string()) : "<folder>";
+    return files;
+}
+
+// A message about a side file names the file as opened and its instance; the design file's
+// names the file.
+TEST_F(SideFileLoops, MessagesNameTheFileAndTheInstance) {
+    AddConstant(1);
+    AddConstant(2);
+    const std::string notes = "notes";
+    ASSERT_TRUE(SaveDesign(sheet, design, &notes));
+    ASSERT_TRUE(rec.Errors().empty());
+    const std::string underFile = dir.File("d.tnw.txt/d.tnw");
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        std::function<void()> command;
+        std::vector<std::string> errors;
+    };
+    const auto open = [&] { OpenDesign(ws, design); };
+    const auto save = [&] { SaveDesign(sheet, design); };
+    const auto folderAt = [&](const char* name) {
+        return [this, name] {
+            std::filesystem::remove(dir.File(name));
+            std::filesystem::create_directory(dir.File(name));
+        };
+    };
+    const Case cases[] = {
+        {"setup read",
+         [&] { std::filesystem::remove(dir.File("d.X2.sup")); },
+         open,
+         {FileError("Cannot open setup file for read", dir.File("d.X2.sup"), "X2"),
+          FileError("Cannot open setup file for read", dir.File("d.X2.set"), "X2")}},
+        {"data read",
+         [&] { std::filesystem::remove(dir.File("d.X1.dat")); },
+         open,
+         {FileError("Cannot open data file for read", dir.File("d.X1.dat"), "X1")}},
+        {"design write",
+         [] {},
+         [&] { SaveDesign(sheet, underFile); },
+         {FileError("Cannot open file for write", underFile)}},
+        {"setup write",
+         folderAt("d.X2.sup"),
+         save,
+         {FileError("Cannot open setup file for write", dir.File("d.X2.sup"), "X2")}},
+        {"data write",
+         folderAt("d.X1.dat"),
+         save,
+         {FileError("Cannot open data file for write", dir.File("d.X1.dat"), "X1")}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(SaveDesign(sheet, design, &notes)) << c.what;
+        rec.Clear();
+        c.spoil();
+        c.command();
+        EXPECT_EQ(rec.Errors(), c.errors) << c.what;
+        for (const char* name : {"d.X1.sup", "d.X1.dat", "d.X2.sup", "d.X2.dat"})
+            std::filesystem::remove_all(dir.File(name));
+    }
+}
+
+// A save stops at its first failed file with one message, and puts no file in place unless
+// every one was written: the files it had keep their bytes, and no scratch file stays.
+TEST_F(SideFileLoops, AFailedSaveLeavesTheFilesItHad) {
+    ConstantComp* c = AddConstant(1);
+    AddConstant(2);
+    std::string notes = "before";
+    ASSERT_TRUE(SaveDesign(sheet, design, &notes));
+    const auto saved = Contents(dir.Path());
+    ASSERT_EQ(saved.size(), 6u);
+    c->ValueRows = 3;
+    sheet.CreateInstance(0, 0, "Constant", 3, "");
+    notes = "after";
+    struct Case {
+        const char* folder; // put in the place of this file
+        const char* error;
+        const char* instance;
+    };
+    for (const Case& k : {Case{"d.X3.sup", "Cannot open setup file for write", "X3"},
+                          Case{"d.X1.dat", "Cannot open data file for write", "X1"},
+                          Case{"d.tnw.txt", "Cannot open notes file for write", ""}}) {
+        rec.Clear();
+        std::filesystem::remove(dir.File(k.folder));
+        std::filesystem::create_directory(dir.File(k.folder));
+        auto expected = saved;
+        expected[k.folder] = "<folder>";
+        sheet.Modified = true;
+        EXPECT_FALSE(SaveDesign(sheet, design, &notes)) << k.folder;
+        EXPECT_EQ(rec.Errors(),
+                  std::vector<std::string>{FileError(k.error, dir.File(k.folder), k.instance)});
+        EXPECT_EQ(Contents(dir.Path()), expected) << k.folder;
+        EXPECT_TRUE(sheet.Modified);
+        std::filesystem::remove(dir.File(k.folder));
+        if (saved.count(k.folder)) TempDir::Write(dir.File(k.folder), saved.at(k.folder));
+    }
+
+    // Into a folder that cannot be written (its path runs through a plain file), whoever runs
+    // the test: one message, nothing written.
+    rec.Clear();
+    const std::string blocked = dir.Put("plain", "") + "/d.tnw";
+    EXPECT_FALSE(SaveDesign(sheet, blocked, &notes));
+    EXPECT_EQ(rec.Errors(),
+              std::vector<std::string>{FileError("Cannot open file for write", blocked)});
+    auto withPlain = saved;
+    withPlain["plain"] = "";
+    EXPECT_EQ(Contents(dir.Path()), withPlain);
+
+    // Saved at last, every file is replaced, keeping the permissions it had.
+    std::filesystem::permissions(design, std::filesystem::perms(0640));
+    EXPECT_TRUE(SaveDesign(sheet, design, &notes));
+    EXPECT_EQ(TempDir::Read(dir.File("d.tnw.txt")), "after\r\n");
+    EXPECT_EQ(Contents(dir.Path()).size(), 9u);
+    EXPECT_EQ(std::filesystem::status(design).permissions(), std::filesystem::perms(0640));
 }
 
 struct OpenDesignFixture : ::testing::Test {
@@ -209,12 +338,11 @@ TEST_F(OpenDesignFixture, ReadsTheDesignAndItsSideFilesIntoANewSheet) {
 TEST_F(OpenDesignFixture, WireNamesAreReadAsTheFileHoldsThem) {
     // The window refuses an empty name or another wire's; a file keeps what it holds.
     WriteSetup("3");
-    design = dir.Put(
-        "d.tnw", Lines(DesignLines({ConstantText(1, 0, 0), OutputText(2, 0, 100),
-                                    OutputText(3, 100, 100), OutputText(4, 200, 100)},
-                                   {{34, 36, 34, 102, "", 1, 1, 2, 1, 1},
-                                    {34, 36, 134, 102, "twice", 2, 1, 3, 1, 1},
-                                    {34, 36, 234, 102, "twice", 3, 1, 4, 1, 1}})));
+    design = dir.Put("d.tnw", Lines(DesignLines({ConstantText(1, 0, 0), OutputText(2, 0, 100),
+                                                 OutputText(3, 100, 100), OutputText(4, 200, 100)},
+                                                {{34, 36, 34, 102, "", 1, 1, 2, 1, 1},
+                                                 {34, 36, 134, 102, "twice", 2, 1, 3, 1, 1},
+                                                 {34, 36, 234, 102, "twice", 3, 1, 4, 1, 1}})));
     const OpenedDesign opened = OpenDesign(ws, design);
     ASSERT_NE(opened.Sheet, nullptr);
     std::vector<std::string> names;
@@ -311,7 +439,8 @@ TEST_F(OpenDesignFixture, WhatCouldNotBeReadIsToldApart) {
     std::filesystem::create_directory(dir.File("d.X1.dat"));
     opened = OpenDesign(ws, design);
     EXPECT_FALSE(opened.Complete);
-    EXPECT_EQ(rec.Errors(), std::vector<std::string>{"error: Cannot open data file for read"});
+    EXPECT_EQ(rec.Errors(), std::vector<std::string>{FileError("Cannot open data file for read",
+                                                               dir.File("d.X1.dat"), "X1")});
     ASSERT_EQ(mkfifo(dir.File("pipe.tnw").c_str(), 0600), 0);
     EXPECT_FALSE(DataBase().Read(dir.File("pipe.tnw"), *opened.Sheet));
 
@@ -492,7 +621,8 @@ TEST(NotesFile, MissingOrUnwritableFiles) {
     EXPECT_TRUE(rec.Errors().empty()) << "a missing notes file is no error";
 
     EXPECT_FALSE(WriteNotesFile(dir.File("folder.tnw"), "notes"));
-    EXPECT_EQ(rec.Errors(), std::vector<std::string>{"error: Cannot open notes file for write"});
+    EXPECT_EQ(rec.Errors(), std::vector<std::string>{FileError("Cannot open notes file for write",
+                                                               dir.File("folder.tnw.txt"))});
     rec.Clear();
     std::filesystem::create_symlink("/dev/full", dir.File("full.tnw.txt"));
     EXPECT_FALSE(WriteNotesFile(dir.File("full.tnw"), "notes"));

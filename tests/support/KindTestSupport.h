@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace tnw::test {
@@ -139,6 +140,15 @@ inline std::vector<std::string> Errors(std::initializer_list<const char*> texts)
     std::vector<std::string> out;
     for (const char* t : texts)
         out.push_back(std::string("error: ") + t);
+    return out;
+}
+
+// Errors about files: each text with the file it names.
+inline std::vector<std::string>
+FileErrors(std::initializer_list<std::pair<const char*, std::string>> texts) {
+    std::vector<std::string> out;
+    for (const auto& [text, file] : texts)
+        out.push_back(FileError(text, file));
     return out;
 }
 

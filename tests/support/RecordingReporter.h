@@ -54,4 +54,11 @@ private:
     Reporter* previous_ = nullptr;
 };
 
+// An error about a file as RecordingReporter keeps it: the text and the file, and the instance
+// when the sheet's side-file loops owned the file.
+inline std::string FileError(const std::string& text, const std::string& file,
+                             const std::string& instance = "") {
+    return "error: " + text + ": " + file + (instance.empty() ? "" : " (" + instance + ")");
+}
+
 } // namespace tnw::test

@@ -285,8 +285,10 @@ TEST_F(FileCommandsTest, ADesignReadInPartIsSavedOnlyUnderANameGivenAgain) {
     MainForm->FileOpenItem->trigger();
     TMDIChild* sheet = MainForm->ActiveSheet();
     ASSERT_EQ(dialogs.shown.size(), 4u);
-    EXPECT_EQ(dialogs.shown[1].text, "Cannot open setup file for read");
-    EXPECT_EQ(dialogs.shown[3].text, "Cannot open data file for read");
+    EXPECT_EQ(dialogs.shown[1].text,
+              Q("Cannot open setup file for read: " + dir.File("part.X1.sup") + " (X1)"));
+    EXPECT_EQ(dialogs.shown[3].text,
+              Q("Cannot open data file for read: " + dir.File("part.X1.dat") + " (X1)"));
     EXPECT_FALSE(sheet->IsModified());
     EXPECT_EQ(sheet->windowTitle(), Q(design));
 
@@ -359,16 +361,28 @@ TEST_F(FileCommandsTest, AFailedSaveLeavesTheSheetModified) {
     ScriptedDialogRunner dialogs;
     TMDIChild* sheet = NewSheetWithConstant("notes");
 
-    // Save As into a folder that does not exist: nothing adopted.
+    // Save As into a folder that does not exist: one message, nothing written or adopted.
     dialogs.ChooseFile(Q(dir.File("none/d.tnw")));
-    dialogs.Click("OKBtn").Click("OKBtn").Click("OKBtn").Click("OKBtn");
+    dialogs.Click("OKBtn");
     MainForm->FileSaveAsItem->trigger();
-    EXPECT_EQ(dialogs.shown[1].text, "Cannot open file for write");
-    EXPECT_EQ(dialogs.shown.back().text, "Cannot open notes file for write");
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    // The path as the dialog gives it for a folder that is not there.
+    EXPECT_TRUE(dialogs.shown[1].text.startsWith("Cannot open file for write: /"));
+    EXPECT_TRUE(dialogs.shown[1].text.endsWith("/none/d.tnw"));
+    EXPECT_TRUE(fs::is_empty(dir.Path()));
     EXPECT_TRUE(sheet->IsModified());
     EXPECT_EQ(sheet->windowTitle(), "NONAME1");
     EXPECT_FALSE(sheet->Model().HasDesignFile);
     EXPECT_FALSE(MainForm->FileSaveItem->isEnabled());
+
+    // A folder that no one may write into, root neither: one message naming the file.
+    if (fs::is_directory("/proc")) {
+        dialogs.ChooseFile("/proc/d.tnw").Click("OKBtn");
+        MainForm->FileSaveAsItem->trigger();
+        ASSERT_EQ(dialogs.shown.size(), 4u);
+        EXPECT_EQ(dialogs.shown[3].text, "Cannot open file for write: /proc/d.tnw");
+        EXPECT_EQ(sheet->windowTitle(), "NONAME1");
+    }
 
     // Saved once, then the notes file cannot be written: the unmodified sheet counts as
     // changed again, since its files no longer hold it.
@@ -380,7 +394,8 @@ TEST_F(FileCommandsTest, AFailedSaveLeavesTheSheetModified) {
     dialogs.Click("OKBtn");
     MainForm->FileSaveItem->trigger();
     ASSERT_EQ(dialogs.shown.size(), before + 1);
-    EXPECT_EQ(dialogs.shown.back().text, "Cannot open notes file for write");
+    EXPECT_EQ(dialogs.shown.back().text,
+              Q("Cannot open notes file for write: " + dir.File("d.tnw.txt")));
     EXPECT_TRUE(sheet->IsModified());
     EXPECT_FALSE(MainForm->Saved());
 }

@@ -145,7 +145,7 @@ int FeedbackComp::ReadSetup(const std::string& fileName) {
     if (!AtEnd(in)) ReadSetupFields(in, setup.TypeFields());
     // A size no held value may have would make the data file that follows unreadable.
     if (!HeldSizeAllowed(setup.Rows, setup.Cols)) {
-        ReportError(kSetupRead);
+        ReportError(SideFileMessage(kSetupRead, fileName));
         return 0;
     }
     ValueRows = setup.Rows;

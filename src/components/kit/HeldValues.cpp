@@ -99,7 +99,7 @@ int ReadSizeAndType(const std::string& fileName, int& rows, int& cols, Component
     SizeAndType values{rows, cols, kind.IsDouble, kind.IsLong, kind.IsReal};
     if (!ReadSetupFields(fileName, values.Fields())) return 0;
     if (!HeldSizeAllowed(values.Rows, values.Cols)) {
-        ReportError("Cannot open setup file for read");
+        ReportError(SideFileMessage("Cannot open setup file for read", fileName));
         return 0;
     }
     rows = values.Rows;
@@ -115,7 +115,7 @@ int WriteHeldData(const std::string& fileName, const HeldValues& held, int rows,
     SideFileWriter writer(fileName);
     std::ostream& out = writer.Stream();
     if (!writer) {
-        ReportError("Cannot open data file for write");
+        ReportError(SideFileMessage("Cannot open data file for write", fileName));
         return 1;
     }
     MatrixTextFile file;
@@ -152,7 +152,7 @@ int ReadHeldData(const std::string& fileName, HeldValues& held, int rows, int co
     SideFileReader reader(fileName);
     std::istream& in = reader.Stream();
     if (!reader) {
-        ReportError("Cannot open data file for read");
+        ReportError(SideFileMessage("Cannot open data file for read", fileName));
         return 1;
     }
     MatrixTextFile file;

@@ -27,7 +27,7 @@ bool WriteSetupLines(const std::string& fileName, const SetupLines& lines, bool 
                      const SetupMessages& messages) {
     SideFileWriter out(fileName);
     if (!out) {
-        ReportError(messages.OpenForWrite);
+        ReportError(SideFileMessage(messages.OpenForWrite, fileName));
         return false;
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -39,7 +39,7 @@ bool WriteSetupLines(const std::string& fileName, const SetupLines& lines, bool 
 
 SideFileReader OpenSetupForRead(const std::string& fileName, const char* message) {
     SideFileReader in(fileName);
-    if (!in) ReportError(message);
+    if (!in) ReportError(SideFileMessage(message, fileName));
     return in;
 }
 

@@ -13,9 +13,9 @@ namespace tnw {
 
 using SetupLines = std::vector<std::pair<std::string, std::string>>;
 
-// What a setup file that cannot be opened, or written whole, reports. Most kinds keep these;
-// a few name themselves, or leave a failed write to the writer's "Cannot write file <name>"
-// (Write null).
+// What a setup file that cannot be opened, or written whole, reports, followed by the file and
+// its instance (SideFileMessage). Most kinds keep these; a few name themselves, or leave a
+// failed write to the writer's "Cannot write file" (Write null).
 struct SetupMessages {
     const char* OpenForWrite = "Cannot open setup file for write";
     const char* Write = "Cannot open setup file for write";

@@ -112,8 +112,10 @@ TEST_F(ConstantTest, SetupFileHoldsSizesAndType) {
 TEST_F(ConstantTest, SetupFileThatCannotBeOpened) {
     EXPECT_EQ(k.ReadSetup(dir.File("missing.sup")), 0);
     EXPECT_EQ(k.WriteSetup(dir.File("no/such/dir.sup")), 0);
-    EXPECT_EQ(rec.Errors(), (std::vector<std::string>{"error: Cannot open setup file for read",
-                                                      "error: Cannot open setup file for write"}));
+    EXPECT_EQ(rec.Errors(),
+              (std::vector<std::string>{
+                  FileError("Cannot open setup file for read", dir.File("missing.sup")),
+                  FileError("Cannot open setup file for write", dir.File("no/such/dir.sup"))}));
 }
 
 // Sizes no value could have are refused like an unreadable file, and nothing changes.
@@ -138,7 +140,7 @@ TEST_F(ConstantTest, SetupSizesMustBePositiveAndBounded) {
             EXPECT_TRUE(fresh.IsLong);
         } else {
             EXPECT_EQ(rec.Errors(),
-                      std::vector<std::string>{"error: Cannot open setup file for read"});
+                      std::vector<std::string>{FileError("Cannot open setup file for read", file)});
             EXPECT_EQ(fresh.GetValueRows(), 2);
             EXPECT_EQ(fresh.GetValueCols(), 2);
             EXPECT_TRUE(fresh.IsDouble);
@@ -231,12 +233,14 @@ TEST_F(ConstantDataTest, MissingDataFile) {
     ConstantComp("X", 3, 1).WriteSetup(setup);
     k.ReadSetup(setup);
     EXPECT_EQ(k.ReadData(dir.File("m.dat")), 1);
-    EXPECT_EQ(rec.Errors(), std::vector<std::string>{"error: Cannot open data file for read"});
+    EXPECT_EQ(rec.Errors(), std::vector<std::string>{
+                                FileError("Cannot open data file for read", dir.File("m.dat"))});
     EXPECT_EQ(k.GetOutPinRows(0), 2);
     EXPECT_EQ(k.Held<RealMatrix<double>>().GetRows(), 2u);
     rec.Clear();
     EXPECT_EQ(k.WriteData(dir.File("no/dir.dat")), 1);
-    EXPECT_EQ(rec.Errors(), std::vector<std::string>{"error: Cannot open data file for write"});
+    EXPECT_EQ(rec.Errors(), std::vector<std::string>{FileError("Cannot open data file for write",
+                                                               dir.File("no/dir.dat"))});
 }
 
 // What Save writes reopens: the sizes saved are those of the value saved, also after a data

@@ -70,8 +70,9 @@ TEST_F(PortTest, InputSetupFile) {
     EXPECT_EQ(other.GetPinNumber(), 3);
     EXPECT_EQ(other.WriteSetup(dir.File("no/dir.sup")), 0);
     EXPECT_EQ(rec.Errors(),
-              (std::vector<std::string>{"error: Cannot open Input setup file for read",
-                                        "error: Cannot open Input setup file for write"}));
+              (std::vector<std::string>{
+                  FileError("Cannot open Input setup file for read", dir.File("missing.sup")),
+                  FileError("Cannot open Input setup file for write", dir.File("no/dir.sup"))}));
 }
 
 TEST_F(PortTest, OutputAnswersPinOneWithItsInput) {

@@ -160,18 +160,21 @@ TEST_F(ScaleSetup, MissingFileReportsAndAsksForTheOtherName) {
     scale.ScaleFactor = 3;
     EXPECT_EQ(scale.ReadSetup(TempPath("missing.sup")), 0);
     EXPECT_EQ(scale.ScaleFactor, 3);
-    EXPECT_EQ(rec.Errors(), Errors({"Cannot open setup file for read"}));
+    EXPECT_EQ(rec.Errors(), std::vector<std::string>{FileError("Cannot open setup file for read",
+                                                               TempPath("missing.sup"))});
 }
 
 TEST_F(ScaleSetup, FailedWriteIsNotReportedAsDone) {
     ScaleComp scale("X", 2, 2);
     EXPECT_EQ(scale.WriteSetup(TempPath("no_such_dir/x.sup")), 0);
-    EXPECT_EQ(rec.Errors(), Errors({"Cannot open setup file for write"}));
+    EXPECT_EQ(rec.Errors(), std::vector<std::string>{FileError("Cannot open setup file for write",
+                                                               TempPath("no_such_dir/x.sup"))});
     // The file opens but takes no bytes.
     if (std::filesystem::exists("/dev/full")) {
         rec.Clear();
         EXPECT_EQ(scale.WriteSetup("/dev/full"), 0);
-        EXPECT_EQ(rec.Errors(), Errors({"Cannot open setup file for write"}));
+        EXPECT_EQ(rec.Errors(), std::vector<std::string>{
+                                    FileError("Cannot open setup file for write", "/dev/full")});
     }
 }
 

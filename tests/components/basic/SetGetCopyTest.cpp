@@ -261,7 +261,8 @@ TEST_F(SetupFiles, MissingFileIsReportedOnceAndStillCountsAsRead) {
     EXPECT_EQ(copy.SourceStartRow, 0);
     EXPECT_EQ(set.Row, 2);
     EXPECT_EQ(get.Column, 5);
-    EXPECT_EQ(rec.Errors(), std::vector<std::string>(3, "error: Cannot open setup file for read"));
+    EXPECT_EQ(rec.Errors(), std::vector<std::string>(3, FileError("Cannot open setup file for read",
+                                                                  Path("missing.sup"))));
 }
 
 TEST_F(SetupFiles, FailedWriteReturnsZero) {
@@ -276,7 +277,9 @@ TEST_F(SetupFiles, FailedWriteReturnsZero) {
         EXPECT_EQ(copy.WriteSetup("/dev/full"), 0);
     }
     for (const std::string& e : rec.Errors())
-        EXPECT_EQ(e, "error: Cannot open setup file for write");
+        EXPECT_TRUE(e == FileError("Cannot open setup file for write", bad) ||
+                    e == FileError("Cannot open setup file for write", "/dev/full"))
+            << e;
     EXPECT_GE(rec.Errors().size(), 3u);
 }
 

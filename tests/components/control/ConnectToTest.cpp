@@ -90,8 +90,9 @@ TEST(ConnectToComp, SetupFileReadsBackAndFailuresHaveTheirMessages) {
     const std::string nowhere = dir.File("no/such/dir/to.sup");
     EXPECT_EQ(to.WriteSetup(nowhere), 0);
     EXPECT_EQ(to.ReadSetup(nowhere), 0);
-    EXPECT_EQ(rec.Errors(), Errors({"Cannot open ConnnectTo setup file for write",
-                                    "Cannot open LastValue setup file for read"}));
+    EXPECT_EQ(rec.Errors(), (std::vector<std::string>{
+                                FileError("Cannot open ConnnectTo setup file for write", nowhere),
+                                FileError("Cannot open LastValue setup file for read", nowhere)}));
 }
 
 } // namespace

@@ -128,7 +128,9 @@ TEST(FeedbackComp, SizesOutsideTheHeldValueRuleAndMissingFilesAreRefused) {
         rec.Clear();
         TempDir::Write(dir.File("bad.sup"), SetupText(size[0], size[1], ""));
         EXPECT_EQ(f.ReadSetup(dir.File("bad.sup")), 0) << size[0];
-        EXPECT_EQ(rec.Errors(), Errors({"Cannot open LastValue setup file for read"}));
+        EXPECT_EQ(rec.Errors(),
+                  std::vector<std::string>{
+                      FileError("Cannot open LastValue setup file for read", dir.File("bad.sup"))});
         EXPECT_EQ(f.GetValueRows(), 2);
         EXPECT_EQ(f.GetValueCols(), 3);
         EXPECT_EQ(f.ListIndex, 0);
@@ -144,10 +146,11 @@ TEST(FeedbackComp, SizesOutsideTheHeldValueRuleAndMissingFilesAreRefused) {
     EXPECT_EQ(f.ReadSetup(nowhere), 0);
     EXPECT_EQ(f.WriteData(nowhere), 1);
     EXPECT_EQ(f.ReadData(nowhere), 1);
-    EXPECT_EQ(rec.Errors(),
-              Errors({"Cannot open LastValue setup file for write",
-                      "Cannot open LastValue setup file for read",
-                      "Cannot open data file for write", "Cannot open data file for read"}));
+    EXPECT_EQ(rec.Errors(), (std::vector<std::string>{
+                                FileError("Cannot open LastValue setup file for write", nowhere),
+                                FileError("Cannot open LastValue setup file for read", nowhere),
+                                FileError("Cannot open data file for write", nowhere),
+                                FileError("Cannot open data file for read", nowhere)}));
 }
 
 TEST(FeedbackComp, TheMatrixEditorEditsItsInitialValueAndLeavesItsOwn) {
@@ -680,9 +683,9 @@ TEST_F(FeedbackBodyTest, ItsOutputPassedOnThroughABodyAndFedBack) {
     ASSERT_NE(Draw(design, f, user, 0, "fb"), nullptr);
     ASSERT_NE(Draw(design, user, design.DropInstance(0, 200, "Output"), 0, "back"), nullptr);
     // A design runs only with a source.
-    ASSERT_NE(Draw(design, DropConstant(design, 200, 0), design.DropInstance(200, 100, "Output"),
-                     0, "k"),
-              nullptr);
+    ASSERT_NE(
+        Draw(design, DropConstant(design, 200, 0), design.DropInstance(200, 100, "Output"), 0, "k"),
+        nullptr);
     for (int run = 0; run < 2; ++run) {
         ASSERT_TRUE(RunSheet(ws, design));
         EXPECT_EQ(WireText(design, "back"), "[2 4; 1 3]");

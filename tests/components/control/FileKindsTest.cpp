@@ -176,9 +176,12 @@ TEST(FileInAndFileOut, ConstructionSetupFilesAndRelativeNames) {
         EXPECT_EQ(c->WriteSetup(dir.File("missing/x.sup")), 1);
         c->FileName = "temp.dat";
     }
-    EXPECT_EQ(rec.Errors(),
-              Errors({"Cannot open setup file for read", "Cannot open setup file for write",
-                      "Cannot open setup file for read", "Cannot open setup file for write"}));
+    const std::vector<std::string> each{
+        FileError("Cannot open setup file for read", dir.File("missing.sup")),
+        FileError("Cannot open setup file for write", dir.File("missing/x.sup"))};
+    std::vector<std::string> both = each;
+    both.insert(both.end(), each.begin(), each.end());
+    EXPECT_EQ(rec.Errors(), both);
 
     // "temp.dat" is the working directory's.
     rec.Clear();

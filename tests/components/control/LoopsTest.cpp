@@ -100,10 +100,10 @@ TEST(LoopSetupTest, FilesReadBackAndFailuresNameTheirKind) {
     EXPECT_EQ(whileLoop.WriteSetup(nowhere), 0);
     EXPECT_EQ(whileLoop.ReadSetup(nowhere), 0);
     EXPECT_EQ(rec.Errors(), (std::vector<std::string>{
-                                "error: Cannot open LastValue setup file for write",
-                                "error: Cannot open LastValue setup file for read",
-                                "error: Cannot open WhileLoop setup file for write",
-                                "error: Cannot open setup file for read",
+                                FileError("Cannot open LastValue setup file for write", nowhere),
+                                FileError("Cannot open LastValue setup file for read", nowhere),
+                                FileError("Cannot open WhileLoop setup file for write", nowhere),
+                                FileError("Cannot open setup file for read", nowhere),
                             }));
 }
 

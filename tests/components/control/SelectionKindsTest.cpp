@@ -115,7 +115,9 @@ TEST(If, ConstructionAndSetupFile) {
     EXPECT_EQ(other.ReadSetup(dir.File("missing.sup")), 0);
     EXPECT_EQ(other.WriteSetup(dir.File("no/such/dir.sup")), 0);
     EXPECT_EQ(rec.Errors(),
-              Errors({"Cannot open setup file for read", "Cannot open setup file for write"}));
+              (std::vector<std::string>{
+                  FileError("Cannot open setup file for read", dir.File("missing.sup")),
+                  FileError("Cannot open setup file for write", dir.File("no/such/dir.sup"))}));
 }
 
 // ---- Case

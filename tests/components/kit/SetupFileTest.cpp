@@ -51,7 +51,8 @@ TEST(SetupFields, MissingFileKeepsFieldsAndAMalformedNumberStopsThere) {
     Settings s;
     EXPECT_FALSE(ReadSetupFields(dir.File("none.sup"), s.Fields()));
     EXPECT_EQ(s.count, -7);
-    EXPECT_EQ(rec.Errors(), std::vector<std::string>{"error: Cannot open setup file for read"});
+    EXPECT_EQ(rec.Errors(), std::vector<std::string>{FileError("Cannot open setup file for read",
+                                                               dir.File("none.sup"))});
 
     dir.Put("bad.sup", "Count\n5\nGain\nabc\nOn\n0\nNet\nx\n");
     EXPECT_THROW(ReadSetupFields(dir.File("bad.sup"), s.Fields()), ConversionError);

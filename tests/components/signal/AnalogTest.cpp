@@ -163,7 +163,8 @@ TEST(Analog, SetupFilesRoundTripByteForByte) {
     OpAmpComp amp("X", 2, 2);
     EXPECT_EQ(amp.ReadSetup(dir.File("none.sup")), 1);
     EXPECT_EQ(amp.Gain, 1e4);
-    EXPECT_EQ(rec.Errors(), Errors({"Cannot open setup file for read"}));
+    EXPECT_EQ(rec.Errors(),
+              FileErrors({{"Cannot open setup file for read", dir.File("none.sup")}}));
 }
 
 } // namespace

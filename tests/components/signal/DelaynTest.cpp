@@ -81,7 +81,8 @@ TEST(Delayn, SetupFileRoundTripsAndKeepsValuesOnFailure) {
     EXPECT_EQ(back.WriteSetup(dir.File("no/dir.sup")), 1);
     EXPECT_EQ(back.Delay, -3);
     EXPECT_EQ(rec.Errors(),
-              Errors({"Cannot open setup file for read", "Cannot open setup file for write"}));
+              FileErrors({{"Cannot open setup file for read", dir.File("none.sup")},
+                          {"Cannot open setup file for write", dir.File("no/dir.sup")}}));
 }
 
 } // namespace

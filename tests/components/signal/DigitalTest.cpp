@@ -201,7 +201,8 @@ TEST(Register, SetupFileAddsTheStageCount) {
     EXPECT_EQ(back.ReadSetup(file), 1);
     EXPECT_EQ(back.NumStages, -3);
     EXPECT_EQ(back.ReadSetup(dir.File("none.sup")), 1);
-    EXPECT_EQ(rec.Errors(), Errors({"Cannot open setup file for read"}));
+    EXPECT_EQ(rec.Errors(),
+              FileErrors({{"Cannot open setup file for read", dir.File("none.sup")}}));
 }
 
 } // namespace

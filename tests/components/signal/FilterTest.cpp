@@ -181,7 +181,7 @@ TYPED_TEST(FilterFiles, SetupSizesOutsideOneTo16777216ElementsAreRefused) {
             "s.sup", std::string("Rows\r\n") + size +
                          "\r\nDoubleType\r\n0\r\nIntegerType\r\n1\r\nRealType\r\n1\r\n");
         EXPECT_EQ(this->kind.ReadSetup(setup), 0) << size;
-        EXPECT_EQ(this->rec.Errors(), Errors({"Cannot open setup file for read"}));
+        EXPECT_EQ(this->rec.Errors(), FileErrors({{"Cannot open setup file for read", setup}}));
         EXPECT_EQ(this->kind.GetValueRows(), 2);
         EXPECT_TRUE(this->kind.IsDouble);
     }
@@ -228,7 +228,8 @@ TYPED_TEST(FilterFiles, MissingDataFileChangesNothing) {
     EXPECT_EQ(this->kind.ReadData(this->dir.File("none.dat")), 1);
     EXPECT_EQ(this->kind.WriteData(this->dir.File("no/dir.dat")), 1);
     EXPECT_EQ(this->rec.Errors(),
-              Errors({"Cannot open data file for read", "Cannot open data file for write"}));
+              FileErrors({{"Cannot open data file for read", this->dir.File("none.dat")},
+                          {"Cannot open data file for write", this->dir.File("no/dir.dat")}}));
     EXPECT_EQ(Text(this->kind.template Held<RealDouble>()), "[5; 6; 7]");
     EXPECT_EQ(OutSize(this->kind), "3x1");
 }

@@ -197,7 +197,8 @@ TEST_F(GeneratorTest, SetupFilesThatCannotBeUsed) {
     EXPECT_EQ(gen.ReadSetup(dir.File("none.sup")), 0);
     EXPECT_EQ(gen.WriteSetup(dir.File("no/dir.sup")), 0);
     EXPECT_EQ(rec.Errors(),
-              Errors({"Cannot open setup file for read", "Cannot open setup file for write"}));
+              FileErrors({{"Cannot open setup file for read", dir.File("none.sup")},
+                          {"Cannot open setup file for write", dir.File("no/dir.sup")}}));
     // A point count of 0: the other values are taken, the count and the waveform kept.
     rec.Clear();
     const std::string zero = dir.Put("z.sup", "a\r\n2\r\nb\r\n5\r\nc\r\n1\r\nd\r\n1\r\ne\r\n0\r\n"
