@@ -144,7 +144,7 @@ double ResidentMegabytes() {
 }
 
 // Run > Current Sheet on the loop's sheet, the run log hidden (0) or shown (1), until the
-// events the run left are handled; the log keeps every run's lines, as in a session.
+// events the run left are handled; the log keeps the runs' newest lines, as in a session.
 void BM_GuiLoopRun(benchmark::State& state) {
     ListDirectoryOnce(QString::fromStdString(LoopFile()));
     ChoosingRunner runner(QString::fromStdString(LoopFile()));

@@ -3,26 +3,50 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace tnw {
 
 namespace {
 constexpr int kMargin = 4;
-constexpr std::size_t kBlockBytes = std::size_t{1} << 18;
+constexpr int kDrawFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs;
+// The lines kept are dropped a chunk at a time: at least seven eighths of the limit stay.
+constexpr std::size_t kChunks = 8;
+constexpr std::size_t kMostBlockBytes = std::size_t{1} << 18;
+constexpr std::size_t kLaidOutBytes = 4096;
 
 QString Utf16(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
+
+// The count with a comma between each three digits, whatever the locale.
+std::string WithThousands(std::int64_t count) {
+    const std::string digits = std::to_string(count);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
+    return text;
+}
 } // namespace
 
-LogTextView::LogTextView(QWidget* parent) : QAbstractScrollArea(parent), slots_(64, kNone) {
+LogTextView::LogTextView(QWidget* parent, LogLimits limits)
+    : QAbstractScrollArea(parent), limits_(limits) {
+    const std::size_t chunks = std::clamp<std::size_t>(std::size_t(limits_.lines), 1, kChunks);
+    chunkLines_ = std::max<std::int32_t>(1, limits_.lines / std::int32_t(chunks));
+    // A chunk's own members count too.
+    chunkBytes_ = std::max(limits_.bytes / chunks, sizeof(Chunk)) - sizeof(Chunk);
+    blockBytes_ = std::clamp<std::size_t>(chunkBytes_ / 8, 64, kMostBlockBytes);
+    maxChunks_ = chunks;
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
     // What the text control offered: copying what is selected, selecting everything.
@@ -32,16 +56,20 @@ LogTextView::LogTextView(QWidget* parent) : QAbstractScrollArea(parent), slots_(
     QAction* allItem = new QAction("Select All", this);
     connect(allItem, &QAction::triggered, this, &LogTextView::selectAll);
     addActions({copyItem, allItem});
+    MeasureFont();
     UpdateScrollBars();
 }
 
 std::int32_t LogTextView::AppendLine(std::string_view text) {
     std::int32_t made = 1;
+    Chunk* chunk = chunks_.empty() ? nullptr : &chunks_.back();
     // A kept text holds no line break, so a text equal to it is one line.
-    const std::uint32_t expected = last_ == kNone ? kNone : next_[last_];
-    if (expected != kNone && Text(expected) == text) {
-        lines_.push_back(expected);
-        last_ = expected;
+    const std::uint32_t expected =
+        !chunk || chunk->last == kNone ? kNone : chunk->next[chunk->last];
+    if (expected != kNone && chunk->lines.size() < chunk->lines.capacity() &&
+        chunk->Text(expected) == text) {
+        chunk->lines.push_back(expected);
+        chunk->last = expected;
     } else {
         made = 0;
         std::size_t from = 0;
@@ -65,57 +93,154 @@ std::int32_t LogTextView::AppendLine(std::string_view text) {
 }
 
 void LogTextView::AppendPart(std::string_view part) {
-    std::uint32_t text = last_ == kNone ? kNone : next_[last_];
-    if (text == kNone || Text(text) != part) text = SlotOf(part);
-    if (text == kNone) {
-        if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < part.size()) {
-            blocks_.emplace_back();
-            blocks_.back().reserve(std::max(kBlockBytes, part.size()));
-        }
-        std::string& block = blocks_.back();
-        text = static_cast<std::uint32_t>(texts_.size());
-        texts_.push_back({static_cast<std::uint32_t>(blocks_.size() - 1),
-                          static_cast<std::uint32_t>(block.size()),
-                          static_cast<std::uint32_t>(part.size())});
-        next_.push_back(kNone);
-        block.append(part);
-        if (2 * texts_.size() > slots_.size()) {
-            // Twice the room, every text placed again.
-            slots_.assign(2 * slots_.size(), kNone);
-            for (std::uint32_t t = 0; t < texts_.size(); ++t)
-                SlotOf(Text(t)) = t;
-        } else {
-            SlotOf(part) = text;
-        }
-        if (longest_ == kNone || part.size() > texts_[longest_].length) longest_ = text;
+    Chunk* chunk = chunks_.empty() ? nullptr : &chunks_.back();
+    std::uint32_t text = kNone;
+    if (chunk) {
+        text = chunk->last == kNone ? kNone : chunk->next[chunk->last];
+        if (text == kNone || chunk->Text(text) != part) text = chunk->SlotOf(part);
+        if (!Fits(*chunk, part, text != kNone)) chunk = nullptr;
     }
-    if (last_ != kNone) next_[last_] = text;
-    lines_.push_back(text);
-    last_ = text;
+    if (!chunk) {
+        chunk = &StartChunk(part);
+        text = kNone;
+    }
+    if (text == kNone) text = AddText(*chunk, part);
+    if (chunk->last != kNone) chunk->next[chunk->last] = text;
+    if (chunk->lines.size() == chunk->lines.capacity())
+        chunk->lines.reserve(Grown(chunk->lines.capacity()));
+    chunk->lines.push_back(text);
+    chunk->last = text;
+}
+
+std::size_t LogTextView::Grown(std::size_t capacity) const noexcept {
+    return std::min(std::max<std::size_t>(2 * capacity, 16), std::size_t(chunkLines_));
+}
+
+bool LogTextView::Fits(const Chunk& chunk, std::string_view part, bool known) const noexcept {
+    if (chunk.lines.size() >= std::size_t(chunkLines_)) return false;
+    // A line too large for a chunk of its own still goes into one.
+    if (chunk.lines.empty()) return true;
+    // What the line would add, growth included.
+    std::size_t more = 0;
+    if (chunk.lines.size() == chunk.lines.capacity())
+        more += (Grown(chunk.lines.capacity()) - chunk.lines.capacity()) * sizeof(std::uint32_t);
+    if (!known) {
+        if (chunk.texts.size() == chunk.texts.capacity())
+            more += (Grown(chunk.texts.capacity()) - chunk.texts.capacity()) *
+                    (sizeof(Place) + sizeof(std::uint32_t));
+        if (2 * (chunk.texts.size() + 1) > chunk.table.size())
+            more += chunk.table.size() * sizeof(std::uint32_t);
+        if (chunk.blocks.empty() ||
+            chunk.blocks.back().capacity() - chunk.blocks.back().size() < part.size()) {
+            more += std::max(blockBytes_, part.size());
+            if (chunk.blocks.size() == chunk.blocks.capacity())
+                more += std::max<std::size_t>(chunk.blocks.capacity(), 1) * sizeof(std::string);
+        }
+    }
+    return chunk.Held() + more <= chunkBytes_;
+}
+
+LogTextView::Chunk& LogTextView::StartChunk(std::string_view part) {
+    // The new chunk takes its share, or what its first line takes where that is more.
+    const std::size_t first = Grown(0);
+    const std::size_t room =
+        std::max(chunkBytes_, sizeof(std::string) + std::max(blockBytes_, part.size()) +
+                                  first * (sizeof(Place) + 2 * sizeof(std::uint32_t)) +
+                                  kFirstTable * sizeof(std::uint32_t));
+    while (!chunks_.empty() &&
+           (chunks_.size() >= maxChunks_ || HeldBytes() + sizeof(Chunk) + room > limits_.bytes)) {
+        dropped_ += static_cast<std::int64_t>(chunks_.front().lines.size());
+        chunks_.pop_front();
+    }
+    return chunks_.emplace_back();
+}
+
+std::uint32_t LogTextView::AddText(Chunk& chunk, std::string_view part) {
+    if (chunk.blocks.empty() ||
+        chunk.blocks.back().capacity() - chunk.blocks.back().size() < part.size()) {
+        chunk.blocks.emplace_back();
+        chunk.blocks.back().reserve(std::max(blockBytes_, part.size()));
+        chunk.blockBytes += chunk.blocks.back().capacity();
+    }
+    std::string& block = chunk.blocks.back();
+    if (chunk.texts.size() == chunk.texts.capacity()) {
+        const std::size_t room = Grown(chunk.texts.capacity());
+        chunk.texts.reserve(room);
+        chunk.next.reserve(room);
+    }
+    const auto text = static_cast<std::uint32_t>(chunk.texts.size());
+    chunk.texts.push_back({static_cast<std::uint32_t>(chunk.blocks.size() - 1),
+                           static_cast<std::uint32_t>(block.size()),
+                           static_cast<std::uint32_t>(part.size())});
+    chunk.next.push_back(kNone);
+    block.append(part);
+    if (2 * chunk.texts.size() > chunk.table.size()) {
+        // Twice the room, every text placed again.
+        chunk.table.assign(2 * chunk.table.size(), kNone);
+        for (std::uint32_t t = 0; t < chunk.texts.size(); ++t)
+            chunk.SlotOf(chunk.Text(t)) = t;
+    } else {
+        chunk.SlotOf(part) = text;
+    }
+    Measure(part);
+    return text;
+}
+
+std::size_t LogTextView::Chunk::Held() const noexcept {
+    return blocks.capacity() * sizeof(std::string) + blockBytes + texts.capacity() * sizeof(Place) +
+           (next.capacity() + table.capacity() + lines.capacity()) * sizeof(std::uint32_t);
 }
 
 std::size_t LogTextView::HeldBytes() const noexcept {
-    std::size_t bytes =
-        blocks_.capacity() * sizeof(std::string) + texts_.capacity() * sizeof(Place) +
-        (next_.capacity() + lines_.capacity() + slots_.capacity()) * sizeof(std::uint32_t);
-    for (const std::string& block : blocks_)
-        bytes += block.capacity();
+    std::size_t bytes = chunks_.size() * sizeof(Chunk);
+    for (const Chunk& chunk : chunks_)
+        bytes += chunk.Held();
     return bytes;
 }
 
-std::uint32_t& LogTextView::SlotOf(std::string_view text) {
-    const std::size_t mask = slots_.size() - 1;
+std::uint32_t& LogTextView::Chunk::SlotOf(std::string_view text) {
+    const std::size_t mask = table.size() - 1;
     for (std::size_t i = std::hash<std::string_view>{}(text)&mask;; i = (i + 1) & mask)
-        if (slots_[i] == kNone || Text(slots_[i]) == text) return slots_[i];
+        if (table[i] == kNone || Text(table[i]) == text) return table[i];
 }
 
-std::string_view LogTextView::Text(std::uint32_t text) const {
-    const Place& place = texts_[text];
-    return std::string_view(blocks_[place.block]).substr(place.offset, place.length);
+std::string_view LogTextView::Chunk::Text(std::uint32_t text) const {
+    const Place& place = texts[text];
+    return std::string_view(blocks[place.block]).substr(place.offset, place.length);
+}
+
+void LogTextView::Clear() {
+    std::deque<Chunk>().swap(chunks_);
+    dropped_ = 0;
+    anchor_ = extent_ = -1;
+    widest_ = 0;
+    UpdateScrollBars();
+    viewport()->update();
+}
+
+std::int32_t LogTextView::LineCount() const noexcept {
+    std::size_t lines = std::size_t(Header());
+    for (const Chunk& chunk : chunks_)
+        lines += chunk.lines.size();
+    return static_cast<std::int32_t>(lines);
+}
+
+std::string LogTextView::HeaderText() const {
+    return "\xE2\x80\xA6 " + WithThousands(dropped_) + " earlier lines not kept";
+}
+
+std::string_view LogTextView::Kept(std::int32_t index) const {
+    auto at = std::size_t(index);
+    for (const Chunk& chunk : chunks_) {
+        if (at < chunk.lines.size()) return chunk.Text(chunk.lines[at]);
+        at -= chunk.lines.size();
+    }
+    return {};
 }
 
 QString LogTextView::Line(std::int32_t index) const {
-    return index < 0 || index >= LineCount() ? QString() : Utf16(Bytes(index));
+    if (index < 0 || index >= LineCount()) return QString();
+    return index < Header() ? Utf16(HeaderText()) : Utf16(Kept(index - Header()));
 }
 
 QString LogTextView::toPlainText() const {
@@ -124,34 +249,52 @@ QString LogTextView::toPlainText() const {
 
 QString LogTextView::TextOf(std::int32_t first, std::int32_t last) const {
     std::string text;
-    for (std::int32_t i = first; i <= last; ++i) {
-        if (i > first) text += '\n';
-        text += Bytes(i);
+    if (first > last) return QString();
+    if (first < Header()) text += HeaderText();
+    // The kept lines from the first asked for, chunk by chunk.
+    std::size_t skip = std::size_t(std::max(0, first - Header()));
+    std::size_t left = std::size_t(last - std::max(first, Header()) + 1);
+    bool any = first < Header();
+    for (const Chunk& chunk : chunks_) {
+        if (skip >= chunk.lines.size()) {
+            skip -= chunk.lines.size();
+            continue;
+        }
+        for (std::size_t i = skip; i < chunk.lines.size() && left > 0; ++i, --left) {
+            if (any) text += '\n';
+            text += chunk.Text(chunk.lines[i]);
+            any = true;
+        }
+        skip = 0;
     }
     return QString::fromStdString(text);
 }
 
 void LogTextView::selectAll() {
     if (LineCount() == 0) return;
-    anchor_ = 0;
-    extent_ = LineCount() - 1;
+    anchor_ = dropped_ - Header();
+    extent_ = anchor_ + LineCount() - 1;
     viewport()->update();
 }
 
 std::int32_t LogTextView::SelectionFirst() const noexcept {
-    return anchor_ < 0 ? -1 : std::min(anchor_, extent_);
+    const std::int64_t base = dropped_ - Header();
+    if (anchor_ < 0 || std::max(anchor_, extent_) < base) return -1;
+    return static_cast<std::int32_t>(std::max(std::min(anchor_, extent_), base) - base);
 }
 
 std::int32_t LogTextView::SelectionLast() const noexcept {
-    return anchor_ < 0 ? -1 : std::max(anchor_, extent_);
+    const std::int64_t base = dropped_ - Header();
+    if (anchor_ < 0 || std::max(anchor_, extent_) < base) return -1;
+    return static_cast<std::int32_t>(std::max(anchor_, extent_) - base);
 }
 
 QString LogTextView::SelectedText() const {
-    return anchor_ < 0 ? QString() : TextOf(SelectionFirst(), SelectionLast());
+    return SelectionFirst() < 0 ? QString() : TextOf(SelectionFirst(), SelectionLast());
 }
 
 void LogTextView::copy() const {
-    if (anchor_ >= 0) QApplication::clipboard()->setText(SelectedText());
+    if (SelectionFirst() >= 0) QApplication::clipboard()->setText(SelectedText());
 }
 
 void LogTextView::CatchUp() {
@@ -173,15 +316,49 @@ std::int32_t LogTextView::LineAt(int y) const {
     return std::clamp(line, 0, LineCount() - 1);
 }
 
+int LogTextView::Width(const QString& text) const {
+    return fontMetrics()
+        .boundingRect(QRect(0, 0, 1 << 20, fontMetrics().lineSpacing()), kDrawFlags, text)
+        .width();
+}
+
+void LogTextView::Measure(std::string_view text) {
+    // The sum of each byte's widest advance bounds the text's width, but for a pixel or two of
+    // kerning and rounding, which the margin right of the widest line takes: only a text that
+    // may pass the widest so far is laid out.
+    float most = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        most += byte < advance_.size() ? advance_[byte] : otherByte_;
+    }
+    if (most <= float(widest_ + kMargin / 2)) return;
+    // Laying out a very long line costs more than its exact width is worth.
+    const int width = text.size() > kLaidOutBytes ? int(std::ceil(most)) : Width(Utf16(text));
+    widest_ = std::max(widest_, width);
+}
+
+void LogTextView::MeasureFont() {
+    const QFontMetricsF metrics(font());
+    otherByte_ = float(metrics.maxWidth());
+    for (std::size_t c = 0; c < advance_.size(); ++c)
+        advance_[c] = c < 32 ? otherByte_ : float(metrics.horizontalAdvance(QChar(char16_t(c))));
+    // A tab reaches the next stop, at most a whole stop on.
+    advance_['\t'] = float(Width("\t") + 1);
+    widest_ = 0;
+    for (const Chunk& chunk : chunks_)
+        for (std::uint32_t t = 0; t < chunk.texts.size(); ++t)
+            Measure(chunk.Text(t));
+}
+
 void LogTextView::UpdateScrollBars() {
     const int visible = VisibleLines();
     QScrollBar* vertical = verticalScrollBar();
     vertical->setRange(0, std::max(0, LineCount() - visible));
     vertical->setPageStep(visible);
     vertical->setSingleStep(1);
-    const int widest = longest_ == kNone
-                           ? 0
-                           : fontMetrics().horizontalAdvance(Utf16(Text(longest_))) + 2 * kMargin;
+    int widest = widest_;
+    if (Header() > 0) widest = std::max(widest, Width(Utf16(HeaderText())));
+    if (widest > 0) widest += 2 * kMargin;
     QScrollBar* horizontal = horizontalScrollBar();
     horizontal->setRange(0, std::max(0, widest - viewport()->width()));
     horizontal->setPageStep(viewport()->width());
@@ -194,14 +371,15 @@ void LogTextView::paintEvent(QPaintEvent*) {
     const int width = viewport()->width();
     const int x = kMargin - horizontalScrollBar()->value();
     const std::int32_t first = SelectionFirst(), last = SelectionLast();
+    const std::int32_t count = LineCount();
     for (std::int32_t i = verticalScrollBar()->value(), y = kMargin;
-         i < LineCount() && y < viewport()->height(); ++i, y += height) {
+         i < count && y < viewport()->height(); ++i, y += height) {
         const bool selected = i >= first && i <= last && first >= 0;
         if (selected) painter.fillRect(0, y, width, height, palette().brush(QPalette::Highlight));
         painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
         painter.drawText(
             QRect(x, y, std::max(width - x, 1) + horizontalScrollBar()->maximum(), height),
-            Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs, Line(i));
+            kDrawFlags, Line(i));
     }
 }
 
@@ -212,15 +390,19 @@ void LogTextView::resizeEvent(QResizeEvent* event) {
 
 void LogTextView::changeEvent(QEvent* event) {
     QAbstractScrollArea::changeEvent(event);
-    if (event->type() == QEvent::FontChange) UpdateScrollBars();
+    if (event->type() == QEvent::FontChange) {
+        MeasureFont();
+        UpdateScrollBars();
+    }
 }
 
 void LogTextView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
     const std::int32_t line = LineAt(event->position().toPoint().y());
-    if (!(event->modifiers() & Qt::ShiftModifier) || anchor_ < 0) anchor_ = line;
-    extent_ = line;
-    if (line < 0) anchor_ = -1;
+    const std::int64_t at = line < 0 ? -1 : dropped_ - Header() + line;
+    if (!(event->modifiers() & Qt::ShiftModifier) || anchor_ < 0) anchor_ = at;
+    extent_ = at;
+    if (at < 0) anchor_ = -1;
     viewport()->update();
 }
 
@@ -231,7 +413,8 @@ void LogTextView::mouseMoveEvent(QMouseEvent* event) {
     // Dragged past an edge, the view follows.
     if (y < 0) vertical->setValue(vertical->value() - 1);
     if (y > viewport()->height()) vertical->setValue(vertical->value() + 1);
-    extent_ = LineAt(y);
+    const std::int32_t line = LineAt(y);
+    if (line >= 0) extent_ = dropped_ - Header() + line;
     viewport()->update();
 }
 

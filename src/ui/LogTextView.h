@@ -1,33 +1,48 @@
 #pragma once
-// A read-only text of many lines that only grows: the run log's control. Each line's UTF-8
-// text is kept once, back to back with the others in large blocks that never move, and a line of
-// the log names its text. A loop logs the same few lines at every turn: a line that repeats the
-// text that followed the previous line's text last time costs four bytes and one comparison, a
-// line seen before four bytes and a look-up, and a new one its text and about 32 bytes. Only the
-// lines in view are drawn. Appending stores the line; the scroll bars and the drawing catch up
-// once per turn of the event loop.
+// A read-only text of many lines that grows at its end: the run log's control. It keeps the
+// newest lines up to a limit of lines and of bytes; the first line then says how many earlier
+// lines were dropped. The lines are held in a few chunks of consecutive lines, each with its own
+// texts, so dropping the oldest chunk frees its lines and their texts at once. Within a chunk
+// each line's UTF-8 text is kept once, back to back with the others in large blocks that never
+// move, and a line names its text. A loop logs the same few lines at every turn: a line that
+// repeats the text that followed the previous line's text last time costs four bytes and one
+// comparison, a line seen before four bytes and a look-up, and a new one its text and about 32
+// bytes. Only the lines in view are drawn. Appending stores the line; the scroll bars and the
+// drawing catch up once per turn of the event loop.
 
 #include <QAbstractScrollArea>
 #include <QString>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tnw {
 
+// How much of the log is kept: the newest lines, at most this many and holding at most this
+// many bytes with their texts.
+struct LogLimits {
+    std::int32_t lines = 4'000'000;
+    std::size_t bytes = std::size_t{64} << 20;
+};
+
 class LogTextView : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    explicit LogTextView(QWidget* parent = nullptr);
+    explicit LogTextView(QWidget* parent = nullptr, LogLimits limits = {});
 
     // Appends the UTF-8 text as the next line; CR LF, CR and LF inside it each end a line.
     // Returns the number of lines it made.
     std::int32_t AppendLine(std::string_view text);
+    // Drops every line and gives back what they held.
+    void Clear();
 
-    std::int32_t LineCount() const noexcept { return static_cast<std::int32_t>(lines_.size()); }
+    // The lines shown: the note of the lines dropped, if any, then the lines kept.
+    std::int32_t LineCount() const noexcept;
     QString Line(std::int32_t index) const;
     // Every line, a line feed between each two.
     QString toPlainText() const;
@@ -56,38 +71,81 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    std::string_view Text(std::uint32_t text) const;
-    std::string_view Bytes(std::int32_t line) const { return Text(lines_[std::size_t(line)]); }
-    void AppendPart(std::string_view part);
-    // The slot holding the text, or the empty slot where it would go.
-    std::uint32_t& SlotOf(std::string_view text);
-    // The lines first to last, a line feed between each two.
-    QString TextOf(std::int32_t first, std::int32_t last) const;
-    std::int32_t LineAt(int y) const;
-    int VisibleLines() const;
-    void UpdateScrollBars();
+    static constexpr std::uint32_t kNone = 0xffffffffu;
+    static constexpr std::size_t kFirstTable = 16;
 
     struct Place {
         std::uint32_t block;
         std::uint32_t offset;
         std::uint32_t length;
     };
-    static constexpr std::uint32_t kNone = 0xffffffffu;
-    // Each block is filled up to its capacity and never grows, so what it holds stays put.
-    std::vector<std::string> blocks_;
-    // Each text kept, and the text that followed it last time.
-    std::vector<Place> texts_;
-    std::vector<std::uint32_t> next_;
-    // The texts by their hash, open addressing, at most half full; a power of two long.
-    std::vector<std::uint32_t> slots_;
-    // Each line's text.
-    std::vector<std::uint32_t> lines_;
-    std::uint32_t last_ = kNone;
-    // The text of most bytes, which sets the horizontal range.
-    std::uint32_t longest_ = kNone;
+    // Consecutive lines and the texts they name.
+    struct Chunk {
+        // Each block is filled up to its capacity and never grows, so what it holds stays put.
+        std::vector<std::string> blocks;
+        std::size_t blockBytes = 0;
+        // Each text kept, and the text that followed it last time.
+        std::vector<Place> texts;
+        std::vector<std::uint32_t> next;
+        // The texts by their hash, open addressing, at most half full; a power of two long.
+        std::vector<std::uint32_t> table = std::vector<std::uint32_t>(kFirstTable, kNone);
+        // Each line's text.
+        std::vector<std::uint32_t> lines;
+        std::uint32_t last = kNone;
+
+        std::string_view Text(std::uint32_t text) const;
+        // The slot holding the text, or the empty slot where it would go.
+        std::uint32_t& SlotOf(std::string_view text);
+        std::size_t Held() const noexcept;
+    };
+
+    std::int32_t Header() const noexcept { return dropped_ > 0 ? 1 : 0; }
+    std::string HeaderText() const;
+    // The text of a kept line, counted from the oldest kept.
+    std::string_view Kept(std::int32_t index) const;
+    void AppendPart(std::string_view part);
+    // Whether the part can go into the chunk as its next line without the chunk passing its
+    // share of the limits; `known` when the chunk holds its text already.
+    bool Fits(const Chunk& chunk, std::string_view part, bool known) const noexcept;
+    // A vector's next capacity: twice, up to a chunk's lines.
+    std::size_t Grown(std::size_t capacity) const noexcept;
+    // A new chunk for the part, the oldest chunks dropped to make room for it.
+    Chunk& StartChunk(std::string_view part);
+    std::uint32_t AddText(Chunk& chunk, std::string_view part);
+    // The lines first to last, a line feed between each two.
+    QString TextOf(std::int32_t first, std::int32_t last) const;
+    std::int32_t LineAt(int y) const;
+    int VisibleLines() const;
+    void UpdateScrollBars();
+
+    // Widths in pixels, as the lines are drawn.
+    int Width(const QString& text) const;
+    // Widens to the text where it may be wider than the widest so far.
+    void Measure(std::string_view text);
+    // Takes the font's character widths and measures every kept text again.
+    void MeasureFont();
+
+    LogLimits limits_;
+    // Each chunk's share of the limits, and the bytes of a block of text.
+    std::size_t maxChunks_;
+    std::int32_t chunkLines_;
+    std::size_t chunkBytes_;
+    std::size_t blockBytes_;
+    std::deque<Chunk> chunks_;
+    std::int64_t dropped_ = 0;
+
+    // Each ASCII character's advance at most, a tab's as far as to the next stop, and any
+    // other byte's.
+    std::array<float, 128> advance_{};
+    float otherByte_ = 0;
+    // The widest text measured, which sets the horizontal range.
+    int widest_ = 0;
+
     bool catchUpDue_ = false;
-    std::int32_t anchor_ = -1;
-    std::int32_t extent_ = -1;
+    // The selection's ends, counted over every line ever appended; the note of the dropped lines
+    // stands for the last line dropped.
+    std::int64_t anchor_ = -1;
+    std::int64_t extent_ = -1;
 };
 
 } // namespace tnw

@@ -1,5 +1,5 @@
 #pragma once
-// The run log: a tool window holding every log line of the process, oldest first.
+// The run log: a tool window holding the newest log lines of the process, oldest first.
 
 #include "ui/LogTextView.h"
 
