@@ -95,6 +95,13 @@ protected:
     ScriptedDialogRunner dialogs;
 };
 
+// The window has the focus itself. A window above its owner counts as active while the owner
+// is, so waiting for it to be active would not wait for its own activation.
+bool WaitForFocus(QWidget* window) {
+    return QTest::qWaitFor(
+        [window] { return QGuiApplication::focusWindow() == window->windowHandle(); });
+}
+
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 
@@ -244,21 +251,23 @@ TEST_F(TextEditorTest, TheFreshEditingStateComesWithTheWindowAndWithOtherWindows
     EXPECT_FALSE(Editor().VHDLFormat);
     EXPECT_EQ(Text(), "a\n");
 
-    // Back from the editor's own find dialog: the state stays.
+    // Back from the editor's own open and find dialogs: the state stays.
     Open(dir.File("a.txt"));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Editor()));
-    Editor().Edit.Find1->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Editor().FindDialog));
+    QApplication::processEvents();
     Editor().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Editor()));
+    ASSERT_TRUE(WaitForFocus(&Editor()));
+    Editor().Edit.Find1->trigger();
+    ASSERT_TRUE(WaitForFocus(Editor().FindDialog));
+    Editor().activateWindow();
+    ASSERT_TRUE(WaitForFocus(&Editor()));
     EXPECT_EQ(Editor().FileName, Q(dir.File("a.txt")));
     EXPECT_TRUE(Editor().SaveBtn->isEnabled());
 
     // Back from the main window: a fresh state.
     MainForm->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+    ASSERT_TRUE(WaitForFocus(MainForm));
     Editor().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Editor()));
+    ASSERT_TRUE(WaitForFocus(&Editor()));
     EXPECT_TRUE(Editor().FileName.isEmpty());
     EXPECT_FALSE(Editor().SaveBtn->isEnabled());
 }
