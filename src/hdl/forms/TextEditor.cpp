@@ -316,8 +316,14 @@ void TTextEditorForm::SaveAs1Click() {
 
 void TTextEditorForm::PrintButtonClick() {
     CommandScope command(commandDepth_);
-    if (QPrinter* printer = PrinterSource ? PrinterSource() : nullptr)
-        PrintDocument(*RichEdit->document(), *printer, "File", TextFont.Colour);
+    QPrinter* printer = PrinterSource ? PrinterSource() : nullptr;
+    if (!printer) return;
+    // The printer is shared with the sheets: where it prints is asked each time, as a sheet's
+    // print asks, so a file an earlier print wrote is never written over unasked.
+    QPrintDialog dialog(printer, this);
+    dialog.setObjectName("PrintDialog");
+    if (RunDialog(dialog) != QDialog::Accepted) return;
+    PrintDocument(*RichEdit->document(), *printer, "File", TextFont.Colour);
 }
 
 void TTextEditorForm::PrintSetup1Click() {

@@ -16,10 +16,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -28,6 +31,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include <filesystem>
@@ -440,34 +444,104 @@ TEST_F(TextEditorTest, TypedTextCountsForTheExitQuestionUntilSaved) {
     EXPECT_EQ(TempDir::Read(dir.File("t.txt")), "typedt\n");
 }
 
-TEST_F(TextEditorTest, PrintsWithoutADialogIntoThePdfFileOfTheMainPrinter) {
-    QPrinter& printer = MainForm->SheetPrinter().Printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(Q(dir.File("text.pdf")));
-    QString text;
-    for (int i = 0; i < 300; ++i)
-        text += QString("line %1\n").arg(i);
-    SetText(text);
-    Editor().PrintButton->click();
-    EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(printer.docName(), "File");
-    const std::string pdf = TempDir::Read(dir.File("text.pdf"));
-    EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+// The print dialog's choice of printing into a PDF file, then its Print button.
+ScriptedDialogRunner::Step PrintToFile(const QString& path) {
+    return [path](QDialog& d) {
+        EXPECT_NE(qobject_cast<QPrintDialog*>(&d), nullptr);
+        auto* printers = d.findChild<QComboBox*>("printers");
+        auto* file = d.findChild<QLineEdit*>("filename");
+        auto* box = d.findChild<QDialogButtonBox*>();
+        const int pdf = printers ? printers->findText("Print to File (PDF)") : -1;
+        EXPECT_TRUE(pdf >= 0 && file && box) << "not the print dialog's controls";
+        if (pdf < 0 || !file || !box) return int(QDialog::Rejected);
+        printers->setCurrentIndex(pdf);
+        file->setText(path);
+        box->button(QDialogButtonBox::Ok)->click();
+        return d.result();
+    };
+}
+
+std::size_t PdfPages(const std::string& pdf) {
     std::size_t pages = 0;
     for (std::size_t at = pdf.find("/Type /Page\n"); at != std::string::npos;
          at = pdf.find("/Type /Page\n", at + 1))
         ++pages;
-    EXPECT_GT(pages, 1u) << "300 lines take more than a page";
+    return pages;
+}
 
-    printer.setOutputFileName(Q(dir.File("none/text.pdf")));
-    dialogs.Answer(QDialog::Accepted);
-    Editor().Print1->trigger();
+// Print asks where to print, a printer or a PDF file, as a sheet's print does, and prints the
+// text there; before any print the printer names no place to print to.
+TEST_F(TextEditorTest, PrintAsksWhereToPrintAndPrintsTheTextThere) {
+    QString text;
+    for (int i = 0; i < 300; ++i)
+        text += QString("line %1\n").arg(i);
+    SetText(text);
+    dialogs.Then(PrintToFile(Q(dir.File("text.pdf"))));
+    Editor().PrintButton->click();
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].text, Q("Cannot print to " + dir.File("none/text.pdf")));
+    EXPECT_EQ(dialogs.shown[0].objectName, "PrintDialog");
+    QPrinter& printer = MainForm->SheetPrinter().Printer();
+    EXPECT_EQ(printer.docName(), "File");
+    const std::string pdf = TempDir::Read(dir.File("text.pdf"));
+    EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+    EXPECT_GT(PdfPages(pdf), 1u) << "300 lines take more than a page";
+
+    // Cancelled, it prints nothing.
+    std::filesystem::remove(dir.File("text.pdf"));
+    dialogs.Answer(QDialog::Rejected);
+    Editor().Print1->trigger();
+    EXPECT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("text.pdf")));
+
+    // A place that cannot be written is named.
+    printer.setOutputFileName(Q(dir.File("none/text.pdf")));
+    // Accepted as it stands: the dialog's own check of the file would ask in a box of its own.
+    dialogs.Answer(QDialog::Accepted).Answer(QDialog::Accepted);
+    Editor().Print1->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 4u);
+    EXPECT_EQ(dialogs.shown[3].text, Q("Cannot print to " + dir.File("none/text.pdf")));
 
     dialogs.Answer(QDialog::Rejected);
     Editor().PrintSetup1->trigger();
     EXPECT_EQ(dialogs.shown.back().objectName, "PrintDialog");
+}
+
+// The printer is shared with the sheets: the file a sheet was printed into is shown, and asked
+// about before it is replaced; the text prints into the file chosen, the sheet's stays as it was.
+TEST_F(TextEditorTest, PrintAfterASheetsPrintLeavesTheSheetsPdfAsItWas) {
+    ASSERT_NE(Model().CreateInstance(60, 80, "Constant", 1, ""), nullptr);
+    const QString sheetPdf = Q(dir.File("sheet.pdf"));
+    dialogs.Then(PrintToFile(sheetPdf));
+    MainForm->PrintSheetItem->trigger();
+    const std::string printedSheet = TempDir::Read(dir.File("sheet.pdf"));
+    ASSERT_EQ(printedSheet.rfind("%PDF", 0), 0u);
+
+    SetText("signal W : integer;\n");
+    QString offered;
+    // Print as it stands would replace the sheet's file: the dialog asks, and No keeps it open.
+    dialogs.Then([&offered](QDialog& d) {
+        auto* file = d.findChild<QLineEdit*>("filename");
+        if (file) offered = file->text();
+        QMessageBox* question = nullptr;
+        QTimer::singleShot(0, &d, [&question] {
+            question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (question) question->button(QMessageBox::No)->click();
+        });
+        d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        EXPECT_NE(question, nullptr) << "no question before replacing the file";
+        EXPECT_TRUE(d.isVisible());
+        d.reject();
+        return d.result();
+    });
+    Editor().PrintButton->click();
+    EXPECT_EQ(offered, sheetPdf);
+    EXPECT_EQ(TempDir::Read(dir.File("sheet.pdf")), printedSheet);
+
+    dialogs.Then(PrintToFile(Q(dir.File("text.pdf"))));
+    Editor().PrintButton->click();
+    EXPECT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(TempDir::Read(dir.File("sheet.pdf")), printedSheet);
+    EXPECT_EQ(TempDir::Read(dir.File("text.pdf")).rfind("%PDF", 0), 0u);
 }
 
 TEST_F(TextEditorTest, PastingTakesPlainTextAndTheToggleButtonsStayOneDown) {
