@@ -364,12 +364,74 @@ TEST_F(TextEditorTest, FindNextSelectsWholeWordsInAnyCaseAndReplaceTakesTheSelec
     EXPECT_EQ(Editor().RichEdit->textCursor().selectionStart(), 19);
     replace.ReplaceBtn->click();
     EXPECT_EQ(Text(), "End of it: endless stop, END x_end");
-    // Without a selection the text goes in at the caret.
-    QTextCursor caret(&Document());
-    caret.setPosition(3);
-    Editor().RichEdit->setTextCursor(caret);
-    replace.ReplaceBtn->click();
-    EXPECT_EQ(Text(), "Endstop of it: endless stop, END x_end");
+    // The next match is selected for the next Replace.
+    EXPECT_EQ(Editor().RichEdit->textCursor().selectionStart(), 25);
+    EXPECT_EQ(Selected(), "END");
+}
+
+// Replace changes only a selection that Find Next would select (a whole word, in any case) and
+// then selects the next match; any other selection, or none, is only moved to the next match;
+// with no match left it says so.
+TEST_F(TextEditorTest, ReplaceTakesOnlyASelectedMatchThenSelectsTheNext) {
+    const struct {
+        const char* what;
+        const char* text;
+        int from, to;
+        const char* after;
+        const char* selected;
+        int selectedAt;
+        bool saysNoneLeft;
+    } cases[] = {
+        {"a match selected", "end; END; x", 0, 3, "stop; END; x", "END", 6, false},
+        {"a match in another case", "a END b end", 2, 5, "a stop b end", "end", 9, false},
+        {"the last match selected", "a end b", 2, 5, "a stop b", "", 6, true},
+        {"other text selected", "a end b", 0, 1, "a end b", "end", 2, false},
+        {"part of a longer word", "endless end", 0, 3, "endless end", "end", 8, false},
+        {"nothing selected", "end a end", 4, 4, "end a end", "end", 6, false},
+        {"no match left", "a b c", 2, 3, "a b c", "b", 2, true},
+    };
+    TFindDlg& replace = *Editor().ReplaceDialog;
+    replace.FindEdit->setText("end");
+    replace.ReplaceEdit->setText("stop");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetText(c.text);
+        Select(c.from, c.to);
+        dialogs.shown.clear();
+        if (c.saysNoneLeft) dialogs.Answer(QMessageBox::Ok);
+        replace.ReplaceBtn->click();
+        EXPECT_EQ(Text(), c.after);
+        EXPECT_EQ(Selected(), c.selected);
+        EXPECT_EQ(Editor().RichEdit->textCursor().selectionStart(), c.selectedAt);
+        ASSERT_EQ(dialogs.shown.size(), c.saysNoneLeft ? 1u : 0u);
+        if (c.saysNoneLeft) {
+            EXPECT_EQ(dialogs.shown[0].title, "Replace");
+            EXPECT_EQ(dialogs.shown[0].text, "Cannot find \"end\".");
+        }
+    }
+}
+
+// Find Next once, then Replace five times: the one match is replaced once, every further Replace
+// says that none is left, and Save writes the text so.
+TEST_F(TextEditorTest, RepeatedReplaceChangesTheMatchOnce) {
+    Open(dir.Put("w.vhd", "signal W : integer;\n"));
+    TFindDlg& replace = *Editor().ReplaceDialog;
+    Editor().Edit.Replace1->trigger();
+    replace.FindEdit->setText("integer");
+    replace.ReplaceEdit->setText("natural");
+    replace.FindNextBtn->click();
+    EXPECT_EQ(Selected(), "integer");
+    dialogs.shown.clear();
+    for (int i = 0; i < 5; ++i) {
+        dialogs.Answer(QMessageBox::Ok);
+        replace.ReplaceBtn->click();
+        EXPECT_EQ(Text(), "signal W : natural;\n") << i;
+    }
+    ASSERT_EQ(dialogs.shown.size(), 5u);
+    for (const auto& shown : dialogs.shown)
+        EXPECT_EQ(shown.text, "Cannot find \"integer\".");
+    Editor().Save1->trigger();
+    EXPECT_EQ(TempDir::Read(dir.File("w.vhd")), "signal W : natural;\n");
 }
 
 // "Fi&nd what:" shows as an access key of its edit, not as an ampersand.
