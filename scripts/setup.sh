@@ -3,7 +3,8 @@
 set -euo pipefail
 
 TNW_PACKAGES=(qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev
-              libgtest-dev libbenchmark-dev libfftw3-dev libeigen3-dev cmake ninja-build g++)
+              libgtest-dev libbenchmark-dev libfftw3-dev libeigen3-dev cmake ninja-build g++
+              poppler-utils)
 
 tnw_install_missing() {
     local missing=()

@@ -1,6 +1,8 @@
 #pragma once
 // Plain drawing data that the core keeps for the sheet window: colours, pen styles, points.
 
+#include <cstdint>
+
 namespace tnw {
 
 struct Rgb {
@@ -34,6 +36,16 @@ struct SheetRect {
     int Width = 0;
     int Height = 0;
     friend bool operator==(const SheetRect&, const SheetRect&) = default;
+};
+
+// A box on the sheet by its edges, left and top inside, right and bottom just outside; 64 bits,
+// so a box around things anywhere on the sheet fits.
+struct SheetBox {
+    std::int64_t Left = 0;
+    std::int64_t Top = 0;
+    std::int64_t Right = 0;
+    std::int64_t Bottom = 0;
+    friend bool operator==(const SheetBox&, const SheetBox&) = default;
 };
 
 } // namespace tnw

@@ -2,9 +2,11 @@
 
 #include "model/Component.h"
 #include "model/NetList.h"
+#include "model/Wire.h"
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace tnw {
 
@@ -16,6 +18,15 @@ std::int64_t PositiveSpan(std::int64_t a, std::int64_t b) {
     const std::uint64_t span = static_cast<std::uint64_t>(b) - static_cast<std::uint64_t>(a);
     if (span > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return 0;
     return static_cast<std::int64_t>(span);
+}
+
+// The area grown to take the box in.
+void Cover(PrintRect& area, std::int64_t left, std::int64_t top, std::int64_t right,
+           std::int64_t bottom) {
+    area.Left = std::min(area.Left, left);
+    area.Top = std::min(area.Top, top);
+    area.Right = std::max(area.Right, right);
+    area.Bottom = std::max(area.Bottom, bottom);
 }
 
 } // namespace
@@ -43,17 +54,19 @@ PrintRect SheetPrintArea(const NetList& nets) {
     std::vector<PrintExtent> instances;
     for (const Component* c : nets.Components)
         if (c) instances.push_back({c->X, c->Y, c->Width, c->Height});
-    return InstancesPrintArea(instances);
+    PrintRect area = InstancesPrintArea(instances);
+    if (area.Width() <= 0 || area.Height() <= 0) return area;
+    for (const Wire* w : nets.Wires)
+        if (const std::optional<SheetBox> box = w ? w->Bounds() : std::nullopt)
+            Cover(area, box->Left, box->Top, box->Right, box->Bottom);
+    return area;
 }
 
 PrintRect CoverPrintArea(PrintRect area, const std::vector<PrintExtent>& boxes) {
     if (area.Width() <= 0 || area.Height() <= 0) return area;
-    for (const PrintExtent& e : boxes) {
-        area.Left = std::min<std::int64_t>(area.Left, e.X);
-        area.Top = std::min<std::int64_t>(area.Top, e.Y);
-        area.Right = std::max(area.Right, std::int64_t{e.X} + std::max(e.Width, 0));
-        area.Bottom = std::max(area.Bottom, std::int64_t{e.Y} + std::max(e.Height, 0));
-    }
+    for (const PrintExtent& e : boxes)
+        Cover(area, e.X, e.Y, std::int64_t{e.X} + std::max(e.Width, 0),
+              std::int64_t{e.Y} + std::max(e.Height, 0));
     return area;
 }
 

@@ -38,7 +38,8 @@ inline constexpr std::int64_t kPrintMargin = 10;
 // The box of all instances, from the least position to the greatest position plus the greatest
 // size and the margin. Without instances: the empty rectangle.
 PrintRect InstancesPrintArea(const std::vector<PrintExtent>& instances);
-// The same over the components of a netlist.
+// The same over the components of a netlist, grown to cover every piece of its wires (a wire
+// from an instance back to its own input runs around the instance's picture).
 PrintRect SheetPrintArea(const NetList& nets);
 // The area grown to cover each box as well (wire labels, whose size only the window knows).
 // An empty area stays empty: without instances there is nothing to print.

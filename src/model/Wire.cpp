@@ -170,6 +170,47 @@ bool Wire::SetStyleFromType() {
     return true;
 }
 
+namespace {
+
+// A piece's edges, whichever way its size points.
+SheetBox PieceBox(const WireSegment& s) {
+    const std::int64_t x2 = std::int64_t{s.Left} + s.Width;
+    const std::int64_t y2 = std::int64_t{s.Top} + s.Height;
+    return {std::min<std::int64_t>(s.Left, x2), std::min<std::int64_t>(s.Top, y2),
+            std::max<std::int64_t>(s.Left, x2), std::max<std::int64_t>(s.Top, y2)};
+}
+
+} // namespace
+
+std::optional<SheetBox> Wire::Bounds() const {
+    std::optional<SheetBox> box;
+    for (const WireSegment* s : Pieces()) {
+        if (!IsLaidOut(*s)) continue;
+        const SheetBox piece = PieceBox(*s);
+        if (!box) {
+            box = piece;
+            continue;
+        }
+        box->Left = std::min(box->Left, piece.Left);
+        box->Top = std::min(box->Top, piece.Top);
+        box->Right = std::max(box->Right, piece.Right);
+        box->Bottom = std::max(box->Bottom, piece.Bottom);
+    }
+    return box;
+}
+
+bool Wire::Touches(std::int64_t x, std::int64_t y, int reach) const {
+    const auto near = [&](const SheetBox& b) {
+        return b.Left - reach <= x && x < b.Right + reach && b.Top - reach <= y &&
+               y < b.Bottom + reach;
+    };
+    const std::optional<SheetBox> box = Bounds();
+    if (!box || !near(*box)) return false;
+    for (const WireSegment* s : Pieces())
+        if (IsLaidOut(*s) && near(PieceBox(*s))) return true;
+    return false;
+}
+
 bool Wire::SetRealDoubleElement(std::uint32_t row, std::uint32_t col, double value) {
     RealDoubleValue.SetElement(row, col, value);
     return true;

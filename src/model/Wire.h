@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -26,6 +27,12 @@ struct WireSegment {
     Rgb PenColour = colours::Grey;
     LineStyle Pen = LineStyle::Solid;
 };
+
+// Whether the piece is part of the wire as laid out: the detour pieces of a wire that needs no
+// detour, and every piece of a wire not laid out yet, have neither width nor height.
+inline bool IsLaidOut(const WireSegment& s) {
+    return s.Width != 0 || s.Height != 0;
+}
 
 // Where the wire label sits on the sheet and its background colour; its text is the wire name.
 struct WireLabelPlace {
@@ -132,7 +139,8 @@ public:
     // A wire from an instance's output back to its own input goes around the instance: two
     // more pieces, empty on every other wire.
     std::array<WireSegment, 2> DetourSegments{};
-    // All pieces: the three, then the detour.
+    // All pieces: the three, then the detour. The detour's are empty on most wires: what
+    // measures or hits the wire goes through Bounds and Touches, which leave them out.
     std::array<WireSegment*, 5> Pieces() {
         return {&TopSegment, &CenterSegment, &BottomSegment, &DetourSegments[0],
                 &DetourSegments[1]};
@@ -141,6 +149,12 @@ public:
         return {&TopSegment, &CenterSegment, &BottomSegment, &DetourSegments[0],
                 &DetourSegments[1]};
     }
+    // The box around every laid-out piece, a self-loop's detour included: what a printout must
+    // take in. None while no piece is laid out.
+    std::optional<SheetBox> Bounds() const;
+    // Whether the sheet point lies on a laid-out piece or within `reach` of one (the pieces are
+    // two pixels thin: a click beside one still takes it).
+    bool Touches(std::int64_t x, std::int64_t y, int reach) const;
     std::array<double, 6> Params{0.0, 0.0, 0.0, 0.0, 75.0, 1e-10};
 
 private:

@@ -280,17 +280,12 @@ TMDIChild::Hit TMDIChild::HitTest(const QPoint& p) const {
         if (PictureRect(**it).contains(p)) return {Hit::Kind::Picture, *it, nullptr};
     for (Wire* w : nets.Wires)
         if (w && WireLabelRect(*w).contains(p)) return {Hit::Kind::WireLabel, nullptr, w};
-    // The pieces are two pixels thin: a click beside one still takes it.
-    for (Wire* w : nets.Wires) {
-        if (!w) continue;
-        for (const WireSegment* s : w->Pieces()) {
-            // A detour piece of a wire that needs none.
-            if (s->Width == 0 && s->Height == 0) continue;
-            const QRect piece =
-                QRect(SheetToClient(QPoint(s->Left, s->Top)), QSize(s->Width, s->Height));
-            if (piece.adjusted(-2, -2, 2, 2).contains(p)) return {Hit::Kind::WirePiece, nullptr, w};
-        }
-    }
+    // The pieces lie in sheet coordinates, the point in the window's.
+    const QPoint scroll = ScrollPosition();
+    const std::int64_t x = std::int64_t{p.x()} + scroll.x();
+    const std::int64_t y = std::int64_t{p.y()} + scroll.y();
+    for (Wire* w : nets.Wires)
+        if (w && w->Touches(x, y, 2)) return {Hit::Kind::WirePiece, nullptr, w};
     return {};
 }
 

@@ -9,7 +9,6 @@
 #include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -105,13 +104,6 @@ void OpenInWorkArea(QWidget& toolWindow, QPoint offset) {
     new FirstShow(toolWindow, [offset](QWidget& window) {
         const QRect area = WorkAreaOf(window);
         PlaceInside(window, area.topLeft() + offset, area, window.parentWidget());
-    });
-}
-
-void OpenInWorkAreaOf(QWidget& window, const QWidget& owner, QPoint offset) {
-    new FirstShow(window, [offset, owner = QPointer<const QWidget>(&owner)](QWidget& shown) {
-        const QRect area = WorkAreaOfOwner(owner);
-        PlaceInside(shown, area.topLeft() + offset, area, owner);
     });
 }
 

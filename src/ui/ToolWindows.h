@@ -1,8 +1,8 @@
 #pragma once
-// Where the main window's tool windows (run log, result table, plot, netlist view, palettes)
-// open: inside the work area, the part of the main window below the toolbar that holds the
-// sheets, so that they never cover the menu bar or the toolbar. Only the first opening places a
-// window; afterwards it stays where the user puts it.
+// Where the main window's tool windows (run log, result table, plot, netlist view, palettes,
+// text editor) open: inside the work area, the part of the main window below the toolbar that
+// holds the sheets, so that they never cover the menu bar or the toolbar. Only the first opening
+// places a window; afterwards it stays where the user puts it.
 
 #include <QPoint>
 #include <QRect>
@@ -21,8 +21,6 @@ QRect WorkAreaOf(const QWidget& toolWindow);
 // The tool window opens with its top-left corner at the offset from the work area's top-left
 // corner, moved back inside the work area as far as its size allows.
 void OpenInWorkArea(QWidget& toolWindow, QPoint offset);
-// The same for a window of its own that the main window `owner` opens.
-void OpenInWorkAreaOf(QWidget& window, const QWidget& owner, QPoint offset);
 
 // The four palettes open side by side along the right edge of the work area, at their index
 // (0 the leftmost), each as wide as the column they share.

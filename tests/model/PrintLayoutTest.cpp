@@ -1,6 +1,7 @@
 #include "model/PrintLayout.h"
 #include "model/Component.h"
 #include "model/Sheet.h"
+#include "model/Wire.h"
 #include "model/Workspace.h"
 #include "support/RecordingReporter.h"
 
@@ -8,6 +9,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 using namespace tnw;
@@ -83,6 +85,28 @@ TEST(PrintLayout, AreaOfASheetsComponents) {
     const std::int64_t h =
         std::max({std::int64_t{20}, std::int64_t{k->Height}, std::int64_t{out->Height}});
     EXPECT_EQ(SheetPrintArea(*sheet.Nets), (PrintRect{100, 50, 300 + w + 10, 80 + h + 10}));
+    EXPECT_TRUE(rec.Errors().empty());
+}
+
+// A wire from an instance back to its own input runs below and right of the instance's
+// picture: the area takes it in, so a printout shows the whole loop.
+TEST(PrintLayout, AreaOfASheetTakesInTheDetourOfASelfLoop) {
+    test::RecordingReporter rec;
+    Workspace ws;
+    SheetModel& sheet = *ws.NewSheet("NONAME1");
+    Component* adder = sheet.CreateInstance(100, 200, "+", 1, "");
+    ASSERT_NE(adder, nullptr);
+    const PrintRect instances = SheetPrintArea(*sheet.Nets);
+    sheet.ImageMouseDown(adder, 34, 36, true, true);
+    Wire* loop = sheet.ImageMouseDown(adder, 4, 2, true, true);
+    ASSERT_NE(loop, nullptr);
+    const std::optional<SheetBox> wire = loop->Bounds();
+    ASSERT_TRUE(wire.has_value());
+    // The loop's lower and right runs lie beyond the instances' box.
+    EXPECT_GT(wire->Right, instances.Right);
+    EXPECT_GT(wire->Bottom, instances.Bottom);
+    EXPECT_EQ(SheetPrintArea(*sheet.Nets),
+              (PrintRect{instances.Left, wire->Top, wire->Right, wire->Bottom}));
     EXPECT_TRUE(rec.Errors().empty());
 }
 

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
+#include <optional>
+
 using namespace tnw;
 using test::RecordingReporter;
 
@@ -192,6 +196,84 @@ TEST_F(WireTest, StyleRewritesPiecesDrawnInAnotherColour) {
     w.BottomSegment.Pen = LineStyle::Dot;
     w.SetStyleFromType();
     EXPECT_EQ(w.BottomSegment.Pen, LineStyle::Solid);
+}
+
+// The pieces of a wire laid out as the sheet lays them: its three, then the detour's two.
+struct Layout {
+    const char* what;
+    std::array<SheetRect, 5> pieces;
+};
+
+void LayOut(Wire& w, const Layout& layout) {
+    const auto pieces = w.Pieces();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const SheetRect& r = layout.pieces[i];
+        *pieces[i] = WireSegment{r.Left, r.Top, r.Width, r.Height};
+    }
+}
+
+constexpr int kMax32 = std::numeric_limits<int>::max();
+constexpr int kMin32 = std::numeric_limits<int>::min();
+
+// Down from (100, 50) to (300, 150): the detour pieces stay empty at (0, 0).
+const Layout kDownAndAcross{"down and across",
+                            {{{100, 52, 2, 50}, {300, 100, 2, 50}, {100, 100, 200, 2}}}};
+// Back into its own instance at (100, 200), 72 x 40: around the picture.
+const Layout kSelfLoop{"self-loop",
+                       {{{134, 238, 2, 12},
+                         {104, 190, 2, 12},
+                         {134, 250, 50, 2},
+                         {182, 190, 2, 60},
+                         {104, 190, 78, 2}}}};
+
+// What prints and what takes a click: every piece that is laid out, the detour of a wire back to
+// its own instance too, never the empty detour pieces of every other wire.
+TEST_F(WireTest, TheBoundsTakeEveryLaidOutPieceAndNoEmptyOne) {
+    const struct {
+        Layout layout;
+        std::optional<SheetBox> bounds;
+    } cases[] = {
+        {{"not laid out", {}}, std::nullopt},
+        {kDownAndAcross, SheetBox{100, 52, 302, 150}},
+        {{"level: a piece with no height", {{{10, 42, 2, 0}, {90, 40, 2, 0}, {10, 40, 80, 2}}}},
+         SheetBox{10, 40, 92, 42}},
+        {kSelfLoop, SheetBox{104, 190, 184, 252}},
+        {{"at the sheet's far corners", {{{kMin32, kMin32, 2, 2}, {kMax32, kMax32, kMax32, 2}}}},
+         SheetBox{kMin32, kMin32, 2 * std::int64_t{kMax32}, std::int64_t{kMax32} + 2}},
+    };
+    for (const auto& c : cases) {
+        Wire w(1, 1, true, true, false);
+        LayOut(w, c.layout);
+        EXPECT_EQ(w.Bounds(), c.bounds) << c.layout.what;
+    }
+}
+
+TEST_F(WireTest, APointTouchesALaidOutPieceOrTheRoomBesideIt) {
+    Wire w(1, 1, true, true, false);
+    EXPECT_FALSE(w.Touches(0, 0, 2)) << "not laid out";
+    LayOut(w, kSelfLoop);
+    const struct {
+        const char* what;
+        std::int64_t x, y;
+        bool touches;
+    } points[] = {
+        {"on the right run", 183, 220, true},
+        {"two beside the right run", 185, 220, true},
+        {"three beside the right run", 186, 220, false},
+        {"on the lower run", 160, 251, true},
+        {"two above the lower run", 160, 248, true},
+        {"inside the loop, off every piece", 160, 220, false},
+        {"left of the first piece", 101, 195, false},
+        {"two left of the first piece", 102, 195, true},
+    };
+    for (const auto& p : points)
+        EXPECT_EQ(w.Touches(p.x, p.y, 2), p.touches) << p.what;
+
+    // A plain wire's empty detour pieces lie at (0, 0): nothing there takes a click.
+    LayOut(w, kDownAndAcross);
+    EXPECT_FALSE(w.Touches(0, 0, 2));
+    EXPECT_FALSE(w.Touches(1, 1, 2));
+    EXPECT_TRUE(w.Touches(200, 101, 0));
 }
 
 TEST_F(WireTest, AllocateValueGivesZerosOfTheWireSize) {

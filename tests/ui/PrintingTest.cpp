@@ -8,10 +8,12 @@
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -260,6 +262,74 @@ TEST_F(PrintingTest, TheSheetsAreaTakesWideInstanceLabelsIn) {
     const PrintRect area = PrintSource(*sheet, PrintScope::Sheet);
     EXPECT_EQ(area.Left, label.left());
     EXPECT_EQ(area.Right, label.right() + 1);
+}
+
+// The page of the PDF file as pdftoppm renders it, at the resolution given.
+QImage RenderPdf(const QString& pdf, int dpi) {
+    const QString prefix = QFileInfo(pdf).absolutePath() + "/rendered";
+    QProcess render;
+    render.start("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile", pdf, prefix});
+    EXPECT_TRUE(render.waitForFinished(30000)) << "pdftoppm (poppler-utils) did not run";
+    EXPECT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+    return QImage(prefix + ".png");
+}
+
+// A wire from the lowest and rightmost block back to its own input runs below and right of the
+// block: the printout shows those runs whole, not cut at the blocks' box.
+TEST_F(PrintingTest, ASelfLoopOnTheLastBlockPrintsWhole) {
+    BuildSmallDesign();
+    Component* adder = Model().CreateInstance(200, 300, "+", 3, "");
+    ASSERT_NE(adder, nullptr);
+    Wire* loop = WireByClicks(adder, 0, adder, 0);
+    ASSERT_NE(loop, nullptr);
+    ASSERT_EQ(loop->Source, adder);
+    // Red, to be told from the grey pictures on the page.
+    Model().SelectWire(loop);
+    sheet->Redraw();
+
+    ScriptedDialogRunner dialogs;
+    dialogs.Then(ClickPrint);
+    MainForm->PrintSheetItem->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    constexpr int kDpi = 50;
+    const QImage page = RenderPdf(Pdf(), kDpi);
+    ASSERT_FALSE(page.isNull());
+    page.save("/tmp/tnw-printed-self-loop.png");
+
+    // Where a sheet point lands on the rendered page: placed as the print placed it, on the
+    // printable part of the page.
+    const QPrinter& printer = MainForm->SheetPrinter().Printer();
+    const PrintPlacement placement =
+        PlacePrint(PrintSource(*sheet, PrintScope::Sheet), printer.width(), printer.height());
+    ASSERT_TRUE(placement.Prints);
+    const std::int64_t factor = placement.Destination.Width() / placement.Source.Width();
+    const QRect printable = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double scale = double(kDpi) / printer.resolution();
+    const auto onPage = [&](int sheetX, int sheetY) {
+        const QPoint window = QPoint(sheetX, sheetY) - sheet->ScrollPosition();
+        const double x = printable.left() + placement.Destination.Left +
+                         (window.x() - placement.Source.Left + 0.5) * factor;
+        const double y = printable.top() + placement.Destination.Top +
+                         (window.y() - placement.Source.Top + 0.5) * factor;
+        return QPoint(int(x * scale), int(y * scale));
+    };
+    const auto redNear = [&](const QPoint& at) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QColor c = page.pixelColor(at + QPoint(dx, dy));
+                if (c.red() > 200 && c.green() < 90 && c.blue() < 90) return true;
+            }
+        return false;
+    };
+    // The middle of the right run and of the lower run.
+    const WireSegment& right = loop->DetourSegments[0];
+    const WireSegment& lower = loop->BottomSegment;
+    ASSERT_GT(right.Left, adder->X + 40);
+    ASSERT_GT(lower.Top, adder->Y + 30);
+    EXPECT_TRUE(redNear(onPage(right.Left + 1, right.Top + right.Height / 2)));
+    EXPECT_TRUE(redNear(onPage(lower.Left + lower.Width / 2, lower.Top + 1)));
+    // Inside the loop, beside the picture: the empty sheet.
+    EXPECT_FALSE(redNear(onPage(right.Left - 5, right.Top + right.Height / 2)));
 }
 
 // An area two billion pixels wide prints at its own size, centred: only what lands on the page

@@ -1,6 +1,6 @@
-// The main window's tool windows open inside its work area, below the toolbar, and stay where
-// the user puts them; the palettes open side by side and stay above the main window only; a
-// palette entry dropped on a tool window reaches the sheet below or is refused.
+// The main window's tool windows (Text Edit too) open inside its work area, below the toolbar,
+// and stay where the user puts them; the palettes open side by side and stay above the main
+// window only; a palette entry dropped on a tool window reaches the sheet below or is refused.
 
 #include "ScriptedDialogRunner.h"
 #include "SheetWindowFixture.h"
@@ -82,12 +82,23 @@ TEST_F(ToolWindowsTest, TheViewsOpenInsideTheWorkAreaAndKeepWhereTheUserPutsThem
     EXPECT_EQ(MessageForm->size(), QSize(500, 170));
 }
 
-TEST_F(ToolWindowsTest, TheTextEditorOpensInsideTheWorkAreaAndKeepsWhereTheUserPutsIt) {
+// Text Edit is a tool window of the main window, as the views and the palettes are: a click on
+// the main window never buries it.
+TEST_F(ToolWindowsTest,
+       TheTextEditorStaysAboveTheMainWindowOpensInsideTheWorkAreaAndKeepsItsPlace) {
     TTextEditorForm* editor = FamilyForm<TTextEditorForm>();
     ASSERT_NE(editor, nullptr);
     MainForm->TextEditItem->trigger();
     ASSERT_TRUE(editor->isVisible());
     QApplication::processEvents();
+    EXPECT_EQ(editor->parentWidget(), MainForm);
+    EXPECT_EQ(editor->windowType(), Qt::Tool);
+    EXPECT_FALSE(editor->windowFlags() & Qt::WindowStaysOnTopHint);
+    ASSERT_NE(editor->windowHandle(), nullptr);
+    EXPECT_EQ(editor->windowHandle()->transientParent(), MainForm->windowHandle());
+    MainForm->activateWindow();
+    QApplication::processEvents();
+    EXPECT_TRUE(editor->isVisible());
     EXPECT_TRUE(area.contains(editor->frameGeometry()));
     EXPECT_EQ(editor->frameGeometry().topLeft(), area.topLeft() + QPoint(64, 64));
 

@@ -26,9 +26,14 @@ FamilyDialogs HdlForms() {
         const auto startDirectory = [&shell] { return shell.StartDirectory(); };
         TTextEditorForm* editor = FamilyForm<TTextEditorForm>();
         editor->PrinterSource = shell.Printer;
-        // It opens inside the main window's work area, as the run's views do, but stays a
-        // window of its own.
-        if (shell.ToolOwner) OpenInWorkAreaOf(*editor, *shell.ToolOwner, kTextEditorOpening);
+        // A tool window of the main window, as the run's views and the palettes are: it stays
+        // above the main window, so a click there never buries it, and opens inside its work
+        // area.
+        if (shell.ToolOwner && editor->parentWidget() != shell.ToolOwner) {
+            editor->setParent(shell.ToolOwner,
+                              (editor->windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
+            OpenInWorkArea(*editor, kTextEditorOpening);
+        }
         TCompEditorDlg* viewer = FamilyForm<TCompEditorDlg>();
         viewer->PrinterSource = shell.Printer;
         viewer->StartDirectorySource = startDirectory;

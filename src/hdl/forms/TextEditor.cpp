@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
@@ -42,6 +43,35 @@ public:
 private:
     int& depth_;
 };
+
+// Where the word stands in the text as a whole word, in any letter case (beyond ASCII too,
+// where folding keeps the positions).
+class WordSearch {
+public:
+    WordSearch(std::u16string text, const QString& word)
+        : text_(std::move(text)), word_(word), foldedText_(ToQString(text_).toCaseFolded()),
+          foldedWord_(word.toCaseFolded()),
+          folds_(std::size_t(foldedText_.size()) == text_.size() &&
+                 foldedWord_.size() == word.size()) {}
+
+    // The first match at or after the position; npos when there is none.
+    std::size_t From(std::size_t at) const {
+        if (!folds_) return FindWholeWord(text_, View(word_), at, LetterCase::Any);
+        return FindWholeWord(View(foldedText_), View(foldedWord_), at, LetterCase::Match);
+    }
+
+private:
+    std::u16string text_;
+    QString word_;
+    QString foldedText_;
+    QString foldedWord_;
+    bool folds_;
+};
+
+// What Replace says when the text holds no match to select.
+QString NotFoundText(const QString& word) {
+    return QString("Cannot find \"%1\".").arg(word);
+}
 
 QFileDialog* MakeFileDialog(QWidget* parent, const QString& name, QFileDialog::AcceptMode mode,
                             const QStringList& filters) {
@@ -316,8 +346,14 @@ void TTextEditorForm::SaveAs1Click() {
 
 void TTextEditorForm::PrintButtonClick() {
     CommandScope command(commandDepth_);
-    if (QPrinter* printer = PrinterSource ? PrinterSource() : nullptr)
-        PrintDocument(*RichEdit->document(), *printer, "File", TextFont.Colour);
+    QPrinter* printer = PrinterSource ? PrinterSource() : nullptr;
+    if (!printer) return;
+    // The printer is shared with the sheets: where it prints is asked each time, as a sheet's
+    // print asks, so a file an earlier print wrote is never written over unasked.
+    QPrintDialog dialog(printer, this);
+    dialog.setObjectName("PrintDialog");
+    if (RunDialog(dialog) != QDialog::Accepted) return;
+    PrintDocument(*RichEdit->document(), *printer, "File", TextFont.Colour);
 }
 
 void TTextEditorForm::PrintSetup1Click() {
@@ -377,30 +413,37 @@ void TTextEditorForm::ReplaceDialogFind() {
 }
 
 void TTextEditorForm::ReplaceDialogReplace() {
-    // The selection, whatever it is, or nothing at the caret.
-    RichEdit->textCursor().insertText(ReplaceDialog->ReplaceEdit->text());
+    const QString word = ReplaceDialog->FindEdit->text();
+    if (word.isEmpty()) return;
+    // Only a selection that Find Next would select is replaced; any other selection, or none,
+    // is left as it is and the next match is selected for the next Replace.
+    QTextCursor selection = RichEdit->textCursor();
+    const std::size_t start = std::size_t(selection.selectionStart());
+    if (selection.hasSelection() &&
+        std::size_t(selection.selectionEnd()) - start == std::size_t(word.size()) &&
+        WordSearch(DocumentText(*RichEdit->document()), word).From(start) == start) {
+        selection.insertText(ReplaceDialog->ReplaceEdit->text());
+        RichEdit->setTextCursor(selection);
+    }
+    if (FindNext(word)) return;
+    CommandScope command(commandDepth_);
+    QMessageBox box(QMessageBox::Information, ReplaceDialog->windowTitle(), NotFoundText(word),
+                    QMessageBox::Ok, ReplaceDialog);
+    box.setTextFormat(Qt::PlainText);
+    RunDialog(box);
 }
 
-void TTextEditorForm::FindNext(const QString& word) {
-    if (word.isEmpty()) return;
-    const std::u16string text = DocumentText(*RichEdit->document());
-    const std::u16string_view wanted = View(word);
-    // Any letter case, beyond ASCII too, where folding keeps the positions.
-    const QString foldedText = ToQString(text).toCaseFolded();
-    const QString foldedWord = word.toCaseFolded();
-    const bool folds =
-        std::size_t(foldedText.size()) == text.size() && foldedWord.size() == word.size();
-    const auto find = [&](std::size_t from) {
-        if (!folds) return FindWholeWord(text, wanted, from, LetterCase::Any);
-        return FindWholeWord(View(foldedText), View(foldedWord), from, LetterCase::Match);
-    };
-    std::size_t at = find(std::size_t(RichEdit->textCursor().selectionEnd()));
-    if (at == std::u16string::npos) at = find(0);
-    if (at == std::u16string::npos) return;
+bool TTextEditorForm::FindNext(const QString& word) {
+    if (word.isEmpty()) return false;
+    const WordSearch search(DocumentText(*RichEdit->document()), word);
+    std::size_t at = search.From(std::size_t(RichEdit->textCursor().selectionEnd()));
+    if (at == std::u16string::npos) at = search.From(0);
+    if (at == std::u16string::npos) return false;
     QTextCursor cursor = RichEdit->textCursor();
     cursor.setPosition(int(at));
-    cursor.setPosition(int(at + wanted.size()), QTextCursor::KeepAnchor);
+    cursor.setPosition(int(at + std::size_t(word.size())), QTextCursor::KeepAnchor);
     RichEdit->setTextCursor(cursor);
+    return true;
 }
 
 } // namespace tnw

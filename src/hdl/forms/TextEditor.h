@@ -106,7 +106,9 @@ private:
     void EnableSave(bool on);
     // Toggle group: at most one of the buttons stays down, and all may be up.
     void ToggleInGroup(QToolButton* clicked);
-    void FindNext(const QString& text);
+    // Selects the next whole-word match of the text after the selection, from the start again
+    // past the end; false, the selection kept, when the text holds none.
+    bool FindNext(const QString& text);
     // Writes the text into FileName; "Cannot open file for write" when it cannot.
     bool WriteFile();
     void FocusWindowChanged(QWindow* window);

@@ -16,10 +16,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -28,6 +31,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include <filesystem>
@@ -94,6 +98,13 @@ protected:
     TempDir dir;
     ScriptedDialogRunner dialogs;
 };
+
+// The window has the focus itself. A window above its owner counts as active while the owner
+// is, so waiting for it to be active would not wait for its own activation.
+bool WaitForFocus(QWidget* window) {
+    return QTest::qWaitFor(
+        [window] { return QGuiApplication::focusWindow() == window->windowHandle(); });
+}
 
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
@@ -244,21 +255,23 @@ TEST_F(TextEditorTest, TheFreshEditingStateComesWithTheWindowAndWithOtherWindows
     EXPECT_FALSE(Editor().VHDLFormat);
     EXPECT_EQ(Text(), "a\n");
 
-    // Back from the editor's own find dialog: the state stays.
+    // Back from the editor's own open and find dialogs: the state stays.
     Open(dir.File("a.txt"));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Editor()));
-    Editor().Edit.Find1->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Editor().FindDialog));
+    QApplication::processEvents();
     Editor().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Editor()));
+    ASSERT_TRUE(WaitForFocus(&Editor()));
+    Editor().Edit.Find1->trigger();
+    ASSERT_TRUE(WaitForFocus(Editor().FindDialog));
+    Editor().activateWindow();
+    ASSERT_TRUE(WaitForFocus(&Editor()));
     EXPECT_EQ(Editor().FileName, Q(dir.File("a.txt")));
     EXPECT_TRUE(Editor().SaveBtn->isEnabled());
 
     // Back from the main window: a fresh state.
     MainForm->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+    ASSERT_TRUE(WaitForFocus(MainForm));
     Editor().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Editor()));
+    ASSERT_TRUE(WaitForFocus(&Editor()));
     EXPECT_TRUE(Editor().FileName.isEmpty());
     EXPECT_FALSE(Editor().SaveBtn->isEnabled());
 }
@@ -351,12 +364,74 @@ TEST_F(TextEditorTest, FindNextSelectsWholeWordsInAnyCaseAndReplaceTakesTheSelec
     EXPECT_EQ(Editor().RichEdit->textCursor().selectionStart(), 19);
     replace.ReplaceBtn->click();
     EXPECT_EQ(Text(), "End of it: endless stop, END x_end");
-    // Without a selection the text goes in at the caret.
-    QTextCursor caret(&Document());
-    caret.setPosition(3);
-    Editor().RichEdit->setTextCursor(caret);
-    replace.ReplaceBtn->click();
-    EXPECT_EQ(Text(), "Endstop of it: endless stop, END x_end");
+    // The next match is selected for the next Replace.
+    EXPECT_EQ(Editor().RichEdit->textCursor().selectionStart(), 25);
+    EXPECT_EQ(Selected(), "END");
+}
+
+// Replace changes only a selection that Find Next would select (a whole word, in any case) and
+// then selects the next match; any other selection, or none, is only moved to the next match;
+// with no match left it says so.
+TEST_F(TextEditorTest, ReplaceTakesOnlyASelectedMatchThenSelectsTheNext) {
+    const struct {
+        const char* what;
+        const char* text;
+        int from, to;
+        const char* after;
+        const char* selected;
+        int selectedAt;
+        bool saysNoneLeft;
+    } cases[] = {
+        {"a match selected", "end; END; x", 0, 3, "stop; END; x", "END", 6, false},
+        {"a match in another case", "a END b end", 2, 5, "a stop b end", "end", 9, false},
+        {"the last match selected", "a end b", 2, 5, "a stop b", "", 6, true},
+        {"other text selected", "a end b", 0, 1, "a end b", "end", 2, false},
+        {"part of a longer word", "endless end", 0, 3, "endless end", "end", 8, false},
+        {"nothing selected", "end a end", 4, 4, "end a end", "end", 6, false},
+        {"no match left", "a b c", 2, 3, "a b c", "b", 2, true},
+    };
+    TFindDlg& replace = *Editor().ReplaceDialog;
+    replace.FindEdit->setText("end");
+    replace.ReplaceEdit->setText("stop");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetText(c.text);
+        Select(c.from, c.to);
+        dialogs.shown.clear();
+        if (c.saysNoneLeft) dialogs.Answer(QMessageBox::Ok);
+        replace.ReplaceBtn->click();
+        EXPECT_EQ(Text(), c.after);
+        EXPECT_EQ(Selected(), c.selected);
+        EXPECT_EQ(Editor().RichEdit->textCursor().selectionStart(), c.selectedAt);
+        ASSERT_EQ(dialogs.shown.size(), c.saysNoneLeft ? 1u : 0u);
+        if (c.saysNoneLeft) {
+            EXPECT_EQ(dialogs.shown[0].title, "Replace");
+            EXPECT_EQ(dialogs.shown[0].text, "Cannot find \"end\".");
+        }
+    }
+}
+
+// Find Next once, then Replace five times: the one match is replaced once, every further Replace
+// says that none is left, and Save writes the text so.
+TEST_F(TextEditorTest, RepeatedReplaceChangesTheMatchOnce) {
+    Open(dir.Put("w.vhd", "signal W : integer;\n"));
+    TFindDlg& replace = *Editor().ReplaceDialog;
+    Editor().Edit.Replace1->trigger();
+    replace.FindEdit->setText("integer");
+    replace.ReplaceEdit->setText("natural");
+    replace.FindNextBtn->click();
+    EXPECT_EQ(Selected(), "integer");
+    dialogs.shown.clear();
+    for (int i = 0; i < 5; ++i) {
+        dialogs.Answer(QMessageBox::Ok);
+        replace.ReplaceBtn->click();
+        EXPECT_EQ(Text(), "signal W : natural;\n") << i;
+    }
+    ASSERT_EQ(dialogs.shown.size(), 5u);
+    for (const auto& shown : dialogs.shown)
+        EXPECT_EQ(shown.text, "Cannot find \"integer\".");
+    Editor().Save1->trigger();
+    EXPECT_EQ(TempDir::Read(dir.File("w.vhd")), "signal W : natural;\n");
 }
 
 // "Fi&nd what:" shows as an access key of its edit, not as an ampersand.
@@ -431,34 +506,104 @@ TEST_F(TextEditorTest, TypedTextCountsForTheExitQuestionUntilSaved) {
     EXPECT_EQ(TempDir::Read(dir.File("t.txt")), "typedt\n");
 }
 
-TEST_F(TextEditorTest, PrintsWithoutADialogIntoThePdfFileOfTheMainPrinter) {
-    QPrinter& printer = MainForm->SheetPrinter().Printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(Q(dir.File("text.pdf")));
-    QString text;
-    for (int i = 0; i < 300; ++i)
-        text += QString("line %1\n").arg(i);
-    SetText(text);
-    Editor().PrintButton->click();
-    EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(printer.docName(), "File");
-    const std::string pdf = TempDir::Read(dir.File("text.pdf"));
-    EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+// The print dialog's choice of printing into a PDF file, then its Print button.
+ScriptedDialogRunner::Step PrintToFile(const QString& path) {
+    return [path](QDialog& d) {
+        EXPECT_NE(qobject_cast<QPrintDialog*>(&d), nullptr);
+        auto* printers = d.findChild<QComboBox*>("printers");
+        auto* file = d.findChild<QLineEdit*>("filename");
+        auto* box = d.findChild<QDialogButtonBox*>();
+        const int pdf = printers ? printers->findText("Print to File (PDF)") : -1;
+        EXPECT_TRUE(pdf >= 0 && file && box) << "not the print dialog's controls";
+        if (pdf < 0 || !file || !box) return int(QDialog::Rejected);
+        printers->setCurrentIndex(pdf);
+        file->setText(path);
+        box->button(QDialogButtonBox::Ok)->click();
+        return d.result();
+    };
+}
+
+std::size_t PdfPages(const std::string& pdf) {
     std::size_t pages = 0;
     for (std::size_t at = pdf.find("/Type /Page\n"); at != std::string::npos;
          at = pdf.find("/Type /Page\n", at + 1))
         ++pages;
-    EXPECT_GT(pages, 1u) << "300 lines take more than a page";
+    return pages;
+}
 
-    printer.setOutputFileName(Q(dir.File("none/text.pdf")));
-    dialogs.Answer(QDialog::Accepted);
-    Editor().Print1->trigger();
+// Print asks where to print, a printer or a PDF file, as a sheet's print does, and prints the
+// text there; before any print the printer names no place to print to.
+TEST_F(TextEditorTest, PrintAsksWhereToPrintAndPrintsTheTextThere) {
+    QString text;
+    for (int i = 0; i < 300; ++i)
+        text += QString("line %1\n").arg(i);
+    SetText(text);
+    dialogs.Then(PrintToFile(Q(dir.File("text.pdf"))));
+    Editor().PrintButton->click();
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].text, Q("Cannot print to " + dir.File("none/text.pdf")));
+    EXPECT_EQ(dialogs.shown[0].objectName, "PrintDialog");
+    QPrinter& printer = MainForm->SheetPrinter().Printer();
+    EXPECT_EQ(printer.docName(), "File");
+    const std::string pdf = TempDir::Read(dir.File("text.pdf"));
+    EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+    EXPECT_GT(PdfPages(pdf), 1u) << "300 lines take more than a page";
+
+    // Cancelled, it prints nothing.
+    std::filesystem::remove(dir.File("text.pdf"));
+    dialogs.Answer(QDialog::Rejected);
+    Editor().Print1->trigger();
+    EXPECT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("text.pdf")));
+
+    // A place that cannot be written is named.
+    printer.setOutputFileName(Q(dir.File("none/text.pdf")));
+    // Accepted as it stands: the dialog's own check of the file would ask in a box of its own.
+    dialogs.Answer(QDialog::Accepted).Answer(QDialog::Accepted);
+    Editor().Print1->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 4u);
+    EXPECT_EQ(dialogs.shown[3].text, Q("Cannot print to " + dir.File("none/text.pdf")));
 
     dialogs.Answer(QDialog::Rejected);
     Editor().PrintSetup1->trigger();
     EXPECT_EQ(dialogs.shown.back().objectName, "PrintDialog");
+}
+
+// The printer is shared with the sheets: the file a sheet was printed into is shown, and asked
+// about before it is replaced; the text prints into the file chosen, the sheet's stays as it was.
+TEST_F(TextEditorTest, PrintAfterASheetsPrintLeavesTheSheetsPdfAsItWas) {
+    ASSERT_NE(Model().CreateInstance(60, 80, "Constant", 1, ""), nullptr);
+    const QString sheetPdf = Q(dir.File("sheet.pdf"));
+    dialogs.Then(PrintToFile(sheetPdf));
+    MainForm->PrintSheetItem->trigger();
+    const std::string printedSheet = TempDir::Read(dir.File("sheet.pdf"));
+    ASSERT_EQ(printedSheet.rfind("%PDF", 0), 0u);
+
+    SetText("signal W : integer;\n");
+    QString offered;
+    // Print as it stands would replace the sheet's file: the dialog asks, and No keeps it open.
+    dialogs.Then([&offered](QDialog& d) {
+        auto* file = d.findChild<QLineEdit*>("filename");
+        if (file) offered = file->text();
+        QMessageBox* question = nullptr;
+        QTimer::singleShot(0, &d, [&question] {
+            question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (question) question->button(QMessageBox::No)->click();
+        });
+        d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        EXPECT_NE(question, nullptr) << "no question before replacing the file";
+        EXPECT_TRUE(d.isVisible());
+        d.reject();
+        return d.result();
+    });
+    Editor().PrintButton->click();
+    EXPECT_EQ(offered, sheetPdf);
+    EXPECT_EQ(TempDir::Read(dir.File("sheet.pdf")), printedSheet);
+
+    dialogs.Then(PrintToFile(Q(dir.File("text.pdf"))));
+    Editor().PrintButton->click();
+    EXPECT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(TempDir::Read(dir.File("sheet.pdf")), printedSheet);
+    EXPECT_EQ(TempDir::Read(dir.File("text.pdf")).rfind("%PDF", 0), 0u);
 }
 
 TEST_F(TextEditorTest, PastingTakesPlainTextAndTheToggleButtonsStayOneDown) {
