@@ -53,7 +53,7 @@ void SheetWindows::SheetMade(SheetModel& model) {
     frame->resize(
         std::max(frame->minimumSizeHint().width(), area_.window()->width() - frame->x() - 20),
         frame->height());
-    SetActiveSheet(sheet);
+    Activate(sheet);
     SyncSheetList();
     emit SheetsChanged();
 }
@@ -146,7 +146,11 @@ void SheetWindows::Activate(TMDIChild* sheet) {
 }
 
 void SheetWindows::Restore(const SheetModel* model) {
-    if (TSheetSubWindow* frame = FrameOf(SheetOf(model))) frame->showNormal();
+    TSheetSubWindow* frame = FrameOf(SheetOf(model));
+    if (!frame) return;
+    frame->showNormal();
+    // Back in view, it is the sheet in front.
+    area_.setActiveSubWindow(frame);
 }
 
 bool SheetWindows::eventFilter(QObject* watched, QEvent* event) {
@@ -162,6 +166,9 @@ void SheetWindows::SubWindowActivated(QMdiSubWindow* window) {
     history_.removeAll(window);
     history_.removeAll(nullptr);
     history_.append(window);
+    // The sheet in front is the one the commands act on, however it came forward.
+    auto* frame = qobject_cast<TSheetSubWindow*>(window);
+    if (frame && !frame->IsClosing()) SetActiveSheet(frame->Sheet());
 }
 
 TSheetSubWindow* SheetWindows::PreviousChild(const TSheetSubWindow* closing) const {
