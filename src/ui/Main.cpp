@@ -704,7 +704,11 @@ void TMainForm::UnSelectAllItemClick() {
 }
 
 void TMainForm::OptionsItemClick() {
-    if (OptionsDlgForm) RunDialog(*OptionsDlgForm);
+    if (!OptionsDlgForm) return;
+    RunDialog(*OptionsDlgForm);
+    // The choice stays whichever button closed the dialog: every sheet shows its grid now.
+    for (TMDIChild* sheet : SheetList())
+        sheet->PaintSheet();
 }
 
 // ---- Window ----
