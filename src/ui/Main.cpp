@@ -490,13 +490,14 @@ void TMainForm::DisplayHint(const QString& hint) {
 // ---- File ----
 
 void TMainForm::FileNewItemClick() {
+    // The palette first: the sheet opens clear of it.
+    ShowCheckedPalette();
     Sheets.NewSheet(QString("NONAME%1").arg(Sheets.ChildCount() + 1));
     ApplyNewRule();
     ActiveSheet()->ShowGrid = true;
     ShowGridItem->setChecked(true);
     ActiveSheet()->PaintSheet();
     ActiveSheet()->SheetNumber = Sheets.ChildCount();
-    ShowCheckedPalette();
     ActiveSheet()->MarkModified();
 }
 
@@ -507,6 +508,8 @@ void TMainForm::FileOpenItemClick() {
     const QString path = chosen.first();
     if (SimOptionsDlg) SimOptionsDlg->SetSetupFileName(path.toStdString());
 
+    // The palette first: the sheets open clear of it.
+    ShowCheckedPalette();
     const OpenedDesign opened = OpenDesign(Designs, path.toStdString());
     OpenDirectory = QString::fromStdString(Designs.OpenDirectory);
     // Sub-designs read on the way made their own sheets active: the rest is for this one.
@@ -519,7 +522,6 @@ void TMainForm::FileOpenItemClick() {
     ShowGridItem->setChecked(true);
     ReadNotes(path, *sheet);
     sheet->PaintSheet();
-    ShowCheckedPalette();
     Sheets.Activate(sheet);
 }
 

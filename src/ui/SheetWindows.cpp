@@ -3,6 +3,7 @@
 #include "model/Sheet.h"
 #include "model/Workspace.h"
 #include "ui/ChildWin.h"
+#include "ui/ToolWindows.h"
 
 #include <QAction>
 #include <QEvent>
@@ -49,13 +50,25 @@ void SheetWindows::SheetMade(SheetModel& model) {
     connect(sheet, &TMDIChild::ActivationWanted, this, [this, sheet] { Activate(sheet); });
     frame->installEventFilter(this);
     frame->show();
-    // As wide as the main window allows from where the area placed it.
-    frame->resize(
-        std::max(frame->minimumSizeHint().width(), area_.window()->width() - frame->x() - 20),
-        frame->height());
+    PlaceInView(*frame);
     Activate(sheet);
     SyncSheetList();
     emit SheetsChanged();
+}
+
+void SheetWindows::PlaceInView(QMdiSubWindow& frame) const {
+    if (frame.isMaximized() || frame.isMinimized()) return;
+    // Where the area placed it, moved and shrunk into the part of the work area that shows and
+    // that no palette covers, then as wide as that part allows from there.
+    const QSize least = frame.minimumSizeHint();
+    const QRect view = UncoveredWorkArea(area_, least);
+    if (view.isEmpty()) return;
+    const QSize size = frame.size().boundedTo(view.size()).expandedTo(least);
+    const int x =
+        std::clamp(frame.x(), view.left(), std::max(view.left(), view.right() + 1 - size.width()));
+    const int y =
+        std::clamp(frame.y(), view.top(), std::max(view.top(), view.bottom() + 1 - size.height()));
+    frame.setGeometry(x, y, std::max(size.width(), view.right() + 1 - x), size.height());
 }
 
 void SheetWindows::SheetDropped(SheetModel& model) {

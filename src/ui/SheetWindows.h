@@ -75,6 +75,8 @@ private:
     void SheetMade(SheetModel& model);
     void SheetDropped(SheetModel& model);
     void SheetClosed(TSheetSubWindow* frame);
+    // A new sheet's frame inside the work area as far as it shows.
+    void PlaceInView(QMdiSubWindow& frame) const;
     // SheetList from the workspace's list.
     void SyncSheetList();
     void SubWindowActivated(QMdiSubWindow* window);
