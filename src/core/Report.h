@@ -80,7 +80,7 @@ public:
     //   - open, close, save or create a sheet, or end the program;
     //   - show a dialog that can change the model.
     // Doing so is undefined: a pass may go on over freed components or wires. The windows keep
-    // to this by refusing such commands and input while InRun() is true.
+    // to this by greying such commands and refusing such input while InRun() is true.
     static void Progress(const char* what, std::int64_t count) {
         if (s_progress) s_progress->Step(what, count);
     }

@@ -24,8 +24,9 @@ QString RunDateText(int continuedErrors);
 void CentreOnScreen(QWidget& window);
 
 // True while a run is in progress: the progress dialog lets events through from inside the
-// simulator, and what edits a sheet, opens, closes or saves one, or starts a run is refused then
-// (core/Report.h, RunState::Progress, says why).
+// simulator. The main window greys the commands that would edit, open, close or save a sheet or
+// start a run; what no command goes through (a sheet's mouse input and drops, closing a window
+// by its frame) asks this and is refused (core/Report.h, RunState::Progress, says why).
 bool RefusedDuringRun();
 
 // Shows the window in front, as when it is first shown, also out of being minimised.

@@ -245,6 +245,14 @@ void TMainForm::BuildMenus() {
     ContentsItem = AddItem(HelpMenu, "ContentsItem", "Contents");
     AboutItem = AddItem(HelpMenu, "AboutItem", "&About");
 
+    // What would edit, open, close or save a sheet, change the options or start a run.
+    refusedDuringRun_ = new QActionGroup(this);
+    refusedDuringRun_->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    for (QAction* item : {FileNewItem, FileOpenItem, FileCloseItem, FileSaveItem, FileSaveAsItem,
+                          FileExitItem, CutItem, ReplaceItem, SelectAllItem, UnSelectAllItem,
+                          OptionsItem, CurrentSheetItem, RunOptionsItem})
+        refusedDuringRun_->addAction(item);
+
     // Initial states: only what needs no sheet is enabled.
     for (QAction* item : {FileCloseItem,      FileSaveItem,   FileSaveAsItem,
                           PageSetupItem,      PrintItem,      CutItem,
@@ -339,9 +347,13 @@ void TMainForm::BuildSpeedButtons() {
     PropertySpeedButton->setChecked(true);
     NotesButton->setChecked(true);
 
-    for (QToolButton* button :
-         {SaveBtn, CutBtn, SelectSpeedButton, WireSpeedButton, PropertySpeedButton, InfoSpeedButton,
-          RunSpeedButton, ResultsButton, PlotButton, NotesButton})
+    FollowItem(NewBtn, FileNewItem);
+    FollowItem(OpenBtn, FileOpenItem);
+    FollowItem(SaveBtn, FileSaveItem);
+    FollowItem(CutBtn, CutItem);
+    FollowItem(RunSpeedButton, CurrentSheetItem);
+    for (QToolButton* button : {SelectSpeedButton, WireSpeedButton, PropertySpeedButton,
+                                InfoSpeedButton, ResultsButton, PlotButton, NotesButton})
         button->setEnabled(false);
 
     connect(NewBtn, &QToolButton::clicked, this, &TMainForm::FileNewItemClick);
@@ -418,8 +430,12 @@ QList<QAction*> TMainForm::SheetItems() const {
 }
 
 QList<QToolButton*> TMainForm::SheetButtons() const {
-    return {CutBtn,          RunSpeedButton,      NotesButton,    SelectSpeedButton,
-            WireSpeedButton, PropertySpeedButton, InfoSpeedButton};
+    return {NotesButton, SelectSpeedButton, WireSpeedButton, PropertySpeedButton, InfoSpeedButton};
+}
+
+void TMainForm::FollowItem(QToolButton* button, QAction* item) {
+    button->setEnabled(item->isEnabled());
+    connect(item, &QAction::enabledChanged, button, &QWidget::setEnabled);
 }
 
 void TMainForm::SetEnabled(const QList<QAction*>& items, const QList<QToolButton*>& buttons,
@@ -434,22 +450,22 @@ void TMainForm::UpdateMenuItems() {
     const bool any = Sheets.ChildCount() > 0;
     SetEnabled({FileCloseItem, FileSaveAsItem, CutItem, ReplaceItem, WindowCascadeItem,
                 WindowTileItem, WindowArrangeItem, WindowMinimizeItem},
-               {CutBtn}, any);
+               {}, any);
 }
 
 void TMainForm::ApplyNewRule() {
     SetEnabled(SheetItems(), SheetButtons(), true);
     SetEnabled({FileNewItem, FileOpenItem, FileCloseItem, StandardItem}, {}, true);
-    SetEnabled({FileSaveItem}, {SaveBtn}, false);
+    SetEnabled({FileSaveItem}, {}, false);
 }
 
 void TMainForm::ApplyOpenRule() {
     SetEnabled(SheetItems(), SheetButtons(), true);
-    SetEnabled({FileSaveItem}, {SaveBtn}, true);
+    SetEnabled({FileSaveItem}, {}, true);
 }
 
 void TMainForm::ApplySaveAsRule() {
-    SetEnabled({FileSaveItem}, {SaveBtn}, true);
+    SetEnabled({FileSaveItem}, {}, true);
 }
 
 void TMainForm::ApplyClosingRule() {
@@ -457,8 +473,8 @@ void TMainForm::ApplyClosingRule() {
                 CurrentSheetItem, RunOptionsItem, MessageItem, NetListItem, ResultsItem,
                 ShowGridItem, PlotItem, AnalogItem, SubdesignResultsItem, PageSetupItem, PrintItem,
                 VHDLItem},
-               {SaveBtn, CutBtn, SelectSpeedButton, WireSpeedButton, PropertySpeedButton,
-                InfoSpeedButton, RunSpeedButton, PlotButton, ResultsButton, NotesButton},
+               {SelectSpeedButton, WireSpeedButton, PropertySpeedButton, InfoSpeedButton,
+                PlotButton, ResultsButton, NotesButton},
                false);
     SetEnabled({PalleteItem, DSPItem, DigitalItem}, {}, true);
 }
@@ -474,25 +490,26 @@ void TMainForm::DisplayHint(const QString& hint) {
 // ---- File ----
 
 void TMainForm::FileNewItemClick() {
-    if (RefusedDuringRun()) return;
+    // The palette first: the sheet opens clear of it.
+    ShowCheckedPalette();
     Sheets.NewSheet(QString("NONAME%1").arg(Sheets.ChildCount() + 1));
     ApplyNewRule();
     ActiveSheet()->ShowGrid = true;
     ShowGridItem->setChecked(true);
     ActiveSheet()->PaintSheet();
     ActiveSheet()->SheetNumber = Sheets.ChildCount();
-    ShowCheckedPalette();
     ActiveSheet()->MarkModified();
 }
 
 void TMainForm::FileOpenItemClick() {
-    if (RefusedDuringRun()) return;
     if (RunDialog(*OpenDialog) != QDialog::Accepted) return;
     const QStringList chosen = OpenDialog->selectedFiles();
     if (chosen.isEmpty() || chosen.first().isEmpty()) return;
     const QString path = chosen.first();
     if (SimOptionsDlg) SimOptionsDlg->SetSetupFileName(path.toStdString());
 
+    // The palette first: the sheets open clear of it.
+    ShowCheckedPalette();
     const OpenedDesign opened = OpenDesign(Designs, path.toStdString());
     OpenDirectory = QString::fromStdString(Designs.OpenDirectory);
     // Sub-designs read on the way made their own sheets active: the rest is for this one.
@@ -505,12 +522,10 @@ void TMainForm::FileOpenItemClick() {
     ShowGridItem->setChecked(true);
     ReadNotes(path, *sheet);
     sheet->PaintSheet();
-    ShowCheckedPalette();
     Sheets.Activate(sheet);
 }
 
 void TMainForm::FileSaveItemClick() {
-    if (RefusedDuringRun()) return;
     if (!Sheets.CurrentChild()) return;
     TMDIChild* sheet = Sheets.FindCurrentSheet();
     if (!sheet) return;
@@ -525,7 +540,6 @@ void TMainForm::FileSaveItemClick() {
 }
 
 void TMainForm::FileSaveAsItemClick() {
-    if (RefusedDuringRun()) return;
     if (!Sheets.CurrentChild()) return;
     if (TMDIChild* sheet = Sheets.FindCurrentSheet()) SaveSheetAs(*sheet);
 }
@@ -595,7 +609,6 @@ void TMainForm::ReadNotes(const QString& designFile, TMDIChild& sheet) {
 }
 
 void TMainForm::FileCloseItemClick() {
-    if (RefusedDuringRun()) return;
     if (!Sheets.CurrentChild()) return;
     TMDIChild* sheet = Sheets.FindCurrentSheet();
     TSheetSubWindow* frame = Sheets.FrameOf(sheet);
@@ -607,7 +620,6 @@ void TMainForm::FileCloseItemClick() {
 }
 
 void TMainForm::FileExitItemClick() {
-    if (RefusedDuringRun()) return;
     if (!Saved() && !ReportWarning("", "Exit without saving?")) return;
     exitConfirmed_ = true;
     close();
@@ -666,36 +678,35 @@ void TMainForm::PrintCurrentSheet() {
 // ---- Edit ----
 
 void TMainForm::CutItemClick() {
-    if (RefusedDuringRun()) return;
     if (!ActiveSheet()) return;
     ActiveSheet()->DeleteSelected();
     ActiveSheet()->MarkModified();
 }
 
 void TMainForm::ReplaceItemClick() {
-    if (RefusedDuringRun()) return;
     if (!ActiveSheet()) return;
     ActiveSheet()->ReplaceSelected(CheckedPaletteSelection().toStdString());
     ActiveSheet()->MarkModified();
 }
 
 void TMainForm::SelectAllItemClick() {
-    if (RefusedDuringRun()) return;
     if (!ActiveSheet()) return;
     ActiveSheet()->SelectAll();
     ActiveSheet()->MarkModified();
 }
 
 void TMainForm::UnSelectAllItemClick() {
-    if (RefusedDuringRun()) return;
     if (!ActiveSheet()) return;
     ActiveSheet()->UnselectAll();
     ActiveSheet()->MarkModified();
 }
 
 void TMainForm::OptionsItemClick() {
-    if (RefusedDuringRun()) return;
-    if (OptionsDlgForm) RunDialog(*OptionsDlgForm);
+    if (!OptionsDlgForm) return;
+    RunDialog(*OptionsDlgForm);
+    // The choice stays whichever button closed the dialog: every sheet shows its grid now.
+    for (TMDIChild* sheet : SheetList())
+        sheet->PaintSheet();
 }
 
 // ---- Window ----
@@ -754,7 +765,6 @@ void TMainForm::TextEditItemClick() {
 }
 
 void TMainForm::CurrentSheetItemClick() {
-    if (RefusedDuringRun()) return;
     TMDIChild* sheet = Sheets.FindCurrentSheet();
     if (!sheet) return;
     SheetModel& model = sheet->Model();
@@ -763,6 +773,13 @@ void TMainForm::CurrentSheetItemClick() {
         open->AbandonWire();
     runHost_->ShowNetListView(NetListItem->isChecked(), model.Nets);
     runHost_->ShowRunLog(MessageItem->isChecked(), Rgb{0, 0, 0});
+    // What the run refuses is greyed while it goes on (the progress dialog lets the windows
+    // take events), and enabled again as its own state says when it ends.
+    struct RefusedCommands {
+        QActionGroup& group;
+        explicit RefusedCommands(QActionGroup& g) : group(g) { group.setEnabled(false); }
+        ~RefusedCommands() { group.setEnabled(true); }
+    } refused(*refusedDuringRun_);
     // A long run shows its progress and can be stopped.
     RunProgress progress(this);
     // The run itself: a new simulator, the passes, the log lines, the hand-over to the views.
@@ -782,7 +799,6 @@ void TMainForm::CurrentSheetItemClick() {
 }
 
 void TMainForm::RunOptionsItemClick() {
-    if (RefusedDuringRun()) return;
     if (SimOptionsDlg) RunDialog(*SimOptionsDlg);
 }
 

@@ -218,10 +218,15 @@ private:
     // The save dialog, and a question before an existing file is replaced; empty when cancelled.
     QString AskSaveName();
     void SetEnabled(const QList<QAction*>& items, const QList<QToolButton*>& buttons, bool on);
+    // The speed button greyed and enabled with its menu item.
+    void FollowItem(QToolButton* button, QAction* item);
     QList<QAction*> SheetItems() const;
     QList<QToolButton*> SheetButtons() const;
 
     QActionGroup* paletteGroup_ = nullptr;
+    // The commands a run refuses (core/Report.h, RunState::Progress says why): the group greys
+    // them while the run goes on, and each comes back as its own state says.
+    QActionGroup* refusedDuringRun_ = nullptr;
     QButtonGroup* selectGroup_ = nullptr;
     QButtonGroup* propertyGroup_ = nullptr;
     QAction* windowListSeparator_ = nullptr;

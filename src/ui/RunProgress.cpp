@@ -57,8 +57,9 @@ void RunProgress::Update() {
         dialog_->setObjectName("RunProgressDlg");
         dialog_->setWindowTitle("Simulation running");
         dialog_->setCancelButtonText("Stop");
-        // Only Stop takes input while the run goes on, as in the error dialog.
-        dialog_->setWindowModality(Qt::ApplicationModal);
+        // Not modal: the menus still open while the run goes on, the commands it refuses
+        // greyed (the main window's run switch), the sheets taking no input.
+        dialog_->setWindowModality(Qt::NonModal);
         dialog_->setAutoClose(false);
         dialog_->setAutoReset(false);
         dialog_->setRange(0, 0);

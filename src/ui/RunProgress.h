@@ -1,6 +1,6 @@
 #pragma once
 // A run that lasts longer than a moment shows what it is doing, pass or loop turn, in a small
-// modal dialog whose Stop button aborts it as Cancel in the error dialog does. Each progress
+// dialog whose Stop button aborts it as Cancel in the error dialog does. Each progress
 // step costs a clock read; the windows get a look at their events only a few times a second.
 
 #include "core/Report.h"

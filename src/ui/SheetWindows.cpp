@@ -3,6 +3,7 @@
 #include "model/Sheet.h"
 #include "model/Workspace.h"
 #include "ui/ChildWin.h"
+#include "ui/ToolWindows.h"
 
 #include <QAction>
 #include <QEvent>
@@ -49,13 +50,25 @@ void SheetWindows::SheetMade(SheetModel& model) {
     connect(sheet, &TMDIChild::ActivationWanted, this, [this, sheet] { Activate(sheet); });
     frame->installEventFilter(this);
     frame->show();
-    // As wide as the main window allows from where the area placed it.
-    frame->resize(
-        std::max(frame->minimumSizeHint().width(), area_.window()->width() - frame->x() - 20),
-        frame->height());
-    SetActiveSheet(sheet);
+    PlaceInView(*frame);
+    Activate(sheet);
     SyncSheetList();
     emit SheetsChanged();
+}
+
+void SheetWindows::PlaceInView(QMdiSubWindow& frame) const {
+    if (frame.isMaximized() || frame.isMinimized()) return;
+    // Where the area placed it, moved and shrunk into the part of the work area that shows and
+    // that no palette covers, then as wide as that part allows from there.
+    const QSize least = frame.minimumSizeHint();
+    const QRect view = UncoveredWorkArea(area_, least);
+    if (view.isEmpty()) return;
+    const QSize size = frame.size().boundedTo(view.size()).expandedTo(least);
+    const int x =
+        std::clamp(frame.x(), view.left(), std::max(view.left(), view.right() + 1 - size.width()));
+    const int y =
+        std::clamp(frame.y(), view.top(), std::max(view.top(), view.bottom() + 1 - size.height()));
+    frame.setGeometry(x, y, std::max(size.width(), view.right() + 1 - x), size.height());
 }
 
 void SheetWindows::SheetDropped(SheetModel& model) {
@@ -146,7 +159,11 @@ void SheetWindows::Activate(TMDIChild* sheet) {
 }
 
 void SheetWindows::Restore(const SheetModel* model) {
-    if (TSheetSubWindow* frame = FrameOf(SheetOf(model))) frame->showNormal();
+    TSheetSubWindow* frame = FrameOf(SheetOf(model));
+    if (!frame) return;
+    frame->showNormal();
+    // Back in view, it is the sheet in front.
+    area_.setActiveSubWindow(frame);
 }
 
 bool SheetWindows::eventFilter(QObject* watched, QEvent* event) {
@@ -162,6 +179,9 @@ void SheetWindows::SubWindowActivated(QMdiSubWindow* window) {
     history_.removeAll(window);
     history_.removeAll(nullptr);
     history_.append(window);
+    // The sheet in front is the one the commands act on, however it came forward.
+    auto* frame = qobject_cast<TSheetSubWindow*>(window);
+    if (frame && !frame->IsClosing()) SetActiveSheet(frame->Sheet());
 }
 
 TSheetSubWindow* SheetWindows::PreviousChild(const TSheetSubWindow* closing) const {

@@ -30,11 +30,10 @@ public:
     // The windows hold models of the workspace: they go first.
     ~SheetWindows() override;
 
-    // The sheet the commands act on. It follows the last sheet made and the last look-up of the
-    // current sub-window; closing a sheet re-points it, so it never refers to a closed sheet.
+    // The sheet the commands act on: the sheet in front, that of the area's active sub-window,
+    // however it came forward (made, clicked, the Window menu, restored, the area's own
+    // activation); closing a sheet re-points it, so it never refers to a closed sheet.
     TMDIChild* ActiveSheet() const;
-    // The workspace's active sheet follows; ActiveSheetChanged tells of a change.
-    void SetActiveSheet(TMDIChild* sheet);
     // The windows of the workspace's sheets, newest first as there; owns nothing.
     const QList<TMDIChild*>& SheetList() const { return sheetList_; }
 
@@ -52,8 +51,8 @@ public:
     TMDIChild* SheetOf(const SheetModel* model) const;
     // The sheet becomes the active one and its sub-window the current one.
     void Activate(TMDIChild* sheet);
-    // A sheet model's window back to its normal size (a minimised body sheet); nothing when the
-    // model has no window.
+    // A sheet model's window back to its normal size (a minimised body sheet) and in front;
+    // nothing when the model has no window.
     void Restore(const SheetModel* model);
 
     // The entries listing the open sheets at the end of the Window menu, after the separator
@@ -70,10 +69,14 @@ signals:
     void LastSheetClosed();
 
 private:
+    // The workspace's active sheet follows; ActiveSheetChanged tells of a change.
+    void SetActiveSheet(TMDIChild* sheet);
     // Gives a sheet model made by the workspace its window, and takes it away again.
     void SheetMade(SheetModel& model);
     void SheetDropped(SheetModel& model);
     void SheetClosed(TSheetSubWindow* frame);
+    // A new sheet's frame inside the work area as far as it shows.
+    void PlaceInView(QMdiSubWindow& frame) const;
     // SheetList from the workspace's list.
     void SyncSheetList();
     void SubWindowActivated(QMdiSubWindow* window);

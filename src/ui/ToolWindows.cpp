@@ -143,6 +143,38 @@ bool PassToSheetBelow(QWidget& toolWindow, QDropEvent& event, bool fromPalette) 
     return true;
 }
 
+QRect UncoveredWorkArea(const QMdiArea& area, QSize least) {
+    const QWidget& viewport = *area.viewport();
+    const QRect whole = viewport.rect();
+    // The largest free rectangles: each palette splits those it overlaps into the parts beside,
+    // above and below it.
+    QList<QRect> free{whole};
+    for (const TPalleteForm* palette :
+         area.window()->findChildren<TPalleteForm*>(Qt::FindDirectChildrenOnly)) {
+        if (!palette->isVisible() || palette->isMinimized()) continue;
+        const QRect frame = palette->frameGeometry();
+        const QRect covered(viewport.mapFromGlobal(frame.topLeft()), frame.size());
+        QList<QRect> split;
+        for (const QRect& r : free) {
+            if (!r.intersects(covered)) {
+                split << r;
+                continue;
+            }
+            for (const QRect& part :
+                 {QRect(QPoint(r.left(), r.top()), QPoint(covered.left() - 1, r.bottom())),
+                  QRect(QPoint(covered.right() + 1, r.top()), QPoint(r.right(), r.bottom())),
+                  QRect(QPoint(r.left(), r.top()), QPoint(r.right(), covered.top() - 1)),
+                  QRect(QPoint(r.left(), covered.bottom() + 1), QPoint(r.right(), r.bottom()))})
+                if (part.isValid()) split << part;
+        }
+        free = split;
+    }
+    QRect best;
+    for (const QRect& r : free)
+        if (qint64(r.width()) * r.height() > qint64(best.width()) * best.height()) best = r;
+    return best.width() >= least.width() && best.height() >= least.height() ? best : whole;
+}
+
 int PaletteColumnWidth(const QWidget& palette) {
     // Title bars commonly set their caption in bold.
     QFont bold = palette.font();

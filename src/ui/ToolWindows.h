@@ -8,6 +8,8 @@
 #include <QRect>
 
 class QDropEvent;
+class QMdiArea;
+class QSize;
 class QWidget;
 
 namespace tnw {
@@ -27,6 +29,11 @@ void OpenInWorkArea(QWidget& toolWindow, QPoint offset);
 void OpenPaletteInWorkArea(QWidget& palette, int index);
 // The width that shows the longest palette caption whole in a title bar.
 int PaletteColumnWidth(const QWidget& palette);
+
+// The part of the area's viewport, in its coordinates, that the palettes shown over it leave
+// free: the largest rectangle they do not cover, or the whole viewport when none as large as
+// `least` is left.
+QRect UncoveredWorkArea(const QMdiArea& area, QSize least);
 
 // A palette entry dragged over the tool window goes to the sheet below it, as if the window were
 // not there; where no sheet lies below, the drag is refused and shows the forbidden cursor.

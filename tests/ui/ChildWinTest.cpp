@@ -643,6 +643,28 @@ TEST_F(SheetWindowTest, TheGridFollowsTheViewItemAndTheOptions) {
         EXPECT_EQ(PixelAt(p), kWhite);
 }
 
+// The grid chosen in Edit > Options shows on every open sheet as the dialog closes, with no
+// other event to draw it.
+TEST_F(SheetWindowTest, TheOptionsGridShowsOnEverySheetAtOnce) {
+    ScriptedDialogRunner dialogs;
+    MainForm->FileNewItem->trigger();
+    TMDIChild* second = MainForm->ActiveSheet();
+    dialogs.Then([](QDialog& d) {
+        auto& options = dynamic_cast<TOptionsDlgForm&>(d);
+        options.GridRadioGroup->Item(0)->click();
+        options.OKBtn->click();
+        return options.result();
+    });
+    MainForm->OptionsItem->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    for (TMDIChild* shown : {sheet, second}) {
+        const QImage picture = shown->viewport()->grab().toImage();
+        EXPECT_EQ(picture.pixelColor(410, 75), QColor(0, 128, 0))
+            << shown->windowTitle().toStdString();
+        EXPECT_EQ(picture.pixelColor(415, 75), kWhite);
+    }
+}
+
 TEST_F(SheetWindowTest, ABodySheetClosesOnlyAfterItsParent) {
     ScriptedDialogRunner dialogs;
     TMDIChild* parent = sheet;

@@ -1,6 +1,8 @@
 #include "MainFormFixture.h"
 #include "ScriptedDialogRunner.h"
 
+#include "model/Component.h"
+#include "model/NetList.h"
 #include "model/Sheet.h"
 #include "ui/AnalogPallete.h"
 #include "ui/ChildWin.h"
@@ -8,6 +10,7 @@
 #include "ui/MatrixView.h"
 #include "ui/Message.h"
 #include "ui/NetListTextView.h"
+#include "ui/Pallete.h"
 #include "ui/ToolWindows.h"
 #include "ui/Warning.h"
 
@@ -17,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -25,6 +29,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 namespace tnw::test {
 namespace {
@@ -367,14 +372,80 @@ TEST_F(MainFormTest, CurrentSheetIsFoundByItsWindowNotItsCaption) {
     EXPECT_EQ(MainForm->ActiveSheet(), newer);
 }
 
-TEST_F(MainFormTest, ActivatingAnotherSheetLeavesTheActiveSheetUntilALookUp) {
-    MainForm->FileNewItem->trigger();
-    MainForm->FileNewItem->trigger();
-    TMDIChild* second = MainForm->SheetList()[0];
-    TMDIChild* first = MainForm->SheetList()[1];
-    MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(first));
-    EXPECT_EQ(MainForm->ActiveSheet(), second) << "edit commands act on the sheet last made";
-    EXPECT_EQ(MainForm->Sheets.FindCurrentSheet(), first);
+// What the commands change on a sheet: its instances in order (selected ones starred), the grid
+// and the notes.
+std::string SheetLook(TMDIChild* sheet) {
+    std::string look;
+    for (Component* c : sheet->Model().Nets->Components)
+        look += c->ModelName + (c->Selected ? "* " : " ");
+    if (sheet->ShowGrid) look += "grid ";
+    if (!sheet->NotesRichEdit->isHidden()) look += "notes";
+    return look;
+}
+
+// Two sheets, each with one of its two instances selected: brought forward by any means, a sheet
+// is the one the commands act on, and the sheet behind stays as it was.
+TEST_F(MainFormTest, SheetCommandsActOnTheSheetInFront) {
+    PalleteForm->ComponentTreeView->setCurrentItem(
+        PalleteForm->ComponentTreeView->findItems("Sine", Qt::MatchExactly | Qt::MatchRecursive)
+            .front());
+    const struct {
+        const char* name;
+        QAction* item;
+        std::string after; // the front sheet's look afterwards
+    } commands[] = {
+        {"Cut", MainForm->CutItem, "Transpose grid notes"},
+        {"Replace", MainForm->ReplaceItem, "Transpose Sine grid notes"},
+        {"Select All", MainForm->SelectAllItem, "Transpose* Transpose* grid notes"},
+        {"Unselect All", MainForm->UnSelectAllItem, "Transpose Transpose grid notes"},
+        {"Show Grid", MainForm->ShowGridItem, "Transpose* Transpose notes"},
+        {"the notes button", nullptr, "Transpose* Transpose grid "},
+    };
+    const std::string before = "Transpose* Transpose grid notes";
+    const struct {
+        const char* name;
+        std::function<void(TMDIChild*)> bringForward;
+    } ways[] = {
+        {"the Window menu",
+         [](TMDIChild* sheet) {
+             emit MainForm->WindowMenu->aboutToShow();
+             for (QAction* item : MainForm->Sheets.WindowListItems())
+                 if (item->text().endsWith(' ' + sheet->windowTitle())) item->trigger();
+         }},
+        {"a click", [](TMDIChild* sheet) { QTest::mouseClick(sheet->viewport(), Qt::LeftButton); }},
+    };
+    for (const auto& way : ways) {
+        for (const auto& command : commands) {
+            SCOPED_TRACE(std::string(command.name) + " after " + way.name);
+            MainForm->FileNewItem->trigger();
+            TMDIChild* behind = MainForm->ActiveSheet();
+            MainForm->FileNewItem->trigger();
+            TMDIChild* front = MainForm->ActiveSheet();
+            ASSERT_NE(behind, front);
+            for (TMDIChild* sheet : {behind, front}) {
+                sheet->DropPaletteEntry("Transpose", QPoint(40, 80));
+                sheet->DropPaletteEntry("Transpose", QPoint(200, 80));
+            }
+            (*front->Model().Nets->Components.begin())->Selected = true;
+            way.bringForward(behind);
+            ASSERT_EQ(MainForm->MdiArea->currentSubWindow(), MainForm->Sheets.FrameOf(behind));
+            EXPECT_EQ(MainForm->ActiveSheet(), behind);
+            EXPECT_EQ(MainForm->Designs.ActiveSheet, &behind->Model());
+            (*behind->Model().Nets->Components.begin())->Selected = true;
+            ASSERT_EQ(SheetLook(behind), before);
+            ASSERT_EQ(SheetLook(front), before);
+
+            if (command.item)
+                command.item->trigger();
+            else
+                MainForm->NotesButton->click();
+            EXPECT_EQ(SheetLook(behind), command.after);
+            EXPECT_EQ(SheetLook(front), before) << "the sheet behind";
+            // Back as they were for the next pair.
+            if (!MainForm->ShowGridItem->isChecked()) MainForm->ShowGridItem->trigger();
+            if (!MainForm->NotesButton->isChecked()) MainForm->NotesButton->click();
+        }
+    }
 }
 
 TEST_F(MainFormTest, SheetCommandsDoNothingWithoutASheet) {

@@ -13,14 +13,21 @@
 #include <QChildEvent>
 #include <QElapsedTimer>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWindow>
 
 #include <chrono>
 #include <functional>
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -105,7 +112,6 @@ TEST_F(RunProgressTest, StopEndsALongLoopAsCancelDoesAndTheLogSaysItWasStopped) 
         // Some turns go by first, as they would while the user reaches for the button.
         RunAndWhenShown(20, [&](QProgressDialog& dialog) {
             shown = dialog.labelText();
-            EXPECT_TRUE(dialog.isModal());
             auto* stop = dialog.findChild<QPushButton*>();
             ASSERT_NE(stop, nullptr);
             EXPECT_EQ(stop->text(), "Stop");
@@ -127,8 +133,21 @@ TEST_F(RunProgressTest, StopEndsALongLoopAsCancelDoesAndTheLogSaysItWasStopped) 
     }
 }
 
+// Every menu item and speed button of the main window with its state.
+std::map<std::string, bool> EnabledStates() {
+    std::map<std::string, bool> states;
+    for (QAction* item : MainForm->findChildren<QAction*>())
+        if (!item->objectName().isEmpty())
+            states[item->objectName().toStdString()] = item->isEnabled();
+    for (QToolButton* button : MainForm->SpeedBar->findChildren<QToolButton*>())
+        if (!button->objectName().isEmpty())
+            states[button->objectName().toStdString()] = button->isEnabled();
+    return states;
+}
+
 // The progress dialog lets the windows take events from inside the run: what would edit a
-// sheet, open, close or save one, or start a second run is refused then, and works after.
+// sheet, open, close or save one, or start a second run is greyed and refused then, the menus
+// still open, and everything is as before once the run is over.
 TEST_F(RunProgressTest, WhileARunGoesOnEditsAndCommandsAreRefused) {
     ASSERT_NO_FATAL_FAILURE(OpenEndlessLoop());
     const ProgressDelays fast(0ms, 0ms);
@@ -144,8 +163,19 @@ TEST_F(RunProgressTest, WhileARunGoesOnEditsAndCommandsAreRefused) {
     const int instances = outer->Model().InstanceCount;
     const std::size_t dialogsBefore = dialogs.shown.size();
 
+    const std::vector<std::string> refused{
+        "FileNewItem",  "FileOpenItem",     "FileCloseItem",  "FileSaveItem",  "FileSaveAsItem",
+        "FileExitItem", "CutItem",          "ReplaceItem",    "SelectAllItem", "UnSelectAllItem",
+        "OptionsItem",  "CurrentSheetItem", "RunOptionsItem", "NewBtn",        "OpenBtn",
+        "SaveBtn",      "CutBtn",           "RunSpeedButton"};
+    const std::map<std::string, bool> before = EnabledStates();
+    for (const std::string& name : refused)
+        ASSERT_TRUE(before.count(name)) << name;
     const std::vector<std::pair<const char*, std::function<void()>>> attempts{
         {"File > New", [] { MainForm->FileNewItem->trigger(); }},
+        {"the Save button", [] { MainForm->SaveBtn->click(); }},
+        {"the Cut button", [] { MainForm->CutBtn->click(); }},
+        {"the Run button", [] { MainForm->RunSpeedButton->click(); }},
         {"File > Open", [] { MainForm->FileOpenItem->trigger(); }},
         {"File > Save As", [] { MainForm->FileSaveAsItem->trigger(); }},
         {"File > Close", [] { MainForm->FileCloseItem->trigger(); }},
@@ -160,6 +190,18 @@ TEST_F(RunProgressTest, WhileARunGoesOnEditsAndCommandsAreRefused) {
     };
     bool tried = false;
     RunAndWhenShown(5, [&](QProgressDialog& dialog) {
+        // Greyed, the others as they were; a look-up of the enabling rules keeps them so.
+        MainForm->UpdateMenuItems();
+        std::map<std::string, bool> during = before;
+        for (const std::string& name : refused)
+            during[name] = false;
+        EXPECT_EQ(EnabledStates(), during);
+        // The menus open: the click comes as the window system sends it, to the main window.
+        QMenuBar* bar = MainForm->menuBar();
+        const QPoint file = bar->actionGeometry(MainForm->FileMenu->menuAction()).center();
+        QTest::mouseClick(MainForm->windowHandle(), Qt::LeftButton, {}, bar->mapTo(MainForm, file));
+        EXPECT_TRUE(MainForm->FileMenu->isVisible());
+        MainForm->FileMenu->close();
         for (const auto& [what, act] : attempts) {
             act();
             EXPECT_EQ(MainForm->SheetList().size(), sheets) << what;
@@ -173,6 +215,7 @@ TEST_F(RunProgressTest, WhileARunGoesOnEditsAndCommandsAreRefused) {
     });
     ASSERT_TRUE(tried);
     EXPECT_EQ(LogLines().count("*******Simulation started**********"), 1) << "no second run";
+    EXPECT_EQ(EnabledStates(), before);
 
     // The same commands do their work once the run is over.
     MainForm->SelectAllItem->trigger();

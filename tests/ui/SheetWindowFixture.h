@@ -20,6 +20,9 @@ class SheetWindowTest : public MainFormTest {
 protected:
     void SetUp() override {
         MainFormTest::SetUp();
+        // Room beside the palette for a sheet of the size the tests draw on.
+        MainForm->resize(1100, 760);
+        QApplication::processEvents();
         MainForm->FileNewItem->trigger();
         sheet = MainForm->ActiveSheet();
         ASSERT_NE(sheet, nullptr);

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QToolBar>
 #include <QWindow>
@@ -187,6 +188,39 @@ TEST_F(ToolWindowsTest, PalettesOpenSideBySideAlongTheWorkAreasEdgeAboveTheMainW
     DigitalPalleteForm1->close();
     MainForm->DigitalItem->trigger();
     EXPECT_EQ(DigitalPalleteForm1->pos(), area.topLeft() + QPoint(30, 40));
+}
+
+// A sheet made by New or Open opens wholly inside the part of the work area that shows, clear
+// of the palette, in a main window of the size it starts with and in a larger one.
+TEST_F(MainFormTest, NewAndOpenedSheetsOpenInTheVisibleWorkAreaClearOfThePalette) {
+    ScriptedDialogRunner dialogs;
+    for (const QSize size : {MainForm->size(), QSize(1100, 760)}) {
+        SCOPED_TRACE(size.width());
+        MainForm->resize(size);
+        QApplication::processEvents();
+        const QWidget* viewport = MainForm->MdiArea->viewport();
+        const QRect shown(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
+        const auto expectInView = [&](QMdiSubWindow* frame) {
+            const QRect placed(frame->mapToGlobal(QPoint(0, 0)), frame->size());
+            EXPECT_TRUE(shown.contains(placed)) << frame->windowTitle().toStdString();
+            EXPECT_FALSE(placed.intersects(PalleteForm->frameGeometry()))
+                << frame->windowTitle().toStdString();
+        };
+        for (int i = 0; i < 4; ++i) {
+            MainForm->FileNewItem->trigger();
+            ASSERT_TRUE(PalleteForm->isVisible());
+            expectInView(MainForm->Sheets.FrameOf(MainForm->ActiveSheet()));
+        }
+        const int before = MainForm->MdiArea->subWindowList().size();
+        dialogs.ChooseFile(TNW_TEST_DATA "/loops/for_accumulate.tnw");
+        MainForm->FileOpenItem->trigger();
+        const QList<QMdiSubWindow*> frames = MainForm->MdiArea->subWindowList();
+        ASSERT_EQ(frames.size(), before + 2) << "the design and its loop's body";
+        for (QMdiSubWindow* frame : frames.mid(before)) {
+            frame->showNormal();
+            expectInView(frame);
+        }
+    }
 }
 
 } // namespace

@@ -232,6 +232,45 @@ TEST_F(SubDesignWindowTest, AUserDroppedAsksForItsBodyAndItsPropertiesRestoreIt)
     EXPECT_TRUE(Errors().empty());
 }
 
+// A User's body restored by its properties is the sheet in front: the edit commands act on it,
+// never on the sheet of the User behind it.
+TEST_F(SubDesignWindowTest, TheEditCommandsActOnARestoredBody) {
+    ScriptedDialogRunner dialogs;
+    Component* kept = Drop("Transpose", QPoint(40, 200));
+    dialogs.ChooseFile(File("nested_inner.tnw"));
+    Component* user = Drop("User", QPoint(40, 80));
+    ASSERT_NE(user, nullptr);
+    TMDIChild* body = Newest();
+    kept->Selected = true;
+    ASSERT_TRUE(ShowProperties(*sheet, user));
+    EXPECT_EQ(MainForm->MdiArea->currentSubWindow(), MainForm->Sheets.FrameOf(body));
+    EXPECT_EQ(MainForm->ActiveSheet(), body);
+
+    const auto types = [](TMDIChild* on) {
+        std::string names;
+        for (Component* c : on->Model().Nets->Components)
+            names += c->ModelName + (c->Selected ? "* " : " ");
+        return names;
+    };
+    const std::string parentBefore = types(sheet);
+    PalleteForm->ComponentTreeView->setCurrentItem(
+        PalleteForm->ComponentTreeView->findItems("Sine", Qt::MatchExactly | Qt::MatchRecursive)
+            .front());
+    const auto select = [&](const char* type) {
+        for (Component* c : body->Model().Nets->Components)
+            c->Selected = c->ModelName == type;
+    };
+    select("Transpose");
+    MainForm->ReplaceItem->trigger();
+    EXPECT_EQ(types(body), "Output Input Sine ");
+    select("Sine");
+    MainForm->CutItem->trigger();
+    EXPECT_EQ(types(body), "Output Input ");
+    EXPECT_EQ(types(sheet), parentBefore);
+    EXPECT_TRUE(Model().Nets->Components.Find(kept));
+    EXPECT_TRUE(Errors().empty());
+}
+
 TEST_F(SubDesignWindowTest, ABodyRunShowsItselfInTheRunsWindows) {
     ScriptedDialogRunner dialogs;
     dialogs.ChooseFile(File("pin_order.tnw"));
