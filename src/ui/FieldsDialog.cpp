@@ -110,7 +110,6 @@ void TFieldsDialog::OKBtnClick() {
 void TFieldsDialog::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
-    CentreOnScreen(*this);
 }
 
 } // namespace tnw

@@ -7,7 +7,6 @@
 #include <QFrame>
 #include <QLocale>
 #include <QPushButton>
-#include <QScreen>
 
 #include <charconv>
 #include <cmath>
@@ -31,14 +30,6 @@ QString RunDateText(int continuedErrors) {
     if (continuedErrors > 0)
         text += QString("  (%1)").arg(QString::fromStdString(ContinuedErrorsText(continuedErrors)));
     return text;
-}
-
-void CentreOnScreen(QWidget& window) {
-    if (QScreen* screen = window.screen()) {
-        QRect frame = window.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window.move(frame.topLeft());
-    }
 }
 
 bool RefusedDuringRun() {

@@ -20,9 +20,6 @@ QString DialogNumber(double value);
 // beside it the errors that the run they show went on past, when there were any.
 QString RunDateText(int continuedErrors);
 
-// Places the window at the centre of its screen.
-void CentreOnScreen(QWidget& window);
-
 // True while a run is in progress: the progress dialog lets events through from inside the
 // simulator, and what edits a sheet, opens, closes or saves one, or starts a run is refused then
 // (core/Report.h, RunState::Progress, says why).

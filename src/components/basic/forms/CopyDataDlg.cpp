@@ -115,7 +115,6 @@ void TCopyDataForm::OKBtnClick() {
 void TCopyDataForm::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
-    CentreOnScreen(*this);
 }
 
 } // namespace tnw

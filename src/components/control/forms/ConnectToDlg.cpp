@@ -172,7 +172,6 @@ void TConnectToDlg::InitValueButtonClick() {
 void TConnectToDlg::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
-    CentreOnScreen(*this);
     OKBtn->setFocus();
 }
 

@@ -183,7 +183,6 @@ void TGeneratorForm::showEvent(QShowEvent* event) {
     // wipe what was typed.
     FormActivate();
     QDialog::showEvent(event);
-    CentreOnScreen(*this);
 }
 
 } // namespace tnw
