@@ -127,15 +127,15 @@ SheetRect PictureBounds(const Component& instance) {
 
 SheetRect LabelBounds(const Component& instance) {
     return {ClampToSheet(std::int64_t{instance.X} + SheetModel::kLabelOffsetX),
-            ClampToSheet(std::int64_t{instance.Y} + SheetModel::kLabelOffsetY), SheetModel::kLabelWidth,
-            SheetModel::kLabelHeight};
+            ClampToSheet(std::int64_t{instance.Y} + SheetModel::kLabelOffsetY),
+            SheetModel::kLabelWidth, SheetModel::kLabelHeight};
 }
 
 SheetRect FrameBounds(const Component& instance) {
     const SheetRect p = PictureBounds(instance);
     constexpr int m = SheetModel::kFrameMargin;
-    return {ClampToSheet(std::int64_t{p.Left} - m), ClampToSheet(std::int64_t{p.Top} - m), p.Width + 2 * m,
-            p.Height + 2 * m};
+    return {ClampToSheet(std::int64_t{p.Left} - m), ClampToSheet(std::int64_t{p.Top} - m),
+            p.Width + 2 * m, p.Height + 2 * m};
 }
 
 std::string LabelCaption(const Component& instance) {
@@ -217,7 +217,9 @@ Component* SheetModel::DropInstance(int x, int y, const std::string& type) {
     }
     if (c)
         MarkModified();
-    else
+    else if (IsSubDesignType(type))
+        // A type that names no kind has said so already; a sub-design that was not made is
+        // named here.
         ReportError("New Instance cannot be created.");
     return c;
 }

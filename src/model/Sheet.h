@@ -119,9 +119,9 @@ public:
     Component* CreateInstance(int x, int y, const std::string& type, int n, const std::string& file,
                               const std::optional<PinCounts>& stored = std::nullopt,
                               ListEnd at = ListEnd::Head);
-    // A palette drop: the next free number, the sheet marked modified; on failure
-    // "New Instance cannot be created." as well, or the conversion error alone when a number
-    // did not convert.
+    // A palette drop: the next free number, the sheet marked modified. A type that names no
+    // kind gives the factory's message alone; a sub-design not made adds "New Instance cannot
+    // be created.", or gives the conversion error alone when a number did not convert.
     Component* DropInstance(int x, int y, const std::string& type);
     // The smallest positive number that no instance bears, neither as its number nor in its
     // name ("X" followed by the number), so that an instance made with it has a name of its own.

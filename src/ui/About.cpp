@@ -1,5 +1,4 @@
 #include "ui/About.h"
-#include "ui/FormSupport.h"
 
 #include "ui/OptionsDlg.h"
 #include "ui/ProgramIcon.h"
@@ -75,11 +74,6 @@ TAboutBox::TAboutBox(QWidget* parent)
     OKButton->setGeometry(134, 215, 75, 27);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-void TAboutBox::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    CentreOnScreen(*this);
 }
 
 } // namespace tnw

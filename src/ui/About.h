@@ -20,9 +20,6 @@ public:
     QLabel* Version = nullptr;
     QLabel* Comments = nullptr;
     QPushButton* OKButton = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 extern TAboutBox* AboutBox;

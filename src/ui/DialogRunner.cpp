@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QScreen>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -41,6 +43,7 @@ public:
         QWidget* owner = ActiveWindowFor(dialog);
         if (!owner || IsWithin(owner, &dialog)) return;
         owner = owner->window();
+        m_owner = owner;
         QWidget* parent = m_previousParent && m_previousParent->window() == owner
                               ? m_previousParent.data()
                               : owner;
@@ -58,11 +61,64 @@ public:
     OwnedByActiveWindow(const OwnedByActiveWindow&) = delete;
     OwnedByActiveWindow& operator=(const OwnedByActiveWindow&) = delete;
 
+    // The window the dialog belongs to outside runs, if any.
+    QWidget* HomeWindow() const { return m_previousParent ? m_previousParent->window() : nullptr; }
+    QWidget* Owner() const { return m_owner; }
+
 private:
     QPointer<QDialog> m_dialog;
     QPointer<QWidget> m_previousParent{m_dialog->parentWidget()};
     Qt::WindowFlags m_previousFlags{m_dialog->windowFlags()};
+    QPointer<QWidget> m_owner;
     bool m_changed = false;
+};
+
+// Every opening of a dialog puts its client area at one place: centred over the window it
+// belongs to outside runs, or on the screen when it belongs to none (the long-lived forms). The
+// frame is left out: a window manager makes it known only after a window's first show, so
+// reckoning with it put every later opening elsewhere than the first.
+class PlacedWhenShown : public QObject {
+public:
+    PlacedWhenShown(QDialog& dialog, QWidget* over, QWidget* owner)
+        : m_dialog(&dialog), m_over(over), m_owner(owner) {
+        dialog.installEventFilter(this);
+    }
+    ~PlacedWhenShown() override {
+        if (m_dialog) m_dialog->removeEventFilter(this);
+    }
+    PlacedWhenShown(const PlacedWhenShown&) = delete;
+    PlacedWhenShown& operator=(const PlacedWhenShown&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != m_dialog || event->type() != QEvent::Show) return false;
+        // The dialog's own show handling first: some size themselves there (the message boxes,
+        // the warning fitted to its line). The window is not mapped yet when this returns.
+        m_dialog->removeEventFilter(this);
+        QCoreApplication::sendEvent(m_dialog, event);
+        Place();
+        return true;
+    }
+
+private:
+    void Place() {
+        QWidget* onScreenOf = m_over ? m_over.data() : m_owner ? m_owner.data() : m_dialog.data();
+        QScreen* screen = onScreenOf->screen();
+        if (!screen) return;
+        const QRect available = screen->availableGeometry();
+        QRect client(QPoint(), m_dialog->size());
+        client.moveCenter(m_over ? m_over->geometry().center() : available.center());
+        // Within the screen, as far as the dialog's size allows.
+        client.moveLeft(std::max(available.left(),
+                                 std::min(client.left(), available.right() - client.width() + 1)));
+        client.moveTop(std::max(available.top(),
+                                std::min(client.top(), available.bottom() - client.height() + 1)));
+        m_dialog->setGeometry(client);
+    }
+
+    QPointer<QDialog> m_dialog;
+    QPointer<QWidget> m_over;
+    QPointer<QWidget> m_owner;
 };
 
 } // namespace
@@ -88,6 +144,8 @@ BeforeDialogHook SetBeforeDialogHook(BeforeDialogHook hook) {
 int RunDialog(QDialog& dialog) {
     if (g_beforeDialog) g_beforeDialog();
     const OwnedByActiveWindow owned(dialog);
+    QWidget* home = owned.HomeWindow();
+    const PlacedWhenShown placed(dialog, home && home->isVisible() ? home : nullptr, owned.Owner());
     return g_runner->Run(dialog);
 }
 

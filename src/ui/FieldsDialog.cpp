@@ -1,7 +1,5 @@
 #include "ui/FieldsDialog.h"
 
-#include "core/NumberText.h"
-#include "core/Report.h"
 #include "model/Component.h"
 #include "ui/FormSupport.h"
 #include "ui/UpDown.h"
@@ -10,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <string_view>
 
 namespace tnw {
 
@@ -91,26 +91,20 @@ void TFieldsDialog::FormShow() {
 }
 
 void TFieldsDialog::OKBtnClick() {
-    try {
-        for (const Binding& b : Bindings()) {
-            const std::string text = Edit(b.EditName)->text().toStdString();
-            if (auto* d = std::get_if<double*>(&b.Member))
-                **d = ParseDouble(text);
-            else if (auto* i = std::get_if<std::int32_t*>(&b.Member))
-                **i = ParseLong(text);
-            else
-                *std::get<WholeNumber>(b.Member).Member = ParseLong(text);
-        }
-    } catch (const ConversionError& error) {
-        ReportConversionError(error);
-    }
-    accept();
+    // In the order the fields are shown, so that the topmost text that is no number is the one
+    // selected.
+    const std::vector<Binding> bindings = Bindings();
+    std::vector<NumberField> fields;
+    for (const FieldSpec& f : m_fields)
+        for (const Binding& b : bindings)
+            if (std::string_view(b.EditName) == f.EditName)
+                fields.push_back({Edit(b.EditName), b.Member});
+    if (StoreNumbers(fields)) accept();
 }
 
 void TFieldsDialog::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
-    CentreOnScreen(*this);
 }
 
 } // namespace tnw

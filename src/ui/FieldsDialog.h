@@ -1,7 +1,10 @@
 #pragma once
 // The generic numeric properties dialog: labelled number edits in a column. Its show event
-// fills the edits from the instance being edited, its OK converts them back in order. The
-// edits of values the instance does not have show their design texts and are left alone.
+// fills the edits from the instance being edited, its OK converts them back once every one
+// reads. The edits of values the instance does not have show their design texts and are left
+// alone.
+
+#include "ui/FormSupport.h"
 
 #include <QDialog>
 
@@ -54,10 +57,8 @@ public:
     };
 
     // A whole-number double: converted as an integer.
-    struct WholeNumber {
-        double* Member;
-    };
-    using Target = std::variant<double*, std::int32_t*, WholeNumber>;
+    using WholeNumber = WholeDouble;
+    using Target = NumberTarget;
     struct Binding {
         const char* EditName;
         Target Member;
@@ -66,8 +67,8 @@ public:
     // Remembers the instance to edit and the size of its output pin 0.
     bool SetComponent(Component* component);
     void FormShow();
-    // Each bound edit in order; a text that is not a number is shown and stops there, the
-    // values converted before it kept. The dialog closes with OK either way.
+    // Every bound edit read before any is stored; a text that is no number keeps the dialog
+    // open with that edit selected and nothing stored.
     void OKBtnClick();
 
     QLineEdit* Edit(const char* name) const;

@@ -1,13 +1,14 @@
 #include "ui/FormSupport.h"
 
+#include "core/NumberText.h"
 #include "core/Report.h"
 
 #include <QDateTime>
 #include <QDialog>
 #include <QFrame>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QScreen>
 
 #include <charconv>
 #include <cmath>
@@ -33,12 +34,34 @@ QString RunDateText(int continuedErrors) {
     return text;
 }
 
-void CentreOnScreen(QWidget& window) {
-    if (QScreen* screen = window.screen()) {
-        QRect frame = window.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window.move(frame.topLeft());
+bool StoreNumbers(const std::vector<NumberField>& fields) {
+    // Whole numbers as int32 here; the doubles that hold them take them after every edit read.
+    std::vector<std::variant<double, std::int32_t>> values;
+    values.reserve(fields.size());
+    for (const NumberField& field : fields) {
+        const std::string text = field.Edit->text().toStdString();
+        try {
+            if (std::holds_alternative<double*>(field.Target))
+                values.emplace_back(ParseDouble(text));
+            else
+                values.emplace_back(ParseLong(text));
+        } catch (const ConversionError& error) {
+            ReportConversionError(error);
+            field.Edit->setFocus();
+            field.Edit->selectAll();
+            return false;
+        }
     }
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const NumberTarget& target = fields[i].Target;
+        if (auto* d = std::get_if<double*>(&target))
+            **d = std::get<double>(values[i]);
+        else if (auto* whole = std::get_if<std::int32_t*>(&target))
+            **whole = std::get<std::int32_t>(values[i]);
+        else
+            *std::get<WholeDouble>(target).Member = std::get<std::int32_t>(values[i]);
+    }
+    return true;
 }
 
 bool RefusedDuringRun() {

@@ -5,9 +5,14 @@
 #include <QRect>
 #include <QString>
 
+#include <cstdint>
+#include <variant>
+#include <vector>
+
 class QDialog;
 class QWidget;
 class QFrame;
+class QLineEdit;
 class QPushButton;
 
 namespace tnw {
@@ -20,8 +25,21 @@ QString DialogNumber(double value);
 // beside it the errors that the run they show went on past, when there were any.
 QString RunDateText(int continuedErrors);
 
-// Places the window at the centre of its screen.
-void CentreOnScreen(QWidget& window);
+// Where a number edit's text goes: a double, a whole number, or a double that holds whole
+// numbers (read as a whole number).
+struct WholeDouble {
+    double* Member;
+};
+using NumberTarget = std::variant<double*, std::int32_t*, WholeDouble>;
+struct NumberField {
+    QLineEdit* Edit;
+    NumberTarget Target;
+};
+
+// The OK of a dialog of number edits: every edit is read, in order, before any value is stored.
+// The first text that is no number is reported once and left selected in its edit for the user
+// to mend, and nothing is stored (false); the dialog stays open.
+bool StoreNumbers(const std::vector<NumberField>& fields);
 
 // True while a run is in progress: the progress dialog lets events through from inside the
 // simulator. The main window greys the commands that would edit, open, close or save a sheet or

@@ -35,7 +35,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -84,6 +83,21 @@ bool IsNamePattern(const QString& name) {
     return name.contains('*') || name.contains('?');
 }
 
+// The design Save dialog, its name field empty.
+QFileDialog* MakeSaveDialog() {
+    auto* dialog = new QFileDialog;
+    dialog->setObjectName("SaveDialog");
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    // The replace question is ours, so that it goes through the dialog runner as well.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setWindowTitle("Save Tarnwright File");
+    dialog->setNameFilter("Tarnwright database(*.tnw)");
+    dialog->setDefaultSuffix("txt");
+    return dialog;
+}
+
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent)
@@ -117,16 +131,7 @@ TMainForm::TMainForm(QWidget* parent)
     OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialog->setFileMode(QFileDialog::ExistingFile);
     OpenDialog->setNameFilter("Tarnwright database(*.tnw)");
-    SaveDialog = new QFileDialog;
-    SaveDialog->setObjectName("SaveDialog");
-    SaveDialog->setOption(QFileDialog::DontUseNativeDialog);
-    // The replace question is ours, so that it goes through the dialog runner as well.
-    SaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
-    SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog->setFileMode(QFileDialog::AnyFile);
-    SaveDialog->setWindowTitle("Save Tarnwright File");
-    SaveDialog->setNameFilter("Tarnwright database(*.tnw)");
-    SaveDialog->setDefaultSuffix("txt");
+    SaveDialog = MakeSaveDialog();
     SaveDialog->selectFile("*.tnw");
 
     SetScreenCursor(Qt::ArrowCursor);
@@ -552,8 +557,16 @@ void TMainForm::OfferSaveName(const TMDIChild& sheet) {
         SaveDialog->selectFile(QString::fromStdString(model.DesignFileName));
         return;
     }
-    auto* name = SaveDialog->findChild<QLineEdit*>("fileNameEdit");
-    if (name && !IsNamePattern(name->text())) name->clear();
+    const QFileInfo offered(SaveDialog->selectedFiles().value(0));
+    if (IsNamePattern(offered.fileName())) return;
+    const QFileInfo folder(SaveDialog->directory().absolutePath());
+    if (offered == folder) return; // no name in the field
+    // A file dialog cannot be told to empty its name field: one set up afresh, in the same
+    // folder with the same history, has none.
+    const QByteArray state = SaveDialog->saveState();
+    delete SaveDialog;
+    SaveDialog = MakeSaveDialog();
+    SaveDialog->restoreState(state);
 }
 
 QString TMainForm::AskSaveName() {

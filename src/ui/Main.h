@@ -91,6 +91,7 @@ public:
     void DisplayHint(const QString& hint);
 
     QFileDialog* OpenDialog = nullptr;
+    // Set up afresh when its name field is to be emptied.
     QFileDialog* SaveDialog = nullptr;
 
     QStatusBar* StatusBar = nullptr;

@@ -1,5 +1,4 @@
 #include "ui/OptionsDlg.h"
-#include "ui/FormSupport.h"
 
 #include "ui/RadioGroup.h"
 
@@ -45,11 +44,6 @@ TOptionsDlgForm::TOptionsDlgForm(QWidget* parent)
     CancelBtn->setObjectName("CancelBtn");
     CancelBtn->setGeometry(159, 176, 75, 25);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void TOptionsDlgForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    CentreOnScreen(*this);
 }
 
 } // namespace tnw

@@ -22,9 +22,6 @@ public:
     TRadioGroup* GridRadioGroup = nullptr; // "Green 10x10" 0, "Blue dash" 1, "Dots" 2
     QPushButton* OKBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 extern TOptionsDlgForm* OptionsDlgForm;

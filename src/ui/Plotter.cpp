@@ -34,6 +34,8 @@ QFileDialog* MakeChartFileDialog(QWidget* parent, const char* name, QFileDialog:
     dialog->setAcceptMode(mode);
     dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                         : QFileDialog::AnyFile);
+    // A name typed without an extension is saved as a chart file, which Open lists.
+    if (mode == QFileDialog::AcceptSave) dialog->setDefaultSuffix("chf");
     return dialog;
 }
 

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace tnw {
 
@@ -48,11 +47,6 @@ ReportDialog::ReportDialog(QWidget* parent, const QString& caption, const QStrin
 
 void ReportDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (QScreen* screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
     OKBtn->setFocus();
 }
 

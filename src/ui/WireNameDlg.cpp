@@ -1,5 +1,4 @@
 #include "ui/WireNameDlg.h"
-#include "ui/FormSupport.h"
 
 #include "ui/OptionsDlg.h"
 
@@ -50,7 +49,6 @@ void TWireNameDlg::accept() {
 
 void TWireNameDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    CentreOnScreen(*this);
     WireNameEdit->setFocus();
     WireNameEdit->selectAll();
 }

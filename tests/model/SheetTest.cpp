@@ -66,8 +66,7 @@ TEST_F(SheetFixture, DropsTakeTheLowestFreeNumberAndMarkTheSheetModified) {
 
     rec.Clear();
     EXPECT_EQ(sheet.DropInstance(0, 0, "Algebra"), nullptr);
-    EXPECT_EQ(rec.Errors(), (std::vector<std::string>{"error: This component does not exist.",
-                                                      "error: New Instance cannot be created."}));
+    EXPECT_EQ(rec.Errors(), std::vector<std::string>{"error: This component does not exist."});
 }
 
 TEST_F(SheetFixture, PinHitToleranceIsEightPixels) {

@@ -100,12 +100,15 @@ TEST_F(SheetWindowTest, ADropMakesAnInstanceWhereItFallsOnAScrolledSheet) {
     EXPECT_EQ(PixelAt(QPoint(103, 104)), kGrey);
     EXPECT_EQ(PixelAt(QPoint(134, 136)), kRed);
 
-    // A category of the palette is no type.
-    dialogs.Answer(QDialog::Accepted).Answer(QDialog::Accepted);
-    EXPECT_EQ(Drop("Algebra", QPoint(200, 200)), nullptr);
-    ASSERT_EQ(dialogs.shown.size(), 2u);
-    EXPECT_EQ(dialogs.shown[0].text, "This component does not exist.");
-    EXPECT_EQ(dialogs.shown[1].text, "New Instance cannot be created.");
+    // A category of the palette, or a leaf that names no kind, is no type: the factory's
+    // message alone.
+    for (const char* none : {"Algebra", "Adder"}) {
+        dialogs.Answer(QDialog::Accepted);
+        EXPECT_EQ(Drop(none, QPoint(200, 200)), nullptr);
+        ASSERT_EQ(dialogs.shown.size(), 1u) << none;
+        EXPECT_EQ(dialogs.shown[0].text, "This component does not exist.");
+        dialogs.shown.clear();
+    }
     EXPECT_EQ(Model().InstanceCount, 1);
 
     // A drop on the client area that does not come from a palette tree is left alone.

@@ -1,18 +1,25 @@
+#include "MainFormFixture.h"
 #include "ReportingFormsFixture.h"
 #include "ScriptedDialogRunner.h"
 
 #include "components/basic/Constant.h"
+#include "model/Factory.h"
 #include "support/TempDir.h"
+#include "ui/ChildWin.h"
 #include "ui/Error.h"
 #include "ui/MatrixEditor.h"
+#include "ui/PropertiesDispatch.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QWindow>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -130,6 +137,66 @@ TEST_F(DialogRunnerTest, ABoxBelongsToTheActiveWindow) {
         return int(QDialog::Accepted);
     });
     ReportError("Could not read database file");
+}
+
+// Each opening puts a dialog at one place, whatever window is active: a form of its own
+// centred on the screen, a dialog of a window centred over that window. Its client area is what
+// is centred, so a frame that the window manager makes known only after the first show moves
+// nothing.
+TEST_F(MainFormTest, EachOpeningPutsADialogAtOnePlace) {
+    MainForm->FileNewItem->trigger();
+    MainForm->setGeometry(20, 30, 520, 300);
+    QApplication::setActiveWindow(MainForm);
+    const QPoint screenCentre = MainForm->screen()->availableGeometry().center();
+    ConstantComp k{"X1", 2, 2};
+    std::unique_ptr<Component> integrator = MakeComponent("Integrator", "X2");
+    integrator->ModelName = "Integrator";
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } forms[] = {
+        {"MatrixEditorDlg", [&] { EditMatrix(&k); }},
+        {"SimOptionsDlg", [] { MainForm->RunOptionsItem->trigger(); }},
+        {"IntegratorDlg",
+         [&] {
+             ShowProperties({MainForm->ActiveSheet()->Model(), *integrator, {}, {}});
+         }},
+    };
+    for (const auto& form : forms) {
+        std::vector<QRect> places;
+        ScriptedDialogRunner dialogs;
+        for (int i = 0; i < 3; ++i) {
+            dialogs.Then([&](QDialog& d) {
+                places.push_back(d.geometry());
+                d.reject();
+                return d.result();
+            });
+            form.open();
+        }
+        ASSERT_EQ(places.size(), 3u) << form.name;
+        EXPECT_EQ(places[0].center(), screenCentre) << form.name;
+        EXPECT_EQ(places[1], places[0]) << form.name;
+        EXPECT_EQ(places[2], places[0]) << form.name;
+    }
+
+    // The editor's file dialog, over the editor.
+    ScriptedDialogRunner dialogs;
+    QRect editor;
+    QRect files;
+    dialogs
+        .Then([&](QDialog& d) {
+            editor = d.geometry();
+            MatrixEditorDlg->LoadItemClick();
+            d.reject();
+            return d.result();
+        })
+        .Then([&](QDialog& d) {
+            files = d.geometry();
+            d.reject();
+            return d.result();
+        });
+    EditMatrix(&k);
+    EXPECT_EQ(files.center(), editor.center());
 }
 
 } // namespace

@@ -357,6 +357,33 @@ TEST_F(FileCommandsTest, ASheetLeftByAFileThatIsNoDesignIsANewSheet) {
     EXPECT_EQ(offered, saved);
 }
 
+// A sheet without a file is offered no name once a name was in the field, whatever Qt names
+// the widgets of its file dialog: the field is emptied through the dialog's own interface.
+TEST_F(FileCommandsTest, ANewSheetIsOfferedNoNameAfterASave) {
+    ScriptedDialogRunner dialogs;
+    NewSheetWithConstant("");
+    for (QLineEdit* field : MainForm->SaveDialog->findChildren<QLineEdit*>())
+        field->setObjectName("renamedByALaterQt");
+    SaveAs(dialogs, Q(dir.File("saved.tnw")));
+    ASSERT_TRUE(fs::exists(dir.File("saved.tnw")));
+
+    NewSheetWithConstant("");
+    QStringList offered;
+    QString folder;
+    dialogs.Then([&](QDialog& d) {
+        auto& files = static_cast<QFileDialog&>(d);
+        offered = files.selectedFiles();
+        folder = files.directory().absolutePath();
+        d.reject();
+        return int(QDialog::Rejected);
+    });
+    MainForm->FileSaveAsItem->trigger();
+    EXPECT_EQ(dialogs.shown.back().objectName, "SaveDialog");
+    // An empty field names the folder alone; the folder is the one saved in.
+    EXPECT_EQ(offered, QStringList{folder});
+    EXPECT_EQ(QDir(folder), QDir(Q(dir.Path())));
+}
+
 TEST_F(FileCommandsTest, AFailedSaveLeavesTheSheetModified) {
     ScriptedDialogRunner dialogs;
     TMDIChild* sheet = NewSheetWithConstant("notes");

@@ -140,7 +140,7 @@ TEST(PalleteTest, SelectionGivesTheTypeName) {
 }
 
 // A category is dragged like any entry: dropped, it is no type the factory knows.
-TEST_F(MainFormTest, ADraggedCategoryGivesTheFactorysMessages) {
+TEST_F(MainFormTest, ADraggedCategoryGivesTheFactorysMessageAlone) {
     MainForm->FileNewItem->trigger();
     TMDIChild* sheet = MainForm->ActiveSheet();
     PalleteForm->show();
@@ -161,11 +161,10 @@ TEST_F(MainFormTest, ADraggedCategoryGivesTheFactorysMessages) {
     EXPECT_EQ(carried, "Algebra");
 
     ScriptedDialogRunner dialogs;
-    dialogs.Answer(QDialog::Accepted).Answer(QDialog::Accepted);
+    dialogs.Answer(QDialog::Accepted);
     EXPECT_FALSE(sheet->DropPaletteEntry(carried, QPoint(100, 100)));
-    ASSERT_EQ(dialogs.shown.size(), 2u);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "This component does not exist.");
-    EXPECT_EQ(dialogs.shown[1].text, "New Instance cannot be created.");
     EXPECT_EQ(sheet->Model().InstanceCount, 0);
 }
 

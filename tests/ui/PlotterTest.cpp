@@ -506,6 +506,19 @@ TEST_F(PlotterFileTest, SaveAsThenOpenShowsWhatWasSaved) {
     EXPECT_TRUE(rec.messages.empty());
 }
 
+// A name typed without an extension is saved as a chart file, which Open lists.
+TEST_F(PlotterFileTest, ANameWithoutAnExtensionIsSavedAsAChartFile) {
+    Design d;
+    d.Add(RealDouble({{1, 2}}), "W");
+    d.RunInto(form, host);
+    Plot({"W"});
+    ScriptedDialogRunner runner;
+    runner.Then(Choose(dir.File("plot")));
+    form.SaveAs1->trigger();
+    EXPECT_FALSE(std::filesystem::exists(dir.File("plot")));
+    EXPECT_TRUE(std::filesystem::exists(dir.File("plot.chf")));
+}
+
 TEST_F(PlotterFileTest, CancelledDialogsDoNothing) {
     Design d;
     d.Add(RealDouble({{1}}), "W");

@@ -2,7 +2,6 @@
 
 #include "components/basic/Copy.h"
 #include "core/NumberText.h"
-#include "core/Report.h"
 #include "ui/FormSupport.h"
 #include "ui/UpDown.h"
 
@@ -102,12 +101,10 @@ void TCopyDataForm::OKBtnClick() {
     if (EditedComponent) {
         const auto positions = Positions(*EditedComponent);
         const auto edits = Edits();
-        try {
-            for (std::size_t i = 0; i < edits.size(); ++i)
-                *positions[i] = ParseLong(edits[i]->text().toStdString());
-        } catch (const ConversionError& error) {
-            ReportConversionError(error);
-        }
+        std::vector<NumberField> fields;
+        for (std::size_t i = 0; i < edits.size(); ++i)
+            fields.push_back({edits[i], positions[i]});
+        if (!StoreNumbers(fields)) return;
     }
     accept();
 }
@@ -115,7 +112,6 @@ void TCopyDataForm::OKBtnClick() {
 void TCopyDataForm::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
-    CentreOnScreen(*this);
 }
 
 } // namespace tnw

@@ -3,7 +3,6 @@
 #include "components/control/ConnectTo.h"
 #include "components/control/Feedback.h"
 #include "components/control/LastValue.h"
-#include "core/NumberText.h"
 #include "core/Report.h"
 #include "model/NetList.h"
 #include "model/Wire.h"
@@ -141,19 +140,14 @@ void TConnectToDlg::NameListBoxClick() {
 }
 
 void TConnectToDlg::OKBtnClick() {
-    // The dialog closes with OK whatever follows.
-    accept();
     const Named named = EditedNamed();
+    FeedbackComp* feedback = EditedFeedback();
+    if (feedback && !StoreNumbers({{FeedbackFactorEdit, &feedback->FeedbackFactor},
+                                   {LagEdit, &feedback->LagValue}}))
+        return;
+    // Once the numbers read, the dialog closes with OK whatever follows.
+    accept();
     if (!named.Index) return;
-    if (FeedbackComp* feedback = EditedFeedback()) {
-        try {
-            feedback->FeedbackFactor = ParseDouble(FeedbackFactorEdit->text().toStdString());
-            feedback->LagValue = ParseDouble(LagEdit->text().toStdString());
-        } catch (const ConversionError& error) {
-            ReportConversionError(error);
-            return;
-        }
-    }
     Wire* found = nullptr;
     if (SheetNetList)
         for (Wire* w : SheetNetList->Wires)
@@ -172,7 +166,6 @@ void TConnectToDlg::InitValueButtonClick() {
 void TConnectToDlg::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
-    CentreOnScreen(*this);
     OKBtn->setFocus();
 }
 

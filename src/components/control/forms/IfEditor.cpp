@@ -42,7 +42,6 @@ void TIfDialogForm::OKBtnClick() {
 
 void TIfDialogForm::showEvent(QShowEvent* event) {
     FormActivate();
-    CentreOnScreen(*this);
     QDialog::showEvent(event);
 }
 

@@ -71,17 +71,10 @@ void TForLoopCompDlg::FormActivate() {
 }
 
 void TForLoopCompDlg::OKBtnClick() {
-    if (m_loop) {
-        // Each value is stored as it converts; text that is no number stops the rest.
-        try {
-            m_loop->StartCount = ParseLong(StartEdit->text().toStdString());
-            m_loop->MaxCount = ParseLong(EndEdit->text().toStdString());
-            m_loop->CountDelta = ParseLong(IncrementEdit->text().toStdString());
-        } catch (const ConversionError& error) {
-            ReportConversionError(error);
-            return;
-        }
-    }
+    if (m_loop && !StoreNumbers({{StartEdit, &m_loop->StartCount},
+                                 {EndEdit, &m_loop->MaxCount},
+                                 {IncrementEdit, &m_loop->CountDelta}}))
+        return;
     accept();
 }
 

@@ -2,7 +2,6 @@
 
 #include "components/signal/Generator.h"
 #include "core/NumberText.h"
-#include "core/Report.h"
 #include "ui/FormSupport.h"
 #include "ui/RadioGroup.h"
 
@@ -26,9 +25,6 @@ constexpr bool kEnabled[kWaveformCount][8] = {
     {true, true, false, false, false, false, false, false}, // Noise
     {true, true, false, false, false, false, false, false}, // Sweep
 };
-double Number(const QLineEdit* edit) {
-    return ParseDouble(edit->text().toStdString());
-}
 
 } // namespace
 
@@ -142,18 +138,17 @@ void TGeneratorForm::ComplexCheckBoxClick() {
     if (ComplexCheckBox->checkState() == Qt::Unchecked) EditedComponent->IsReal = true;
 }
 
-void TGeneratorForm::SynthesizeWaveform(int index) {
+void TGeneratorForm::SynthesizeWaveform(int index, std::int32_t points,
+                                        const WaveformSettings& typed) {
     if (!EditedComponent) return;
-    const std::int32_t points = ParseLong(PointsEdit->text().toStdString());
-    // The count and the waveform are taken before the other edits are read, so a malformed one
-    // leaves them set.
+    // The count and the waveform are taken first: a refused count makes no waveform.
     if (!EditedComponent->TakePointsAndType(index, points)) return;
     WaveformSettings settings = *EditedComponent;
     if (index >= 0 && index < kWaveformCount) {
         const std::array<Parameter, 8> parameters = Parameters();
         for (std::size_t i = 0; i < parameters.size(); ++i)
             if (kWaveformReads[index][i])
-                settings.*parameters[i].Member = Number(parameters[i].Edit);
+                settings.*parameters[i].Member = typed.*parameters[i].Member;
     }
     using Form = GeneratorComp::WaveForm;
     const Qt::CheckState state = ComplexCheckBox->checkState();
@@ -165,15 +160,18 @@ void TGeneratorForm::SynthesizeWaveform(int index) {
 
 void TGeneratorForm::OKBtnClick() {
     if (EditedComponent) {
-        try {
-            SynthesizeWaveform(TypeRadioGroup->ItemIndex());
-            for (const Parameter& p : Parameters())
-                (*EditedComponent).*p.Member = Number(p.Edit);
-            const Qt::CheckState state = ComplexCheckBox->checkState();
-            EditedComponent->Complex = state == Qt::Unchecked ? 0 : state == Qt::Checked ? 1 : 2;
-        } catch (const ConversionError& error) {
-            ReportConversionError(error);
-        }
+        WaveformSettings typed = *EditedComponent;
+        std::int32_t points = 0;
+        std::vector<NumberField> fields;
+        for (const Parameter& p : Parameters())
+            fields.push_back({p.Edit, &(typed.*p.Member)});
+        fields.push_back({PointsEdit, &points});
+        if (!StoreNumbers(fields)) return;
+        SynthesizeWaveform(TypeRadioGroup->ItemIndex(), points, typed);
+        for (const Parameter& p : Parameters())
+            (*EditedComponent).*p.Member = typed.*p.Member;
+        const Qt::CheckState state = ComplexCheckBox->checkState();
+        EditedComponent->Complex = state == Qt::Unchecked ? 0 : state == Qt::Checked ? 1 : 2;
     }
     accept();
 }
@@ -183,7 +181,6 @@ void TGeneratorForm::showEvent(QShowEvent* event) {
     // wipe what was typed.
     FormActivate();
     QDialog::showEvent(event);
-    CentreOnScreen(*this);
 }
 
 } // namespace tnw

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <array>
+#include <cstdint>
 
 class QCheckBox;
 class QFrame;
@@ -36,12 +37,12 @@ public:
     void EnableWaveControls(int index);
     // Checked makes the instance complex, unchecked real, at once.
     void ComplexCheckBoxClick();
-    // The point count and the numbers waveform `index` reads, converted from the edits, then
-    // the instance synthesises it in the form the check box names.
-    void SynthesizeWaveform(int index);
-    // The synthesis, then the eight parameters in order and the Complex setting. A text that is
-    // not a number is shown and stops there, what was stored before it kept. The dialog closes
-    // either way.
+    // The point count and the numbers of `typed` that waveform `index` reads, then the instance
+    // synthesises it in the form the check box names.
+    void SynthesizeWaveform(int index, std::int32_t points, const WaveformSettings& typed);
+    // Once every edit reads: the synthesis, then the eight parameters and the Complex setting,
+    // and the dialog closes. A text that is no number keeps it open with that edit selected and
+    // nothing made or stored.
     void OKBtnClick();
 
     GeneratorComp* EditedComponent = nullptr;

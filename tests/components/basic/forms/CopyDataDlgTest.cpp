@@ -76,23 +76,6 @@ TEST(CopyDataForm, ShowsAndStoresTheEightPositionsInOrder) {
     EXPECT_TRUE(rec.messages.empty());
 }
 
-TEST(CopyDataForm, MalformedFieldStopsTheConversionThere) {
-    RecordingReporter rec;
-    TCopyDataForm form;
-    CopyComp copy("X", 2, 2);
-    SetPositions(copy, {1, 2, 3, 4, 5, 6, 7, 8});
-    form.SetComponent(&copy);
-    form.show();
-    for (QLineEdit* e : Edits(form))
-        e->setText("9");
-    form.TSRowEdit->setText("nine");
-    form.OKBtn->click();
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(Positions(copy), (std::vector<std::int32_t>{9, 9, 9, 9, 5, 6, 7, 8}));
-    EXPECT_EQ(rec.messages,
-              std::vector<std::string>{"conversion: 'nine' is not a valid whole number"});
-}
-
 TEST(CopyDataForm, CancelWritesNothing) {
     TCopyDataForm form;
     CopyComp copy("X", 2, 2);

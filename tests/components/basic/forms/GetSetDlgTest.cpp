@@ -86,23 +86,6 @@ TEST(GetSetForm, CancelWritesNothing) {
     EXPECT_EQ(set.Row, 0);
 }
 
-TEST(GetSetForm, MalformedColumnKeepsTheNewRowAndCloses) {
-    RecordingReporter rec;
-    TGetSetForm form;
-    SetComp set("X", 2, 2);
-    set.Column = 4;
-    form.SetComponent(&set);
-    form.show();
-    form.RowEdit->setText("2");
-    form.ColumnEdit->setText("1.5");
-    form.OKBtn->click();
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(set.Row, 2);
-    EXPECT_EQ(set.Column, 4);
-    EXPECT_EQ(rec.messages,
-              std::vector<std::string>{"conversion: '1.5' is not a valid whole number"});
-}
-
 TEST(GetSetForm, ArrowsStepWithinZeroToAThousand) {
     TGetSetForm form;
     form.show();

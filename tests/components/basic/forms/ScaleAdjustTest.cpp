@@ -71,23 +71,6 @@ TEST(ScaleDlg, OkStoresBothNumbers) {
     EXPECT_TRUE(rec.messages.empty());
 }
 
-TEST(ScaleDlg, MalformedOffsetKeepsTheNewFactorAndCloses) {
-    RecordingReporter rec;
-    TScaleDlg dlg;
-    ScaleComp scale("X", 2, 2);
-    scale.Offset = 4;
-    dlg.SetComponent(&scale);
-    dlg.show();
-    dlg.kEdit->setText("3");
-    // A decimal comma is not a number in the C locale.
-    dlg.bEdit->setText("0,5");
-    dlg.OKBtn->click();
-    EXPECT_FALSE(dlg.isVisible());
-    EXPECT_EQ(scale.ScaleFactor, 3);
-    EXPECT_EQ(scale.Offset, 4);
-    EXPECT_EQ(rec.messages, std::vector<std::string>{"conversion: '0,5' is not a valid number"});
-}
-
 TEST(ScaleDlg, ShownThroughTheDialogRunnerAndOtherKindsLeftAlone) {
     RecordingReporter rec;
     TScaleDlg dlg;

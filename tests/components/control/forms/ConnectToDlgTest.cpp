@@ -254,26 +254,34 @@ TEST_F(ConnectToDlgSheetTest, TheInitialValueButtonOpensTheMatrixEditorOnTheFeed
     EXPECT_EQ(dialogs.shown[1].title, "Define or Edit Matrix");
 }
 
-TEST_F(ConnectToDlgSheetTest, AMalformedLagStopsOKAfterTheFactor) {
+// The wire is bound only once both numbers read: a malformed lag keeps the dialog open with
+// nothing stored, and nothing bound.
+TEST_F(ConnectToDlgSheetTest, AMalformedLagKeepsTheDialogOpenAndBindsNothing) {
     DrawThreeWires();
     auto* f = dynamic_cast<FeedbackComp*>(Drop("Feedback", QPoint(200, 60)));
     ASSERT_NE(f, nullptr);
     f->FeedbackNetName = "Wire1";
     ScriptedDialogRunner dialogs;
-    dialogs.Then([](QDialog& d) {
+    dialogs.Then([f](QDialog& d) {
         auto& dlg = static_cast<TConnectToDlg&>(d);
         dlg.FeedbackFactorEdit->setText("2");
         dlg.LagEdit->setText("lag");
+        dlg.OKBtn->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(f->GetFeedbackFactor(), 0.5);
+        EXPECT_EQ(f->GetFeedbackWire(), nullptr);
+        dlg.LagEdit->setText("0.25");
         dlg.OKBtn->click();
         EXPECT_FALSE(d.isVisible());
         return d.result();
     });
     ShowProperties(*sheet, f);
     EXPECT_EQ(f->GetFeedbackFactor(), 2.0);
-    EXPECT_EQ(f->GetLagValue(), 0.01);
-    EXPECT_EQ(f->GetFeedbackWire(), nullptr);
+    EXPECT_EQ(f->GetLagValue(), 0.25);
+    ASSERT_NE(f->GetFeedbackWire(), nullptr);
+    EXPECT_EQ(f->GetFeedbackWire()->GetName(), "Wire1");
     ASSERT_EQ(rec->Errors().size(), 1u);
-    EXPECT_EQ(rec->Errors()[0].rfind("conversion: ", 0), 0u);
+    EXPECT_EQ(rec->Errors()[0], "conversion: 'lag' is not a valid number");
 }
 
 } // namespace

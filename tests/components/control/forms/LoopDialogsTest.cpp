@@ -45,15 +45,15 @@ TEST(ForLoopCompDlg, ShowsTheCountsAndStoresThemOnOK) {
     EXPECT_EQ(loop.MaxCount, 8);
     EXPECT_EQ(loop.CountDelta, 3);
 
-    // Values before text that is no number are stored; the rest stay.
+    // Text that is no number stores nothing, before it or after it.
     dlg.StartEdit->setText("4");
     dlg.EndEdit->setText("ten");
     dlg.IncrementEdit->setText("5");
     dlg.OKBtn->click();
-    EXPECT_EQ(loop.StartCount, 4);
+    EXPECT_EQ(loop.StartCount, 2);
     EXPECT_EQ(loop.MaxCount, 8);
     EXPECT_EQ(loop.CountDelta, 3);
-    EXPECT_FALSE(rec.messages.empty());
+    EXPECT_EQ(rec.messages.size(), 1u);
 }
 
 TEST(WhileLoopCompDlg, ShowsTheConditionAndStoresItOnOK) {

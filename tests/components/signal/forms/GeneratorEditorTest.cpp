@@ -134,20 +134,18 @@ TEST_F(GeneratorFormTest, OkSynthesisesAndStoresTheParameters) {
     EXPECT_FALSE(gen.IsReal);
 }
 
-// A malformed text stops the OK there: before it the count and the numbers the waveform
-// reads, then the parameters in order.
-TEST_F(GeneratorFormTest, AMalformedNumberStopsTheOkWhereItStands) {
+// A malformed text keeps the dialog open with that edit selected: no count, waveform or
+// parameter is taken, also when the waveform does not read that edit.
+TEST_F(GeneratorFormTest, AMalformedNumberMakesAndStoresNothing) {
     struct Case {
         int waveform;
         QLineEdit* TGeneratorForm::*edit;
-        bool synthesised;
-        double level; // LevelPlus after the OK
     };
     const Case cases[] = {
-        {2, &TGeneratorForm::PointsEdit, false, 1},     // nothing happens
-        {2, &TGeneratorForm::LevelMinusEdit, false, 1}, // Ramp reads Min
-        {0, &TGeneratorForm::FallEdit, true, 5},        // Sine does not read Fall
-        {4, &TGeneratorForm::LevelPlusEdit, true, 1},   // Noise reads neither level
+        {2, &TGeneratorForm::PointsEdit},
+        {2, &TGeneratorForm::LevelMinusEdit}, // Ramp reads Min
+        {0, &TGeneratorForm::FallEdit},       // Sine does not read Fall
+        {4, &TGeneratorForm::LevelPlusEdit},  // Noise reads neither level
     };
     for (const Case& c : cases) {
         GeneratorComp fresh("X", 2, 1);
@@ -159,17 +157,21 @@ TEST_F(GeneratorFormTest, AMalformedNumberStopsTheOkWhereItStands) {
         form.PointsEdit->setText("3");
         (form.*c.edit)->setText("1,5");
         form.OKBtn->click();
-        EXPECT_FALSE(form.isVisible());
+        EXPECT_TRUE(form.isVisible());
+        // An edit the waveform leaves disabled cannot take the focus; its text is selected.
+        if ((form.*c.edit)->isEnabled()) {
+            EXPECT_EQ(form.focusWidget(), form.*c.edit);
+        }
+        EXPECT_EQ((form.*c.edit)->selectedText(), "1,5");
         const bool count = c.edit == &TGeneratorForm::PointsEdit;
         EXPECT_EQ(rec.messages,
                   std::vector<std::string>{count ? "conversion: '1,5' is not a valid whole number"
                                                  : "conversion: '1,5' is not a valid number"});
-        EXPECT_EQ(OutSize(fresh), c.synthesised ? "3x1" : "2x1") << c.waveform;
-        // The count and the waveform are taken before any other edit is read.
-        EXPECT_EQ(fresh.NumberPoints, count ? 200 : 3) << c.waveform;
-        EXPECT_EQ(fresh.TypeItemIndex, count ? 0 : c.waveform) << c.waveform;
-        EXPECT_EQ(fresh.LevelPlus, c.level) << c.waveform;
-        EXPECT_EQ(fresh.Fall, 0.0);
+        EXPECT_EQ(OutSize(fresh), "2x1") << c.waveform;
+        EXPECT_EQ(fresh.NumberPoints, 200) << c.waveform;
+        EXPECT_EQ(fresh.TypeItemIndex, 0) << c.waveform;
+        EXPECT_EQ(fresh.LevelPlus, 1) << c.waveform;
+        form.hide();
     }
 }
 

@@ -109,18 +109,18 @@ TEST(KindForms, DelayDialogTakesNegativeDelaysAndLeavesAFourQuadAlone) {
     EXPECT_TRUE(rec.messages.empty());
 }
 
-TEST(KindForms, AMalformedTextStopsTheConversionThere) {
+// A delay is a whole number: a fraction stores nothing, before it or after it.
+TEST(KindForms, AFractionForAWholeNumberStoresNothing) {
     RecordingReporter rec;
     TRegisterDlg dlg;
     RegisterComp reg("X", 2, 2);
     EditWith(dlg, reg,
              {{"LowLevelEdit", "0.5"}, {"RiseDelayEdit", "1.5"}, {"NumberBitsEdit", "8"}});
-    EXPECT_EQ(reg.LowLevel, 0.5);
+    EXPECT_EQ(reg.LowLevel, 0);
     EXPECT_EQ(reg.RiseDelay, 1);
     EXPECT_EQ(reg.NumBits, 32);
-    ASSERT_EQ(rec.messages.size(), 1u);
-    EXPECT_EQ(rec.messages[0].rfind("conversion: ", 0), 0u) << rec.messages[0];
-    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(rec.messages,
+              std::vector<std::string>{"conversion: '1.5' is not a valid whole number"});
 
     // The bits arrows are not attached: they never change the edit.
     dlg.Edit("NumberBitsEdit")->setText("5");
