@@ -305,9 +305,11 @@ TYPED_TEST(FilterFiles, TheMatrixEditorEditsTheCoefficients) {
         Solve<RealDouble>(this->kind, {wires.Add(Mat<RealDouble>(3, 1, {1, 0, 0}))});
     // FIR: the impulse response; IIR: the same over a denominator sum of 1.
     EXPECT_EQ(Text(out), "[1; 2; 3]");
-    // The type choice reaches the instance at once.
+    // The type choice reaches the instance at once, and is the type the coefficients are
+    // entered in.
     EXPECT_TRUE(editor.ComplexItemClick());
     EXPECT_FALSE(this->kind.IsReal);
+    EXPECT_EQ(this->kind.EnteredType(), FlagsOf<ComplexDouble>());
     EXPECT_TRUE(this->rec.messages.empty());
 }
 
