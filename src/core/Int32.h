@@ -36,4 +36,14 @@ inline std::int32_t DoubleToLong(double value) noexcept {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(wide)));
 }
 
+// A double as the nearest 32-bit value, halves away from zero, held within the 32-bit range;
+// NaN gives 0.
+inline std::int32_t RoundToLong(double value) noexcept {
+    if (std::isnan(value)) return 0;
+    const double nearest = std::round(value);
+    if (nearest >= 2147483647.0) return 2147483647;
+    if (nearest <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<std::int32_t>(nearest);
+}
+
 } // namespace tnw

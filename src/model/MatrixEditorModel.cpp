@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <type_traits>
 
 namespace tnw {
@@ -210,10 +211,30 @@ void MatrixEditorModel::InstanceValueSize(int& rows, int& cols) const {
     cols = c.GetOutPinCols(0);
 }
 
+TypeFlags MatrixEditorModel::InstanceFlags() const {
+    const auto* kind = dynamic_cast<const MatrixParameterKind*>(EditedComponent);
+    if (const std::optional<TypeFlags> entered = kind ? kind->EnteredType() : std::nullopt)
+        return *entered;
+    return TypeFlags::Of(*EditedComponent);
+}
+
+template <typename Change> void MatrixEditorModel::ChangeInstanceFlags(Change change) {
+    TypeFlags own = TypeFlags::Of(*EditedComponent);
+    change(own);
+    EditedComponent->IsReal = own.IsReal;
+    EditedComponent->IsDouble = own.IsDouble;
+    EditedComponent->IsLong = own.IsLong;
+    auto* kind = dynamic_cast<MatrixParameterKind*>(EditedComponent);
+    if (std::optional<TypeFlags> entered = kind ? kind->EnteredType() : std::nullopt) {
+        change(*entered);
+        kind->SetEnteredType(*entered);
+    }
+}
+
 MatrixType MatrixEditorModel::InstanceType() const {
-    const Component& c = *EditedComponent;
-    const bool isDouble = c.IsDouble ? true : c.IsLong ? false : m_floatTicked;
-    return TypeOf(c.IsReal, isDouble);
+    const TypeFlags flags = InstanceFlags();
+    const bool isDouble = flags.IsDouble ? true : flags.IsLong ? false : m_floatTicked;
+    return TypeOf(flags.IsReal, isDouble);
 }
 
 template <typename M> M MatrixEditorModel::FetchValue() const {
@@ -255,11 +276,11 @@ bool MatrixEditorModel::SetComponent(Component* instance) {
 
 void MatrixEditorModel::FormActivate() {
     if (EditedComponent) {
-        const Component& c = *EditedComponent;
-        m_realTicked = c.IsReal;
-        if (c.IsDouble)
+        const TypeFlags flags = InstanceFlags();
+        m_realTicked = flags.IsReal;
+        if (flags.IsDouble)
             m_floatTicked = true;
-        else if (c.IsLong)
+        else if (flags.IsLong)
             m_floatTicked = false;
     }
     // Only now, so that the flags name the instance's type and not the last instance's.
@@ -293,8 +314,10 @@ bool MatrixEditorModel::SetFloat(bool isFloat) {
     m_floatTicked = isFloat;
     UpdateTypeFlags();
     if (EditedComponent) {
-        EditedComponent->IsDouble = isFloat;
-        EditedComponent->IsLong = !isFloat;
+        ChangeInstanceFlags([&](TypeFlags& flags) {
+            flags.IsDouble = isFloat;
+            flags.IsLong = !isFloat;
+        });
     }
     MatrixToGrid();
     return true;
@@ -304,7 +327,7 @@ bool MatrixEditorModel::SetReal(bool isReal) {
     if (m_realTicked == isReal) return false;
     m_realTicked = isReal;
     UpdateTypeFlags();
-    if (EditedComponent) EditedComponent->IsReal = isReal;
+    if (EditedComponent) ChangeInstanceFlags([&](TypeFlags& flags) { flags.IsReal = isReal; });
     MatrixToGrid();
     return true;
 }

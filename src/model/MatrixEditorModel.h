@@ -124,7 +124,12 @@ private:
     bool SetReal(bool isReal);
     // Reports the size message when NumRows x NumCols is refused.
     bool CheckSize() const;
-    // The instance's element type by its own flags.
+    // The flags of the type the instance's value was entered in: its own, unless its kind keeps
+    // the entered type apart from them.
+    TypeFlags InstanceFlags() const;
+    // A Format choice reaches the instance's own flags and the entered type alike.
+    template <typename Change> void ChangeInstanceFlags(Change change);
+    // The instance's element type by those flags.
     MatrixType InstanceType() const;
     // The size of the value the instance holds now.
     void InstanceValueSize(int& rows, int& cols) const;

@@ -125,6 +125,16 @@ template <typename M> bool FlagsSelect(const auto& o) {
     return o.IsReal == MatrixTraits<M>::Real && (MatrixTraits<M>::Double ? o.IsDouble : o.IsLong);
 }
 
+// The three element-type flags of an object, kept apart from it.
+struct TypeFlags {
+    bool IsReal = true;
+    bool IsDouble = true;
+    bool IsLong = false;
+
+    static TypeFlags Of(const auto& o) { return {o.IsReal, o.IsDouble, o.IsLong}; }
+    bool operator==(const TypeFlags&) const = default;
+};
+
 // The type that a real flag and a double flag name.
 constexpr MatrixType TypeOf(bool isReal, bool isDouble) {
     if (isReal) return isDouble ? MatrixType::RealDouble : MatrixType::RealLong;

@@ -2,13 +2,15 @@
 // What the matrix editor reaches in a kind beyond the Component slots, each a small interface
 // that the kinds implement where it fits them: the width and signedness of integer values
 // (Constant, FIR, IIR), a matrix parameter kept apart from the slots (FIR and IIR coefficients,
-// a feedback's initial value), and a feedback's initial value in each element type. The editor
-// asks the instance for the interface; it never names a kind.
+// a feedback's initial value) with the type it was entered in, and a feedback's initial value in
+// each element type. The editor asks the instance for the interface; it never names a kind.
 
 #include "matrix/ComplexMatrix.h"
 #include "matrix/RealMatrix.h"
+#include "model/MatrixKinds.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace tnw {
 
@@ -25,6 +27,11 @@ public:
     // Size of the stored parameter.
     virtual int GetValueRows() const = 0;
     virtual int GetValueCols() const = 0;
+    // The element type the parameter was entered in, for a kind whose own type flags a run
+    // sets from its input: the editor shows and chooses this one. None when the instance's own
+    // flags are the parameter's type.
+    virtual std::optional<TypeFlags> EnteredType() const { return std::nullopt; }
+    virtual void SetEnteredType(TypeFlags) {}
 };
 
 class InitialValueKind {

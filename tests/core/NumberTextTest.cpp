@@ -123,6 +123,21 @@ TEST(Int32, WrapsWithoutUndefinedBehaviour) {
     EXPECT_EQ(DoubleToLong(-std::numeric_limits<double>::infinity()), 0);
 }
 
+// Nearest, halves away from zero, held within the 32-bit range.
+TEST(Int32, RoundsToTheNearestWithinRange) {
+    const std::int32_t min = std::numeric_limits<std::int32_t>::min();
+    const std::int32_t max = std::numeric_limits<std::int32_t>::max();
+    EXPECT_EQ(RoundToLong(0.5), 1);
+    EXPECT_EQ(RoundToLong(-0.5), -1);
+    EXPECT_EQ(RoundToLong(2.5), 3);
+    EXPECT_EQ(RoundToLong(-2.4999), -2);
+    EXPECT_EQ(RoundToLong(2147483646.5), max);
+    EXPECT_EQ(RoundToLong(3e9), max);
+    EXPECT_EQ(RoundToLong(-2147483648.4), min);
+    EXPECT_EQ(RoundToLong(-std::numeric_limits<double>::infinity()), min);
+    EXPECT_EQ(RoundToLong(std::nan("")), 0);
+}
+
 TEST(Report, CancelDuringRunAbortsAndSilencesTheRest) {
     test::RecordingReporter rec;
     rec.cancelErrorNumbers = {3};

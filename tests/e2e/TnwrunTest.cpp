@@ -134,6 +134,10 @@ const Case kRuns[] = {
     {"signal_real", "", "signal_real", 0},
     // Complex long: the transform's values truncated; complex filter taps.
     {"signal_complex_long", "", "signal_complex_long", 0},
+    // Filters whose coefficients were entered as real double, fed by a real long and a complex
+    // double input: the coefficients converted to the input's type (0.5 rounded to 1, -0.5 to
+    // -1, 2.5 to 3; imaginary parts 0).
+    {"filter_types", "", "filter_types", 0},
     // Generators synthesised from their setup files; a point count of 0 is refused.
     {"signal_generator", "", "signal_generator", 0},
     // A register on two output wires (the second starts from what the first latched), a delay

@@ -157,26 +157,29 @@ int FeedbackComp::ReadSetup(const std::string& fileName) {
     IsDouble = setup.IsDouble;
     IsLong = setup.IsLong;
     IsReal = setup.IsReal;
+    // A data file that is not read (missing, refused, or never reached) leaves values of the
+    // size read, which is the size saved with them.
+    ResetForData();
     return 1;
 }
 
 // ---- Data file: the initial value of the instance's type
 
 int FeedbackComp::WriteData(const std::string& fileName) {
-    return WriteHeldData(fileName, Initial, ValueRows, ValueCols, *this);
+    return WriteHeldData(fileName, Initial, ValueRows, ValueCols, TypeFlags::Of(*this));
 }
 
 int FeedbackComp::ReadData(const std::string& fileName) {
-    // The current values become ones before the initial value is read, and so does the initial
-    // value about to be read: a file that does not read leaves it of the size the setup file
-    // gave, which is the size saved with it.
-    return ReadHeldData(fileName, Initial, ValueRows, ValueCols, *this, [this] {
-        ResetValues();
-        HeldValues ones = HeldOnes(ValueRows, ValueCols);
-        ForEachType([&](auto tag) {
-            using M = typename decltype(tag)::Type;
-            if (FlagsSelect<M>(*this)) Initial.Take(ones.Of<M>());
-        });
+    return ReadHeldData(fileName, Initial, ValueRows, ValueCols, *this, TypeFlags::Of(*this),
+                        [this] { ResetForData(); });
+}
+
+void FeedbackComp::ResetForData() {
+    ResetValues();
+    HeldValues ones = HeldOnes(ValueRows, ValueCols);
+    ForEachType([&](auto tag) {
+        using M = typename decltype(tag)::Type;
+        if (FlagsSelect<M>(*this)) Initial.Take(ones.Of<M>());
     });
 }
 

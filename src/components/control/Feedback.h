@@ -103,6 +103,10 @@ private:
     template <typename M>
     void RelaxByCopies(Wire& fedBackWire, int rows, int cols, const Relaxation& run, int& counter);
 
+    // The current values, and the initial value of the instance's type, become ones of the
+    // stored size: what a data file that does not read leaves.
+    void ResetForData();
+
     template <typename M> bool TakeInitial(M value, int rows, int cols) {
         return TakeHeld(*this, Initial, std::move(value), ValueRows, ValueCols, rows, cols, 0);
     }

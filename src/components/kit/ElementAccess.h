@@ -1,8 +1,8 @@
 #pragma once
-// Element access that reads the same for real and complex matrices, and the conversion of
-// matrix elements into indices and counts. GetAt and SetAt go through the matrices' checked
-// element operations, so a position outside a matrix is reported, never followed; ForElements
-// leaves them only where no access can fail.
+// Element access that reads the same for real and complex matrices, the conversion of matrix
+// elements into indices and counts, and of a matrix into another element type. GetAt and SetAt
+// go through the matrices' checked element operations, so a position outside a matrix is
+// reported, never followed; ForElements leaves them only where no access can fail.
 
 #include "core/Int32.h"
 #include "core/Report.h"
@@ -77,6 +77,32 @@ void StoreAt(M& m, std::uint32_t row, std::uint32_t col, const Element<ElementTy
     auto* p = m.Data() + kElementParts<M> * (std::size_t{row} * m.GetColumns() + std::size_t{col});
     p[0] = e.Re;
     if constexpr (kElementParts<M> == 2) p[1] = e.Im;
+}
+
+// One part in another element type: a double becomes the nearest 32-bit value (RoundToLong),
+// a 32-bit value a double exactly.
+template <typename To, typename From> To ConvertedPart(From value) {
+    if constexpr (std::is_same_v<To, From>)
+        return value;
+    else if constexpr (std::is_same_v<To, std::int32_t>)
+        return RoundToLong(value);
+    else
+        return static_cast<To>(value);
+}
+
+// m as a matrix of type To of the same size: a real element gains an imaginary part 0, a complex
+// one gives a real type its real part, and each part is converted by ConvertedPart.
+template <typename To, typename From> To ConvertedMatrix(const From& m) {
+    using T = ElementType<To>;
+    To out(m.GetRows(), m.GetColumns());
+    if (!m.HasStorage() || !out.HasStorage()) return out;
+    for (std::uint32_t r = 0; r < m.GetRows(); ++r) {
+        for (std::uint32_t c = 0; c < m.GetColumns(); ++c) {
+            const auto e = ElementAt(m, r, c);
+            StoreAt(out, r, c, {ConvertedPart<T>(e.Re), ConvertedPart<T>(e.Im)});
+        }
+    }
+    return out;
 }
 
 // Calls body(read, write) once: read(row, col) gives an element of the input's value of type

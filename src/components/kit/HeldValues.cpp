@@ -28,6 +28,7 @@ template ComplexDouble& HeldValues::Ready(Slot<ComplexDouble>&);
 template ComplexLong& HeldValues::Ready(Slot<ComplexLong>&);
 
 void HeldValues::GiveOnes(int rows, int cols) {
+    ++m_changes;
     const bool makeable =
         rows >= 1 && cols >= 1 && std::int64_t{rows} * std::int64_t{cols} <= detail::kMaxElements;
     ForEachType([&](auto tag) {
@@ -59,13 +60,13 @@ HeldValues HeldOnes(int rows, int cols) {
     return ones;
 }
 
-void HeldSizeOfType(const HeldValues& held, const Component& kind, int& rows, int& cols) {
+void HeldSizeOfType(const HeldValues& held, TypeFlags type, int& rows, int& cols) {
     const auto take = [&](auto tag) {
         using M = typename decltype(tag)::Type;
         rows = static_cast<int>(held.RowsOf<M>());
         cols = static_cast<int>(held.ColumnsOf<M>());
     };
-    WithFlags(kind, take);
+    WithFlags(type, take);
 }
 
 namespace {
@@ -89,9 +90,9 @@ struct SizeAndType {
 } // namespace
 
 int WriteSizeAndType(const std::string& fileName, const HeldValues& held, int rows, int cols,
-                     const Component& kind) {
-    HeldSizeOfType(held, kind, rows, cols);
-    SizeAndType values{rows, cols, kind.IsDouble, kind.IsLong, kind.IsReal};
+                     TypeFlags type) {
+    HeldSizeOfType(held, type, rows, cols);
+    SizeAndType values{rows, cols, type.IsDouble, type.IsLong, type.IsReal};
     return WriteSetupFields(fileName, values.Fields()) ? 1 : 0;
 }
 
@@ -111,7 +112,7 @@ int ReadSizeAndType(const std::string& fileName, int& rows, int& cols, Component
 }
 
 int WriteHeldData(const std::string& fileName, const HeldValues& held, int rows, int cols,
-                  const Component& kind) {
+                  TypeFlags type) {
     SideFileWriter writer(fileName);
     std::ostream& out = writer.Stream();
     if (!writer) {
@@ -124,7 +125,7 @@ int WriteHeldData(const std::string& fileName, const HeldValues& held, int rows,
     // Each type on its own: a kind flagged both double and long writes both matrices.
     ForEachType([&](auto tag) {
         using M = typename decltype(tag)::Type;
-        if (FlagsSelect<M>(kind)) MatrixTraits<M>::WriteFile(file, out, held.Of<M>());
+        if (FlagsSelect<M>(type)) MatrixTraits<M>::WriteFile(file, out, held.Of<M>());
     });
     return 1;
 }
@@ -142,13 +143,13 @@ void ReadInto(HeldValues& held, int rows, int cols, Read read) {
 } // namespace
 
 int ReadHeldData(const std::string& fileName, HeldValues& held, int& rows, int& cols,
-                 Component& kind, int pin) {
-    return ReadHeldData(fileName, held, rows, cols, kind,
+                 Component& kind, TypeFlags type, int pin) {
+    return ReadHeldData(fileName, held, rows, cols, kind, type,
                         [&] { GiveOnes(kind, held, rows, cols, rows, cols, pin); });
 }
 
 int ReadHeldData(const std::string& fileName, HeldValues& held, int rows, int cols, Component& kind,
-                 const std::function<void()>& reset) {
+                 TypeFlags type, const std::function<void()>& reset) {
     SideFileReader reader(fileName);
     std::istream& in = reader.Stream();
     if (!reader) {
@@ -163,7 +164,7 @@ int ReadHeldData(const std::string& fileName, HeldValues& held, int rows, int co
     reset();
     ForEachType([&](auto tag) {
         using M = typename decltype(tag)::Type;
-        if (FlagsSelect<M>(kind))
+        if (FlagsSelect<M>(type))
             ReadInto<M>(held, rows, cols, [&] { return MatrixTraits<M>::ReadFile(file, in); });
     });
     return 1;

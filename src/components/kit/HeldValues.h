@@ -18,8 +18,12 @@ namespace tnw {
 // given ones holds no matrix until it is first read, and then ones of the size it was given.
 class HeldValues {
 public:
-    // The value of type M (ones made now for a slot that waits for them).
-    template <typename M> M& Of() { return Ready(SlotOf<M>()); }
+    // The value of type M (ones made now for a slot that waits for them). Reaching it to write
+    // counts as a change.
+    template <typename M> M& Of() {
+        ++m_changes;
+        return Ready(SlotOf<M>());
+    }
     template <typename M> const M& Of() const { return Ready(SlotOf<M>()); }
     // The size of the value of type M, without making the ones of a slot that waits for them.
     template <typename M> std::uint32_t RowsOf() const {
@@ -35,6 +39,7 @@ public:
     template <typename M> bool Made() const { return SlotOf<M>().OnesRows == 0; }
     // The slot of type M takes value whole, whatever its size; what it held goes to value.
     template <typename M> void Take(M& value) {
+        ++m_changes;
         Slot<M>& slot = SlotOf<M>();
         slot.Value.Swap(value);
         slot.OnesRows = slot.OnesCols = 0;
@@ -43,6 +48,9 @@ public:
     // real long, complex double, complex long. A size no matrix can have is made at once, so
     // that its messages come here.
     void GiveOnes(int rows, int cols);
+    // Grows with every value handed over or reached to write, so that what is made from the
+    // values can be kept until they change.
+    std::uint64_t Changes() const { return m_changes; }
 
 private:
     template <typename M> struct Slot {
@@ -58,6 +66,7 @@ private:
 
     // Made on first reading, even through a const kind.
     mutable PerTypeOf<Slot> m_slots;
+    std::uint64_t m_changes = 0;
 };
 
 // Largest held value a setup file may ask for, in elements.
@@ -90,36 +99,35 @@ void GiveOnes(Component& kind, HeldValues& held, int& valueRows, int& valueCols,
 // Values that are rows x cols of ones in each type (1 + 1i when complex), made when first read.
 HeldValues HeldOnes(int rows, int cols);
 
-// The size of the held value of the kind's element type; rows x cols as given when the flags
+// The size of the held value of the element type the flags name; rows x cols as given when they
 // name none.
-void HeldSizeOfType(const HeldValues& held, const Component& kind, int& rows, int& cols);
+void HeldSizeOfType(const HeldValues& held, TypeFlags type, int& rows, int& cols);
 
-// Setup file: "Rows", "Columns", "DoubleType", "IntegerType" and "RealType". The size written
-// is that of the value WriteHeldData writes (rows x cols when the flags name none), which can
-// differ from the stored size when a data file was not read: the two files must reopen
-// together. 0 when it cannot be written.
+// Setup file: "Rows", "Columns", "DoubleType", "IntegerType" and "RealType", the type as the
+// flags given. The size written is that of the value WriteHeldData writes (rows x cols when the
+// flags name none), so that the two files reopen together. 0 when it cannot be written.
 int WriteSizeAndType(const std::string& fileName, const HeldValues& held, int rows, int cols,
-                     const Component& kind);
+                     TypeFlags type);
 
 // Reads the five values; a size that HeldSizeAllowed refuses makes the file unusable: "Cannot
 // open setup file for read" and 0, nothing changed (the caller then tries ".set").
 int ReadSizeAndType(const std::string& fileName, int& rows, int& cols, Component& kind);
 
-// Data file: the held value of the kind's element type as a matrix text file of rows x cols.
-// A file that cannot be created is reported; the result is 1 either way.
+// Data file: the held value of the element type the flags name as a matrix text file of rows x
+// cols. A file that cannot be created is reported; the result is 1 either way.
 int WriteHeldData(const std::string& fileName, const HeldValues& held, int rows, int cols,
-                  const Component& kind);
+                  TypeFlags type);
 
-// Output pin 0 becomes rows x cols and every held value ones of that size (GiveOnes, at output
-// pin `pin`); then the value of the kind's element type is read from the file into a new rows x
-// cols matrix by the assignment rule. A file that cannot be opened is reported and changes
-// nothing; the result is 1 either way.
+// Output pin 0 of the kind becomes rows x cols and every held value ones of that size
+// (GiveOnes, at output pin `pin`); then the value of the element type the flags name is read
+// from the file into a new rows x cols matrix by the assignment rule. A file that cannot be
+// opened is reported and changes nothing; the result is 1 either way.
 int ReadHeldData(const std::string& fileName, HeldValues& held, int& rows, int& cols,
-                 Component& kind, int pin);
+                 Component& kind, TypeFlags type, int pin);
 
 // The same with the reset of the kind's values done by `reset`, after the file opened and
-// before the value of the kind's element type is read; the other held values stay.
+// before the value of the type is read; the other held values stay.
 int ReadHeldData(const std::string& fileName, HeldValues& held, int rows, int cols, Component& kind,
-                 const std::function<void()>& reset);
+                 TypeFlags type, const std::function<void()>& reset);
 
 } // namespace tnw

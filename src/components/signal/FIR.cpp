@@ -16,7 +16,7 @@ FIRComp::FIRComp(const std::string& instanceName, int rows, int cols)
 template <typename M> M FIRComp::Compute(int, const InWires& in) {
     const M input = in[0]->Get<M>();
     // An abort (Cancel on a message) ends the filtering.
-    return DelaySum(input, ReadTaps(Held<M>(), ValueRows, 0), true);
+    return DelaySum(input, ReadTaps(CoefficientsFor<M>(), ValueRows, 0), true);
 }
 
 template class TypedKind<FIRComp>;

@@ -19,8 +19,8 @@ IIRComp::IIRComp(const std::string& instanceName, int rows, int cols)
 
 template <typename M> M IIRComp::Compute(int, const InWires& in) {
     const M input = in[0]->Get<M>();
-    M numerator = DelaySum(input, ReadTaps(Held<M>(), ValueRows, 0), false);
-    M denominator = DelaySum(input, ReadTaps(Held<M>(), ValueRows, 1), false);
+    M numerator = DelaySum(input, ReadTaps(CoefficientsFor<M>(), ValueRows, 0), false);
+    M denominator = DelaySum(input, ReadTaps(CoefficientsFor<M>(), ValueRows, 1), false);
     // Element by element; a zero denominator is the division's to report.
     return numerator / std::move(denominator);
 }

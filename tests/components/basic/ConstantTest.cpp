@@ -96,7 +96,8 @@ TEST_F(ConstantTest, SetupFileHoldsSizesAndType) {
     EXPECT_EQ(col.WriteSetup(file), 1);
     EXPECT_EQ(TempDir::Read(file), "Rows\r\n3\r\nColumns\r\n1\r\nDoubleType\r\n1\r\nIntegerType\r\n"
                                    "0\r\nRealType\r\n1\r\n");
-    // Read back: sizes and type, but neither the held values nor the output size.
+    // Read back: sizes and type; the held values become ones of that size, and so does the
+    // output, which a data file that is not read leaves.
     TempDir::Write(file, "a\n4\nb\n5\nc\n0\nd\n1\ne\n0\n");
     EXPECT_EQ(k.ReadSetup(file), 1);
     EXPECT_EQ(k.GetValueRows(), 4);
@@ -104,8 +105,10 @@ TEST_F(ConstantTest, SetupFileHoldsSizesAndType) {
     EXPECT_FALSE(k.IsDouble);
     EXPECT_TRUE(k.IsLong);
     EXPECT_FALSE(k.IsReal);
-    EXPECT_EQ(k.GetOutPinRows(0), 2);
-    EXPECT_EQ(k.Held<ComplexMatrix<std::int32_t>>().GetRows(), 2u);
+    EXPECT_EQ(k.GetOutPinRows(0), 4);
+    EXPECT_EQ(k.GetOutPinCols(0), 5);
+    EXPECT_EQ(k.Held<ComplexMatrix<std::int32_t>>().GetRows(), 4u);
+    EXPECT_EQ(k.Held<ComplexMatrix<std::int32_t>>().GetImag(3, 4), 1);
     EXPECT_TRUE(rec.messages.empty());
 }
 
@@ -226,8 +229,7 @@ TEST_F(ConstantDataTest, EachTypeRoundTrips) {
     EXPECT_TRUE(rec.messages.empty());
 }
 
-// A missing data file keeps the held values and the output size, even when the setup file
-// gave another size.
+// A missing data file leaves the held values and the output of the size the setup file gave.
 TEST_F(ConstantDataTest, MissingDataFile) {
     const std::string setup = dir.File("m.sup");
     ConstantComp("X", 3, 1).WriteSetup(setup);
@@ -235,8 +237,9 @@ TEST_F(ConstantDataTest, MissingDataFile) {
     EXPECT_EQ(k.ReadData(dir.File("m.dat")), 1);
     EXPECT_EQ(rec.Errors(), std::vector<std::string>{
                                 FileError("Cannot open data file for read", dir.File("m.dat"))});
-    EXPECT_EQ(k.GetOutPinRows(0), 2);
-    EXPECT_EQ(k.Held<RealMatrix<double>>().GetRows(), 2u);
+    EXPECT_EQ(k.GetOutPinRows(0), 3);
+    EXPECT_EQ(k.Held<RealMatrix<double>>().GetRows(), 3u);
+    EXPECT_EQ(k.Held<RealMatrix<double>>().GetColumns(), 1u);
     rec.Clear();
     EXPECT_EQ(k.WriteData(dir.File("no/dir.dat")), 1);
     EXPECT_EQ(rec.Errors(), std::vector<std::string>{FileError("Cannot open data file for write",
@@ -244,7 +247,7 @@ TEST_F(ConstantDataTest, MissingDataFile) {
 }
 
 // What Save writes reopens: the sizes saved are those of the value saved, also after a data
-// file that was not read left the setup file's sizes beside a value of another size.
+// file that was not read.
 TEST_F(ConstantDataTest, SavedSizesAreThoseOfTheSavedValue) {
     const std::string setup = dir.File("m.sup");
     ConstantComp("X", 3, 3).WriteSetup(setup);
@@ -255,15 +258,15 @@ TEST_F(ConstantDataTest, SavedSizesAreThoseOfTheSavedValue) {
         const std::string copySetup = dir.File("c.sup"), copyData = dir.File("c.dat");
         opened.WriteSetup(copySetup);
         opened.WriteData(copyData);
-        EXPECT_EQ(TempDir::Read(copySetup).substr(0, 21), "Rows\r\n2\r\nColumns\r\n2\r\n");
+        EXPECT_EQ(TempDir::Read(copySetup).substr(0, 21), "Rows\r\n3\r\nColumns\r\n3\r\n");
 
         rec.Clear();
         ConstantComp copy("X", 1, 1);
         EXPECT_EQ(copy.ReadSetup(copySetup), 1);
         EXPECT_NO_THROW(copy.ReadData(copyData));
         EXPECT_TRUE(rec.messages.empty()) << rec.messages.front();
-        EXPECT_EQ(copy.GetOutPinRows(0), 2);
-        EXPECT_EQ(copy.Held<RealMatrix<double>>().GetElement(1, 1), 1.0);
+        EXPECT_EQ(copy.GetOutPinRows(0), 3);
+        EXPECT_EQ(copy.Held<RealMatrix<double>>().GetElement(2, 2), 1.0);
     }
 }
 

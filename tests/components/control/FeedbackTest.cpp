@@ -389,31 +389,43 @@ TEST_F(FeedbackRunTest, CancelInARelaxationFailsEveryEnclosingPassWithoutAnother
     EXPECT_EQ(r.sim->GetPassCount(), 3);
 }
 
-// One element worked out by hand from the relaxation's formula, g / (w + 1) x (w x a + b) with
-// g 1 and w 1, that is (a + b) / 2, a Feedback from 0 fed back from a constant b, at a relative
-// accuracy of 20 %. Real double is relaxed unconditionally after pass 1 only: 0 -> 2; at pass
-// 2 |1 - 2 / 0| is far above 20 %: 2 -> 3; pass 3 |1 - 3 / 2| = 50 %: 3 -> 3.5; pass 4
-// |1 - 3.5 / 3| = 16.7 %: converged. Real long after passes 1 and 2, truncated: 0 -> 2 (2.5),
-// 2 -> 3 (3.5); pass 3 50 %: 3 -> 4; pass 4 |1 - 4 / 3| = 33 %: 4 -> 4 (4.5); pass 5 0 %.
+// One element worked out by hand from the relaxation's formula, g / (w + 1) x (w x a + b), a
+// Feedback from a0 fed back from a constant b, at a relative accuracy of 20 %. Real double is
+// relaxed unconditionally after pass 1 only, the others after passes 1 and 2; 32-bit values are
+// truncated toward zero.
+// - g 1, w 1, that is (a + b) / 2, a0 0, b 4, real double: 0 -> 2; at pass 2 |1 - 2 / 0| is far
+//   above 20 %: 2 -> 3; pass 3 |1 - 3 / 2| = 50 %: 3 -> 3.5; pass 4 |1 - 3.5 / 3| = 16.7 %:
+//   converged.
+// - the same, b 5, real long: 0 -> 2 (2.5), 2 -> 3 (3.5); pass 3 50 %: 3 -> 4; pass 4
+//   |1 - 4 / 3| = 33 %: 4 -> 4 (4.5); pass 5 0 %.
+// - g 3, w 0.5, that is 2 x (0.5a + b) = a + 2b, a0 9, b 1, real double: 9 -> 11; pass 2
+//   |1 - 11 / 9| = 22.2 %: 11 -> 13; pass 3 |1 - 13 / 11| = 18.2 %: converged. (a and b swapped,
+//   2a + b, never converges; g / w as the factor gives 3a + 6b.)
+// - g 1, w 3, that is (3a + b) / 4, a0 0, b -5, real long: 0 -> -1 (-1.25, floor -2), -1 -> -2
+//   (-2); pass 3 |1 - -2 / -1| = 100 %: -2 -> -2 (-2.75, floor -3); pass 4 0 %: converged.
+//   (Flooring gives 0, -2, -3, -4, -5, -5; a and b swapped 0, -3, -4, -4.)
 TEST_F(FeedbackRunTest, OneElementPassByPassAsWorkedOutByHand) {
     SimulationOptions().RelativeAccuracy = 20;
     const struct {
         bool isLong;
-        double b;
+        double g, w, a0, b;
         std::vector<double> outputs;
         int passes;
-    } cases[] = {{false, 4, {0, 2, 3, 3.5}, 4}, {true, 5, {0, 2, 3, 4, 4}, 5}};
+    } cases[] = {{false, 1, 1, 0, 4, {0, 2, 3, 3.5}, 4},
+                 {true, 1, 1, 0, 5, {0, 2, 3, 4, 4}, 5},
+                 {false, 3, 0.5, 9, 1, {9, 11, 13}, 3},
+                 {true, 1, 3, 0, -5, {0, -1, -2, -2}, 4}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.isLong);
+        SCOPED_TRACE(testing::Message() << "long " << c.isLong << ", g " << c.g << ", w " << c.w);
         ext.outputs.clear();
         NetBuilder fresh;
         std::swap(net, fresh);
         const auto build = [&](auto tag) {
             using M = typename decltype(tag)::Type;
             net.Connect(Constant<M>(c.b), 1, net.Place("Output"), 1, "k");
-            FeedbackComp* f = Feedback<M>(0, "k");
-            f->FeedbackFactor = 1;
-            f->LagValue = 1;
+            FeedbackComp* f = Feedback<M>(c.a0, "k");
+            f->FeedbackFactor = c.g;
+            f->LagValue = c.w;
             net.Connect(f, 1, net.Place("Output"), 1, "out");
             return f;
         };

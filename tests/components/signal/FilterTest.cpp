@@ -1,21 +1,34 @@
-// FIR and IIR: the delay sums in the four types, the coefficients of the input's type, the
-// files they share with Constant, and the matrix editor on a filter.
+// FIR and IIR: the delay sums in the four types, the coefficients as entered and converted to
+// the input's type, the files they share with Constant, and the matrix editor on a filter.
 
 #include "components/basic/Constant.h"
 #include "components/signal/FIR.h"
 #include "components/signal/IIR.h"
+#include "model/DesignFiles.h"
 #include "model/MatrixEditorModel.h"
+#include "model/RunCommand.h"
+#include "model/Sheet.h"
+#include "model/Workspace.h"
 #include "support/KindTestSupport.h"
 #include "support/NetBuilder.h"
+#include "support/RecordingHost.h"
 #include "support/RunDesign.h"
+#include "support/SheetEdits.h"
 #include "support/TempDir.h"
 
 #include <memory>
+#include <sstream>
 
 namespace tnw::test {
 namespace {
 
+template <typename M> TypeFlags FlagsOf() {
+    return {MatrixTraits<M>::Real, MatrixTraits<M>::Double, !MatrixTraits<M>::Double};
+}
+
+// The coefficients entered in M, as the matrix editor's type choice and OK give them.
 template <typename M> void SetCoefficients(Component& kind, M value) {
+    dynamic_cast<MatrixParameterKind&>(kind).SetEnteredType(FlagsOf<M>());
     const int rows = static_cast<int>(value.GetRows());
     const int cols = static_cast<int>(value.GetColumns());
     MatrixTraits<M>::SetValue(kind, std::move(value), rows, cols, 0);
@@ -48,16 +61,20 @@ protected:
 };
 TYPED_TEST_SUITE(FilterTest, AllMatrixTypes);
 
+// A new filter's ones count as entered in real double, so an input of any type gets each sample
+// added to the previous one; with the input's type chosen, complex ones are 1 + 1i.
 TYPED_TEST(FilterTest, NewFirAddsEachSampleToThePreviousOneInEveryColumn) {
     using M = TypeParam;
     Wire* in = this->wires.Add(Mat<M>(3, 2, {1, 4, 2, 5, 3, -6}));
+    EXPECT_EQ(Text(Solve<M>(this->fir, {in})), Expect<M>(3, 2, {1, 4, 3, 9, 5, -1}));
+    this->fir.SetEnteredType(FlagsOf<M>());
     EXPECT_EQ(Text(Solve<M>(this->fir, {in})), TimesOnePlusI<M>(3, 2, {1, 4, 3, 9, 5, -1}));
     EXPECT_EQ(OutSize(this->fir), "3x2");
     EXPECT_TRUE(this->rec.messages.empty());
 }
 
-// The coefficients of the input's type are used, only their column 0, and delays at or beyond
-// the input's rows add nothing.
+// The coefficients entered in the input's type are used, only their column 0, and delays at or
+// beyond the input's rows add nothing.
 TYPED_TEST(FilterTest, FirUsesColumnZeroOfTheCoefficientsOfItsInputsType) {
     using M = TypeParam;
     SetCoefficients(this->fir, Reals<M>(3, 2, {2, 50, -1, 60, 10, 70}));
@@ -141,6 +158,32 @@ TEST(FirValues, MissingCoefficientRowsAreReportedOncePerDelay) {
     EXPECT_EQ(rec.Errors(), Errors({"Attempt to access an element not in the range"}));
 }
 
+// Coefficients entered in one type and run in another are converted again after every change of
+// the coefficients or of the type they were entered in, and only then.
+TEST(FirValues, TheConversionFollowsTheCoefficientsAndTheirType) {
+    RecordingReporter rec;
+    WireSet wires;
+    FIRComp fir("X", 2, 2);
+    Wire* in = wires.Add(Mat<RealLong>(2, 1, {1, 10}));
+    SetCoefficients(fir, Reals<RealDouble>(2, 1, {2.5, -0.4}));
+    EXPECT_EQ(Text(Solve<RealLong>(fir, {in})), "[3; 30]");
+    const RealLong* kept = &fir.CoefficientsFor<RealLong>();
+    EXPECT_EQ(Text(*kept), "[3; 0]");
+    EXPECT_EQ(&fir.CoefficientsFor<RealLong>(), kept);
+    SetCoefficients(fir, Reals<RealDouble>(2, 1, {-2.5, 1.6}));
+    EXPECT_EQ(Text(Solve<RealLong>(fir, {in})), "[-3; -28]");
+    // Entered as complex double: their real parts.
+    fir.SetValueComplexDouble(Cx<ComplexDouble>(2, 1, {{7.2, 1}, {1, 1}}), 2, 1, 0);
+    fir.SetEnteredType(FlagsOf<ComplexDouble>());
+    EXPECT_EQ(Text(Solve<RealLong>(fir, {in})), "[7; 71]");
+    fir.ResetCoefficients();
+    EXPECT_EQ(Text(Solve<RealLong>(fir, {in})), "[1; 11]");
+    // Entered in the input's type: the coefficients of that type as they are.
+    SetCoefficients(fir, Reals<RealLong>(2, 1, {5, 0}));
+    EXPECT_EQ(Text(Solve<RealLong>(fir, {in})), "[5; 50]");
+    EXPECT_TRUE(rec.messages.empty());
+}
+
 // ---- Files and the matrix editor, the same for both kinds
 
 template <typename Kind> class FilterFiles : public ::testing::Test {
@@ -152,7 +195,9 @@ protected:
 using FilterKinds = ::testing::Types<FIRComp, IIRComp>;
 TYPED_TEST_SUITE(FilterFiles, FilterKinds);
 
-TYPED_TEST(FilterFiles, SetupTakesSizeAndTypeWhileTheCoefficientsWaitForTheData) {
+// The type read is the one the coefficients are entered in; they become ones of the size read,
+// which a data file that is not read leaves.
+TYPED_TEST(FilterFiles, SetupTakesSizeAndTypeAndTheCoefficientsBecomeOnesOfThatSize) {
     const std::string setup = this->dir.File("f.X1.sup");
     this->kind.SetBits(12);
     this->kind.SetSigned(true);
@@ -169,7 +214,9 @@ TYPED_TEST(FilterFiles, SetupTakesSizeAndTypeWhileTheCoefficientsWaitForTheData)
     EXPECT_FALSE(opened.IsDouble);
     EXPECT_TRUE(opened.IsLong);
     EXPECT_FALSE(opened.IsReal);
-    EXPECT_EQ(opened.template Held<ComplexLong>().GetRows(), 2u);
+    EXPECT_EQ(opened.EnteredType(), FlagsOf<ComplexLong>());
+    EXPECT_EQ(Text(opened.template Held<ComplexLong>()), "[1+1i; 1+1i; 1+1i]");
+    EXPECT_EQ(OutSize(opened), "3x1");
     EXPECT_TRUE(this->rec.messages.empty());
 }
 
@@ -205,9 +252,7 @@ TYPED_TEST(FilterFiles, DataFileHoldsTheCoefficientsOfTheKindsType) {
         const std::string data = this->dir.Put("d.dat", t.text);
         const std::string setup = this->dir.File("d.sup");
         TypeParam a("X", 2, 2);
-        a.IsDouble = t.isDouble;
-        a.IsLong = !t.isDouble;
-        a.IsReal = t.isReal;
+        a.SetEnteredType({t.isReal, t.isDouble, !t.isDouble});
         a.WriteSetup(setup);
         TypeParam b("X", 5, 5);
         EXPECT_EQ(b.ReadSetup(setup), 1);
@@ -261,9 +306,11 @@ TYPED_TEST(FilterFiles, TheMatrixEditorEditsTheCoefficients) {
         Solve<RealDouble>(this->kind, {wires.Add(Mat<RealDouble>(3, 1, {1, 0, 0}))});
     // FIR: the impulse response; IIR: the same over a denominator sum of 1.
     EXPECT_EQ(Text(out), "[1; 2; 3]");
-    // The type choice reaches the instance at once.
+    // The type choice reaches the instance at once, and is the type the coefficients are
+    // entered in.
     EXPECT_TRUE(editor.ComplexItemClick());
     EXPECT_FALSE(this->kind.IsReal);
+    EXPECT_EQ(this->kind.EnteredType(), FlagsOf<ComplexDouble>());
     EXPECT_TRUE(this->rec.messages.empty());
 }
 
@@ -287,6 +334,131 @@ TEST(FilterRun, EveryWireOfAFanOutGetsTheSameMatrix) {
         }
     }
     EXPECT_TRUE(rec.Errors().empty());
+}
+
+// ---- Coefficients entered in one element type, run with an input of another
+
+// The value of the wire, with its type.
+std::string ValueText(Wire& w) {
+    std::string text;
+    WithType(TypeOf(w.IsReal, w.IsDouble), [&](auto tag) {
+        using M = typename decltype(tag)::Type;
+        text = TypeLabel<M>() + " " + Text(w.ValueOf<M>());
+    });
+    return text;
+}
+
+// Cell texts row by row from "a b; c d".
+struct Cells {
+    explicit Cells(const std::string& text) {
+        std::istringstream rowsIn(text);
+        for (std::string row; std::getline(rowsIn, row, ';'); ++rows) {
+            std::istringstream cellsIn(row);
+            cols = 0;
+            for (std::string cell; cellsIn >> cell; ++cols)
+                texts.push_back(cell);
+        }
+    }
+    int rows = 0;
+    int cols = 0;
+    std::vector<std::string> texts;
+};
+
+// What the run of the design saved as `file` gives on the filter's output wire "y".
+std::string RunsTo(const std::string& file) {
+    Workspace ws;
+    const OpenedDesign opened = OpenDesign(ws, file);
+    EXPECT_TRUE(opened.Complete);
+    if (!opened.Sheet || !RunSheet(ws, *opened.Sheet)) return "not run";
+    Wire* y = opened.Sheet->Nets->FindWire("y");
+    return y ? ValueText(*y) : "no wire";
+}
+
+// A Constant feeds a filter whose coefficients were entered in the matrix editor in another
+// type; the run filters with them converted to the input's type and changes nothing that Save
+// writes or the editor shows first. Worked out by hand, x the input, h_i the coefficients:
+// - real double h = 2, -1, 0.5 on real long x = 1, 2, 3, 4: h becomes 2, -1, 1 (0.5 rounded away
+//   from zero), y(n) = 2x(n) - x(n-1) + x(n-2) = 2, 4 - 1, 6 - 2 + 1, 8 - 3 + 2.
+// - the IIR's real double a = 2, -1, 0.5 and b = 1, -0.5, 2.5 on the same x: a becomes 2, -1, 1 and
+//   b 1, -1, 3 (halves away from zero); numerators 2, 3, 5, 7 as above, denominators
+//   x(n) - x(n-1) + 3x(n-2) = 1, 2 - 1, 3 - 2 + 3, 4 - 3 + 6; 32-bit quotients 2, 3, 1, 1.
+// - the real double h on complex double x = 1+1i, 2-1i, 0+3i: h = 2, -1, 0.5 with imaginary parts
+//   0; y = 2+2i, (4-2i) - (1+1i), (6i) - (2-1i) + (0.5+0.5i).
+// - the real double h on complex long x = 1+1i, 2-1i, 3: h = 2, -1, 1; y(2) = 6 - (2-1i) + (1+1i).
+// - complex double h = 2+5i, -1+1i on real double x = 1, 2, 3: their real parts 2, -1;
+//   y = 2, 4 - 1, 6 - 2.
+// - complex double h = 2.5+4i, -1.5-1i on real long x = 1, 2: real parts rounded, 3 and -2;
+//   y = 3, 6 - 2.
+// - real long h = 3, -2 on real double x = 0.5, 1.5: exactly 3 and -2; y = 1.5, 4.5 - 1.
+TEST(FilterRun, CoefficientsEnteredInAnotherTypeAreConvertedForTheRunAndSavedAsEntered) {
+    const struct {
+        const char* filter;
+        MatrixType entered;
+        const char* coefficients;
+        MatrixType input;
+        const char* x;
+        const char* y;
+    } cases[] = {
+        {"FIR", MatrixType::RealDouble, "2; -1; 0.5", MatrixType::RealLong, "1; 2; 3; 4",
+         "real long [2; 3; 5; 7]"},
+        {"IIR", MatrixType::RealDouble, "2 1; -1 -0.5; 0.5 2.5", MatrixType::RealLong, "1; 2; 3; 4",
+         "real long [2; 3; 1; 1]"},
+        {"FIR", MatrixType::RealDouble, "2; -1; 0.5", MatrixType::ComplexDouble, "1+i1; 2-i1; 0+i3",
+         "complex double [2+2i; 3-3i; -1.5+7.5i]"},
+        {"FIR", MatrixType::RealDouble, "2; -1; 0.5", MatrixType::ComplexLong, "1+i1; 2-i1; 3+i0",
+         "complex long [2+2i; 3-3i; 5+2i]"},
+        {"FIR", MatrixType::ComplexDouble, "2+i5; -1+i1", MatrixType::RealDouble, "1; 2; 3",
+         "real double [2; 3; 4]"},
+        {"FIR", MatrixType::ComplexDouble, "2.5+i4; -1.5-i1", MatrixType::RealLong, "1; 2",
+         "real long [3; 4]"},
+        {"FIR", MatrixType::RealLong, "3; -2", MatrixType::RealDouble, "0.5; 1.5",
+         "real double [1.5; 3.5]"},
+    };
+    RecordingReporter rec;
+    RecordingHost host;
+    TempDir dir;
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.y);
+        Workspace ws;
+        SheetModel& sheet = *ws.NewSheet("design");
+        Component* source = sheet.DropInstance(0, 0, "Constant");
+        Component* filter = sheet.DropInstance(0, 100, c.filter);
+        Component* output = sheet.DropInstance(0, 200, "Output");
+        ASSERT_TRUE(source && filter && output);
+        const Cells x(c.x);
+        EnterInEditor(*source, c.input, x.rows, x.cols, x.texts);
+        const Cells coefficients(c.coefficients);
+        EnterInEditor(*filter, c.entered, coefficients.rows, coefficients.cols, coefficients.texts);
+        ASSERT_NE(Draw(sheet, source, filter, 0, "x"), nullptr);
+        Wire* y = Draw(sheet, filter, output, 0, "y");
+        ASSERT_NE(y, nullptr);
+        const std::string before = dir.File("before" + std::to_string(++n) + ".tnw");
+        ASSERT_TRUE(SaveDesign(sheet, before));
+
+        ASSERT_TRUE(RunSheet(ws, sheet));
+        EXPECT_EQ(ValueText(*y), c.y);
+        // The editor opens on the coefficients as entered.
+        MatrixEditorModel editor;
+        editor.SetComponent(filter);
+        editor.FormActivate();
+        EXPECT_EQ(editor.ChosenType(), c.entered);
+        for (int k = 0; k < coefficients.rows * coefficients.cols; ++k)
+            EXPECT_EQ(editor.Cell(k % coefficients.cols, k / coefficients.cols),
+                      coefficients.texts[k]);
+
+        const std::string after = dir.File("after" + std::to_string(n) + ".tnw");
+        ASSERT_TRUE(SaveDesign(sheet, after));
+        for (const char* side : {".X2.sup", ".X2.dat"}) {
+            const auto file = [&](const std::string& design) {
+                return TempDir::Read(design.substr(0, design.size() - 4) + side);
+            };
+            EXPECT_NE(file(before), "") << side;
+            EXPECT_EQ(file(after), file(before)) << side;
+        }
+        EXPECT_EQ(RunsTo(after), c.y);
+    }
+    EXPECT_TRUE(rec.Errors().empty()) << rec.Errors().front();
 }
 
 } // namespace
