@@ -57,7 +57,8 @@ void SheetWindows::SheetMade(SheetModel& model) {
 }
 
 void SheetWindows::PlaceInView(QMdiSubWindow& frame) const {
-    if (frame.isMaximized() || frame.isMinimized()) return;
+    // Nothing shows before the main window does: the area's own placement stands.
+    if (!area_.isVisible() || frame.isMaximized() || frame.isMinimized()) return;
     // Where the area placed it, moved and shrunk into the part of the work area that shows and
     // that no palette covers, then as wide as that part allows from there.
     const QSize least = frame.minimumSizeHint();
