@@ -20,6 +20,8 @@ constexpr int kMargin = 4;
 constexpr int kDrawFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs;
 // The lines kept are dropped a chunk at a time: at least seven eighths of the limit stay.
 constexpr std::size_t kChunks = 8;
+// A chunk's blocks grow from the first to the most, so a chunk of a few lines holds little.
+constexpr std::size_t kFirstBlockBytes = 256;
 constexpr std::size_t kMostBlockBytes = std::size_t{1} << 18;
 constexpr std::size_t kLaidOutBytes = 4096;
 
@@ -45,7 +47,7 @@ LogTextView::LogTextView(QWidget* parent, LogLimits limits)
     chunkLines_ = std::max<std::int32_t>(1, limits_.lines / std::int32_t(chunks));
     // A chunk's own members count too.
     chunkBytes_ = std::max(limits_.bytes / chunks, sizeof(Chunk)) - sizeof(Chunk);
-    blockBytes_ = std::clamp<std::size_t>(chunkBytes_ / 8, 64, kMostBlockBytes);
+    blockBytes_ = std::clamp<std::size_t>(chunkBytes_ / 8, kFirstBlockBytes, kMostBlockBytes);
     maxChunks_ = chunks;
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
@@ -132,7 +134,7 @@ bool LogTextView::Fits(const Chunk& chunk, std::string_view part, bool known) co
             more += chunk.table.size() * sizeof(std::uint32_t);
         if (chunk.blocks.empty() ||
             chunk.blocks.back().capacity() - chunk.blocks.back().size() < part.size()) {
-            more += std::max(blockBytes_, part.size());
+            more += NextBlockBytes(chunk, part);
             if (chunk.blocks.size() == chunk.blocks.capacity())
                 more += std::max<std::size_t>(chunk.blocks.capacity(), 1) * sizeof(std::string);
         }
@@ -140,11 +142,18 @@ bool LogTextView::Fits(const Chunk& chunk, std::string_view part, bool known) co
     return chunk.Held() + more <= chunkBytes_;
 }
 
+std::size_t LogTextView::NextBlockBytes(const Chunk& chunk, std::string_view part) const noexcept {
+    const std::size_t bytes = chunk.blocks.empty()
+                                  ? kFirstBlockBytes
+                                  : std::min(2 * chunk.blocks.back().capacity(), blockBytes_);
+    return std::max(bytes, part.size());
+}
+
 LogTextView::Chunk& LogTextView::StartChunk(std::string_view part) {
     // The new chunk takes its share, or what its first line takes where that is more.
     const std::size_t first = Grown(0);
     const std::size_t room =
-        std::max(chunkBytes_, sizeof(std::string) + std::max(blockBytes_, part.size()) +
+        std::max(chunkBytes_, sizeof(std::string) + std::max(kFirstBlockBytes, part.size()) +
                                   first * (sizeof(Place) + 2 * sizeof(std::uint32_t)) +
                                   kFirstTable * sizeof(std::uint32_t));
     while (!chunks_.empty() &&
@@ -158,8 +167,9 @@ LogTextView::Chunk& LogTextView::StartChunk(std::string_view part) {
 std::uint32_t LogTextView::AddText(Chunk& chunk, std::string_view part) {
     if (chunk.blocks.empty() ||
         chunk.blocks.back().capacity() - chunk.blocks.back().size() < part.size()) {
+        const std::size_t bytes = NextBlockBytes(chunk, part);
         chunk.blocks.emplace_back();
-        chunk.blocks.back().reserve(std::max(blockBytes_, part.size()));
+        chunk.blocks.back().reserve(bytes);
         chunk.blockBytes += chunk.blocks.back().capacity();
     }
     std::string& block = chunk.blocks.back();

@@ -107,6 +107,8 @@ private:
     // Whether the part can go into the chunk as its next line without the chunk passing its
     // share of the limits; `known` when the chunk holds its text already.
     bool Fits(const Chunk& chunk, std::string_view part, bool known) const noexcept;
+    // The bytes of the block a part that does not fit the last block starts.
+    std::size_t NextBlockBytes(const Chunk& chunk, std::string_view part) const noexcept;
     // A vector's next capacity: twice, up to a chunk's lines.
     std::size_t Grown(std::size_t capacity) const noexcept;
     // A new chunk for the part, the oldest chunks dropped to make room for it.
@@ -126,7 +128,7 @@ private:
     void MeasureFont();
 
     LogLimits limits_;
-    // Each chunk's share of the limits, and the bytes of a block of text.
+    // Each chunk's share of the limits, and the most bytes of a block of text.
     std::size_t maxChunks_;
     std::int32_t chunkLines_;
     std::size_t chunkBytes_;
