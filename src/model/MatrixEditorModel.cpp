@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <type_traits>
 
@@ -200,6 +201,11 @@ bool MatrixEditorModel::IsFeedbackKind() const {
 }
 
 void MatrixEditorModel::InstanceValueSize(int& rows, int& cols) const {
+    if (m_pending.Size) {
+        rows = m_pending.Size->first;
+        cols = m_pending.Size->second;
+        return;
+    }
     const Component& c = *EditedComponent;
     if (!c.IsSource && IsParameterKind()) {
         const auto& kind = dynamic_cast<const MatrixParameterKind&>(c);
@@ -214,20 +220,19 @@ void MatrixEditorModel::InstanceValueSize(int& rows, int& cols) const {
 TypeFlags MatrixEditorModel::InstanceFlags() const {
     const auto* kind = dynamic_cast<const MatrixParameterKind*>(EditedComponent);
     if (const std::optional<TypeFlags> entered = kind ? kind->EnteredType() : std::nullopt)
-        return *entered;
-    return TypeFlags::Of(*EditedComponent);
+        return m_pending.Entered.value_or(*entered);
+    return m_pending.Own.value_or(TypeFlags::Of(*EditedComponent));
 }
 
 template <typename Change> void MatrixEditorModel::ChangeInstanceFlags(Change change) {
-    TypeFlags own = TypeFlags::Of(*EditedComponent);
+    TypeFlags own = m_pending.Own.value_or(TypeFlags::Of(*EditedComponent));
     change(own);
-    EditedComponent->IsReal = own.IsReal;
-    EditedComponent->IsDouble = own.IsDouble;
-    EditedComponent->IsLong = own.IsLong;
-    auto* kind = dynamic_cast<MatrixParameterKind*>(EditedComponent);
-    if (std::optional<TypeFlags> entered = kind ? kind->EnteredType() : std::nullopt) {
-        change(*entered);
-        kind->SetEnteredType(*entered);
+    m_pending.Own = own;
+    const auto* kind = dynamic_cast<const MatrixParameterKind*>(EditedComponent);
+    if (const std::optional<TypeFlags> entered = kind ? kind->EnteredType() : std::nullopt) {
+        TypeFlags changed = m_pending.Entered.value_or(*entered);
+        change(changed);
+        m_pending.Entered = changed;
     }
 }
 
@@ -239,6 +244,10 @@ MatrixType MatrixEditorModel::InstanceType() const {
 
 template <typename M> M MatrixEditorModel::FetchValue() const {
     Component& c = *EditedComponent;
+    const bool initial = !c.IsSource && IsFeedbackKind();
+    const PendingValue<M>& pending =
+        (initial ? m_pending.Initials : m_pending.Values).template Get<M>();
+    if (pending.Value) return *pending.Value;
     if (c.IsSource) {
         using T = MatrixTraits<M>;
         Wire input(NumRows, NumCols, T::Double, T::Real, !T::Double);
@@ -250,16 +259,73 @@ template <typename M> M MatrixEditorModel::FetchValue() const {
     return MatrixTraits<M>::GetValue(c, 0);
 }
 
+namespace {
+
+template <typename Pending, typename M>
+void Keep(Pending& pending, M value, int rows, int cols, std::uint64_t order) {
+    // Made anew: a matrix's assignment takes only a value of its own size.
+    pending.Value.emplace(std::move(value));
+    pending.Rows = rows;
+    pending.Cols = cols;
+    pending.Order = order;
+}
+
+} // namespace
+
 template <typename M> void MatrixEditorModel::GiveValue(M value, int rows, int cols) {
-    MatrixTraits<M>::SetValue(*EditedComponent, std::move(value), rows, cols, 0);
+    Keep(m_pending.Values.Get<M>(), std::move(value), rows, cols, ++m_pending.Given);
+    m_pending.Size = {rows, cols};
+}
+
+template <typename M> void MatrixEditorModel::GiveInitial(M value, int rows, int cols) {
+    Keep(m_pending.Initials.Get<M>(), std::move(value), rows, cols, ++m_pending.Given);
+    m_pending.Size = {rows, cols};
 }
 
 template <typename M> void MatrixEditorModel::GiveResized(M value, int rows, int cols) {
     if (IsFeedbackKind())
-        MatrixTraits<M>::SetInitial(dynamic_cast<InitialValueKind&>(*EditedComponent),
-                                    std::move(value), rows, cols);
+        GiveInitial(std::move(value), rows, cols);
     else
         GiveValue(std::move(value), rows, cols);
+}
+
+void MatrixEditorModel::HandOver() {
+    Component& c = *EditedComponent;
+    if (m_pending.Own) {
+        c.IsReal = m_pending.Own->IsReal;
+        c.IsDouble = m_pending.Own->IsDouble;
+        c.IsLong = m_pending.Own->IsLong;
+    }
+    if (auto* kind = dynamic_cast<MatrixParameterKind*>(&c); kind && m_pending.Entered)
+        kind->SetEnteredType(*m_pending.Entered);
+    if (auto* width = dynamic_cast<IntegerWidthKind*>(&c)) {
+        if (m_pending.Bits) width->SetBits(*m_pending.Bits);
+        if (m_pending.Signed) width->SetSigned(*m_pending.Signed);
+    }
+    // The last value of each slot, in the order given: the last one sets the stored size.
+    struct Step {
+        std::uint64_t Order;
+        std::function<void()> Give;
+    };
+    std::vector<Step> steps;
+    ForEachType([&](auto tag) {
+        using M = typename decltype(tag)::Type;
+        if (PendingValue<M>& p = m_pending.Values.Get<M>(); p.Value)
+            steps.push_back({p.Order, [&c, &p] {
+                                 MatrixTraits<M>::SetValue(c, std::move(*p.Value), p.Rows, p.Cols,
+                                                           0);
+                             }});
+        if (PendingValue<M>& p = m_pending.Initials.Get<M>(); p.Value)
+            steps.push_back({p.Order, [&c, &p] {
+                                 MatrixTraits<M>::SetInitial(dynamic_cast<InitialValueKind&>(c),
+                                                             std::move(*p.Value), p.Rows, p.Cols);
+                             }});
+    });
+    std::sort(steps.begin(), steps.end(),
+              [](const Step& a, const Step& b) { return a.Order < b.Order; });
+    for (const Step& step : steps)
+        step.Give();
+    m_pending = {};
 }
 
 // ---- Opening
@@ -267,6 +333,7 @@ template <typename M> void MatrixEditorModel::GiveResized(M value, int rows, int
 bool MatrixEditorModel::SetComponent(Component* instance) {
     EditedComponent = instance;
     m_workingCurrent = false;
+    m_pending = {};
     if (!instance) return true;
     InstanceName = instance->InstanceName;
     NumRows = instance->GetOutPinRows(0);
@@ -485,20 +552,24 @@ bool MatrixEditorModel::OKBtnClick(std::string_view rowsText, std::string_view c
     if (!GridToMatrix()) return false;
     StoreMatrix();
     if (!EditedComponent) return true;
+    if (IsFeedbackKind()) {
+        WithType(ChosenType(), [&](auto tag) {
+            using M = typename decltype(tag)::Type;
+            GiveInitial(Working<M>(), NumRows, NumCols);
+        });
+    }
+    HandOver();
     Component& c = *EditedComponent;
     if (c.IsSource || IsParameterKind()) {
         c.SetOutPinRows(0, NumRows);
         c.SetOutPinCols(0, NumCols);
     }
-    if (IsFeedbackKind()) {
-        WithType(ChosenType(), [&](auto tag) {
-            using M = typename decltype(tag)::Type;
-            MatrixTraits<M>::SetInitial(dynamic_cast<InitialValueKind&>(c), Working<M>(), NumRows,
-                                        NumCols);
-        });
-    }
     RestyleWires();
     return true;
+}
+
+void MatrixEditorModel::CancelBtnClick() {
+    m_pending = {};
 }
 
 void MatrixEditorModel::RestyleWires() {
@@ -716,12 +787,12 @@ bool MatrixEditorModel::SaveFile(const std::string& path) {
 bool MatrixEditorModel::BitsEditExit(std::string_view bitsText) {
     std::int32_t bits = 0;
     if (!ParseCount(bitsText, bits)) return false;
-    if (auto* kind = dynamic_cast<IntegerWidthKind*>(EditedComponent)) kind->SetBits(bits);
+    if (dynamic_cast<IntegerWidthKind*>(EditedComponent)) m_pending.Bits = bits;
     return true;
 }
 
 void MatrixEditorModel::SignedCheckBoxClick(bool ticked) {
-    if (auto* kind = dynamic_cast<IntegerWidthKind*>(EditedComponent)) kind->SetSigned(ticked);
+    if (dynamic_cast<IntegerWidthKind*>(EditedComponent)) m_pending.Signed = ticked;
 }
 
 } // namespace tnw

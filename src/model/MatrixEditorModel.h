@@ -1,16 +1,19 @@
 #pragma once
 // The matrix editor apart from its window: the cell texts of the grid, the element type chosen
-// in the Format menu, the four working matrices, the generators, loading and saving, and the
-// moments at which the edited instance receives a value. The dialog only shows this state and
-// forwards what the user does.
+// in the Format menu, the four working matrices, the generators, loading and saving, and what
+// the edited instance is to receive. Nothing reaches the instance before OK: until then the
+// editor keeps what it would give (type, values, size, Bits and Signed) as its own pending
+// edits, and Cancel drops them. The dialog only shows this state and forwards what the user does.
 
 #include "matrix/ComplexMatrix.h"
 #include "matrix/RealMatrix.h"
 #include "model/MatrixKinds.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tnw {
@@ -44,13 +47,13 @@ public:
     MatrixEditorModel();
 
     // ---- Opening
-    // Remembers the instance, its name and the size of its output pin 0.
+    // Remembers the instance, its name and the size of its output pin 0; no edit is pending.
     bool SetComponent(Component* instance);
     // The Format menu follows the instance, then the type flags, the size and the grid.
     void FormActivate();
 
     // ---- The Format menu. Each returns false when the item was already ticked; otherwise the
-    // instance takes the type at once and the grid shows its value in that type.
+    // instance is to take the type and the grid shows its value in that type.
     bool FloatItemClick();
     bool IntegerItemClick();
     bool RealItemClick();
@@ -64,10 +67,14 @@ public:
     // ---- Size and OK. Texts are those of the Rows and Columns edits. A size that is not a
     // whole number, or that SizeAllowed refuses, is reported and changes nothing.
     // Keeps the elements where the old and the new size overlap, zeros elsewhere, in all four
-    // types, and gives all four to the instance.
+    // types, and gives all four to the instance (at OK).
     bool RowColumnEnter(std::string_view rowsText, std::string_view colsText);
-    // Applies a changed size first; false (the dialog stays open) when anything failed.
+    // Applies a changed size first, then hands every pending edit over to the instance, in the
+    // order they were made; false (the dialog stays open, nothing handed over) when anything
+    // failed.
     bool OKBtnClick(std::string_view rowsText, std::string_view colsText);
+    // Drops every pending edit: the instance stays exactly as SetComponent found it.
+    void CancelBtnClick();
 
     // ---- The grid, addressed (column, row) like the string grid it stands for.
     int GridRows() const { return m_gridRows; }
@@ -80,10 +87,11 @@ public:
     // Reads the grid into the chosen type's working matrix; a cell that does not convert is
     // reported and ends the reading (elements read before it stay read).
     bool GridToMatrix();
-    // Gives the chosen type's working matrix to the instance.
+    // Gives the chosen type's working matrix to the instance (at OK).
     void StoreMatrix();
 
-    // ---- Generators: each writes the cells, reads them and gives the matrix to the instance.
+    // ---- Generators: each writes the cells, reads them and gives the matrix to the instance
+    // (at OK).
     void Generate2Click() { UpdateTypeFlags(); }
     bool IncrementalItemClick(std::string_view startText, std::string_view incrementText);
     bool IdentityItemClick();
@@ -95,10 +103,10 @@ public:
     // ---- Files (the path chosen in the file dialog)
     // Replaces the ticked type's working matrix and the grid; the instance is not changed.
     bool LoadFile(const std::string& path);
-    // Reads the grid, gives it to the instance and writes it.
+    // Reads the grid, gives it to the instance (at OK) and writes it.
     bool SaveFile(const std::string& path);
 
-    // ---- Bits and Signed reach the instance at once.
+    // ---- Bits and Signed reach the instance at OK.
     bool BitsEditExit(std::string_view bitsText);
     void SignedCheckBoxClick(bool ticked);
 
@@ -140,6 +148,9 @@ private:
     template <typename M> M FetchValue() const;
     template <typename M> void GiveValue(M value, int rows, int cols);
     template <typename M> void GiveResized(M value, int rows, int cols);
+    template <typename M> void GiveInitial(M value, int rows, int cols);
+    // Hands the pending edits over to the instance and forgets them.
+    void HandOver();
     template <typename M> void ShowWorking(int fromRow, int fromCol);
     void RestyleWires();
 
@@ -152,6 +163,34 @@ private:
     // The chosen type's working matrix is the one the grid stands for (not one left from an
     // earlier instance or from an opening whose size was refused).
     bool m_workingCurrent = false;
+
+    // A matrix given through the value setter of its type (or, to a feedback, as its initial
+    // value) and not yet handed over, with the size given with it and when it was given.
+    template <typename M> struct PendingValue {
+        std::optional<M> Value;
+        int Rows = 0;
+        int Cols = 0;
+        std::uint64_t Order = 0;
+    };
+    // What the editor has given the instance since SetComponent. A value setter keeps the last
+    // matrix of its type and takes its stored size and pin size from the last call, so handing
+    // over the last value of each slot in the order they were given leaves the instance as
+    // handing over every one of them would. What the editor reads of the instance sees these
+    // first.
+    struct PendingEdits {
+        // The instance's own type flags, and the type its matrix parameter was entered in.
+        std::optional<TypeFlags> Own;
+        std::optional<TypeFlags> Entered;
+        std::optional<int> Bits;
+        std::optional<bool> Signed;
+        // The size given with the last value: the instance's value size from then on.
+        std::optional<std::pair<int, int>> Size;
+        PerTypeOf<PendingValue> Values;
+        PerTypeOf<PendingValue> Initials;
+        // Values given so far.
+        std::uint64_t Given = 0;
+    };
+    PendingEdits m_pending;
 };
 
 } // namespace tnw

@@ -334,14 +334,19 @@ void TMatrixEditorDlg::RowColumnEnter() {
 
 void TMatrixEditorDlg::OKBtnClick() {
     CommitCellEdit();
-    const bool done = m_model.OKBtnClick(FromQ(RowsEdit->text()), FromQ(ColumnsEdit->text()));
+    const bool handedOver = m_model.OKBtnClick(FromQ(RowsEdit->text()), FromQ(ColumnsEdit->text()));
     ShowSize();
     ShowGrid();
-    if (done) accept();
+    if (handedOver) accept();
 }
 
 void TMatrixEditorDlg::CancelBtnClick() {
     reject();
+}
+
+void TMatrixEditorDlg::done(int result) {
+    if (result != QDialog::Accepted) m_model.CancelBtnClick();
+    QDialog::done(result);
 }
 
 // ---- Element type

@@ -108,6 +108,9 @@ public:
     QAction* DiagonalItem;
     QAction* RandomItem;
 
+    // Cancel, Escape and the close box end here too: any result but Accepted drops the edits.
+    void done(int result) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -1,19 +1,32 @@
 #include "model/MatrixEditorModel.h"
 
 #include "components/basic/Constant.h"
+#include "components/control/ControlExtension.h"
+#include "components/signal/FIR.h"
+#include "components/signal/IIR.h"
+#include "core/NumberText.h"
 #include "core/Report.h"
+#include "model/DesignFiles.h"
 #include "model/MatrixParameter.h"
+#include "model/Sheet.h"
 #include "model/Wire.h"
+#include "model/Workspace.h"
 #include "support/RecordingReporter.h"
+#include "support/SheetEdits.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <limits>
+#include <map>
+#include <sstream>
 
 using namespace tnw;
 using namespace tnw::test;
+using namespace std::string_literals;
 
 namespace {
 
@@ -157,6 +170,7 @@ TEST_F(MatrixEditorModelTest, OpeningFollowsTheInstancesTypeBeforeItsFlagsAreCom
     EXPECT_EQ(Grid(m), "1+i1, 1+i1");
     // Leaving the size edits unchanged and cancelling keeps the value of the instance's type.
     ASSERT_TRUE(m.RowColumnEnter("1", "2"));
+    m.CancelBtnClick();
     EXPECT_EQ(Elements(other.Held<ComplexMatrix<std::int32_t>>()), "1+i1, 1+i1");
 }
 
@@ -168,12 +182,36 @@ TEST_F(MatrixEditorModelTest, ResizeKeepsTheOverlapAndZerosElsewhereInEveryType)
     EXPECT_EQ(m.NumCols, 2);
     // Cells keep their texts; new cells show zeros.
     EXPECT_EQ(Grid(m), "typed, 2; 4, 5; 0, 0");
+    // The instance gets the new size at OK.
+    EXPECT_EQ(k.GetOutPinRows(0), 2);
+    EXPECT_EQ(HeldText<RealMatrix<double>>(), "1, 2, 3; 4, 5, 6");
+    m.SetCell(0, 0, "1");
+    ASSERT_TRUE(m.OKBtnClick("3", "2"));
     EXPECT_EQ(HeldText<RealMatrix<double>>(), "1, 2; 4, 5; 0, 0");
     EXPECT_EQ(HeldText<RealMatrix<std::int32_t>>(), "1, 1; 1, 1; 0, 0");
     EXPECT_EQ(HeldText<ComplexMatrix<double>>(), "1+i1, 1+i1; 1+i1, 1+i1; 0+i0, 0+i0");
     EXPECT_EQ(k.GetOutPinRows(0), 3);
     EXPECT_EQ(k.GetOutPinCols(0), 2);
     EXPECT_TRUE(rec.messages.empty());
+}
+
+// Each edit waits for OK, and a later one of the same kind replaces it whatever its size.
+TEST_F(MatrixEditorModelTest, EditsInTurnReachTheInstanceAtOkAsEachWouldHave) {
+    Open(k);
+    ASSERT_TRUE(m.RowColumnEnter("3", "2"));
+    ASSERT_TRUE(m.IdentityItemClick());
+    ASSERT_TRUE(m.RowColumnEnter("1", "2"));
+    ASSERT_TRUE(m.ComplexItemClick());
+    EXPECT_EQ(Grid(m), "1+i1, 1+i1");
+    EXPECT_EQ(HeldText<RealMatrix<double>>(), "1, 2, 3; 4, 5, 6");
+    ASSERT_TRUE(m.OKBtnClick("1", "2"));
+    EXPECT_TRUE(rec.messages.empty());
+    EXPECT_FALSE(k.IsReal);
+    EXPECT_EQ(k.GetOutPinRows(0), 1);
+    EXPECT_EQ(k.GetOutPinCols(0), 2);
+    EXPECT_EQ(HeldText<RealMatrix<double>>(), "1, 0");
+    EXPECT_EQ(HeldText<RealMatrix<std::int32_t>>(), "1, 1");
+    EXPECT_EQ(HeldText<ComplexMatrix<double>>(), "1+i1, 1+i1");
 }
 
 TEST_F(MatrixEditorModelTest, AbsurdSizesAreRefusedAndChangeNothing) {
@@ -203,7 +241,8 @@ TEST_F(MatrixEditorModelTest, AbsurdSizesAreRefusedAndChangeNothing) {
     // The largest allowed size is taken.
     rec.Clear();
     EXPECT_TRUE(m.RowColumnEnter("1048576", "1"));
-    EXPECT_EQ(k.GetOutPinRows(0), 1048576);
+    EXPECT_EQ(m.NumRows, 1048576);
+    EXPECT_EQ(m.GridRows(), 1048576);
     EXPECT_TRUE(rec.messages.empty());
 }
 
@@ -221,17 +260,20 @@ TEST_F(MatrixEditorModelTest, AnInstanceOfARefusedSizeOpensEmptyAndKeepsItsValue
     EXPECT_EQ(Grid(m), "1, 2, 3; 4, 5, 6");
 }
 
-TEST_F(MatrixEditorModelTest, TickingComplexChangesTheInstanceAtOnceAndShowsItsValue) {
+TEST_F(MatrixEditorModelTest, TickingComplexShowsTheValueOfThatTypeAndOkGivesTheType) {
     Open(k);
     EXPECT_TRUE(m.ComplexItemClick());
-    EXPECT_FALSE(k.IsReal);
     EXPECT_TRUE(m.IsComplexDouble);
     EXPECT_EQ(Grid(m), "1+i1, 1+i1, 1+i1; 1+i1, 1+i1, 1+i1");
     EXPECT_FALSE(m.ComplexItemClick());
     EXPECT_TRUE(m.IntegerItemClick());
+    EXPECT_TRUE(m.IsComplexLong);
+    EXPECT_TRUE(k.IsReal);
+    EXPECT_TRUE(k.IsDouble);
+    ASSERT_TRUE(m.OKBtnClick("2", "3"));
+    EXPECT_FALSE(k.IsReal);
     EXPECT_TRUE(k.IsLong);
     EXPECT_FALSE(k.IsDouble);
-    EXPECT_TRUE(m.IsComplexLong);
     // The real double value was not touched.
     EXPECT_EQ(HeldText<RealMatrix<double>>(), "1, 2, 3; 4, 5, 6");
 }
@@ -327,7 +369,8 @@ TEST_F(MatrixEditorModelTest, GeneratorsWriteTheCellsAndGiveTheValue) {
         EXPECT_TRUE(c.run(m, c)) << c.name;
         EXPECT_EQ(Grid(m), c.grid) << c.name;
         EXPECT_TRUE(rec.messages.empty()) << c.name;
-        // The instance received what the grid shows.
+        // The instance receives what the grid shows.
+        ASSERT_TRUE(m.OKBtnClick(FormatLong(c.rows), FormatLong(c.cols))) << c.name;
         std::string held;
         if (!c.complex && !c.integer) held = Elements(x.Held<RealMatrix<double>>());
         if (!c.complex && c.integer) held = Elements(x.Held<RealMatrix<std::int32_t>>());
@@ -345,6 +388,7 @@ TEST_F(MatrixEditorModelTest, IncrementalOnAMatrixIsARunningSumColumnByColumn) {
     for (int i = 0; i < 5; ++i)
         v += 0.1;
     EXPECT_EQ(m.Cell(2, 1), CellText(v));
+    ASSERT_TRUE(m.OKBtnClick("2", "3"));
     EXPECT_EQ(k.Held<RealMatrix<double>>().At(1, 2), v);
 }
 
@@ -366,12 +410,16 @@ TEST_F(MatrixEditorModelTest, DiagonalTakesTheFirstColumnAndSquaresEveryType) {
     ASSERT_TRUE(m.DiagonalItemClick());
     EXPECT_EQ(m.NumCols, 3);
     EXPECT_EQ(Grid(m), "4, 0, 0; 0, 5, 0; 0, 0, 6");
-    EXPECT_EQ(HeldText<RealMatrix<double>>(), "4, 0, 0; 0, 5, 0; 0, 0, 6");
-    EXPECT_EQ(k.GetOutPinCols(0), 3);
     // The other types follow the new size, so switching type shows a value of that size.
-    EXPECT_EQ(k.Held<ComplexMatrix<double>>().GetColumns(), 3u);
     m.ComplexItemClick();
     EXPECT_EQ(Grid(m), "1+i1, 1+i1, 1+i1; 1+i1, 1+i1, 1+i1; 0+i0, 0+i0, 0+i0");
+    EXPECT_EQ(k.GetOutPinCols(0), 1);
+    ASSERT_TRUE(m.OKBtnClick("3", "3"));
+    EXPECT_EQ(HeldText<RealMatrix<double>>(), "4, 0, 0; 0, 5, 0; 0, 0, 6");
+    EXPECT_EQ(k.GetOutPinCols(0), 3);
+    EXPECT_EQ(k.Held<RealMatrix<std::int32_t>>().GetColumns(), 3u);
+    EXPECT_EQ(Elements(k.Held<ComplexMatrix<double>>()),
+              "1+i1, 1+i1, 1+i1; 1+i1, 1+i1, 1+i1; 0+i0, 0+i0, 0+i0");
     EXPECT_TRUE(rec.messages.empty());
 }
 
@@ -390,6 +438,7 @@ TEST_F(MatrixEditorModelTest, RandomDrawsWholeNumbersUpTo32767) {
     x.IsLong = true;
     Open(x);
     ASSERT_TRUE(m.RandomItemClick());
+    ASSERT_TRUE(m.OKBtnClick("1", "2"));
     for (int c = 0; c < 2; ++c) {
         const std::int32_t v = ReadRealLongCell(m.Cell(c, 0));
         EXPECT_GE(v, 0);
@@ -406,25 +455,29 @@ TEST_F(MatrixEditorModelTest, RandomDrawsWholeNumbersUpTo32767) {
     EXPECT_LE(im, 32767);
 }
 
-TEST_F(MatrixEditorModelTest, BitsAndSignedReachTheConstantAtOnce) {
+TEST_F(MatrixEditorModelTest, BitsAndSignedReachTheConstantAtOk) {
     Open(k);
     EXPECT_TRUE(m.BitsEditExit("40"));
-    EXPECT_EQ(k.GetBits(), 40);
     m.SignedCheckBoxClick(true);
-    EXPECT_TRUE(k.GetSigned());
     EXPECT_FALSE(m.BitsEditExit("eight"));
-    EXPECT_EQ(k.GetBits(), 40);
     EXPECT_EQ(rec.messages.size(), 1u);
+    EXPECT_EQ(k.GetBits(), 32);
+    EXPECT_FALSE(k.GetSigned());
+    ASSERT_TRUE(m.OKBtnClick("2", "3"));
+    EXPECT_EQ(k.GetBits(), 40);
+    EXPECT_TRUE(k.GetSigned());
 }
 
 // ---- Files
 
-TEST_F(MatrixEditorModelTest, SaveGivesTheGridToTheInstanceAndWritesIt) {
+TEST_F(MatrixEditorModelTest, SaveWritesTheGridWhichTheInstanceGetsAtOk) {
     Open(k);
     m.SetCell(0, 0, "0.5");
     const std::string file = dir.File("m.dat");
     ASSERT_TRUE(m.SaveFile(file));
     EXPECT_EQ(TempDir::Read(file), "0.5\t2\t3\t\r\n4\t5\t6\t\r\n");
+    EXPECT_EQ(HeldText<RealMatrix<double>>(), "1, 2, 3; 4, 5, 6");
+    ASSERT_TRUE(m.OKBtnClick("2", "3"));
     EXPECT_EQ(HeldText<RealMatrix<double>>(), "0.5, 2, 3; 4, 5, 6");
 }
 
@@ -433,8 +486,8 @@ TEST_F(MatrixEditorModelTest, SaveToAFileThatCannotBeOpenedReports) {
     m.SetCell(0, 0, "9");
     EXPECT_FALSE(m.SaveFile(dir.File("missing/m.dat")));
     EXPECT_EQ(rec.messages, std::vector<std::string>{"error: Cannot open data file for write"});
-    // The instance has received the grid's value already.
-    EXPECT_EQ(k.Held<RealMatrix<double>>().At(0, 0), 9);
+    // Nothing reaches the instance before OK.
+    EXPECT_EQ(k.Held<RealMatrix<double>>().At(0, 0), 1);
 }
 
 TEST_F(MatrixEditorModelTest, LoadReplacesTheGridButNotTheInstance) {
@@ -553,9 +606,9 @@ TEST_F(MatrixEditorModelTest, AFilterOpensWithItsCoefficientSize) {
     EXPECT_EQ(Grid(m), "0.25, 0.5, 0.5, 0.25");
     ASSERT_TRUE(m.BitsEditExit("12"));
     m.SignedCheckBoxClick(true);
+    ASSERT_TRUE(m.OKBtnClick("1", "4"));
     EXPECT_EQ(f.Bits, 12);
     EXPECT_TRUE(f.Signed);
-    ASSERT_TRUE(m.OKBtnClick("1", "4"));
     EXPECT_EQ(Elements(f.Coefficients), "0.25, 0.5, 0.5, 0.25");
     EXPECT_EQ(f.GetOutPinCols(0), 4);
 }
@@ -598,11 +651,220 @@ TEST_F(MatrixEditorModelTest, AFeedbackShowsAndReceivesItsInitialValue) {
     Open(f);
     EXPECT_EQ(Grid(m), "3, 4");
     ASSERT_TRUE(m.RowColumnEnter("1", "3"));
-    EXPECT_EQ(f.InitialGiven, 4);
-    EXPECT_EQ(Elements(f.Initial), "3, 4, 0");
+    EXPECT_EQ(f.InitialGiven, 0);
+    EXPECT_EQ(Grid(m), "3, 4, 0");
     m.SetCell(2, 0, "5");
     ASSERT_TRUE(m.OKBtnClick("1", "3"));
+    // Each type's initial value once, the last given.
+    EXPECT_EQ(f.InitialGiven, 4);
     EXPECT_EQ(Elements(f.Initial), "3, 4, 5");
+}
+
+// ---- Cancel leaves the instance as the editor found it; OK hands every edit over
+
+// What the editor may reach in an instance: its type flags and entered type, the size of its
+// value and of output pin 0, its value and initial value in each type, Bits and Signed.
+std::string State(Component& c) {
+    std::ostringstream out;
+    const auto flags = [&](TypeFlags f) { out << f.IsReal << f.IsDouble << f.IsLong; };
+    out << "flags ";
+    flags(TypeFlags::Of(c));
+    if (auto* parameter = dynamic_cast<MatrixParameterKind*>(&c)) {
+        out << " size " << parameter->GetValueRows() << "x" << parameter->GetValueCols();
+        if (const std::optional<TypeFlags> entered = parameter->EnteredType()) {
+            out << " entered ";
+            flags(*entered);
+        }
+    }
+    out << " pin " << c.GetOutPinRows(0) << "x" << c.GetOutPinCols(0);
+    ForEachType([&](auto tag) {
+        using T = MatrixTraits<typename decltype(tag)::Type>;
+        out << " | " << T::Name << " " << Elements(T::GetValue(c, 0));
+        if (auto* feedback = dynamic_cast<InitialValueKind*>(&c))
+            out << " initial " << Elements(T::GetInitial(*feedback));
+    });
+    if (auto* k = dynamic_cast<ConstantComp*>(&c)) out << " bits " << k->Bits << k->Signed;
+    if (auto* f = dynamic_cast<FIRComp*>(&c)) out << " bits " << f->Bits << f->Signed;
+    if (auto* f = dynamic_cast<IIRComp*>(&c)) out << " bits " << f->Bits << f->Signed;
+    return out.str();
+}
+
+// Every file of a folder by name.
+std::map<std::string, std::string> FilesIn(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files[entry.path().filename().string()] = TempDir::Read(entry.path().string());
+    return files;
+}
+
+// A constant, a FIR, an IIR and a feedback (X1 to X8), each entered once in real double and
+// once in complex long.
+struct Entered {
+    const char* type;
+    MatrixType entered;
+    int rows;
+    int cols;
+    std::vector<std::string> cells;
+};
+const std::vector<Entered> kEntered = {
+    {"Constant", MatrixType::RealDouble, 2, 3, {"2", "-1", "0.5", "4", "5.25", "6"}},
+    {"Constant", MatrixType::ComplexLong, 2, 2, {"1+i2", "-3-i4", "5+i0", "7-i1"}},
+    {"FIR", MatrixType::RealDouble, 3, 1, {"2", "-1", "0.5"}},
+    {"FIR", MatrixType::ComplexLong, 2, 1, {"3+i1", "-2-i2"}},
+    {"IIR", MatrixType::RealDouble, 3, 2, {"1", "0.5", "-0.25", "2", "3", "1.5"}},
+    {"IIR", MatrixType::ComplexLong, 2, 2, {"1+i0", "2-i1", "-1+i3", "4+i4"}},
+    {"Feedback", MatrixType::RealDouble, 1, 2, {"3", "4"}},
+    {"Feedback", MatrixType::ComplexLong, 1, 3, {"1+i1", "2+i2", "-3-i3"}},
+};
+
+class MatrixEditorCancelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Workspace ws;
+        SheetModel& sheet = *ws.NewSheet("design");
+        for (std::size_t i = 0; i < kEntered.size(); ++i) {
+            const Entered& e = kEntered[i];
+            Component* c = sheet.DropInstance(0, static_cast<int>(100 * i), e.type);
+            ASSERT_NE(c, nullptr) << e.type;
+            EnterInEditor(*c, e.entered, e.rows, e.cols, e.cells);
+        }
+        design = Save(sheet, "entered");
+        ASSERT_TRUE(rec.Errors().empty()) << rec.Errors().front();
+    }
+    // The sheet saved as design.tnw in a folder of its own.
+    std::string Save(SheetModel& sheet, const std::string& folder) {
+        std::filesystem::create_directories(dir.File(folder));
+        const std::string file = dir.File(folder + "/design.tnw");
+        EXPECT_TRUE(SaveDesign(sheet, file)) << folder;
+        return file;
+    }
+
+    RecordingReporter rec;
+    TempDir dir;
+    std::string design;
+};
+
+// Which of the entered instances an edit is tried on: those where it changes something.
+enum class TriedOn { Real, Complex, Both };
+
+struct EditCase {
+    const char* name;
+    TriedOn on;
+    // After OK the instance saves other side files.
+    bool changesFiles;
+    std::function<bool(MatrixEditorModel&, const TempDir&)> edit;
+};
+
+TEST_F(MatrixEditorCancelTest, CancelLeavesTheSavedDesignAsItWasAndOkHandsEachEditOver) {
+    using enum TriedOn;
+    const auto isReal = [](const MatrixEditorModel& m) { return m.IsRealDouble || m.IsRealLong; };
+    const std::vector<EditCase> cases = {
+        {"Format > Float", Complex, true,
+         [](MatrixEditorModel& m, const TempDir&) { return m.FloatItemClick(); }},
+        {"Format > Integer", Real, true,
+         [](MatrixEditorModel& m, const TempDir&) { return m.IntegerItemClick(); }},
+        {"Format > Real", Complex, true,
+         [](MatrixEditorModel& m, const TempDir&) { return m.RealItemClick(); }},
+        {"Format > Complex", Real, true,
+         [](MatrixEditorModel& m, const TempDir&) { return m.ComplexItemClick(); }},
+        {"a new size", Both, true,
+         [](MatrixEditorModel& m, const TempDir&) { return m.RowColumnEnter("4", "2"); }},
+        {"Incremental", Both, true,
+         [](MatrixEditorModel& m, const TempDir&) { return m.IncrementalItemClick("-5", "2"); }},
+        {"Identity", Both, true,
+         [](MatrixEditorModel& m, const TempDir&) { return m.IdentityItemClick(); }},
+        {"Zeros", Both, true,
+         [](MatrixEditorModel& m, const TempDir&) { return m.ZerosItemClick(); }},
+        {"Ones", Both, true,
+         [](MatrixEditorModel& m, const TempDir&) { return m.OnesItemClick(); }},
+        {"Diagonal", Both, true,
+         [](MatrixEditorModel& m, const TempDir&) { return m.DiagonalItemClick(); }},
+        {"Random", Both, true,
+         [](MatrixEditorModel& m, const TempDir&) { return m.RandomItemClick(); }},
+        {"Load", Both, true,
+         [&](MatrixEditorModel& m, const TempDir& d) {
+             return m.LoadFile(isReal(m) ? d.Put("real.dat", "7\t-8\t\r\n9\t10\t\r\n")
+                                         : d.Put("complex.dat", "7+i1\t-8-i2\t\r\n"));
+         }},
+        {"a cell typed and saved to a matrix file", Both, true,
+         [&](MatrixEditorModel& m, const TempDir& d) {
+             m.SetCell(0, 0, isReal(m) ? "42" : "42-i1");
+             const std::string file = d.File("saved.dat");
+             const bool saved = m.SaveFile(file);
+             // The editor's own Save writes the grid as before.
+             EXPECT_EQ(TempDir::Read(file).substr(0, 3), isReal(m) ? "42\t" : "42-");
+             return saved;
+         }},
+        {"Bits and Signed", Both, false,
+         [](MatrixEditorModel& m, const TempDir&) {
+             m.SignedCheckBoxClick(true);
+             return m.BitsEditExit("12");
+         }},
+    };
+    int n = 0;
+    for (const EditCase& c : cases) {
+        for (int number = 1; number <= static_cast<int>(kEntered.size()); ++number) {
+            const Entered& e = kEntered[number - 1];
+            if (c.on != Both && (c.on == Real) != (e.entered == MatrixType::RealDouble)) continue;
+            for (const bool ok : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + " on X" + std::to_string(number) + " (" +
+                             e.type + "), " + (ok ? "OK" : "Cancel"));
+                const std::string run = "run" + std::to_string(++n);
+                Workspace ws;
+                InstallControlFlow(ws);
+                const OpenedDesign opened = OpenDesign(ws, design);
+                ASSERT_TRUE(opened.Complete);
+                Save(*opened.Sheet, run + "/before");
+                Component* x = opened.Sheet->FindInstanceByNumber(number);
+                ASSERT_NE(x, nullptr);
+                const std::string state = State(*x);
+
+                MatrixEditorModel m;
+                m.SetComponent(x);
+                m.FormActivate();
+                ASSERT_TRUE(c.edit(m, dir));
+                if (!ok) {
+                    m.CancelBtnClick();
+                    EXPECT_EQ(State(*x), state);
+                    Save(*opened.Sheet, run + "/after");
+                    EXPECT_EQ(FilesIn(dir.File(run + "/after")),
+                              FilesIn(dir.File(run + "/before")));
+                    continue;
+                }
+                const std::string shown = Grid(m);
+                const MatrixType chosen = m.ChosenType();
+                ASSERT_TRUE(m.OKBtnClick(FormatLong(m.NumRows), FormatLong(m.NumCols)));
+                if (c.changesFiles) {
+                    EXPECT_NE(State(*x), state);
+                } else if (!x->IsFeedback) {
+                    EXPECT_NE(State(*x).find(" bits 121"), std::string::npos) << State(*x);
+                }
+                const std::string after = Save(*opened.Sheet, run + "/after");
+                // Only the instance's own side files change (and its pin size in the design
+                // file), and only as its editor showed.
+                std::map<std::string, std::string> was = FilesIn(dir.File(run + "/before"));
+                std::map<std::string, std::string> is = FilesIn(dir.File(run + "/after"));
+                const std::string own = "design.X" + std::to_string(number) + ".";
+                EXPECT_EQ(was.at(own + "sup") + was.at(own + "dat") !=
+                              is.at(own + "sup") + is.at(own + "dat"),
+                          c.changesFiles);
+                for (auto* files : {&was, &is})
+                    for (const std::string& name : {own + "sup", own + "dat", "design.tnw"s})
+                        files->erase(name);
+                EXPECT_EQ(is, was);
+                Workspace fresh;
+                InstallControlFlow(fresh);
+                const OpenedDesign reopened = OpenDesign(fresh, after);
+                ASSERT_TRUE(reopened.Complete);
+                MatrixEditorModel again;
+                again.SetComponent(reopened.Sheet->FindInstanceByNumber(number));
+                again.FormActivate();
+                EXPECT_EQ(again.ChosenType(), chosen);
+                EXPECT_EQ(Grid(again), shown);
+            }
+        }
+    }
+    EXPECT_TRUE(rec.Errors().empty()) << rec.Errors().front();
 }
 
 } // namespace

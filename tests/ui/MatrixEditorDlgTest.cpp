@@ -19,8 +19,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 using namespace tnw;
 using namespace tnw::test;
@@ -199,22 +204,83 @@ TEST_F(MatrixEditorDlgTest, CancelNeverWipesTheValueOfTheInstancesType) {
     EXPECT_EQ(k.Held<RealMatrix<double>>().At(1, 2), 6);
 }
 
-TEST_F(MatrixEditorDlgTest, TickingComplexChangesTheInstanceAtOnceAndCancelKeepsIt) {
+TEST_F(MatrixEditorDlgTest, TickingComplexShowsTheComplexValueAndCancelKeepsTheInstanceReal) {
     Open(k);
     dlg.ComplexRadio->click();
-    EXPECT_FALSE(k.IsReal);
     EXPECT_TRUE(dlg.ComplexItem->isChecked());
     EXPECT_FALSE(dlg.RealItem->isChecked());
     EXPECT_EQ(Grid(dlg), "1+i1, 1+i1, 1+i1; 1+i1, 1+i1, 1+i1");
     dlg.CancelBtn->click();
     EXPECT_FALSE(dlg.isVisible());
+    EXPECT_TRUE(k.IsReal);
+    // Opened again, the editor follows the instance.
+    Open(k);
+    EXPECT_TRUE(dlg.RealItem->isChecked());
+    EXPECT_EQ(Grid(dlg), "1, 2, 3; 4, 5, 6");
+    dlg.ComplexItem->trigger();
+    dlg.OKBtn->click();
     EXPECT_FALSE(k.IsReal);
+}
+
+// Cancel, Escape and the close box: whatever the editor did, the instance stays as it was.
+TEST_F(MatrixEditorDlgTest, EveryWayOfCancellingLeavesTheInstanceAsItWas) {
+    const std::vector<std::pair<const char*, std::function<void(TMatrixEditorDlg&)>>> ways = {
+        {"Cancel", [](TMatrixEditorDlg& d) { d.CancelBtn->click(); }},
+        {"Escape", [](TMatrixEditorDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"close box", [](TMatrixEditorDlg& d) { d.close(); }},
+    };
+    Wire w(2, 3, true, true, false);
+    k.SetOutWire(0, &w, 1);
+    k.SetOutWireCount(0, 1);
+    for (const auto& [way, cancel] : ways) {
+        SCOPED_TRACE(way);
+        const auto colour = w.GetColour();
+        Open(k);
+        dlg.IntegerRadio->click();
+        dlg.BitsEdit->setText("12");
+        Leave(dlg.BitsEdit);
+        dlg.SignedCheckBox->setChecked(false);
+        dlg.SignedCheckBox->click();
+        dlg.ComplexItem->trigger();
+        dlg.RowsEdit->setText("1");
+        Leave(dlg.RowsEdit);
+        dlg.IdentityItem->trigger();
+        EXPECT_EQ(Grid(dlg), "1+i0, 0+i0, 0+i0");
+        cancel(dlg);
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(dlg.result(), QDialog::Rejected);
+        EXPECT_TRUE(k.IsReal);
+        EXPECT_TRUE(k.IsDouble);
+        EXPECT_FALSE(k.IsLong);
+        EXPECT_EQ(k.GetBits(), 32);
+        EXPECT_FALSE(k.GetSigned());
+        EXPECT_EQ(k.GetOutPinRows(0), 2);
+        EXPECT_EQ(k.GetOutPinCols(0), 3);
+        EXPECT_EQ(k.Held<RealMatrix<double>>().At(1, 2), 6);
+        EXPECT_EQ(k.Held<ComplexMatrix<std::int32_t>>().GetRows(), 2u);
+        EXPECT_EQ(k.Held<ComplexMatrix<std::int32_t>>().Re(0, 0), 1);
+        EXPECT_EQ(w.Rows, 2);
+        EXPECT_EQ(w.GetColour(), colour);
+        // The edits are gone, not waiting: shown again and OK, the editor gives back what the
+        // instance holds.
+        dlg.show();
+        EXPECT_EQ(Grid(dlg), "1, 2, 3; 4, 5, 6");
+        dlg.OKBtn->click();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        EXPECT_TRUE(k.IsReal);
+        EXPECT_TRUE(k.IsDouble);
+        EXPECT_EQ(k.GetBits(), 32);
+        EXPECT_FALSE(k.GetSigned());
+        EXPECT_EQ(k.GetOutPinRows(0), 2);
+        EXPECT_EQ(k.Held<ComplexMatrix<std::int32_t>>().GetRows(), 2u);
+    }
+    EXPECT_TRUE(rec.messages.empty());
 }
 
 TEST_F(MatrixEditorDlgTest, IntegerEnablesBitsAndSignedAndFloatDisablesThem) {
     Open(k);
     dlg.IntegerRadio->click();
-    EXPECT_TRUE(k.IsLong);
+    EXPECT_TRUE(dlg.Model().IsRealLong);
     EXPECT_TRUE(dlg.IntegerItem->isChecked());
     EXPECT_TRUE(dlg.BitsEdit->isEnabled());
     EXPECT_TRUE(dlg.SignedCheckBox->isEnabled());
@@ -224,34 +290,39 @@ TEST_F(MatrixEditorDlgTest, IntegerEnablesBitsAndSignedAndFloatDisablesThem) {
     EXPECT_TRUE(dlg.IntegerItem->isChecked());
     EXPECT_TRUE(dlg.BitsEdit->isEnabled());
     dlg.FloatItem->trigger();
-    EXPECT_TRUE(k.IsDouble);
+    EXPECT_TRUE(dlg.Model().IsRealDouble);
     EXPECT_TRUE(dlg.DoubleRadio->isChecked());
     EXPECT_FALSE(dlg.BitsEdit->isEnabled());
     EXPECT_FALSE(dlg.BitsUpDown->isEnabled());
     dlg.hide();
 }
 
-TEST_F(MatrixEditorDlgTest, BitsAndSignedReachTheConstant) {
+TEST_F(MatrixEditorDlgTest, BitsAndSignedReachTheConstantAtOk) {
     Open(k);
     dlg.IntegerRadio->click();
     dlg.BitsEdit->setText("40");
     Leave(dlg.BitsEdit);
-    EXPECT_EQ(k.GetBits(), 40);
     // The arrows stay within 1 to 32.
     dlg.BitsUpButton->click();
     EXPECT_EQ(dlg.BitsEdit->text(), "32");
     dlg.BitsDownButton->click();
     EXPECT_EQ(dlg.BitsEdit->text(), "31");
-    EXPECT_EQ(k.GetBits(), 31);
     dlg.BitsEdit->setText("1");
     dlg.BitsDownButton->click();
     EXPECT_EQ(dlg.BitsEdit->text(), "1");
+    dlg.BitsEdit->setText("7");
+    Leave(dlg.BitsEdit);
     dlg.SignedCheckBox->setChecked(false);
     dlg.SignedCheckBox->click();
-    EXPECT_TRUE(k.GetSigned());
-    dlg.SignedCheckBox->click();
+    EXPECT_EQ(k.GetBits(), 32);
     EXPECT_FALSE(k.GetSigned());
-    dlg.hide();
+    dlg.OKBtn->click();
+    EXPECT_EQ(k.GetBits(), 7);
+    EXPECT_TRUE(k.GetSigned());
+    Open(k);
+    dlg.SignedCheckBox->click();
+    dlg.OKBtn->click();
+    EXPECT_FALSE(k.GetSigned());
 }
 
 TEST_F(MatrixEditorDlgTest, LeavingTheSizeEditsResizesKeepingTheOverlap) {
@@ -261,9 +332,7 @@ TEST_F(MatrixEditorDlgTest, LeavingTheSizeEditsResizesKeepingTheOverlap) {
     dlg.ColumnsEdit->setText("2");
     Leave(dlg.ColumnsEdit);
     EXPECT_EQ(Grid(dlg), "9, 2; 4, 5; 0, 0");
-    EXPECT_EQ(k.GetOutPinRows(0), 3);
-    EXPECT_EQ(k.Held<RealMatrix<double>>().At(1, 1), 5);
-    EXPECT_EQ(k.Held<RealMatrix<double>>().At(0, 0), 1);
+    EXPECT_EQ(k.GetOutPinRows(0), 2);
 
     dlg.RowsEdit->setText("0");
     Leave(dlg.RowsEdit);
@@ -274,7 +343,10 @@ TEST_F(MatrixEditorDlgTest, LeavingTheSizeEditsResizesKeepingTheOverlap) {
 
     dlg.OKBtn->click();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(k.GetOutPinRows(0), 3);
     EXPECT_EQ(k.Held<RealMatrix<double>>().At(0, 0), 9);
+    EXPECT_EQ(k.Held<RealMatrix<double>>().At(1, 1), 5);
+    EXPECT_EQ(k.Held<RealMatrix<double>>().At(2, 1), 0);
 }
 
 TEST_F(MatrixEditorDlgTest, ACellThatDoesNotConvertKeepsTheDialogOpen) {
@@ -308,7 +380,7 @@ TEST_F(MatrixEditorDlgTest, GeneratorsFromTheMenu) {
     EXPECT_EQ(Grid(dlg), "1, 3, 5; 2, 4, 6");
     dlg.IdentityItem->trigger();
     EXPECT_EQ(Grid(dlg), "1, 0, 0; 0, 1, 0");
-    EXPECT_EQ(k.Held<RealMatrix<double>>().At(1, 1), 1);
+    EXPECT_EQ(k.Held<RealMatrix<double>>().At(1, 1), 5);
     dlg.OnesItem->trigger();
     EXPECT_EQ(Grid(dlg), "1, 1, 1; 1, 1, 1");
     dlg.ComplexItem->trigger();
@@ -317,6 +389,9 @@ TEST_F(MatrixEditorDlgTest, GeneratorsFromTheMenu) {
     dlg.OKBtn->click();
     EXPECT_EQ(k.Held<ComplexMatrix<double>>().Re(1, 2), 0);
     EXPECT_EQ(k.Held<ComplexMatrix<double>>().Im(1, 2), 0);
+    // The real value is the last one generated in that type.
+    EXPECT_EQ(k.Held<RealMatrix<double>>().At(1, 1), 1);
+    EXPECT_EQ(k.Held<RealMatrix<double>>().At(1, 2), 1);
     EXPECT_TRUE(rec.messages.empty());
 }
 
@@ -326,8 +401,8 @@ TEST_F(MatrixEditorDlgTest, IncrementalOnOneByOneKeepsTheStartTextAsTyped) {
     dlg.StartValueEdit->setText("7.50");
     dlg.IncrementalItem->trigger();
     EXPECT_EQ(Grid(dlg), "7.50");
+    dlg.OKBtn->click();
     EXPECT_EQ(one.Held<RealMatrix<double>>().At(0, 0), 7.5);
-    dlg.hide();
 }
 
 TEST_F(MatrixEditorDlgTest, DiagonalSquaresTheMatrixAndShowsTheColumns) {
@@ -337,8 +412,10 @@ TEST_F(MatrixEditorDlgTest, DiagonalSquaresTheMatrixAndShowsTheColumns) {
     dlg.DiagonalItem->trigger();
     EXPECT_EQ(dlg.ColumnsEdit->text(), "3");
     EXPECT_EQ(Grid(dlg), "4, 0, 0; 0, 5, 0; 0, 0, 6");
+    EXPECT_EQ(column.GetOutPinCols(0), 1);
+    dlg.OKBtn->click();
     EXPECT_EQ(column.GetOutPinCols(0), 3);
-    dlg.hide();
+    EXPECT_EQ(column.Held<RealMatrix<double>>().At(2, 2), 6);
 }
 
 TEST_F(MatrixEditorDlgTest, RandomWritesWholeNumbers) {
@@ -347,6 +424,7 @@ TEST_F(MatrixEditorDlgTest, RandomWritesWholeNumbers) {
     pair.IsLong = true;
     Open(pair);
     dlg.RandomItem->trigger();
+    dlg.OKBtn->click();
     for (int c = 0; c < 2; ++c) {
         bool ok = false;
         const int v = dlg.DataGrid->item(0, c)->text().toInt(&ok);
@@ -355,10 +433,9 @@ TEST_F(MatrixEditorDlgTest, RandomWritesWholeNumbers) {
         EXPECT_LE(v, 32767);
         EXPECT_EQ(pair.Held<RealMatrix<std::int32_t>>().At(0, c), v);
     }
-    dlg.hide();
 }
 
-TEST_F(MatrixEditorDlgTest, SaveWritesTheGridAndGivesItToTheInstance) {
+TEST_F(MatrixEditorDlgTest, SaveWritesTheGridWhichTheInstanceGetsAtOk) {
     const std::string file = dir.File("saved.dat");
     Open(k);
     Type(dlg, 0, 1, "-4");
@@ -367,8 +444,9 @@ TEST_F(MatrixEditorDlgTest, SaveWritesTheGridAndGivesItToTheInstance) {
     dlg.FileSaveSpeedButton->click();
     EXPECT_EQ(runner.shown.at(0).objectName, "SaveDialog");
     EXPECT_EQ(TempDir::Read(file), "1\t2\t3\t\r\n-4\t5\t6\t\r\n");
+    EXPECT_EQ(k.Held<RealMatrix<double>>().At(1, 0), 4);
+    dlg.OKBtn->click();
     EXPECT_EQ(k.Held<RealMatrix<double>>().At(1, 0), -4);
-    dlg.hide();
 }
 
 TEST_F(MatrixEditorDlgTest, LoadShowsTheFileWithoutChangingTheInstance) {

@@ -161,12 +161,12 @@ TEST(FeedbackComp, TheMatrixEditorEditsItsInitialValueAndLeavesItsOwn) {
     m.SetComponent(&f);
     m.FormActivate();
     ASSERT_TRUE(m.RowColumnEnter("1", "3"));
-    // Every type's initial value takes the new size at once.
-    EXPECT_EQ(Text(f.GetInitialRealDouble()), "[3 4 0]");
-    EXPECT_EQ(Text(f.GetInitialComplexLong()), "[1+1i 1+1i 0+0i]");
     m.SetCell(2, 0, "5");
+    EXPECT_EQ(Text(f.GetInitialRealDouble()), "[3 4]");
     ASSERT_TRUE(m.OKBtnClick("1", "3"));
+    // Every type's initial value takes the new size.
     EXPECT_EQ(Text(f.GetInitialRealDouble()), "[3 4 5]");
+    EXPECT_EQ(Text(f.GetInitialComplexLong()), "[1+1i 1+1i 0+0i]");
     EXPECT_EQ(OutSize(f), "1x3");
     // The instance holds copies: what the editor goes on to type does not reach it.
     m.SetCell(0, 0, "9");

@@ -280,7 +280,7 @@ TYPED_TEST(FilterFiles, MissingDataFileChangesNothing) {
 }
 
 // The editor opens at the coefficient size, resizes all four types (new elements zero) and
-// gives the grid's matrix at OK; the next evaluation filters with it.
+// gives them with the grid's matrix at OK; the next evaluation filters with it.
 TYPED_TEST(FilterFiles, TheMatrixEditorEditsTheCoefficients) {
     MatrixEditorModel editor;
     editor.SetComponent(&this->kind);
@@ -289,26 +289,29 @@ TYPED_TEST(FilterFiles, TheMatrixEditorEditsTheCoefficients) {
     EXPECT_EQ(editor.NumCols, 2);
     EXPECT_EQ(editor.Cell(1, 1), "1");
     ASSERT_TRUE(editor.RowColumnEnter("3", "2"));
-    EXPECT_EQ(Text(this->kind.template Held<ComplexDouble>()), "[1+1i 1+1i; 1+1i 1+1i; 0+0i 0+0i]");
     for (int r = 0; r < 3; ++r) {
         editor.SetCell(0, r, std::to_string(r + 1));
         editor.SetCell(1, r, "1");
     }
+    ASSERT_TRUE(editor.BitsEditExit("12"));
+    editor.SignedCheckBoxClick(true);
+    EXPECT_EQ(this->kind.GetValueRows(), 2);
     ASSERT_TRUE(editor.OKBtnClick("3", "2"));
     EXPECT_EQ(this->kind.GetValueRows(), 3);
     EXPECT_EQ(Text(this->kind.template Held<RealDouble>()), "[1 1; 2 1; 3 1]");
-    ASSERT_TRUE(editor.BitsEditExit("12"));
+    EXPECT_EQ(Text(this->kind.template Held<ComplexDouble>()), "[1+1i 1+1i; 1+1i 1+1i; 0+0i 0+0i]");
     EXPECT_EQ(this->kind.Bits, 12);
-    editor.SignedCheckBoxClick(true);
     EXPECT_EQ(this->kind.Signed, 1);
     WireSet wires;
     const RealDouble out =
         Solve<RealDouble>(this->kind, {wires.Add(Mat<RealDouble>(3, 1, {1, 0, 0}))});
     // FIR: the impulse response; IIR: the same over a denominator sum of 1.
     EXPECT_EQ(Text(out), "[1; 2; 3]");
-    // The type choice reaches the instance at once, and is the type the coefficients are
+    // The type choice reaches the instance at OK, and is the type the coefficients are
     // entered in.
     EXPECT_TRUE(editor.ComplexItemClick());
+    EXPECT_TRUE(this->kind.IsReal);
+    ASSERT_TRUE(editor.OKBtnClick("3", "2"));
     EXPECT_FALSE(this->kind.IsReal);
     EXPECT_EQ(this->kind.EnteredType(), FlagsOf<ComplexDouble>());
     EXPECT_TRUE(this->rec.messages.empty());
