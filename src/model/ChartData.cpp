@@ -2,16 +2,15 @@
 
 #include "core/NumberText.h"
 #include "core/Report.h"
+#include "model/FileSteps.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <new>
 #include <string_view>
-#include <system_error>
 
 namespace tnw {
 
@@ -184,10 +183,17 @@ bool ChartData::SetChartType(int type) {
 }
 
 bool ChartData::Save(const std::string& fileName) const {
-    const std::string scratch = fileName + ".part";
+    FileSteps& steps = CurrentFileSteps();
+    // A short name of its own, whatever the length of the file's.
+    const std::string scratch = steps.MakeUniqueBeside(fileName);
+    if (scratch.empty()) {
+        ReportError("Cannot write chart file " + fileName);
+        return false;
+    }
     {
         std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
         if (!out) {
+            steps.Remove(scratch);
             ReportError("Cannot write chart file " + fileName);
             return false;
         }
@@ -214,16 +220,13 @@ bool ChartData::Save(const std::string& fileName) const {
         flush();
         out.close();
         if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(scratch, ignored);
+            steps.Remove(scratch);
             ReportError("Cannot write chart file " + fileName);
             return false;
         }
     }
-    std::error_code ec;
-    std::filesystem::rename(scratch, fileName, ec);
-    if (ec) {
-        std::filesystem::remove(scratch, ec);
+    if (!steps.Rename(scratch, fileName)) {
+        steps.Remove(scratch);
         ReportError("Cannot write chart file " + fileName);
         return false;
     }

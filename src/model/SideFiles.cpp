@@ -1,6 +1,7 @@
 #include "model/SideFiles.h"
 
 #include "core/Report.h"
+#include "model/FileSteps.h"
 
 #include <filesystem>
 #include <locale>
@@ -74,7 +75,13 @@ namespace {
 thread_local const std::string* t_owner = nullptr;
 thread_local SideFileStaging* t_staging = nullptr;
 
-const char* const kScratchSuffix = ".part";
+// A message about a staged file: the file as its writer named it, and its instance.
+std::string StagedMessage(const std::string& text, const std::string& file,
+                          const std::string& owner) {
+    std::string message = text + ": " + file;
+    if (!owner.empty()) message += " (" + owner + ")";
+    return message;
+}
 
 } // namespace
 
@@ -101,30 +108,79 @@ SideFileStaging::~SideFileStaging() {
     Discard();
 }
 
-void SideFileStaging::Discard() {
-    std::error_code ignored;
+std::string SideFileStaging::ScratchFor(const std::string& file, const std::string& named) {
     for (const Staged& f : m_files)
-        std::filesystem::remove(f.Scratch, ignored);
+        if (f.File == file) return f.Scratch;
+    std::string scratch = CurrentFileSteps().MakeUniqueBeside(file);
+    if (!scratch.empty()) {
+        Staged staged;
+        staged.File = file;
+        staged.Named = named;
+        staged.Owner = t_owner ? *t_owner : std::string();
+        staged.Scratch = scratch;
+        m_files.push_back(std::move(staged));
+    }
+    return scratch;
+}
+
+void SideFileStaging::Discard() {
+    for (const Staged& f : m_files)
+        if (!f.Scratch.empty()) CurrentFileSteps().Remove(f.Scratch);
     m_files.clear();
 }
 
-bool SideFileStaging::Commit() {
+bool SideFileStaging::PutInPlace(Staged& f) {
     namespace fs = std::filesystem;
-    for (std::size_t i = 0; i < m_files.size(); ++i) {
-        const Staged& f = m_files[i];
-        std::error_code ec;
+    FileSteps& steps = CurrentFileSteps();
+    std::error_code ec;
+    const fs::file_status old = fs::symlink_status(f.File, ec);
+    if (fs::exists(old)) {
         // The file keeps the permissions it had.
-        const fs::file_status old = fs::symlink_status(f.File, ec);
-        if (!ec && fs::is_regular_file(old)) fs::permissions(f.Scratch, old.permissions(), ec);
-        fs::rename(f.Scratch, f.File, ec);
-        if (ec) {
-            SideFileCheck::NoteFailure();
-            ReportError(SideFileMessage("Cannot write file", f.File));
-            m_files.erase(m_files.begin(), m_files.begin() + static_cast<std::ptrdiff_t>(i));
-            Discard();
+        if (fs::is_regular_file(old)) fs::permissions(f.Scratch, old.permissions(), ec);
+        // Taken over by the old file, so that no other file's name is ever taken.
+        const std::string aside = steps.MakeUniqueBeside(f.File);
+        if (aside.empty()) return false;
+        if (!steps.Rename(f.File, aside)) {
+            steps.Remove(aside);
             return false;
         }
+        f.Aside = aside;
     }
+    if (!steps.Rename(f.Scratch, f.File)) return false;
+    f.Scratch.clear();
+    f.Placed = true;
+    return true;
+}
+
+void SideFileStaging::PutBack(std::size_t count) {
+    FileSteps& steps = CurrentFileSteps();
+    for (std::size_t i = count; i-- > 0;) {
+        Staged& f = m_files[i];
+        bool back = true;
+        if (!f.Aside.empty())
+            back = steps.Rename(f.Aside, f.File); // over the new file, or into its empty place
+        else if (f.Placed)
+            back = steps.Remove(f.File);
+        if (back) continue;
+        // The old bytes stay where the user can find them.
+        std::string message = StagedMessage("Cannot restore file", f.Named, f.Owner);
+        if (!f.Aside.empty()) message += "; its old content is in " + f.Aside;
+        ReportError(message);
+    }
+}
+
+bool SideFileStaging::Commit() {
+    for (std::size_t i = 0; i < m_files.size(); ++i) {
+        if (PutInPlace(m_files[i])) continue;
+        SideFileCheck::NoteFailure();
+        ReportError(StagedMessage("Cannot write file", m_files[i].Named, m_files[i].Owner));
+        PutBack(i + 1);
+        Discard();
+        return false;
+    }
+    // Every file is in place: the save is done, whether or not an old file can be removed.
+    for (const Staged& f : m_files)
+        if (!f.Aside.empty()) CurrentFileSteps().Remove(f.Aside);
     m_files.clear();
     return true;
 }
@@ -136,24 +192,28 @@ SideFileWriter::SideFileWriter(const std::string& fileName) : m_name(fileName) {
     bool refused = false;
     if (t_staging) {
         std::error_code ec;
-        const fs::file_type type = fs::symlink_status(fileName, ec).type();
-        if (type == fs::file_type::not_found) {
-            target = fileName + kScratchSuffix;
-        } else if (type == fs::file_type::regular) {
+        std::string file = fileName;
+        fs::file_type type = fs::symlink_status(file, ec).type();
+        if (type == fs::file_type::symlink) {
+            // The link stays; the file it names is replaced.
+            const fs::path named = fs::weakly_canonical(fileName, ec);
+            if (!ec) {
+                file = named.string();
+                type = fs::symlink_status(file, ec).type();
+            }
+        }
+        if (type == fs::file_type::not_found || type == fs::file_type::regular) {
             // Only a file that could be written in place is replaced.
-            refused = !std::fstream(fileName, std::ios::in | std::ios::out | std::ios::binary);
-            target = fileName + kScratchSuffix;
+            if (type == fs::file_type::regular)
+                refused = !std::fstream(file, std::ios::in | std::ios::out | std::ios::binary);
+            if (!refused) {
+                target = t_staging->ScratchFor(file, fileName);
+                refused = target.empty();
+            }
         }
     }
     if (!refused) m_out.open(target, std::ios::binary | std::ios::trunc);
     m_open = m_out.is_open();
-    if (m_open && target != fileName) {
-        std::vector<SideFileStaging::Staged>& files = t_staging->m_files;
-        bool listed = false;
-        for (const SideFileStaging::Staged& f : files)
-            listed = listed || f.File == fileName;
-        if (!listed) files.push_back({target, fileName});
-    }
     if (!m_open) {
         m_closed = true;
         m_written = false;

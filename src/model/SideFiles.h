@@ -46,7 +46,7 @@ std::string SideFileMessage(const std::string& text, const std::string& fileName
 // Writes one side file (or design file): created or truncated, binary, C locale. A failed open
 // is noted silently (the caller shows its own message); a failed write is noted and reported
 // when the file is closed. While a SideFileStaging lives, a plain file, or one not there yet,
-// is written to a scratch file beside it instead.
+// is written to a scratch file beside it instead (for a link, beside the file it names).
 class SideFileWriter {
 public:
     explicit SideFileWriter(const std::string& fileName);
@@ -89,10 +89,10 @@ private:
 };
 
 // The files of one save, put in place together: while it lives, the writers write scratch
-// files, which Commit renames over the files they stand for. Not committed, the scratch files
-// go, so a save that fails leaves the files it had as they were. A file that could not be
-// written in place (read-only) is refused as it would be without staging; anything but a plain
-// file (a link, a device) is written in place.
+// files of short unique names beside the files they stand for (see FileSteps), and Commit puts
+// them in place. A file that could not be written in place (read-only) is refused as it would
+// be without staging; a link is followed, and the file it names replaced; anything else but a
+// plain file (a device) is written in place.
 class SideFileStaging {
 public:
     SideFileStaging();
@@ -100,16 +100,27 @@ public:
     SideFileStaging(const SideFileStaging&) = delete;
     SideFileStaging& operator=(const SideFileStaging&) = delete;
 
-    // False, reported with "Cannot write file", at the first file that cannot be put in place;
-    // the scratch files not yet renamed then go.
+    // Puts every file in place, or none: each old file is moved aside before its new one takes
+    // its name, and at the first step refused every file goes back as it was, with one message
+    // ("Cannot write file", naming the file and its instance), and false. The old files moved
+    // aside go once every file is in place; the scratch files go either way.
     bool Commit();
 
 private:
     friend class SideFileWriter;
     struct Staged {
-        std::string Scratch;
-        std::string File;
+        std::string File;    // the file replaced (for a link, the file it names)
+        std::string Named;   // the file as the writer was given it, for messages
+        std::string Owner;   // the instance whose file it is; empty for none
+        std::string Scratch; // the new bytes, until they are in place
+        std::string Aside;   // the old file while it is kept
+        bool Placed = false;
     };
+    // The scratch file that stands for file (made at its first writer); empty when none could
+    // be made.
+    std::string ScratchFor(const std::string& file, const std::string& named);
+    bool PutInPlace(Staged& f);
+    void PutBack(std::size_t count);
     void Discard();
     std::vector<Staged> m_files;
     SideFileStaging* m_previous;

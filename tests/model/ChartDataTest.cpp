@@ -1,13 +1,17 @@
 #include "model/ChartData.h"
 #include "support/RecordingReporter.h"
+#include "support/RefusingFileSteps.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <string>
+#include <vector>
 
 using namespace tnw;
 using namespace tnw::test;
@@ -165,6 +169,15 @@ TEST_F(ChartDataTest, ChartTypes) {
 
 // ---- Chart files
 
+// The names of the files in a folder, in order.
+std::vector<std::string> FilesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 class ChartFileTest : public ChartDataTest {
 protected:
     TempDir dir;
@@ -192,7 +205,7 @@ TEST_F(ChartFileTest, RoundTripKeepsEveryNumberExactly) {
     chart.EndEntry(ChartEntry::XValues);
     chart.SetChartType(ChartData::kXYChart);
     ASSERT_TRUE(chart.Save(file));
-    EXPECT_FALSE(std::filesystem::exists(file + ".part"));
+    EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"plot.chf"});
 
     ChartData back;
     ASSERT_TRUE(back.Load(file));
@@ -289,16 +302,44 @@ TEST_F(ChartFileTest, FilesThatCannotBeOpenedOrWritten) {
                                             dir.File("no/such/folder/plot.chf")}));
 }
 
+// Refused at any of its file-system steps, a save leaves the old file as it was and nothing
+// beside it.
 TEST_F(ChartFileTest, FailedSaveLeavesTheOldFile) {
     AddSeries(chart, 0, {1});
     ASSERT_TRUE(chart.Save(file));
     const std::string before = TempDir::Read(file);
-    // The scratch file's place is taken by a folder, so the new text cannot be written.
-    std::filesystem::create_directory(file + ".part");
     AddSeries(chart, 0, {2});
-    EXPECT_FALSE(chart.Save(file));
-    EXPECT_EQ(TempDir::Read(file), before);
-    EXPECT_EQ(rec.messages, std::vector<std::string>{"error: Cannot write chart file " + file});
+    std::size_t count = 0;
+    {
+        RefusingFileSteps counted;
+        ASSERT_TRUE(chart.Save(file));
+        count = counted.steps.size();
+    }
+    ASSERT_GT(count, 0u);
+    for (std::size_t k = 1; k <= count; ++k) {
+        SCOPED_TRACE(k);
+        TempDir::Write(file, before);
+        rec.Clear();
+        RefusingFileSteps refusing({static_cast<int>(k)});
+        EXPECT_FALSE(chart.Save(file));
+        EXPECT_EQ(TempDir::Read(file), before);
+        EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"plot.chf"});
+        EXPECT_EQ(rec.messages, std::vector<std::string>{"error: Cannot write chart file " + file});
+    }
+}
+
+// The scratch file has a short name of its own, whatever the length of the file's.
+TEST_F(ChartFileTest, NamesAsLongAsTheFileSystemAllows) {
+    const std::string longest(255, 'c');
+    AddSeries(chart, 0, {1});
+    ASSERT_TRUE(chart.Save(dir.File(longest)));
+    AddSeries(chart, 0, {2});
+    ASSERT_TRUE(chart.Save(dir.File(longest)));
+    EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{longest});
+    ChartData back;
+    ASSERT_TRUE(back.Load(dir.File(longest)));
+    EXPECT_EQ(back.SeriesCount(), 1);
+    EXPECT_TRUE(rec.messages.empty());
 }
 
 // ---- Points for drawing

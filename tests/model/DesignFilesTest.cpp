@@ -10,14 +10,19 @@
 #include "model/Workspace.h"
 #include "support/DesignText.h"
 #include "support/RecordingReporter.h"
+#include "support/RefusingFileSteps.h"
+#include "support/RunAsSaved.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace tnw;
@@ -298,6 +303,249 @@ TEST_F(SideFileLoops, AFailedSaveLeavesTheFilesItHad) {
     EXPECT_EQ(TempDir::Read(dir.File("d.tnw.txt")), "after\r\n");
     EXPECT_EQ(Contents(dir.Path()).size(), 9u);
     EXPECT_EQ(std::filesystem::status(design).permissions(), std::filesystem::perms(0640));
+}
+
+// Every file under a folder by its path from there: a file's bytes, "<folder>", or "-> " and
+// a link's target.
+std::map<std::string, std::string> Tree(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().lexically_relative(folder).string();
+        if (entry.is_symlink())
+            files[name] = "-> " + fs::read_symlink(entry.path()).string();
+        else if (entry.is_directory())
+            files[name] = "<folder>";
+        else
+            files[name] = TempDir::Read(entry.path().string());
+    }
+    return files;
+}
+
+// Empties a folder and fills it with the files of tree, as Tree gives them.
+void Plant(const std::string& folder, const std::map<std::string, std::string>& tree) {
+    namespace fs = std::filesystem;
+    for (const auto& entry : fs::directory_iterator(folder))
+        fs::remove_all(entry.path());
+    for (const auto& [name, bytes] : tree) { // a folder sorts before what it holds
+        const std::string path = folder + "/" + name;
+        if (bytes == "<folder>")
+            fs::create_directory(path);
+        else if (bytes.rfind("-> ", 0) == 0)
+            fs::create_symlink(bytes.substr(3), path);
+        else
+            TempDir::Write(path, bytes);
+    }
+}
+
+// True when message names file: it ends with it, or with it and an instance.
+bool Names(const std::string& message, const std::string& file) {
+    const std::string end = ": " + file;
+    return (message.size() >= end.size() &&
+            message.compare(message.size() - end.size(), end.size(), end) == 0) ||
+           message.find(end + " (") != std::string::npos;
+}
+
+// A save puts every file in place or none: refused at any one of its file-system steps, it
+// leaves every file with its bytes and nothing beside them, with one message naming the file.
+struct SaveSteps : SideFileLoops {
+    std::string notes = "before";
+    std::map<std::string, std::string> before, after;
+    std::vector<RefusingFileSteps::Step> all; // the steps of a save that goes through
+
+    SaveSteps() {
+        ConstantComp* x1 = AddConstant(1);
+        ConstantComp* x2 = AddConstant(2);
+        EXPECT_TRUE(SaveDesign(sheet, design, &notes));
+        // X2's data file is a link into a folder of its own: the file it names is replaced.
+        std::filesystem::create_directory(dir.File("kept"));
+        std::filesystem::rename(dir.File("d.X2.dat"), dir.File("kept/X2.dat"));
+        std::filesystem::create_symlink("kept/X2.dat", dir.File("d.X2.dat"));
+        before = Tree(dir.Path());
+        // Every file changes, and X3 brings two new ones.
+        for (ConstantComp* c : {x1, x2}) {
+            c->ValueRows = 5;
+            c->FillOnes();
+        }
+        AddConstant(3);
+        notes = "after";
+        RefusingFileSteps counted;
+        EXPECT_TRUE(SaveDesign(sheet, design, &notes));
+        all = counted.steps;
+        after = Tree(dir.Path());
+    }
+
+    // The file a step was about, as messages name it.
+    std::string FileOf(const RefusingFileSteps::Step& step) const {
+        const std::string linked = std::filesystem::canonical(dir.File("kept/X2.dat")).string();
+        for (const std::string& f : step.files) {
+            if (f == linked) return dir.File("d.X2.dat");
+            if (before.count(FileNamePart(f)) || after.count(FileNamePart(f))) return f;
+        }
+        return {};
+    }
+};
+
+TEST_F(SaveSteps, ASaveRefusedAtAnyStepLeavesEveryFileAsItWas) {
+    ASSERT_EQ(after.size(), before.size() + 2);
+    for (const auto& [name, bytes] : before) {
+        ASSERT_TRUE(after.count(name)) << name;
+        if (name != "kept" && name != "d.X2.dat") {
+            EXPECT_NE(after.at(name), bytes) << name;
+        }
+    }
+    EXPECT_EQ(after.at("d.X2.dat"), "-> kept/X2.dat");
+    EXPECT_TRUE(after.count("d.X3.sup") && after.count("d.X3.dat"));
+
+    // The last steps remove the old files once every new one is in place: the save is done
+    // whether or not they can be removed.
+    std::size_t cleanup = 0;
+    while (cleanup < all.size() && all[all.size() - 1 - cleanup].what == "remove")
+        ++cleanup;
+    EXPECT_EQ(cleanup, 6u) << "one for each file the save replaced";
+    for (std::size_t k = 1; k <= all.size(); ++k) {
+        const RefusingFileSteps::Step& step = all[k - 1];
+        SCOPED_TRACE("step " + std::to_string(k) + ": " + step.what + " " + step.files[0]);
+        Plant(dir.Path(), before);
+        rec.Clear();
+        sheet.Modified = true;
+        RefusingFileSteps refusing({static_cast<int>(k)});
+        const bool saved = SaveDesign(sheet, design, &notes);
+        if (k <= all.size() - cleanup) {
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(Tree(dir.Path()), before);
+            ASSERT_EQ(rec.Errors().size(), 1u);
+            EXPECT_TRUE(Names(rec.Errors()[0], FileOf(step))) << rec.Errors()[0];
+            EXPECT_TRUE(sheet.Modified);
+        } else {
+            EXPECT_TRUE(saved);
+            EXPECT_TRUE(rec.Errors().empty());
+            auto left = Tree(dir.Path());
+            // The one old file that could not be removed stays.
+            EXPECT_EQ(std::erase_if(left,
+                                    [](const auto& e) {
+                                        return FileNamePart(e.first).rfind(".tnw-", 0) == 0;
+                                    }),
+                      1u);
+            EXPECT_EQ(left, after);
+        }
+    }
+}
+
+// An old file that cannot be put back stays where the message says.
+TEST_F(SaveSteps, AnOldFileThatCannotBePutBackIsKeptAndNamed) {
+    // The notes file is the last to go in place; refused there, every file goes back, the
+    // design file last.
+    std::size_t notesIn = 0;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].what == "rename" && all[i].files[1] == design + ".txt") notesIn = i + 1;
+    ASSERT_GT(notesIn, 0u);
+    Plant(dir.Path(), before);
+    std::size_t designBack = 0;
+    {
+        RefusingFileSteps refusing({static_cast<int>(notesIn)});
+        ASSERT_FALSE(SaveDesign(sheet, design, &notes));
+        for (std::size_t i = notesIn; i < refusing.steps.size(); ++i)
+            if (refusing.steps[i].what == "rename" && refusing.steps[i].files[1] == design)
+                designBack = i + 1;
+    }
+    ASSERT_GT(designBack, notesIn);
+    EXPECT_EQ(Tree(dir.Path()), before);
+
+    rec.Clear();
+    RefusingFileSteps refusing({static_cast<int>(notesIn), static_cast<int>(designBack)});
+    EXPECT_FALSE(SaveDesign(sheet, design, &notes));
+    const std::string kept = refusing.steps[designBack - 1].files[0];
+    EXPECT_EQ(rec.Errors(),
+              (std::vector<std::string>{
+                  FileError("Cannot write file", dir.File("d.tnw.txt")),
+                  FileError("Cannot restore file", design) + "; its old content is in " + kept}));
+    auto left = Tree(dir.Path());
+    EXPECT_EQ(left.at(FileNamePart(kept)), before.at("d.tnw"));
+    EXPECT_EQ(left.at("d.tnw"), after.at("d.tnw"));
+    left.erase(FileNamePart(kept));
+    left["d.tnw"] = before.at("d.tnw");
+    EXPECT_EQ(left, before);
+}
+
+// The case as a user meets it, the kernel refusing: in a folder with the sticky bit, another
+// user's file that anyone may write cannot be renamed; the save puts nothing in place. Only
+// root can hand files to other users and become one.
+TEST_F(SideFileLoops, AnotherUsersFileInAStickyFolderLeavesEveryFileAsItWas) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to set the files up";
+    }
+    const uid_t user = 65534;
+    ConstantComp* c = AddConstant(1);
+    const std::string notes = "notes";
+    ASSERT_TRUE(SaveDesign(sheet, design, &notes));
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 01777), 0);
+    for (const char* name : {"d.tnw", "d.X1.sup", "d.tnw.txt"})
+        ASSERT_EQ(::chown(dir.File(name).c_str(), user, user), 0);
+    ASSERT_EQ(::chown(dir.File("d.X1.dat").c_str(), 4242, 4242), 0);
+    ASSERT_EQ(::chmod(dir.File("d.X1.dat").c_str(), 0666), 0);
+    const auto before = Tree(dir.Path());
+    c->ValueRows = 5;
+    c->ValueCols = 1;
+    c->FillOnes();
+    rec.Clear();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const bool dropped = ::setgid(user) == 0 && ::setuid(user) == 0;
+        const bool saved = dropped && SaveDesign(sheet, design, &notes);
+        const bool told = rec.Errors() == std::vector<std::string>{FileError(
+                                               "Cannot write file", dir.File("d.X1.dat"), "X1")};
+        ::_exit(!dropped ? 3 : saved ? 2 : told ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: another message, 2: saved, 3: no other user";
+    EXPECT_EQ(Tree(dir.Path()), before);
+}
+
+// Names up to the longest the file system allows are saved, opened and run alike: the scratch
+// and kept names are short whatever the file's. A notes file name too long for it refuses the
+// save as a whole.
+TEST(LongFileNames, AreSavedOpenedAndRunAlike) {
+    RecordingReporter rec;
+    TempDir dir;
+    for (const char* name : {"add_real.tnw", "add_real.X1.sup", "add_real.X1.dat",
+                             "add_real.X2.sup", "add_real.X2.dat"})
+        std::filesystem::copy_file(std::string(TNW_TEST_DATA) + "/" + name, dir.File(name));
+    Workspace ws;
+    InstallControlFlow(ws);
+    const OpenedDesign opened = OpenDesign(ws, dir.File("add_real.tnw"));
+    ASSERT_TRUE(opened.Complete);
+    SheetModel& sheet = *opened.Sheet;
+
+    // 252 bytes: side files of 255.
+    const std::string longest = dir.File(std::string(248, 'd') + ".tnw");
+    ExpectRunsAsSaved(ws, sheet, longest, "252 bytes");
+    std::vector<std::size_t> lengths;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        if (entry.path().filename().string().rfind("add_real", 0) != 0)
+            lengths.push_back(entry.path().filename().string().size());
+    std::sort(lengths.begin(), lengths.end());
+    EXPECT_EQ(lengths, (std::vector<std::size_t>{252, 255, 255, 255, 255}));
+
+    const auto files = Tree(dir.Path());
+    const std::string notes = "notes";
+    EXPECT_FALSE(SaveDesign(sheet, longest, &notes));
+    EXPECT_EQ(rec.Errors(), std::vector<std::string>{FileError("Cannot open notes file for write",
+                                                               longest + ".txt")});
+    EXPECT_EQ(Tree(dir.Path()), files);
+
+    // 251 bytes: a notes file of 255.
+    rec.Clear();
+    const std::string withNotes = dir.File(std::string(247, 'n') + ".tnw");
+    EXPECT_TRUE(SaveDesign(sheet, withNotes, &notes));
+    std::string back;
+    EXPECT_TRUE(ReadNotesFile(withNotes, back));
+    EXPECT_EQ(back, notes);
+    EXPECT_EQ(Tree(dir.Path()).size(), files.size() + 6);
+    EXPECT_TRUE(rec.Errors().empty());
 }
 
 struct OpenDesignFixture : ::testing::Test {
