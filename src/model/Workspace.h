@@ -79,8 +79,9 @@ public:
     // The prompts of the sub-design loader, answered by the windows. The body design file of a
     // new sub-design instance, empty when cancelled; unset, it counts as cancelled.
     std::function<std::string()> ChooseBodyFile;
-    // The numbers of inputs and outputs of a new blank component; a count that is no number
-    // throws ConversionError. Unset, no such component can be placed.
+    // The numbers of inputs and outputs of a new blank component, none when the question was
+    // cancelled; a count that is no number throws ConversionError. Unset, no such component can
+    // be placed.
     std::function<std::optional<PinCounts>()> AskNewPinCounts;
     // Told of every sheet created, so that the main window can give it a window.
     std::function<void(SheetModel&)> SheetCreated;

@@ -1,7 +1,7 @@
 #include "ui/SimOptions.h"
 
 #include "core/NumberText.h"
-#include "core/Report.h"
+#include "ui/FormSupport.h"
 
 #include <QFont>
 #include <QFrame>
@@ -61,15 +61,10 @@ void TSimOptionsDlg::FormActivate() {
 }
 
 void TSimOptionsDlg::OKBtnClick() {
-    try {
-        m_options.AbsoluteAccuracy = ParseDouble(AbsoluteEdit->text().toStdString());
-        m_options.RelativeAccuracy = ParseDouble(RelativeEdit->text().toStdString());
-        m_options.MaxPasses = ParseLong(MaxPassesEdit->text().toStdString());
-    } catch (const ConversionError& error) {
-        ReportConversionError(error);
-        return;
-    }
-    accept();
+    if (StoreNumbers({{AbsoluteEdit, &m_options.AbsoluteAccuracy},
+                      {RelativeEdit, &m_options.RelativeAccuracy},
+                      {MaxPassesEdit, &m_options.MaxPasses}}))
+        accept();
 }
 
 void TSimOptionsDlg::showEvent(QShowEvent* event) {

@@ -25,8 +25,8 @@ public:
     void FormCreate();
     // The edits show the members; the setup file name follows the active sheet's caption.
     void FormActivate();
-    // Converts the three texts in order; a text that is not a number stops there, the dialog
-    // stays open and the members converted before it keep their new values.
+    // Stores the three texts once every one reads; the first that is no number is reported and
+    // left selected, the dialog stays open and nothing is stored.
     void OKBtnClick();
 
     double GetAbsoluteAccuracy() const { return m_options.GetAbsoluteAccuracy(); }

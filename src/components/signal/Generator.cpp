@@ -31,13 +31,16 @@ bool NamesWaveform(std::int32_t type) {
 
 } // namespace
 
+bool GeneratorComp::PointsAllowed(std::int32_t points, WaveForm form) {
+    if (HeldSizeAllowed(points, 1)) return true;
+    ReportError(points < 1                  ? "Number of Rows or Columns was negative"
+                : form == WaveForm::Complex ? "Not enough memory for Complex Matrix"
+                                            : "Not enough memory for Real Matrix");
+    return false;
+}
+
 bool GeneratorComp::TakePointsAndType(std::int32_t type, std::int32_t points) {
-    if (!HeldSizeAllowed(points, 1)) {
-        ReportError(points < 1 ? "Number of Rows or Columns was negative"
-                    : IsReal   ? "Not enough memory for Real Matrix"
-                               : "Not enough memory for Complex Matrix");
-        return false;
-    }
+    if (!PointsAllowed(points, IsReal ? WaveForm::Real : WaveForm::Complex)) return false;
     NumberPoints = points;
     if (NamesWaveform(type)) TypeItemIndex = type;
     return true;
@@ -45,12 +48,7 @@ bool GeneratorComp::TakePointsAndType(std::int32_t type, std::int32_t points) {
 
 bool GeneratorComp::Synthesize(std::int32_t type, std::int32_t points, WaveForm form,
                                const WaveformSettings& settings) {
-    if (!HeldSizeAllowed(points, 1)) {
-        ReportError(points < 1                  ? "Number of Rows or Columns was negative"
-                    : form == WaveForm::Complex ? "Not enough memory for Complex Matrix"
-                                                : "Not enough memory for Real Matrix");
-        return false;
-    }
+    if (!PointsAllowed(points, form)) return false;
     TakePointsAndType(type, points);
     if (!NamesWaveform(type) || form == WaveForm::None) return true;
     const auto waveform = static_cast<Waveform>(type);

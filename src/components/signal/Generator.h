@@ -31,6 +31,9 @@ public:
     // changes.
     bool Synthesize(std::int32_t type, std::int32_t points, WaveForm form,
                     const WaveformSettings& settings);
+    // Whether a synthesis of that form takes the point count; a refused count is reported with
+    // the matrix's message.
+    static bool PointsAllowed(std::int32_t points, WaveForm form);
     // The first step of a synthesis alone: NumberPoints := points and TypeItemIndex := type
     // when it names a waveform, or the count refused as above.
     bool TakePointsAndType(std::int32_t type, std::int32_t points);

@@ -121,6 +121,14 @@ TEST_F(LoaderTest, ABlankComponentTakesTheCountsAskedOrStored) {
     EXPECT_EQ(Captions(), (std::vector<std::string>{"X1", "NONAME1"}));
     EXPECT_EQ(sheet.InstanceCount, 1);
 
+    // A cancelled question: nothing placed and no sheet, as for a cancelled body file.
+    rec.Clear();
+    ws.AskNewPinCounts = [] { return std::optional<PinCounts>(); };
+    EXPECT_EQ(sheet.DropInstance(0, 0, "New"), nullptr);
+    EXPECT_EQ(rec.Errors(), std::vector<std::string>{"error: New Instance cannot be created."});
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"X1", "NONAME1"}));
+    EXPECT_EQ(sheet.InstanceCount, 1);
+
     // Read from a design: the pin records give the counts and nobody is asked.
     ws.AskNewPinCounts = [] {
         ADD_FAILURE() << "asked";

@@ -19,11 +19,10 @@ namespace {
 // What the shell handed the family's dialogs when they were made.
 ShellContext* g_shell = nullptr;
 
-// The numbers of a new blank component, whichever button closes the dialog.
+// The numbers of a new blank component once OK took them; none when the dialog was cancelled.
 std::optional<PinCounts> AskNewPinCounts() {
     TNewCompDlg* dialog = FamilyForm<TNewCompDlg>();
-    if (!dialog) return std::nullopt;
-    RunDialog(*dialog);
+    if (!dialog || RunDialog(*dialog) != QDialog::Accepted) return std::nullopt;
     return dialog->Counts();
 }
 

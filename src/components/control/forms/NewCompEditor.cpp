@@ -1,6 +1,8 @@
 #include "components/control/forms/NewCompEditor.h"
 
+#include "components/control/SubDesign.h"
 #include "core/NumberText.h"
+#include "core/Report.h"
 #include "model/Component.h"
 #include "ui/FormSupport.h"
 #include "ui/RadioGroup.h"
@@ -13,6 +15,22 @@
 #include <QPushButton>
 
 namespace tnw {
+
+namespace {
+
+// A count of pins a blank component can show, or a message naming the range.
+bool CountAllowed(QLineEdit& edit, const char* what) {
+    std::int32_t n = 0;
+    if (TryParseLong(edit.text().toStdString(), n) && n >= 0 && n <= SubDesignComp::kMaxPins)
+        return true;
+    ReportError(std::string("The number of ") + what + " must be a whole number from 0 to " +
+                FormatLong(SubDesignComp::kMaxPins) + ".");
+    edit.setFocus();
+    edit.selectAll();
+    return false;
+}
+
+} // namespace
 
 TNewCompDlg::TNewCompDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("NewCompDlg");
@@ -32,13 +50,13 @@ TNewCompDlg::TNewCompDlg(QWidget* parent) : QDialog(parent) {
         upDown->setObjectName(upDownName);
         upDown->setGeometry(153, y, 16, 21);
         upDown->Min = 0;
-        upDown->Max = 5;
+        upDown->Max = SubDesignComp::kMaxPins;
         upDown->Associate(edit);
     };
     count(16, "InputsLabel", "Number Inputs", "InputsEdit", "InputsUpDown", InputsLabel, InputsEdit,
           InputsUpDown);
-    count(48, "OutputsLabel", "OutputsLabel", "OutputsEdit", "OutputsUpDown", OutputsLabel,
-          OutputsEdit, OutputsUpDown);
+    count(48, "OutputsLabel", "Outputs", "OutputsEdit", "OutputsUpDown", OutputsLabel, OutputsEdit,
+          OutputsUpDown);
 
     TypeRadioGroup = new TRadioGroup({"User", "For Loop", "While Loop"}, this);
     TypeRadioGroup->setObjectName("TypeRadioGroup");
@@ -74,7 +92,7 @@ TNewCompDlg::TNewCompDlg(QWidget* parent) : QDialog(parent) {
     const OkCancelButtons buttons = AddOkCancel(*this, {104, 260}, {200, 260});
     OKBtn = buttons.OK;
     CancelBtn = buttons.Cancel;
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(OKBtn, &QPushButton::clicked, this, &TNewCompDlg::OKBtnClick);
     for (int i = 0; i < 3; ++i)
         connect(TypeRadioGroup->Item(i), &QAbstractButton::clicked, this,
                 &TNewCompDlg::TypeRadioGroupClick);
@@ -90,6 +108,10 @@ bool TNewCompDlg::SetComponent(Component* component) {
 PinCounts TNewCompDlg::Counts() const {
     return {ParseLong(InputsEdit->text().toStdString()),
             ParseLong(OutputsEdit->text().toStdString())};
+}
+
+void TNewCompDlg::OKBtnClick() {
+    if (CountAllowed(*InputsEdit, "inputs") && CountAllowed(*OutputsEdit, "outputs")) accept();
 }
 
 void TNewCompDlg::TypeRadioGroupClick() {

@@ -1,6 +1,7 @@
 #pragma once
 // "New Component Data": the numbers of inputs and outputs of a new blank component, asked when
-// one is placed. The type choice and its loop options are shown but never read.
+// one is placed. The type choice and its loop options are shown but never read. OK closes it
+// only when both numbers are whole numbers from 0 to SubDesignComp::kMaxPins.
 
 #include "model/Sheet.h"
 
@@ -30,6 +31,10 @@ public:
 
     // The two edits as numbers; text that is no number throws ConversionError.
     PinCounts Counts() const;
+
+    // Both counts read and within range: the dialog closes. Otherwise the first that is not is
+    // named in one message with its range and left selected, and the dialog stays open.
+    void OKBtnClick();
 
     // The loop options of the chosen type are enabled, the others disabled.
     void TypeRadioGroupClick();

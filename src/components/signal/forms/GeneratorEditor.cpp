@@ -69,7 +69,6 @@ TGeneratorForm::TGeneratorForm(QWidget* parent)
     ComplexCheckBox = new QCheckBox("Complex", this);
     ComplexCheckBox->setObjectName("ComplexCheckBox");
     ComplexCheckBox->setGeometry(16, 216, 97, 21);
-    connect(ComplexCheckBox, &QCheckBox::stateChanged, this, &TGeneratorForm::ComplexCheckBoxClick);
     // The user toggles between checked and unchecked only; grayed comes from a stored value.
     connect(ComplexCheckBox, &QCheckBox::clicked, this,
             [this] { ComplexCheckBox->setTristate(false); });
@@ -110,7 +109,6 @@ void TGeneratorForm::FormActivate() {
     for (const Parameter& p : Parameters())
         p.Edit->setText(DialogNumber(gen.*p.Member));
     PointsEdit->setText(QString::fromStdString(FormatLong(gen.NumberPoints)));
-    // A change of state makes the instance's type follow it.
     if (gen.Complex == 0 || gen.Complex == 1) {
         ComplexCheckBox->setTristate(false);
         ComplexCheckBox->setCheckState(gen.Complex == 1 ? Qt::Checked : Qt::Unchecked);
@@ -132,10 +130,10 @@ void TGeneratorForm::EnableWaveControls(int index) {
     }
 }
 
-void TGeneratorForm::ComplexCheckBoxClick() {
-    if (!EditedComponent) return;
-    if (ComplexCheckBox->checkState() == Qt::Checked) EditedComponent->IsReal = false;
-    if (ComplexCheckBox->checkState() == Qt::Unchecked) EditedComponent->IsReal = true;
+GeneratorComp::WaveForm TGeneratorForm::CheckedForm() const {
+    using Form = GeneratorComp::WaveForm;
+    const Qt::CheckState state = ComplexCheckBox->checkState();
+    return state == Qt::Unchecked ? Form::Real : state == Qt::Checked ? Form::Complex : Form::None;
 }
 
 void TGeneratorForm::SynthesizeWaveform(int index, std::int32_t points,
@@ -150,12 +148,7 @@ void TGeneratorForm::SynthesizeWaveform(int index, std::int32_t points,
             if (kWaveformReads[index][i])
                 settings.*parameters[i].Member = typed.*parameters[i].Member;
     }
-    using Form = GeneratorComp::WaveForm;
-    const Qt::CheckState state = ComplexCheckBox->checkState();
-    const Form form = state == Qt::Unchecked ? Form::Real
-                      : state == Qt::Checked ? Form::Complex
-                                             : Form::None;
-    EditedComponent->Synthesize(index, points, form, settings);
+    EditedComponent->Synthesize(index, points, CheckedForm(), settings);
 }
 
 void TGeneratorForm::OKBtnClick() {
@@ -167,11 +160,22 @@ void TGeneratorForm::OKBtnClick() {
             fields.push_back({p.Edit, &(typed.*p.Member)});
         fields.push_back({PointsEdit, &points});
         if (!StoreNumbers(fields)) return;
+        // A count that reads but that no waveform can have is mended like one that does not.
+        const GeneratorComp::WaveForm form = CheckedForm();
+        if (!GeneratorComp::PointsAllowed(points, form)) {
+            PointsEdit->setFocus();
+            PointsEdit->selectAll();
+            return;
+        }
+        // The check box's type is the instance's only from OK on.
+        if (form != GeneratorComp::WaveForm::None)
+            EditedComponent->IsReal = form == GeneratorComp::WaveForm::Real;
         SynthesizeWaveform(TypeRadioGroup->ItemIndex(), points, typed);
         for (const Parameter& p : Parameters())
             (*EditedComponent).*p.Member = typed.*p.Member;
-        const Qt::CheckState state = ComplexCheckBox->checkState();
-        EditedComponent->Complex = state == Qt::Unchecked ? 0 : state == Qt::Checked ? 1 : 2;
+        EditedComponent->Complex = form == GeneratorComp::WaveForm::Real      ? 0
+                                   : form == GeneratorComp::WaveForm::Complex ? 1
+                                                                              : 2;
     }
     accept();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // "Generator Settings": the waveform and its parameters of a "Generator" instance. OK
-// synthesises the waveform into the instance and stores the parameters.
+// synthesises the waveform into the instance and stores the parameters and the element type the
+// check box names; Cancel leaves the instance as it was.
 
+#include "components/signal/Generator.h"
 #include "components/signal/Waveform.h"
 
 #include <QDialog>
@@ -18,7 +20,6 @@ class QPushButton;
 namespace tnw {
 
 class Component;
-class GeneratorComp;
 class TRadioGroup;
 
 class TGeneratorForm : public QDialog {
@@ -35,14 +36,13 @@ public:
     // Enables the edits (and their labels) the waveform uses; an index of no waveform changes
     // nothing.
     void EnableWaveControls(int index);
-    // Checked makes the instance complex, unchecked real, at once.
-    void ComplexCheckBoxClick();
     // The point count and the numbers of `typed` that waveform `index` reads, then the instance
     // synthesises it in the form the check box names.
     void SynthesizeWaveform(int index, std::int32_t points, const WaveformSettings& typed);
-    // Once every edit reads: the synthesis, then the eight parameters and the Complex setting,
-    // and the dialog closes. A text that is no number keeps it open with that edit selected and
-    // nothing made or stored.
+    // Once every edit reads and the point count is one a waveform can have: the element type
+    // (checked complex, unchecked real), the synthesis, then the eight parameters and the Complex
+    // setting, and the dialog closes. A text that is no number, or a refused count, keeps it
+    // open with that edit selected and nothing made or stored.
     void OKBtnClick();
 
     GeneratorComp* EditedComponent = nullptr;
@@ -82,6 +82,8 @@ private:
         double WaveformSettings::*Member;
     };
     std::array<Parameter, 8> Parameters() const;
+    // The form the check box names: unchecked real, checked complex, grayed none.
+    GeneratorComp::WaveForm CheckedForm() const;
 };
 
 } // namespace tnw

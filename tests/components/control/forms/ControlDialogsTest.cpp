@@ -56,7 +56,7 @@ TEST(NewCompDlg, LayoutAndTheTypeChoice) {
     TNewCompDlg dlg;
     EXPECT_EQ(dlg.windowTitle(), "New Component Data");
     EXPECT_EQ(dlg.InputsLabel->text(), "Number Inputs");
-    EXPECT_EQ(dlg.OutputsLabel->text(), "OutputsLabel");
+    EXPECT_EQ(dlg.OutputsLabel->text(), "Outputs");
     for (QLineEdit* edit : {dlg.InputsEdit, dlg.OutputsEdit})
         EXPECT_EQ(edit->text(), "0");
     for (UpDown* upDown : {dlg.InputsUpDown, dlg.OutputsUpDown}) {
@@ -100,6 +100,49 @@ TEST(NewCompDlg, LayoutAndTheTypeChoice) {
     EXPECT_EQ(dlg.GetRows(), 1);
 }
 
+// OK closes the dialog only on two whole numbers from 0 to 5; the first count that is not one
+// is named once with its range and left selected, the other text kept as typed.
+TEST(NewCompDlg, OkTakesOnlyCountsABlankComponentCanShow) {
+    RecordingReporter rec;
+    const std::string inputs = "error: The number of inputs must be a whole number from 0 to 5.";
+    const std::string outputs = "error: The number of outputs must be a whole number from 0 to 5.";
+    const struct {
+        const char* in;
+        const char* out;
+        const std::string* message; // null: accepted
+    } cases[] = {
+        {"abc", "1", &inputs}, {"9", "1", &inputs},    {"6", "1", &inputs},
+        {"-1", "1", &inputs},  {"", "1", &inputs},     {"2.5", "1", &inputs},
+        {"abc", "9", &inputs}, {"2", "abc", &outputs}, {"2", "9", &outputs},
+        {"2", "6", &outputs},  {"2", "-1", &outputs},  {"0", "0", nullptr},
+        {"5", "5", nullptr},   {" 3 ", "+1", nullptr},
+    };
+    for (const auto& c : cases) {
+        TNewCompDlg dlg;
+        rec.Clear();
+        dlg.show();
+        dlg.InputsEdit->setText(c.in);
+        dlg.OutputsEdit->setText(c.out);
+        dlg.OKBtn->click();
+        const std::string where = std::string(c.in) + " / " + c.out;
+        if (!c.message) {
+            EXPECT_FALSE(dlg.isVisible()) << where;
+            EXPECT_EQ(dlg.result(), QDialog::Accepted) << where;
+            EXPECT_TRUE(rec.messages.empty()) << where;
+            continue;
+        }
+        EXPECT_TRUE(dlg.isVisible()) << where;
+        EXPECT_EQ(rec.messages, std::vector<std::string>{*c.message}) << where;
+        QLineEdit* bad = c.message == &inputs ? dlg.InputsEdit : dlg.OutputsEdit;
+        EXPECT_EQ(dlg.focusWidget(), bad) << where;
+        EXPECT_EQ(bad->selectedText(), bad->text()) << where;
+        EXPECT_EQ(dlg.InputsEdit->text(), c.in);
+        EXPECT_EQ(dlg.OutputsEdit->text(), c.out);
+        dlg.CancelBtn->click();
+        EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    }
+}
+
 TEST(UserDlg, Layout) {
     TUserDlg dlg;
     EXPECT_EQ(dlg.windowTitle(), "User Component Data");
@@ -124,13 +167,19 @@ protected:
     std::vector<std::string> Errors() const { return rec->Errors(); }
     QString File(const std::string& name) const { return QString::fromStdString(dir.File(name)); }
 
-    // The next dialog is the new-component dialog: the counts typed, then Cancel.
-    static ScriptedDialogRunner::Step Counts(const QString& inputs, const QString& outputs) {
-        return [inputs, outputs](QDialog& d) {
+    // The next dialog is the new-component dialog: the counts typed, then the button clicked.
+    // A refused OK leaves it open: the counts are typed again, up to the last pair.
+    static ScriptedDialogRunner::Step Counts(std::vector<std::pair<QString, QString>> typed,
+                                             const char* button = "OKBtn") {
+        return [typed, button](QDialog& d) {
             auto& dlg = dynamic_cast<TNewCompDlg&>(d);
-            dlg.InputsEdit->setText(inputs);
-            dlg.OutputsEdit->setText(outputs);
-            dlg.CancelBtn->click();
+            for (const auto& [inputs, outputs] : typed) {
+                dlg.InputsEdit->setText(inputs);
+                dlg.OutputsEdit->setText(outputs);
+                dlg.findChild<QPushButton*>(button)->click();
+                if (!dlg.isVisible()) break;
+            }
+            EXPECT_FALSE(dlg.isVisible());
             return dlg.result();
         };
     }
@@ -153,46 +202,73 @@ TEST_F(SubDesignWindowTest, TheFamilysFormsAreMadeAtStartUp) {
     EXPECT_FALSE(FamilyForm<TNewCompDlg>()->isVisible());
 }
 
-TEST_F(SubDesignWindowTest, ANewComponentDroppedAsksItsCountsWhicheverButtonCloses) {
+TEST_F(SubDesignWindowTest, ANewComponentIsPlacedByOkWithTheCountsTyped) {
     ScriptedDialogRunner dialogs;
-    dialogs.Then(Counts("2", "1"));
+    // Cancel places nothing and opens no sheet, as a cancelled body file of a "User" does.
+    Model().Modified = false;
+    dialogs.Then(Counts({{"2", "1"}}, "CancelBtn"));
+    EXPECT_EQ(Drop("New", QPoint(40, 80)), nullptr);
+    EXPECT_EQ(Errors(), std::vector<std::string>{"error: New Instance cannot be created."});
+    EXPECT_EQ(MainForm->SheetList().size(), 1);
+    EXPECT_EQ(Model().InstanceCount, 0);
+    EXPECT_FALSE(Model().Modified);
+
+    // A count that is no number or out of range keeps the dialog: one message each, then the
+    // mended counts are taken.
+    rec->Clear();
+    dialogs.Then(Counts({{"abc", "1"}, {"9", "1"}, {"2", "1"}}));
     auto* blank = dynamic_cast<NewComp*>(Drop("New", QPoint(40, 80)));
     ASSERT_NE(blank, nullptr);
     EXPECT_EQ(blank->GetNumInputs(), 2);
     EXPECT_EQ(blank->GetNumOutputs(), 1);
+    EXPECT_EQ(LabelCaption(*blank), "comp");
+    EXPECT_EQ(Errors(), std::vector<std::string>(
+                            2, "error: The number of inputs must be a whole number from 0 to 5."));
     // Its blank sheet has a minimised window; the sheet dropped on keeps the commands.
     ASSERT_EQ(MainForm->SheetList().size(), 2);
     EXPECT_EQ(Newest()->windowTitle(), "X1");
     EXPECT_TRUE(MainForm->Sheets.FrameOf(Newest())->isMinimized());
     EXPECT_TRUE(StillActive());
 
-    // A count that is no number: the conversion box, nothing placed, no sheet.
-    dialogs.Then(Counts("two", "1"));
-    EXPECT_EQ(Drop("New", QPoint(140, 80)), nullptr);
-    EXPECT_EQ(Errors(), std::vector<std::string>{"conversion: 'two' is not a valid whole number"});
-    EXPECT_EQ(MainForm->SheetList().size(), 2);
-    EXPECT_EQ(Model().InstanceCount, 1);
+    // No pins at all is a blank component too.
+    rec->Clear();
+    dialogs.Then(Counts({{"0", "0"}}));
+    Component* bare = Drop("New", QPoint(140, 80));
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->GetNumInputs() + bare->GetNumOutputs(), 0);
+    EXPECT_TRUE(Errors().empty());
+    ASSERT_EQ(MainForm->SheetList().size(), 3);
 
-    // Replace asks the same.
+    // Replace asks the same; its Cancel replaces nothing.
     rec->Clear();
     blank->Selected = true;
     PalleteForm->ComponentTreeView->setCurrentItem(
         PalleteForm->ComponentTreeView->findItems("New", Qt::MatchExactly | Qt::MatchRecursive)
             .front());
-    dialogs.Then(Counts("2", "1"));
+    dialogs.Then(Counts({{"2", "1"}}, "CancelBtn"));
+    MainForm->ReplaceItem->trigger();
+    EXPECT_EQ(Model().FindInstanceByNumber(1), blank);
+    EXPECT_EQ(MainForm->SheetList().size(), 3);
+    EXPECT_TRUE(Errors().empty());
+    blank->Selected = true;
+    dialogs.Then(Counts({{"2", "7"}, {"2", "1"}}));
     MainForm->ReplaceItem->trigger();
     EXPECT_EQ(dialogs.shown.back().objectName, "NewCompDlg");
     EXPECT_EQ(Model().FindInstanceByNumber(1), nullptr);
-    ASSERT_NE(Model().FindInstanceByNumber(2), nullptr);
-    EXPECT_EQ(MainForm->SheetList().size(), 3);
+    Component* replaced = Model().FindInstanceByNumber(3);
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_EQ(replaced->ModelName, "New");
+    EXPECT_EQ(replaced->GetNumOutputs(), 1);
+    EXPECT_EQ(MainForm->SheetList().size(), 4);
     EXPECT_TRUE(StillActive());
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_EQ(Errors(), std::vector<std::string>{
+                            "error: The number of outputs must be a whole number from 0 to 5."});
 
     // Its properties show the dialog with the instance; nothing is read back.
     dialogs.Answer(QDialog::Accepted);
-    EXPECT_TRUE(ShowProperties(*sheet, Model().FindInstanceByNumber(2)));
-    EXPECT_EQ(FamilyForm<TNewCompDlg>()->GetComponent(), Model().FindInstanceByNumber(2));
-    EXPECT_EQ(Model().FindInstanceByNumber(2)->GetNumInputs(), 2);
+    EXPECT_TRUE(ShowProperties(*sheet, replaced));
+    EXPECT_EQ(FamilyForm<TNewCompDlg>()->GetComponent(), replaced);
+    EXPECT_EQ(replaced->GetNumInputs(), 2);
 }
 
 TEST_F(SubDesignWindowTest, AUserDroppedAsksForItsBodyAndItsPropertiesRestoreIt) {

@@ -134,18 +134,28 @@ TEST_F(GeneratorFormTest, OkSynthesisesAndStoresTheParameters) {
     EXPECT_FALSE(gen.IsReal);
 }
 
-// A malformed text keeps the dialog open with that edit selected: no count, waveform or
-// parameter is taken, also when the waveform does not read that edit.
-TEST_F(GeneratorFormTest, AMalformedNumberMakesAndStoresNothing) {
+// A malformed text, or a point count that reads but is refused, keeps the dialog open with that
+// edit selected: no count, waveform, parameter or element type is taken, also when the waveform
+// does not read that edit.
+TEST_F(GeneratorFormTest, ABadFieldMakesAndStoresNothing) {
+    const std::string negative = "error: Number of Rows or Columns was negative";
     struct Case {
         int waveform;
         QLineEdit* TGeneratorForm::*edit;
+        const char* text;
+        std::string message;
+        bool complex = false;
     };
     const Case cases[] = {
-        {2, &TGeneratorForm::PointsEdit},
-        {2, &TGeneratorForm::LevelMinusEdit}, // Ramp reads Min
-        {0, &TGeneratorForm::FallEdit},       // Sine does not read Fall
-        {4, &TGeneratorForm::LevelPlusEdit},  // Noise reads neither level
+        {2, &TGeneratorForm::PointsEdit, "1,5", "conversion: '1,5' is not a valid whole number"},
+        {2, &TGeneratorForm::LevelMinusEdit, "1,5", "conversion: '1,5' is not a valid number"},
+        {0, &TGeneratorForm::FallEdit, "1,5", "conversion: '1,5' is not a valid number"},
+        {4, &TGeneratorForm::LevelPlusEdit, "1,5", "conversion: '1,5' is not a valid number"},
+        {0, &TGeneratorForm::PointsEdit, "0", negative},
+        {2, &TGeneratorForm::PointsEdit, "-3", negative, true},
+        {2, &TGeneratorForm::PointsEdit, "16777217", "error: Not enough memory for Real Matrix"},
+        {5, &TGeneratorForm::PointsEdit, "2147483647",
+         "error: Not enough memory for Complex Matrix", true},
     };
     for (const Case& c : cases) {
         GeneratorComp fresh("X", 2, 1);
@@ -153,38 +163,72 @@ TEST_F(GeneratorFormTest, AMalformedNumberMakesAndStoresNothing) {
         form.SetGenerator(&fresh);
         form.show();
         form.TypeRadioGroup->Item(c.waveform)->click();
+        if (c.complex) form.ComplexCheckBox->click();
         form.LevelPlusEdit->setText("5");
         form.PointsEdit->setText("3");
-        (form.*c.edit)->setText("1,5");
+        (form.*c.edit)->setText(c.text);
         form.OKBtn->click();
-        EXPECT_TRUE(form.isVisible());
+        EXPECT_TRUE(form.isVisible()) << c.text;
         // An edit the waveform leaves disabled cannot take the focus; its text is selected.
         if ((form.*c.edit)->isEnabled()) {
-            EXPECT_EQ(form.focusWidget(), form.*c.edit);
+            EXPECT_EQ(form.focusWidget(), form.*c.edit) << c.text;
         }
-        EXPECT_EQ((form.*c.edit)->selectedText(), "1,5");
-        const bool count = c.edit == &TGeneratorForm::PointsEdit;
-        EXPECT_EQ(rec.messages,
-                  std::vector<std::string>{count ? "conversion: '1,5' is not a valid whole number"
-                                                 : "conversion: '1,5' is not a valid number"});
-        EXPECT_EQ(OutSize(fresh), "2x1") << c.waveform;
-        EXPECT_EQ(fresh.NumberPoints, 200) << c.waveform;
-        EXPECT_EQ(fresh.TypeItemIndex, 0) << c.waveform;
-        EXPECT_EQ(fresh.LevelPlus, 1) << c.waveform;
-        form.hide();
+        EXPECT_EQ((form.*c.edit)->selectedText(), c.text);
+        EXPECT_EQ(rec.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(OutSize(fresh), "2x1") << c.text;
+        EXPECT_EQ(Text(fresh.Held<RealDouble>()), "[1; 1]") << c.text;
+        EXPECT_EQ(fresh.NumberPoints, 200) << c.text;
+        EXPECT_EQ(fresh.TypeItemIndex, 0) << c.text;
+        EXPECT_EQ(fresh.LevelPlus, 1) << c.text;
+        EXPECT_EQ(fresh.Complex, 0) << c.text;
+        EXPECT_TRUE(fresh.IsReal) << c.text;
+
+        // Cancel then stores nothing either.
+        form.CancelBtn->click();
+        EXPECT_EQ(form.result(), QDialog::Rejected);
+        EXPECT_EQ(fresh.NumberPoints, 200) << c.text;
+        EXPECT_EQ(fresh.LevelPlus, 1) << c.text;
+        EXPECT_TRUE(fresh.IsReal) << c.text;
+        EXPECT_EQ(rec.messages.size(), 1u);
     }
 }
 
-// Clicks write the instance's type at once, Cancel or not; a stored value other than 0 and 1
-// shows grayed, which no click brings back.
-TEST_F(GeneratorFormTest, TheCheckBoxSetsTheTypeAtOnce) {
+// Typed values, a waveform and the check box, then Cancel: the instance is as it was, its type
+// included; the next show shows it again.
+TEST_F(GeneratorFormTest, CancelStoresNothing) {
+    Show();
+    form.TypeRadioGroup->Item(1)->click();
+    for (QLineEdit* e : Edits())
+        e->setText("3");
+    form.ComplexCheckBox->click();
+    form.CancelBtn->click();
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_TRUE(gen.IsReal);
+    EXPECT_EQ(gen.Complex, 0);
+    EXPECT_EQ(gen.TypeItemIndex, 0);
+    EXPECT_EQ(gen.LevelMinus, -1);
+    EXPECT_EQ(gen.Period, 100);
+    EXPECT_EQ(gen.NumberPoints, 200);
+    EXPECT_EQ(OutSize(gen), "2x1");
+    EXPECT_EQ(Text(gen.Held<ComplexDouble>()), "[1+1i; 1+1i]");
+    Show();
+    EXPECT_EQ(form.TypeRadioGroup->ItemIndex(), 0);
+    EXPECT_EQ(form.PointsEdit->text(), "200");
+    EXPECT_EQ(form.ComplexCheckBox->checkState(), Qt::Unchecked);
+    EXPECT_TRUE(rec.messages.empty());
+}
+
+// The check box gives the instance its type at OK; a stored value other than 0 and 1 shows
+// grayed, which no click brings back, and grayed at OK leaves the type.
+TEST_F(GeneratorFormTest, TheCheckBoxSetsTheTypeAtOk) {
     Show();
     form.ComplexCheckBox->click();
+    EXPECT_TRUE(gen.IsReal);
+    form.PointsEdit->setText("3");
+    form.OKBtn->click();
     EXPECT_FALSE(gen.IsReal);
-    form.CancelBtn->click();
-    EXPECT_FALSE(gen.IsReal);
-    EXPECT_EQ(gen.Complex, 0);
-    EXPECT_EQ(OutSize(gen), "2x1");
+    EXPECT_EQ(gen.Complex, 1);
+    EXPECT_EQ(OutSize(gen), "3x1");
 
     gen.Complex = 2;
     Show();
@@ -195,14 +239,16 @@ TEST_F(GeneratorFormTest, TheCheckBoxSetsTheTypeAtOnce) {
         states.push_back(form.ComplexCheckBox->checkState());
     }
     EXPECT_EQ(states, (std::vector<Qt::CheckState>{Qt::Checked, Qt::Unchecked, Qt::Checked}));
-    EXPECT_FALSE(gen.IsReal);
-    // Grayed at OK: no waveform, and Complex 2 again.
+    // Grayed at OK: no waveform, the type left, and Complex 2 again.
     form.hide();
+    gen.IsReal = true;
     Show();
+    form.PointsEdit->setText("5");
     form.OKBtn->click();
     EXPECT_EQ(gen.Complex, 2);
-    EXPECT_EQ(OutSize(gen), "2x1");
-    EXPECT_EQ(gen.NumberPoints, 200);
+    EXPECT_TRUE(gen.IsReal);
+    EXPECT_EQ(OutSize(gen), "3x1");
+    EXPECT_EQ(gen.NumberPoints, 5);
 }
 
 // What was typed stays when the dialog is activated again (an error box closed over it).
