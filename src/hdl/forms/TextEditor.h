@@ -109,7 +109,7 @@ private:
     // Selects the next whole-word match of the text after the selection, from the start again
     // past the end; false, the selection kept, when the text holds none.
     bool FindNext(const QString& text);
-    // Writes the text into FileName; "Cannot open file for write" when it cannot.
+    // Writes the text into FileName; "Cannot open file for write: " and the file when it cannot.
     bool WriteFile();
     void FocusWindowChanged(QWindow* window);
 

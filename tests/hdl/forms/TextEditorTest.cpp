@@ -1,4 +1,5 @@
 #include "ui/MainFormFixture.h"
+#include "ui/PrintSteps.h"
 #include "ui/ScriptedDialogRunner.h"
 #include "ui/SheetWindowFixture.h"
 
@@ -221,25 +222,26 @@ TEST_F(TextEditorTest, SaveAsWritesANewTextWithCrLfAndAFailedWriteIsReported) {
     EXPECT_TRUE(Editor().SaveBtn->isEnabled());
     EXPECT_FALSE(Editor().HasUnsavedText());
 
-    // Into a folder that does not exist, or onto a folder: the message, nothing written, the text
-    // still unsaved.
+    // Into a folder that does not exist, onto a folder or a full device: the message with the
+    // file, nothing written or replaced, the text still unsaved.
     std::filesystem::create_directory(dir.File("folder"));
-    for (const std::string& bad : {dir.File("none/x.vhd"), dir.File("folder")}) {
+    for (const std::string& bad : {dir.File("none/x.vhd"), dir.File("folder"), std::string("/dev/full")}) {
         Editor().RichEdit->insertPlainText("more");
         Editor().FileName = Q(bad);
         dialogs.Answer(QDialog::Accepted);
         Editor().SaveBtnClick();
         ASSERT_FALSE(dialogs.shown.empty());
-        EXPECT_EQ(dialogs.shown.back().text, "Cannot open file for write") << bad;
+        EXPECT_EQ(dialogs.shown.back().text, Q("Cannot open file for write: " + bad)) << bad;
         EXPECT_TRUE(Editor().HasUnsavedText()) << bad;
     }
     EXPECT_TRUE(std::filesystem::is_directory(dir.File("folder")));
     EXPECT_FALSE(std::filesystem::exists(dir.File("none")));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
     // Save As enables Save all the same.
     Editor().FormActivate();
     dialogs.ChooseFile(Q(dir.File("folder"))).Answer(QDialog::Accepted);
     Editor().SaveAs1->trigger();
-    EXPECT_EQ(dialogs.shown.back().text, "Cannot open file for write");
+    EXPECT_EQ(dialogs.shown.back().text, Q("Cannot open file for write: " + dir.File("folder")));
     EXPECT_EQ(Editor().FileName, Q(dir.File("folder")));
     EXPECT_TRUE(Editor().SaveBtn->isEnabled());
 }
@@ -506,23 +508,6 @@ TEST_F(TextEditorTest, TypedTextCountsForTheExitQuestionUntilSaved) {
     EXPECT_EQ(TempDir::Read(dir.File("t.txt")), "typedt\n");
 }
 
-// The print dialog's choice of printing into a PDF file, then its Print button.
-ScriptedDialogRunner::Step PrintToFile(const QString& path) {
-    return [path](QDialog& d) {
-        EXPECT_NE(qobject_cast<QPrintDialog*>(&d), nullptr);
-        auto* printers = d.findChild<QComboBox*>("printers");
-        auto* file = d.findChild<QLineEdit*>("filename");
-        auto* box = d.findChild<QDialogButtonBox*>();
-        const int pdf = printers ? printers->findText("Print to File (PDF)") : -1;
-        EXPECT_TRUE(pdf >= 0 && file && box) << "not the print dialog's controls";
-        if (pdf < 0 || !file || !box) return int(QDialog::Rejected);
-        printers->setCurrentIndex(pdf);
-        file->setText(path);
-        box->button(QDialogButtonBox::Ok)->click();
-        return d.result();
-    };
-}
-
 std::size_t PdfPages(const std::string& pdf) {
     std::size_t pages = 0;
     for (std::size_t at = pdf.find("/Type /Page\n"); at != std::string::npos;
@@ -555,13 +540,14 @@ TEST_F(TextEditorTest, PrintAsksWhereToPrintAndPrintsTheTextThere) {
     EXPECT_EQ(dialogs.shown.size(), 2u);
     EXPECT_FALSE(std::filesystem::exists(dir.File("text.pdf")));
 
-    // A place that cannot be written is named.
-    printer.setOutputFileName(Q(dir.File("none/text.pdf")));
-    // Accepted as it stands: the dialog's own check of the file would ask in a box of its own.
-    dialogs.Answer(QDialog::Accepted).Answer(QDialog::Accepted);
-    Editor().Print1->trigger();
-    ASSERT_EQ(dialogs.shown.size(), 4u);
-    EXPECT_EQ(dialogs.shown[3].text, Q("Cannot print to " + dir.File("none/text.pdf")));
+    // A place that cannot be written is named: a folder that does not exist, a full device.
+    for (const QString& bad : {Q(dir.File("none/text.pdf")), QString("/dev/full")}) {
+        printer.setOutputFileName(bad);
+        dialogs.Then(ClickPrint).Answer(QDialog::Accepted);
+        Editor().Print1->trigger();
+        EXPECT_EQ(dialogs.shown.back().text, "Cannot print to " + bad);
+    }
+    ASSERT_EQ(dialogs.shown.size(), 6u);
 
     dialogs.Answer(QDialog::Rejected);
     Editor().PrintSetup1->trigger();
@@ -580,28 +566,24 @@ TEST_F(TextEditorTest, PrintAfterASheetsPrintLeavesTheSheetsPdfAsItWas) {
 
     SetText("signal W : integer;\n");
     QString offered;
-    // Print as it stands would replace the sheet's file: the dialog asks, and No keeps it open.
-    dialogs.Then([&offered](QDialog& d) {
-        auto* file = d.findChild<QLineEdit*>("filename");
-        if (file) offered = file->text();
-        QMessageBox* question = nullptr;
-        QTimer::singleShot(0, &d, [&question] {
-            question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (question) question->button(QMessageBox::No)->click();
-        });
-        d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-        EXPECT_NE(question, nullptr) << "no question before replacing the file";
-        EXPECT_TRUE(d.isVisible());
-        d.reject();
-        return d.result();
-    });
+    // Print as it stands would replace the sheet's file: the question, and No keeps the dialog
+    // open.
+    dialogs
+        .Then([&offered](QDialog& d) {
+            auto* file = d.findChild<QLineEdit*>("filename");
+            if (file) offered = file->text();
+            return ClickPrintKeptOpen(d);
+        })
+        .Answer(QMessageBox::No);
     Editor().PrintButton->click();
     EXPECT_EQ(offered, sheetPdf);
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown[2].objectName, "ReplaceQuestion");
     EXPECT_EQ(TempDir::Read(dir.File("sheet.pdf")), printedSheet);
 
     dialogs.Then(PrintToFile(Q(dir.File("text.pdf"))));
     Editor().PrintButton->click();
-    EXPECT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown.size(), 4u);
     EXPECT_EQ(TempDir::Read(dir.File("sheet.pdf")), printedSheet);
     EXPECT_EQ(TempDir::Read(dir.File("text.pdf")).rfind("%PDF", 0), 0u);
 }
