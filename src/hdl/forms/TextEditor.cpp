@@ -236,6 +236,13 @@ bool TTextEditorForm::HasUnsavedText() const {
     return RichEdit->document()->isModified();
 }
 
+bool TTextEditorForm::MayReplaceText() {
+    if (!HasUnsavedText()) return true;
+    CommandScope command(commandDepth_);
+    // Asked whatever a run in progress says: the question is the command's, not the run's.
+    return CurrentReporter().Warning("", "Replace text without saving?");
+}
+
 void TTextEditorForm::FormActivate() {
     EnableSave(false);
     FileName.clear();
@@ -283,6 +290,8 @@ void TTextEditorForm::OpenBtnClick() {
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return;
+    // Asked once the file is read: a file that cannot be read replaces nothing, asks nothing.
+    if (!MayReplaceText()) return;
 
     TextEncoding used = TextEncoding::Utf8;
     std::u16string text = DecodeText(std::string_view(bytes.constData(), bytes.size()), &used);

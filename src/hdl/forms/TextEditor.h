@@ -40,6 +40,9 @@ public:
     void ShowExport(const StyledText& text);
     // Text changed since it was last opened, exported or saved.
     bool HasUnsavedText() const;
+    // Before the text is replaced: true when nothing unsaved is lost, or the user agreed to
+    // lose it ("Replace text without saving?", OK or Cancel).
+    bool MayReplaceText();
 
     QTextEdit* RichEdit;
     // The file that Save writes; emptied by the fresh editing state.

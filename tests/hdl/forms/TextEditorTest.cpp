@@ -340,6 +340,81 @@ TEST_F(TextEditorTest, ExportShowsTheHourglassAndNeedsASheet) {
     SetTextToolHooks(previous);
 }
 
+// The export and Open replace the editor's text: text that is not saved only after the
+// question, and Cancel keeps it as it is.
+TEST_F(TextEditorTest, UnsavedTextIsReplacedOnlyAfterTheQuestion) {
+    std::filesystem::create_directory(dir.File("Vhdl"));
+    MainForm->Designs.StartDirectory = dir.Path();
+    const std::string kept = dir.Put("kept.txt", "kept\n");
+    const std::string other = dir.Put("other.txt", "other\n");
+    Open(kept);
+    QTest::keyClicks(Editor().RichEdit, "typed ");
+    ASSERT_TRUE(Editor().HasUnsavedText());
+
+    // Cancel: neither the export nor Open replaces anything.
+    dialogs.Click("CancelBtn");
+    MainForm->VHDLItem->trigger();
+    dialogs.ChooseFile(Q(other)).Click("CancelBtn");
+    Editor().OpenBtn->click();
+    ASSERT_EQ(dialogs.shown.size(), 4u);
+    for (std::size_t i : {1u, 3u}) {
+        EXPECT_EQ(dialogs.shown[i].title, "Warning");
+        EXPECT_EQ(dialogs.shown[i].text, "Replace text without saving?");
+    }
+    EXPECT_EQ(Text(), "typed kept\n");
+    EXPECT_TRUE(Editor().HasUnsavedText());
+    EXPECT_EQ(Editor().FileName, Q(kept));
+    EXPECT_FALSE(Editor().isVisible());
+    Editor().Save1->trigger();
+    EXPECT_EQ(TempDir::Read(kept), "typed kept\n");
+
+    // Saved text is replaced without a question.
+    Open(other);
+    EXPECT_EQ(Text(), "other\n");
+    MainForm->VHDLItem->trigger();
+    EXPECT_TRUE(Text().startsWith("\n--Created by Tarnwright--\n"));
+    EXPECT_EQ(dialogs.shown.size(), 5u);
+    // OK replaces unsaved text.
+    QTest::keyClicks(Editor().RichEdit, "typed");
+    dialogs.ChooseFile(Q(other)).Click("OKBtn");
+    Editor().OpenBtn->click();
+    EXPECT_EQ(Text(), "other\n");
+    QTest::keyClicks(Editor().RichEdit, "typed");
+    dialogs.Click("OKBtn");
+    MainForm->VHDLItem->trigger();
+    EXPECT_TRUE(Text().startsWith("\n--Created by Tarnwright--\n"));
+    EXPECT_FALSE(Editor().HasUnsavedText());
+    EXPECT_EQ(dialogs.shown.size(), 8u);
+}
+
+// Cancel on the warning about the model folder or a missing template cancels the export: the
+// text, its file and Save stay as they were; OK goes on.
+TEST_F(TextEditorTest, CancelOnTheTemplatesWarningCancelsTheExport) {
+    MainForm->Designs.StartDirectory = dir.Path();
+    ASSERT_NE(Model().CreateInstance(60, 80, "Constant", 1, ""), nullptr);
+    const std::string kept = dir.Put("kept.txt", "kept\n");
+    Open(kept);
+    const std::string folder = dir.File("Vhdl");
+    for (const std::string& warning :
+         {"VHDL model folder not found: " + folder,
+          "VHDL model template not found in " + folder + ": Constant.vhd"}) {
+        if (warning.find("template") != std::string::npos)
+            std::filesystem::create_directory(folder);
+        dialogs.Click("CancelBtn");
+        MainForm->VHDLItem->trigger();
+        EXPECT_EQ(dialogs.shown.back().text.toStdString(), warning);
+        EXPECT_EQ(Text(), "kept\n");
+        EXPECT_EQ(Editor().FileName, Q(kept));
+        EXPECT_TRUE(Editor().SaveBtn->isEnabled());
+        EXPECT_FALSE(Editor().isVisible());
+    }
+    dialogs.Click("OKBtn");
+    MainForm->VHDLItem->trigger();
+    EXPECT_TRUE(Text().startsWith("\n--Created by Tarnwright--\n"));
+    EXPECT_TRUE(Editor().isVisible());
+    EXPECT_EQ(dialogs.shown.size(), 4u);
+}
+
 TEST_F(TextEditorTest, FindNextSelectsWholeWordsInAnyCaseAndReplaceTakesTheSelection) {
     SetText("End of it: endless end, END x_end");
     TFindDlg& find = *Editor().FindDialog;
@@ -487,8 +562,11 @@ TEST_F(TextEditorTest, VhdlFormatColoursKeywordsInTheKeywordFontsColour) {
 
     Editor().VHDLButton->click();
     EXPECT_EQ(ColourOf("process"), QColor(0, 0, 255));
-    // Open while VHDL format is on colours the file too.
-    Open(dir.Put("k.vhd", "Signal x : integer;\n"));
+    // Open while VHDL format is on colours the file too; the rewritten text is not saved, so it
+    // is replaced after the question.
+    dialogs.ChooseFile(Q(dir.Put("k.vhd", "Signal x : integer;\n"))).Click("OKBtn");
+    Editor().OpenBtn->click();
+    EXPECT_EQ(dialogs.shown.back().text, "Replace text without saving?");
     EXPECT_EQ(Text(), "signal x : integer;\n");
     EXPECT_EQ(ColourOf("signal"), QColor(0, 0, 255));
     EXPECT_EQ(ColourOf("integer"), QColor(0, 128, 0));
