@@ -191,7 +191,8 @@ int main(int argc, char** argv) {
     if (opened.Sheet && opened.Complete && exportVhdl) {
         BuildVHDL exporter(startDirectory);
         exporter.SetSheet(opened.Sheet);
-        std::cout << EncodeUtf8(exporter.Build().Text());
+        // The warnings here are answered OK: the export always ends.
+        std::cout << EncodeUtf8(exporter.Build().value_or(StyledText()).Text());
         status = 0;
     } else if (opened.Sheet && opened.Complete) {
         status = RunSheet(workspace, *opened.Sheet) ? 0 : 1;

@@ -61,15 +61,13 @@ std::string ModelTemplatePath(const std::string& startDirectory, const std::stri
         .string();
 }
 
-void WarnMissingModels(const std::string& startDirectory,
+bool WarnMissingModels(const std::string& startDirectory,
                        const std::vector<std::string>& componentNames) {
-    if (componentNames.empty()) return;
+    if (componentNames.empty()) return true;
     const std::string folder = ModelFolderPath(startDirectory);
     std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) {
-        ReportWarning("Warning", "VHDL model folder not found: " + folder);
-        return;
-    }
+    if (!std::filesystem::is_directory(folder, error))
+        return ReportWarning("Warning", "VHDL model folder not found: " + folder);
     std::vector<std::string> files;
     std::unordered_set<std::string> seen;
     for (const std::string& name : componentNames)
@@ -79,7 +77,7 @@ void WarnMissingModels(const std::string& startDirectory,
     text += folder + ": ";
     for (std::size_t i = 0; i < files.size(); ++i)
         text += (i ? ", " : "") + files[i];
-    ReportWarning("Warning", text);
+    return ReportWarning("Warning", text);
 }
 
 bool ReadModelTemplate(const std::string& startDirectory, const std::string& componentName,
@@ -115,7 +113,7 @@ void BuildVHDL::SetSheet(const SheetModel* sheet) {
     Sheet = sheet;
 }
 
-StyledText BuildVHDL::Build() {
+std::optional<StyledText> BuildVHDL::Build() {
     Text = StyledText();
     InputPorts.clear();
     OutputPorts.clear();
@@ -126,7 +124,9 @@ StyledText BuildVHDL::Build() {
     WriteLines({u"); end first;", kDashes, u"architecture behavioral of first is", u""});
     WriteSignals();
     WriteLines({u"", u"begin", u"", kDashes});
-    const bool anyModel = WriteModels();
+    bool cancelled = false;
+    const bool anyModel = WriteModels(cancelled);
+    if (cancelled) return std::nullopt;
     WriteLine(kDashes);
     WriteLine(u"end behavioral;");
     if (anyModel) FormatVHDL::ColourKeywordsMatchingCase(Text);
@@ -179,7 +179,7 @@ void BuildVHDL::WriteSignals() {
         if (w && !isPort(w->GetName())) WriteLine(u"signal " + Name(w->GetName()) + u" : integer;");
 }
 
-bool BuildVHDL::WriteModels() {
+bool BuildVHDL::WriteModels(bool& cancelled) {
     if (!Sheet || !Sheet->Nets) return false;
     bool any = false;
     std::u16string model;
@@ -199,7 +199,7 @@ bool BuildVHDL::WriteModels() {
         }
     }
     // Once for the whole export.
-    WarnMissingModels(StartDirectory, missing);
+    cancelled = !WarnMissingModels(StartDirectory, missing);
     return any;
 }
 

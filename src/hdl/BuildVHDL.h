@@ -6,6 +6,7 @@
 #include "hdl/StyledText.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +27,9 @@ bool ReadModelTemplate(const std::string& startDirectory, const std::string& com
 // <start directory>/Vhdl, the folder of the model templates.
 std::string ModelFolderPath(const std::string& startDirectory);
 // One warning for the templates of the component names that could not be read: the folder
-// when there is none, else each template once. Nothing for no names.
-void WarnMissingModels(const std::string& startDirectory,
+// when there is none, else each template once. Nothing for no names. False when the warning
+// was answered Cancel.
+bool WarnMissingModels(const std::string& startDirectory,
                        const std::vector<std::string>& componentNames);
 // The text split at each LF or CR LF: a text that ends with a line end has an empty last line.
 std::vector<std::u16string_view> SplitLines(std::u16string_view text);
@@ -39,16 +41,18 @@ public:
     // The sheet exported; its netlist supplies the components and wires. Not owned.
     void SetSheet(const SheetModel* sheet);
     // The whole text, lines ended by "\n", starting with an empty line and ending with
-    // "end behavioral;" and its line end.
-    StyledText Build();
+    // "end behavioral;" and its line end; nothing when the warning about missing templates was
+    // answered Cancel.
+    std::optional<StyledText> Build();
 
 private:
     void WriteLine(std::u16string_view text);
     void WriteLines(std::initializer_list<std::u16string_view> lines);
     void WritePorts();
     void WriteSignals();
-    // True when at least one component had a template.
-    bool WriteModels();
+    // True when at least one component had a template; cancelled when the warning about the
+    // missing ones was answered Cancel.
+    bool WriteModels(bool& cancelled);
 
     std::string StartDirectory;
     const SheetModel* Sheet = nullptr;

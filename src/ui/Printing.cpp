@@ -5,11 +5,21 @@
 #include "model/Wire.h"
 #include "ui/ChildWin.h"
 #include "ui/DialogRunner.h"
+#include "ui/WholeFile.h"
 
+#include <QByteArrayView>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryFile>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -33,11 +43,186 @@ int ClampToInt(std::int64_t v) {
                                                      std::numeric_limits<int>::max()));
 }
 
+// A file that printing into would replace; a device or a pipe is written to, not replaced.
+bool IsFileToReplace(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && info.isFile();
+}
+
+bool AskReplace(const QString& path, const QString& title, QWidget* parent) {
+    QMessageBox question(QMessageBox::Warning, title,
+                         QString("%1 already exists.\nDo you want to replace it?")
+                             .arg(QDir::toNativeSeparators(path)),
+                         QMessageBox::Yes | QMessageBox::No, parent);
+    question.setObjectName("ReplaceQuestion");
+    question.setDefaultButton(QMessageBox::No);
+    return RunDialog(question) == QMessageBox::Yes;
+}
+
+// The file the print dialog's file field names, as the dialog hands it to the printer: a
+// relative name lies in the home folder.
+QString ChosenFile(const QString& text) {
+    return QDir::isRelativePath(text) ? QDir::homePath() + QDir::separator() + text : text;
+}
+
 } // namespace
 
 std::string PrintTarget(const QPrinter& printer) {
     if (!printer.outputFileName().isEmpty()) return printer.outputFileName().toStdString();
     return printer.printerName().toStdString();
+}
+
+bool RunPrintDialog(QPrinter& printer, QWidget* parent, const QString& dialogName,
+                    bool askBeforeReplacing) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(dialogName);
+    // Qt checks a file to print into in message boxes of its own, outside the dialog runner,
+    // and asks about devices as if they were replaced: a file is checked here instead, and a
+    // place that cannot be written is told by the print itself. A printer keeps Qt's checks.
+    QString agreed;
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    auto* file = dialog.findChild<QLineEdit*>("filename");
+    if (buttons && file &&
+        QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(_q_checkFields()))) {
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+            if (!file->isEnabled()) {
+                QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+                return;
+            }
+            if (file->text().isEmpty()) {
+                file->setFocus();
+                return;
+            }
+            const QString path = ChosenFile(file->text());
+            if (askBeforeReplacing && IsFileToReplace(path)) {
+                if (!AskReplace(path, dialog.windowTitle(), &dialog)) return;
+                agreed = path;
+            }
+            dialog.accept();
+        });
+    } else if (buttons) {
+        // Qt's own check stays (a Qt that names its parts otherwise): its Print button has asked.
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog,
+                         [&agreed, &printer] { agreed = printer.outputFileName(); });
+    }
+    if (RunDialog(dialog) != QDialog::Accepted) return false;
+    // Accepted without its Print button: the file it kept is asked about all the same.
+    const QString target = printer.outputFileName();
+    if (!askBeforeReplacing || target.isEmpty() || target == agreed || !IsFileToReplace(target))
+        return true;
+    return AskReplace(target, dialog.windowTitle(), parent);
+}
+
+bool IsWholePdf(const QByteArray& pdf) {
+    const QByteArrayView all(pdf);
+    if (!all.startsWith("%PDF-")) return false;
+    // The tail, written in one piece: the trailer, the table's place and the end mark.
+    static const QRegularExpression tail(
+        "^trailer\n<<\n/Size ([0-9]+) \n/Info ([0-9]+) 0 R\n/Root ([0-9]+) 0 R\n"
+        "(?:/ID \\[ <[0-9a-f]+> <[0-9a-f]+> \\]\n)?>>\nstartxref\n([0-9]+) \n%%EOF\n\\z");
+    const qsizetype trailer = all.lastIndexOf(QByteArrayView("\ntrailer\n")) + 1;
+    if (trailer <= 0) return false;
+    const QRegularExpressionMatch end =
+        tail.match(QString::fromLatin1(all.sliced(trailer).toByteArray()));
+    if (!end.hasMatch()) return false;
+    const qlonglong count = end.captured(1).toLongLong();
+    const qlonglong info = end.captured(2).toLongLong();
+    const qlonglong root = end.captured(3).toLongLong();
+    const qlonglong table = end.captured(4).toLongLong();
+    if (count < 1 || info < 1 || info >= count || root < 1 || root >= count || table >= trailer)
+        return false;
+    // The table: its head, the free entry, then one 20-byte line per object up to the trailer.
+    const QByteArray head = "xref\n0 " + QByteArray::number(count) + "\n";
+    const qsizetype lines = qsizetype(table) + head.size();
+    if (!all.sliced(qsizetype(table)).startsWith(head) || (trailer - lines) / 20 != count ||
+        (trailer - lines) % 20 != 0 || !all.sliced(lines).startsWith("0000000000 65535 f \n"))
+        return false;
+    for (qlonglong object = 1; object < count; ++object) {
+        const QByteArrayView line = all.sliced(lines + qsizetype(object) * 20, 20);
+        if (line.sliced(10) != QByteArrayView(" 00000 n \n")) return false;
+        const QByteArrayView digits = line.first(10);
+        if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return false;
+        const qlonglong at = digits.toLongLong();
+        if (at >= table ||
+            !all.sliced(qsizetype(at)).startsWith(QByteArray::number(object) + " 0 obj\n"))
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+enum class Printed { Whole, Nothing, Failed };
+
+// Paints the job into a scratch file and reads it back whole; the printer prints into its own
+// output file again afterwards, and the scratch file is gone.
+Printed PrintToScratch(QPrinter& printer, const std::function<bool(QPainter&)>& paint,
+                       QByteArray& printed) {
+    const QString target = printer.outputFileName();
+    // Its name has no ".pdf": the printer keeps its output format.
+    QTemporaryFile scratch(QDir::tempPath() + "/tnw-print-XXXXXX");
+    if (!scratch.open()) return Printed::Failed;
+    scratch.close();
+    printer.setOutputFileName(scratch.fileName());
+    bool began = false;
+    bool painted = false;
+    {
+        QPainter painter;
+        began = painter.begin(&printer);
+        if (began) {
+            painted = paint(painter);
+            painter.end();
+        }
+    }
+    printer.setOutputFileName(target);
+    if (!began) return Printed::Failed;
+    if (!painted) return Printed::Nothing;
+    QFile written(scratch.fileName());
+    if (!written.open(QIODevice::ReadOnly)) return Printed::Failed;
+    printed = written.readAll();
+    return written.error() == QFileDevice::NoError && IsWholePdf(printed) ? Printed::Whole
+                                                                         : Printed::Failed;
+}
+
+} // namespace
+
+bool PrintPages(QPrinter& printer, const std::function<bool(QPainter&)>& paint) {
+    const std::string failure = "Cannot print to " + PrintTarget(printer);
+    const QString target = printer.outputFileName();
+    if (target.isEmpty()) {
+        // A printer takes the job as it is painted.
+        QPainter painter;
+        if (!painter.begin(&printer)) {
+            ReportError(failure);
+            return false;
+        }
+        if (!paint(painter)) {
+            printer.abort();
+            painter.end();
+            return false;
+        }
+        if (!painter.end()) {
+            ReportError(failure);
+            return false;
+        }
+        return true;
+    }
+    QByteArray printed;
+    const Printed result = PrintToScratch(printer, paint, printed);
+    if (result == Printed::Nothing) return false;
+    if (result == Printed::Failed || !WriteFileWhole(target, printed)) {
+        ReportError(failure);
+        return false;
+    }
+    return true;
+}
+
+bool PrintThroughDialog(QPrinter& printer, QWidget* parent, const QString& dialogName,
+                        const QString& jobTitle, const std::function<bool(QPainter&)>& paint) {
+    if (!RunPrintDialog(printer, parent, dialogName)) return false;
+    if (!jobTitle.isEmpty()) printer.setDocName(jobTitle);
+    return PrintPages(printer, paint);
 }
 
 PrintRect PrintSource(const TMDIChild& sheet, PrintScope scope) {
@@ -119,25 +304,14 @@ bool TSheetPrinter::PageSetup() {
 bool TSheetPrinter::Print(TMDIChild& sheet, PrintScope scope) {
     const PrintRect source = PrintSource(sheet, scope);
     if (!PlacePrint(source, printer_->width(), printer_->height()).Prints) return false;
-    QPrintDialog dialog(printer_.get(), owner_);
-    dialog.setObjectName("PrintDialog1");
-    if (RunDialog(dialog) != QDialog::Accepted) return false;
-    // The dialog may have chosen another printer or page: place on the page that prints.
-    const PrintPlacement placement = PlacePrint(source, printer_->width(), printer_->height());
-    if (!placement.Prints) return false;
-    sheet.Redraw();
-
-    QPainter painter;
-    if (!painter.begin(printer_.get())) {
-        ReportError("Cannot print to " + PrintTarget(*printer_));
-        return false;
-    }
-    PaintPrintout(painter, sheet, placement);
-    if (!painter.end()) {
-        ReportError("Cannot print to " + PrintTarget(*printer_));
-        return false;
-    }
-    return true;
+    return PrintThroughDialog(*printer_, owner_, "PrintDialog1", QString(), [&](QPainter& painter) {
+        // The dialog may have chosen another printer or page: placed on the page that prints.
+        const PrintPlacement placement = PlacePrint(source, printer_->width(), printer_->height());
+        if (!placement.Prints) return false;
+        sheet.Redraw();
+        PaintPrintout(painter, sheet, placement);
+        return true;
+    });
 }
 
 } // namespace tnw

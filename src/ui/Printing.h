@@ -5,10 +5,13 @@
 #include "model/PrintLayout.h"
 
 #include <QObject>
+#include <QString>
 
+#include <functional>
 #include <memory>
 #include <string>
 
+class QByteArray;
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -22,6 +25,27 @@ enum class PrintScope { Sheet, Window };
 
 // Where the printer prints (its output file or its name), for the message when it fails.
 std::string PrintTarget(const QPrinter& printer);
+
+// Every print of the program goes through these.
+//
+// The print dialog, made for this use and shown through the dialog runner, so a file an earlier
+// print chose is shown, never reused unasked. With askBeforeReplacing, a file that exists is
+// printed into only after the replace question; a device (such as /dev/full) is not replaced
+// and is not asked about. True when the dialog was accepted (and the question answered Yes).
+bool RunPrintDialog(QPrinter& printer, QWidget* parent, const QString& dialogName,
+                    bool askBeforeReplacing = true);
+// Prints one job: `paint` draws with a painter begun on the printer and returns false when there
+// is nothing to print after all. A print into a file is made in a scratch file and put in place
+// only when it was written whole, so a place that cannot be written whole (a full disk or
+// device, a file or folder that cannot be written) is told in one message, "Cannot print to "
+// and the file, and a file there stays as it was. True when it was printed.
+bool PrintPages(QPrinter& printer, const std::function<bool(QPainter&)>& paint);
+// The dialog and then the job under its title (the printer's own when empty).
+bool PrintThroughDialog(QPrinter& printer, QWidget* parent, const QString& dialogName,
+                        const QString& jobTitle, const std::function<bool(QPainter&)>& paint);
+// A PDF file as the printer writes it, whole: its end mark last, its cross-reference table
+// where the trailer says, and each object where the table says.
+bool IsWholePdf(const QByteArray& pdf);
 
 // The area to print in the sheet window's coordinates (at its current scroll position).
 PrintRect PrintSource(const TMDIChild& sheet, PrintScope scope);

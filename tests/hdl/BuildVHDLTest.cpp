@@ -41,7 +41,7 @@ protected:
     StyledText Export() const {
         BuildVHDL exporter(dir.Path());
         exporter.SetSheet(&sheet);
-        return exporter.Build();
+        return exporter.Build().value();
     }
     std::string ExportText() const { return EncodeUtf8(Export().Text()); }
 
@@ -215,6 +215,25 @@ TEST_F(BuildVHDLTest, AMissingFolderOrTemplateIsToldOncePerExport) {
                                                      "found: " +
                                                      dir.File("Vhdl")});
     EXPECT_EQ(text.find("-- in"), std::string::npos);
+}
+
+// Cancel on either warning cancels the export: nothing is built.
+TEST_F(BuildVHDLTest, CancelOnTheWarningCancelsTheExport) {
+    RecordingReporter rec;
+    rec.warningAnswer = false;
+    PassThrough("a");
+    BuildVHDL exporter(dir.Path());
+    exporter.SetSheet(&sheet);
+    EXPECT_FALSE(exporter.Build().has_value());
+    std::filesystem::remove_all(dir.File("Vhdl"));
+    EXPECT_FALSE(exporter.Build().has_value());
+    EXPECT_EQ(rec.messages.size(), 2u);
+    // Nothing to warn about: built whatever the answer would be.
+    SheetModel empty;
+    empty.Nets = NetBuilder().Nets;
+    exporter.SetSheet(&empty);
+    EXPECT_TRUE(exporter.Build().has_value());
+    EXPECT_EQ(rec.messages.size(), 2u);
 }
 
 TEST(SplitLines, AtEveryLfOrCrLf) {

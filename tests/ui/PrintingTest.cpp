@@ -1,3 +1,4 @@
+#include "PrintSteps.h"
 #include "ScriptedDialogRunner.h"
 #include "SheetWindowFixture.h"
 
@@ -6,12 +7,15 @@
 #include "ui/Printing.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -21,20 +25,17 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <csignal>
+#include <vector>
+
+#include <sys/resource.h>
+
 namespace tnw::test {
 namespace {
 
 const QColor kGrey(192, 192, 192);
 const QColor kWhite(255, 255, 255);
 const QColor kUntouched(255, 0, 255);
-
-// The print dialog's own Print button: the dialog takes its settings over into the printer.
-int ClickPrint(QDialog& d) {
-    auto* box = d.findChild<QDialogButtonBox*>();
-    EXPECT_NE(box, nullptr);
-    if (box) box->button(QDialogButtonBox::Ok)->click();
-    return d.result();
-}
 
 // The page set-up dialog hands its choice to the printer only from its own modal loop: the
 // landscape choice and OK are clicked from inside it.
@@ -46,11 +47,6 @@ int ChooseLandscape(QDialog& d) {
         d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
     return d.exec();
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The width and height of the PDF's first page box, in points.
@@ -182,6 +178,186 @@ TEST_F(PrintingTest, AFailedPrintIsReported) {
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[1].text, "Cannot print to " + unwritable);
     EXPECT_FALSE(QFile::exists(unwritable));
+}
+
+// A print into a file that exists replaces it only after the question, whether the dialog's
+// Print button or a dialog accepted as it stands leads there; No leaves the file as it was.
+TEST_F(PrintingTest, AnExistingFileIsReplacedOnlyAfterTheQuestion) {
+    BuildSmallDesign();
+    ScriptedDialogRunner dialogs;
+    dialogs.Then(ClickPrint);
+    MainForm->PrintWindowItem->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 1u) << "a new file is not asked about";
+    const QByteArray first = ReadAll(Pdf());
+    ASSERT_TRUE(IsWholePdf(first));
+
+    // The question over the dialog; No keeps the dialog open, which is then cancelled.
+    dialogs.Then(ClickPrintKeptOpen).Answer(QMessageBox::No);
+    MainForm->PrintSheetItem->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown[2].objectName, "ReplaceQuestion");
+    EXPECT_EQ(dialogs.shown[2].title, dialogs.shown[1].title);
+    EXPECT_EQ(dialogs.shown[2].text, Pdf() + " already exists.\nDo you want to replace it?");
+    // Accepted as it stands: asked all the same.
+    dialogs.Answer(QDialog::Accepted).Answer(QMessageBox::No);
+    MainForm->PrintSheetItem->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 5u);
+    EXPECT_EQ(dialogs.shown[4].objectName, "ReplaceQuestion");
+    EXPECT_EQ(ReadAll(Pdf()), first);
+
+    // Yes replaces it, asked once.
+    dialogs.Then(ClickPrint).Answer(QMessageBox::Yes);
+    MainForm->PrintSheetItem->trigger();
+    EXPECT_EQ(dialogs.shown.size(), 7u);
+    const QByteArray second = ReadAll(Pdf());
+    EXPECT_TRUE(IsWholePdf(second));
+    EXPECT_NE(second, first);
+}
+
+// The system's folder for temporary files, pointed elsewhere for the object's lifetime.
+class TempPathAt {
+public:
+    explicit TempPathAt(const QString& folder) : previous_(qgetenv("TMPDIR")) {
+        QDir().mkpath(folder);
+        qputenv("TMPDIR", QFile::encodeName(folder));
+    }
+    ~TempPathAt() {
+        if (previous_.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", previous_);
+    }
+    TempPathAt(const TempPathAt&) = delete;
+    TempPathAt& operator=(const TempPathAt&) = delete;
+
+private:
+    QByteArray previous_;
+};
+
+// A place that cannot be written is told by name in one message, and what was there stays:
+// a full device, a folder that does not exist, a file taken for a folder, a folder, and (for a
+// user the permissions bind) a read-only file.
+TEST_F(PrintingTest, APlaceThatCannotBeWrittenIsToldAndKeepsWhatWasThere) {
+    BuildSmallDesign();
+    const QString scratch = dir.filePath("scratch");
+    const TempPathAt temp(scratch);
+    ASSERT_EQ(QDir::tempPath(), scratch);
+    QFile plain(dir.filePath("plain.txt"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly) && plain.write("plain") == 5);
+    plain.close();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    const QString locked = dir.filePath("locked.pdf");
+    QFile::copy(plain.fileName(), locked);
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+
+    struct Case {
+        QString target;
+        bool exists; // a file there: the question comes first
+    };
+    std::vector<Case> cases{{"/dev/full", false},
+                            {dir.filePath("none/sheet.pdf"), false},
+                            {dir.filePath("plain.txt/sheet.pdf"), false},
+                            {dir.filePath("folder"), false}};
+    if (!QFileInfo(locked).isWritable()) cases.push_back({locked, true});
+    // Told with no scratch file left behind.
+    const auto told = [&scratch](QDialog& d) {
+        EXPECT_TRUE(PrintScratchFiles(scratch).isEmpty());
+        d.accept();
+        return d.result();
+    };
+    for (const Case& c : cases) {
+        MainForm->SheetPrinter().Printer().setOutputFileName(c.target);
+        ScriptedDialogRunner dialogs;
+        dialogs.Then(ClickPrint);
+        if (c.exists) dialogs.Answer(QMessageBox::Yes);
+        dialogs.Then(told);
+        EXPECT_FALSE(MainForm->SheetPrinter().Print(*sheet, PrintScope::Window));
+        ASSERT_EQ(dialogs.shown.size(), c.exists ? 3u : 2u) << c.target.toStdString();
+        EXPECT_EQ(dialogs.shown.back().title, "Error");
+        EXPECT_EQ(dialogs.shown.back().text, "Cannot print to " + c.target);
+        // The printer still prints there, as it did.
+        EXPECT_EQ(MainForm->SheetPrinter().Printer().outputFileName(), c.target);
+    }
+    EXPECT_EQ(ReadAll(plain.fileName()), "plain");
+    EXPECT_EQ(ReadAll(locked), "plain");
+    EXPECT_TRUE(QFileInfo(dir.filePath("folder")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("none")));
+    EXPECT_TRUE(PrintScratchFiles(scratch).isEmpty()) << PrintScratchFiles(scratch).join(' ').toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+              QStringList({"folder", "locked.pdf", "plain.txt", "scratch"}));
+}
+
+// Every file of the process ends at the limit for the object's lifetime, as on a disk that is
+// full: a write past it fails (rather than raising a signal).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousSignal_)(int) = nullptr;
+};
+
+// A disk that fills up during the print: told, the file printed before stays as it was, and no
+// scratch file is left.
+TEST_F(PrintingTest, APrintThatFillsTheDiskIsToldAndKeepsTheFileBefore) {
+    BuildSmallDesign();
+    const QString scratch = dir.filePath("scratch");
+    const TempPathAt temp(scratch);
+    ScriptedDialogRunner dialogs;
+    dialogs.Then(ClickPrint);
+    MainForm->PrintWindowItem->trigger();
+    const QByteArray before = ReadAll(Pdf());
+    ASSERT_TRUE(IsWholePdf(before));
+    ASSERT_GT(before.size(), 1024);
+    {
+        const FileSizeLimit full(1024);
+        dialogs.Then(ClickPrint).Answer(QMessageBox::Yes).Then([&scratch](QDialog& d) {
+            EXPECT_TRUE(PrintScratchFiles(scratch).isEmpty()) << "left while the message shows";
+            d.accept();
+            return d.result();
+        });
+        MainForm->PrintSheetItem->trigger();
+    }
+    ASSERT_EQ(dialogs.shown.size(), 4u);
+    EXPECT_EQ(dialogs.shown[3].text, "Cannot print to " + Pdf());
+    EXPECT_EQ(ReadAll(Pdf()), before);
+    EXPECT_TRUE(PrintScratchFiles(scratch).isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"sheet.pdf"});
+}
+
+// The check that a printed file is whole finds a file cut short anywhere and one byte missing
+// anywhere.
+TEST(IsWholePdf, FindsAFileCutShortOrWithAPieceMissing) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        QPainter painter(&writer);
+        painter.drawText(100, 100, "signal W : integer;");
+        writer.newPage();
+        painter.drawRect(50, 50, 400, 300);
+    }
+    const QByteArray pdf = buffer.data();
+    ASSERT_TRUE(IsWholePdf(pdf)) << pdf.right(400).toStdString();
+    EXPECT_FALSE(IsWholePdf(QByteArray()));
+    EXPECT_FALSE(IsWholePdf(pdf + "\n"));
+    for (qsizetype at = 0; at < pdf.size(); ++at) {
+        EXPECT_FALSE(IsWholePdf(pdf.left(at))) << "cut at " << at;
+        EXPECT_FALSE(IsWholePdf(QByteArray(pdf).remove(at, 1))) << "byte " << at << " missing";
+    }
 }
 
 // The page shows the window's own painting of the area, stretched by the doubling onto its

@@ -282,8 +282,11 @@ void TCompEditorDlg::VHDL2Click() {
 }
 
 void TCompEditorDlg::Print1Click() {
+    // The printer is shared with the sheets and the text editor: where it prints is asked
+    // each time, so the last printout is never written over unasked.
     if (QPrinter* printer = PrinterSource ? PrinterSource() : nullptr)
-        PrintDocument(*RichEdit->document(), *printer, "Model File", Qt::black);
+        PrintDocument(*RichEdit->document(), *printer, this, "PrintDialog", "Model File",
+                      Qt::black);
 }
 
 void TCompEditorDlg::RegisteredCheckBoxClick() {

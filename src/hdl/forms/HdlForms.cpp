@@ -48,10 +48,12 @@ FamilyDialogs HdlForms() {
         };
         hooks.ExportVHDL = [startDirectory](const SheetModel& sheet) {
             TTextEditorForm* editor = FamilyForm<TTextEditorForm>();
-            if (!editor) return;
+            // The export replaces the editor's text: unsaved text only when the user agrees.
+            if (!editor || !editor->MayReplaceText()) return;
             BuildVHDL exporter(startDirectory());
             exporter.SetSheet(&sheet);
-            editor->ShowExport(exporter.Build());
+            // Cancel on the warning about missing templates cancels the export.
+            if (const std::optional<StyledText> text = exporter.Build()) editor->ShowExport(*text);
         };
         hooks.HasUnsavedText = [] {
             TTextEditorForm* editor = FamilyForm<TTextEditorForm>();

@@ -1,6 +1,5 @@
 #include "hdl/forms/StyledTextView.h"
 
-#include "core/Report.h"
 #include "ui/Printing.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -80,38 +79,29 @@ bool ShowStyledText(QTextEdit& edit, const StyledText& text, const FontChoice& t
     return changed;
 }
 
-bool PrintDocument(const QTextDocument& document, QPrinter& printer, const QString& jobTitle,
-                   const QColor& textColour) {
-    printer.setDocName(jobTitle);
-    // Laid out anew for the printer's resolution and page.
-    std::unique_ptr<QTextDocument> copy(document.clone());
-    copy->documentLayout()->setPaintDevice(&printer);
-    const QRectF page(QPointF(0, 0),
-                      printer.pageLayout().paintRectPixels(printer.resolution()).size());
-    copy->setPageSize(page.size());
-
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        ReportError("Cannot print to " + PrintTarget(printer));
-        return false;
-    }
-    const int pages = copy->pageCount();
-    for (int p = 0; p < pages; ++p) {
-        if (p > 0) printer.newPage();
-        painter.save();
-        painter.translate(0, -p * page.height());
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = QRectF(0, p * page.height(), page.width(), page.height());
-        context.palette.setColor(QPalette::Text, textColour);
-        painter.setClipRect(context.clip);
-        copy->documentLayout()->draw(&painter, context);
-        painter.restore();
-    }
-    if (!painter.end()) {
-        ReportError("Cannot print to " + PrintTarget(printer));
-        return false;
-    }
-    return true;
+bool PrintDocument(const QTextDocument& document, QPrinter& printer, QWidget* parent,
+                   const QString& dialogName, const QString& jobTitle, const QColor& textColour) {
+    return PrintThroughDialog(printer, parent, dialogName, jobTitle, [&](QPainter& painter) {
+        // Laid out anew for the printer's resolution and page.
+        std::unique_ptr<QTextDocument> copy(document.clone());
+        copy->documentLayout()->setPaintDevice(&printer);
+        const QRectF page(QPointF(0, 0),
+                          printer.pageLayout().paintRectPixels(printer.resolution()).size());
+        copy->setPageSize(page.size());
+        const int pages = copy->pageCount();
+        for (int p = 0; p < pages; ++p) {
+            if (p > 0) printer.newPage();
+            painter.save();
+            painter.translate(0, -p * page.height());
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.clip = QRectF(0, p * page.height(), page.width(), page.height());
+            context.palette.setColor(QPalette::Text, textColour);
+            painter.setClipRect(context.clip);
+            copy->documentLayout()->draw(&painter, context);
+            painter.restore();
+        }
+        return true;
+    });
 }
 
 } // namespace tnw

@@ -1,5 +1,5 @@
 #pragma once
-// Styled text in a Qt text edit, and printing an edit's text without a dialog. The text font is
+// Styled text in a Qt text edit, and printing an edit's text. The text font is
 // the edit's own font and text colour, so text typed later takes it too; the colour roles of a
 // StyledText become character colours.
 
@@ -15,6 +15,7 @@
 class QPrinter;
 class QTextDocument;
 class QTextEdit;
+class QWidget;
 
 namespace tnw {
 
@@ -46,9 +47,10 @@ void SetTextFont(QTextEdit& edit, const FontChoice& font);
 bool ShowStyledText(QTextEdit& edit, const StyledText& text, const FontChoice& textFont,
                     const QColor& keywordColour);
 
-// Prints the document on the printer under the job title, page by page, plain text in the
-// colour given; "Cannot print to ..." when the printer refuses. True when it was printed.
-bool PrintDocument(const QTextDocument& document, QPrinter& printer, const QString& jobTitle,
-                   const QColor& textColour);
+// Prints the document through the program's print dialog (named dialogName) under the job
+// title, page by page, plain text in the colour given; "Cannot print to ..." when the place
+// chosen cannot be written whole. True when it was printed.
+bool PrintDocument(const QTextDocument& document, QPrinter& printer, QWidget* parent,
+                   const QString& dialogName, const QString& jobTitle, const QColor& textColour);
 
 } // namespace tnw

@@ -7,10 +7,13 @@
 #include "hdl/forms/FontDlg.h"
 #include "ui/DialogRunner.h"
 #include "ui/Hints.h"
+#include "ui/Printing.h"
 #include "ui/SpeedIcons.h"
+#include "ui/WholeFile.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -18,9 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -235,6 +236,13 @@ bool TTextEditorForm::HasUnsavedText() const {
     return RichEdit->document()->isModified();
 }
 
+bool TTextEditorForm::MayReplaceText() {
+    if (!HasUnsavedText()) return true;
+    CommandScope command(commandDepth_);
+    // Asked whatever a run in progress says: the question is the command's, not the run's.
+    return CurrentReporter().Warning("", "Replace text without saving?");
+}
+
 void TTextEditorForm::FormActivate() {
     EnableSave(false);
     FileName.clear();
@@ -282,6 +290,8 @@ void TTextEditorForm::OpenBtnClick() {
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return;
+    // Asked once the file is read: a file that cannot be read replaces nothing, asks nothing.
+    if (!MayReplaceText()) return;
 
     TextEncoding used = TextEncoding::Utf8;
     std::u16string text = DecodeText(std::string_view(bytes.constData(), bytes.size()), &used);
@@ -317,11 +327,10 @@ bool TTextEditorForm::WriteFile() {
     }
     TextEncoding used = encoding_;
     const std::string bytes = EncodeText(text, encoding_, &used);
-    // Through a scratch file renamed over the old one: a failed write leaves the old file.
-    QSaveFile file(FileName);
-    if (FileName.isEmpty() || !file.open(QIODevice::WriteOnly) ||
-        file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.commit()) {
-        ReportError("Cannot open file for write");
+    // Whole or not at all: a failed write leaves the old file.
+    if (!WriteFileWhole(FileName, QByteArray(bytes.data(), qsizetype(bytes.size())))) {
+        ReportError("Cannot open file for write: " +
+                    QDir::toNativeSeparators(FileName).toStdString());
         return false;
     }
     encoding_ = used;
@@ -350,19 +359,15 @@ void TTextEditorForm::PrintButtonClick() {
     if (!printer) return;
     // The printer is shared with the sheets: where it prints is asked each time, as a sheet's
     // print asks, so a file an earlier print wrote is never written over unasked.
-    QPrintDialog dialog(printer, this);
-    dialog.setObjectName("PrintDialog");
-    if (RunDialog(dialog) != QDialog::Accepted) return;
-    PrintDocument(*RichEdit->document(), *printer, "File", TextFont.Colour);
+    PrintDocument(*RichEdit->document(), *printer, this, "PrintDialog", "File", TextFont.Colour);
 }
 
 void TTextEditorForm::PrintSetup1Click() {
     CommandScope command(commandDepth_);
     QPrinter* printer = PrinterSource ? PrinterSource() : nullptr;
     if (!printer) return;
-    QPrintDialog dialog(printer, this);
-    dialog.setObjectName("PrintDialog");
-    RunDialog(dialog);
+    // Only chooses: nothing is printed, so nothing is replaced yet.
+    RunPrintDialog(*printer, this, "PrintDialog", false);
 }
 
 void TTextEditorForm::Font1Click() {

@@ -40,6 +40,9 @@ public:
     void ShowExport(const StyledText& text);
     // Text changed since it was last opened, exported or saved.
     bool HasUnsavedText() const;
+    // Before the text is replaced: true when nothing unsaved is lost, or the user agreed to
+    // lose it ("Replace text without saving?", OK or Cancel).
+    bool MayReplaceText();
 
     QTextEdit* RichEdit;
     // The file that Save writes; emptied by the fresh editing state.
@@ -109,7 +112,7 @@ private:
     // Selects the next whole-word match of the text after the selection, from the start again
     // past the end; false, the selection kept, when the text holds none.
     bool FindNext(const QString& text);
-    // Writes the text into FileName; "Cannot open file for write" when it cannot.
+    // Writes the text into FileName; "Cannot open file for write: " and the file when it cannot.
     bool WriteFile();
     void FocusWindowChanged(QWindow* window);
 

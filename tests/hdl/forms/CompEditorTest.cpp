@@ -1,3 +1,4 @@
+#include "ui/PrintSteps.h"
 #include "ui/ScriptedDialogRunner.h"
 #include "ui/SheetWindowFixture.h"
 
@@ -11,6 +12,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
@@ -159,17 +162,47 @@ TEST_F(CompEditorTest, TheInfoRightClickOpensTheViewerModally) {
     EXPECT_EQ(Viewer().InstanceNameLabel->text(), "X7");
 }
 
-TEST_F(CompEditorTest, PrintsTheModelWithoutADialog) {
+// The model prints on the printer the sheets print on: where to is asked through the print
+// dialog each time, and the sheet's printout is replaced only after the question.
+TEST_F(CompEditorTest, PrintAsksWhereAndNeverReplacesTheLastPrintoutUnasked) {
     dir.Put("Vhdl/Adder.vhd", "Xnum: adder;\n");
-    QPrinter& printer = MainForm->SheetPrinter().Printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(dir.File("model.pdf")));
+    ASSERT_NE(Model().CreateInstance(40, 200, "Constant", 1, ""), nullptr);
+    const QString sheetPdf = QString::fromStdString(dir.File("sheet.pdf"));
+    dialogs.Then(PrintToFile(sheetPdf));
+    MainForm->PrintSheetItem->trigger();
+    const QByteArray printedSheet = ReadAll(sheetPdf);
+    ASSERT_TRUE(IsWholePdf(printedSheet));
+
     Viewer().SetComponent(Model().CreateInstance(40, 40, "+", 3, ""));
     Viewer().VHDL2->trigger();
+    QString offered;
+    dialogs
+        .Then([&offered](QDialog& d) {
+            if (auto* file = d.findChild<QLineEdit*>("filename")) offered = file->text();
+            return ClickPrintKeptOpen(d);
+        })
+        .Answer(QMessageBox::No);
     Viewer().Print1->trigger();
-    EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(printer.docName(), "Model File");
-    EXPECT_EQ(TempDir::Read(dir.File("model.pdf")).rfind("%PDF", 0), 0u);
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown[1].objectName, "PrintDialog");
+    EXPECT_EQ(offered, sheetPdf);
+    EXPECT_EQ(dialogs.shown[2].objectName, "ReplaceQuestion");
+    EXPECT_EQ(ReadAll(sheetPdf), printedSheet);
+
+    // Another file: the model prints there under its title; the sheet's printout stays.
+    const QString modelPdf = QString::fromStdString(dir.File("model.pdf"));
+    dialogs.Then(PrintToFile(modelPdf));
+    Viewer().Print1->trigger();
+    EXPECT_EQ(dialogs.shown.size(), 4u);
+    EXPECT_EQ(MainForm->SheetPrinter().Printer().docName(), "Model File");
+    EXPECT_TRUE(IsWholePdf(ReadAll(modelPdf)));
+    EXPECT_EQ(ReadAll(sheetPdf), printedSheet);
+
+    // Cancelled: nothing printed.
+    QFile::remove(modelPdf);
+    dialogs.Answer(QDialog::Rejected);
+    Viewer().Print1->trigger();
+    EXPECT_FALSE(QFile::exists(modelPdf));
 }
 
 } // namespace

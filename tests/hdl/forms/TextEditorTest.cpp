@@ -1,4 +1,5 @@
 #include "ui/MainFormFixture.h"
+#include "ui/PrintSteps.h"
 #include "ui/ScriptedDialogRunner.h"
 #include "ui/SheetWindowFixture.h"
 
@@ -221,25 +222,26 @@ TEST_F(TextEditorTest, SaveAsWritesANewTextWithCrLfAndAFailedWriteIsReported) {
     EXPECT_TRUE(Editor().SaveBtn->isEnabled());
     EXPECT_FALSE(Editor().HasUnsavedText());
 
-    // Into a folder that does not exist, or onto a folder: the message, nothing written, the text
-    // still unsaved.
+    // Into a folder that does not exist, onto a folder or a full device: the message with the
+    // file, nothing written or replaced, the text still unsaved.
     std::filesystem::create_directory(dir.File("folder"));
-    for (const std::string& bad : {dir.File("none/x.vhd"), dir.File("folder")}) {
+    for (const std::string& bad : {dir.File("none/x.vhd"), dir.File("folder"), std::string("/dev/full")}) {
         Editor().RichEdit->insertPlainText("more");
         Editor().FileName = Q(bad);
         dialogs.Answer(QDialog::Accepted);
         Editor().SaveBtnClick();
         ASSERT_FALSE(dialogs.shown.empty());
-        EXPECT_EQ(dialogs.shown.back().text, "Cannot open file for write") << bad;
+        EXPECT_EQ(dialogs.shown.back().text, Q("Cannot open file for write: " + bad)) << bad;
         EXPECT_TRUE(Editor().HasUnsavedText()) << bad;
     }
     EXPECT_TRUE(std::filesystem::is_directory(dir.File("folder")));
     EXPECT_FALSE(std::filesystem::exists(dir.File("none")));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
     // Save As enables Save all the same.
     Editor().FormActivate();
     dialogs.ChooseFile(Q(dir.File("folder"))).Answer(QDialog::Accepted);
     Editor().SaveAs1->trigger();
-    EXPECT_EQ(dialogs.shown.back().text, "Cannot open file for write");
+    EXPECT_EQ(dialogs.shown.back().text, Q("Cannot open file for write: " + dir.File("folder")));
     EXPECT_EQ(Editor().FileName, Q(dir.File("folder")));
     EXPECT_TRUE(Editor().SaveBtn->isEnabled());
 }
@@ -336,6 +338,81 @@ TEST_F(TextEditorTest, ExportShowsTheHourglassAndNeedsASheet) {
     MainForm->VHDLItem->trigger();
     EXPECT_EQ(during.size(), 1u);
     SetTextToolHooks(previous);
+}
+
+// The export and Open replace the editor's text: text that is not saved only after the
+// question, and Cancel keeps it as it is.
+TEST_F(TextEditorTest, UnsavedTextIsReplacedOnlyAfterTheQuestion) {
+    std::filesystem::create_directory(dir.File("Vhdl"));
+    MainForm->Designs.StartDirectory = dir.Path();
+    const std::string kept = dir.Put("kept.txt", "kept\n");
+    const std::string other = dir.Put("other.txt", "other\n");
+    Open(kept);
+    QTest::keyClicks(Editor().RichEdit, "typed ");
+    ASSERT_TRUE(Editor().HasUnsavedText());
+
+    // Cancel: neither the export nor Open replaces anything.
+    dialogs.Click("CancelBtn");
+    MainForm->VHDLItem->trigger();
+    dialogs.ChooseFile(Q(other)).Click("CancelBtn");
+    Editor().OpenBtn->click();
+    ASSERT_EQ(dialogs.shown.size(), 4u);
+    for (std::size_t i : {1u, 3u}) {
+        EXPECT_EQ(dialogs.shown[i].title, "Warning");
+        EXPECT_EQ(dialogs.shown[i].text, "Replace text without saving?");
+    }
+    EXPECT_EQ(Text(), "typed kept\n");
+    EXPECT_TRUE(Editor().HasUnsavedText());
+    EXPECT_EQ(Editor().FileName, Q(kept));
+    EXPECT_FALSE(Editor().isVisible());
+    Editor().Save1->trigger();
+    EXPECT_EQ(TempDir::Read(kept), "typed kept\n");
+
+    // Saved text is replaced without a question.
+    Open(other);
+    EXPECT_EQ(Text(), "other\n");
+    MainForm->VHDLItem->trigger();
+    EXPECT_TRUE(Text().startsWith("\n--Created by Tarnwright--\n"));
+    EXPECT_EQ(dialogs.shown.size(), 5u);
+    // OK replaces unsaved text.
+    QTest::keyClicks(Editor().RichEdit, "typed");
+    dialogs.ChooseFile(Q(other)).Click("OKBtn");
+    Editor().OpenBtn->click();
+    EXPECT_EQ(Text(), "other\n");
+    QTest::keyClicks(Editor().RichEdit, "typed");
+    dialogs.Click("OKBtn");
+    MainForm->VHDLItem->trigger();
+    EXPECT_TRUE(Text().startsWith("\n--Created by Tarnwright--\n"));
+    EXPECT_FALSE(Editor().HasUnsavedText());
+    EXPECT_EQ(dialogs.shown.size(), 8u);
+}
+
+// Cancel on the warning about the model folder or a missing template cancels the export: the
+// text, its file and Save stay as they were; OK goes on.
+TEST_F(TextEditorTest, CancelOnTheTemplatesWarningCancelsTheExport) {
+    MainForm->Designs.StartDirectory = dir.Path();
+    ASSERT_NE(Model().CreateInstance(60, 80, "Constant", 1, ""), nullptr);
+    const std::string kept = dir.Put("kept.txt", "kept\n");
+    Open(kept);
+    const std::string folder = dir.File("Vhdl");
+    for (const std::string& warning :
+         {"VHDL model folder not found: " + folder,
+          "VHDL model template not found in " + folder + ": Constant.vhd"}) {
+        if (warning.find("template") != std::string::npos)
+            std::filesystem::create_directory(folder);
+        dialogs.Click("CancelBtn");
+        MainForm->VHDLItem->trigger();
+        EXPECT_EQ(dialogs.shown.back().text.toStdString(), warning);
+        EXPECT_EQ(Text(), "kept\n");
+        EXPECT_EQ(Editor().FileName, Q(kept));
+        EXPECT_TRUE(Editor().SaveBtn->isEnabled());
+        EXPECT_FALSE(Editor().isVisible());
+    }
+    dialogs.Click("OKBtn");
+    MainForm->VHDLItem->trigger();
+    EXPECT_TRUE(Text().startsWith("\n--Created by Tarnwright--\n"));
+    EXPECT_TRUE(Editor().isVisible());
+    EXPECT_EQ(dialogs.shown.size(), 4u);
 }
 
 TEST_F(TextEditorTest, FindNextSelectsWholeWordsInAnyCaseAndReplaceTakesTheSelection) {
@@ -485,8 +562,11 @@ TEST_F(TextEditorTest, VhdlFormatColoursKeywordsInTheKeywordFontsColour) {
 
     Editor().VHDLButton->click();
     EXPECT_EQ(ColourOf("process"), QColor(0, 0, 255));
-    // Open while VHDL format is on colours the file too.
-    Open(dir.Put("k.vhd", "Signal x : integer;\n"));
+    // Open while VHDL format is on colours the file too; the rewritten text is not saved, so it
+    // is replaced after the question.
+    dialogs.ChooseFile(Q(dir.Put("k.vhd", "Signal x : integer;\n"))).Click("OKBtn");
+    Editor().OpenBtn->click();
+    EXPECT_EQ(dialogs.shown.back().text, "Replace text without saving?");
     EXPECT_EQ(Text(), "signal x : integer;\n");
     EXPECT_EQ(ColourOf("signal"), QColor(0, 0, 255));
     EXPECT_EQ(ColourOf("integer"), QColor(0, 128, 0));
@@ -504,23 +584,6 @@ TEST_F(TextEditorTest, TypedTextCountsForTheExitQuestionUntilSaved) {
     Editor().Save1->trigger();
     EXPECT_TRUE(MainForm->Saved());
     EXPECT_EQ(TempDir::Read(dir.File("t.txt")), "typedt\n");
-}
-
-// The print dialog's choice of printing into a PDF file, then its Print button.
-ScriptedDialogRunner::Step PrintToFile(const QString& path) {
-    return [path](QDialog& d) {
-        EXPECT_NE(qobject_cast<QPrintDialog*>(&d), nullptr);
-        auto* printers = d.findChild<QComboBox*>("printers");
-        auto* file = d.findChild<QLineEdit*>("filename");
-        auto* box = d.findChild<QDialogButtonBox*>();
-        const int pdf = printers ? printers->findText("Print to File (PDF)") : -1;
-        EXPECT_TRUE(pdf >= 0 && file && box) << "not the print dialog's controls";
-        if (pdf < 0 || !file || !box) return int(QDialog::Rejected);
-        printers->setCurrentIndex(pdf);
-        file->setText(path);
-        box->button(QDialogButtonBox::Ok)->click();
-        return d.result();
-    };
 }
 
 std::size_t PdfPages(const std::string& pdf) {
@@ -555,13 +618,14 @@ TEST_F(TextEditorTest, PrintAsksWhereToPrintAndPrintsTheTextThere) {
     EXPECT_EQ(dialogs.shown.size(), 2u);
     EXPECT_FALSE(std::filesystem::exists(dir.File("text.pdf")));
 
-    // A place that cannot be written is named.
-    printer.setOutputFileName(Q(dir.File("none/text.pdf")));
-    // Accepted as it stands: the dialog's own check of the file would ask in a box of its own.
-    dialogs.Answer(QDialog::Accepted).Answer(QDialog::Accepted);
-    Editor().Print1->trigger();
-    ASSERT_EQ(dialogs.shown.size(), 4u);
-    EXPECT_EQ(dialogs.shown[3].text, Q("Cannot print to " + dir.File("none/text.pdf")));
+    // A place that cannot be written is named: a folder that does not exist, a full device.
+    for (const QString& bad : {Q(dir.File("none/text.pdf")), QString("/dev/full")}) {
+        printer.setOutputFileName(bad);
+        dialogs.Then(ClickPrint).Answer(QDialog::Accepted);
+        Editor().Print1->trigger();
+        EXPECT_EQ(dialogs.shown.back().text, "Cannot print to " + bad);
+    }
+    ASSERT_EQ(dialogs.shown.size(), 6u);
 
     dialogs.Answer(QDialog::Rejected);
     Editor().PrintSetup1->trigger();
@@ -580,28 +644,24 @@ TEST_F(TextEditorTest, PrintAfterASheetsPrintLeavesTheSheetsPdfAsItWas) {
 
     SetText("signal W : integer;\n");
     QString offered;
-    // Print as it stands would replace the sheet's file: the dialog asks, and No keeps it open.
-    dialogs.Then([&offered](QDialog& d) {
-        auto* file = d.findChild<QLineEdit*>("filename");
-        if (file) offered = file->text();
-        QMessageBox* question = nullptr;
-        QTimer::singleShot(0, &d, [&question] {
-            question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (question) question->button(QMessageBox::No)->click();
-        });
-        d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-        EXPECT_NE(question, nullptr) << "no question before replacing the file";
-        EXPECT_TRUE(d.isVisible());
-        d.reject();
-        return d.result();
-    });
+    // Print as it stands would replace the sheet's file: the question, and No keeps the dialog
+    // open.
+    dialogs
+        .Then([&offered](QDialog& d) {
+            auto* file = d.findChild<QLineEdit*>("filename");
+            if (file) offered = file->text();
+            return ClickPrintKeptOpen(d);
+        })
+        .Answer(QMessageBox::No);
     Editor().PrintButton->click();
     EXPECT_EQ(offered, sheetPdf);
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown[2].objectName, "ReplaceQuestion");
     EXPECT_EQ(TempDir::Read(dir.File("sheet.pdf")), printedSheet);
 
     dialogs.Then(PrintToFile(Q(dir.File("text.pdf"))));
     Editor().PrintButton->click();
-    EXPECT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown.size(), 4u);
     EXPECT_EQ(TempDir::Read(dir.File("sheet.pdf")), printedSheet);
     EXPECT_EQ(TempDir::Read(dir.File("text.pdf")).rfind("%PDF", 0), 0u);
 }
