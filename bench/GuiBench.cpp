@@ -13,6 +13,7 @@
 #include "model/Sheet.h"
 #include "model/Wire.h"
 #include "model/Workspace.h"
+#include "support/PrivateSettings.h"
 #include "ui/ChildWin.h"
 #include "ui/DialogRunner.h"
 #include "ui/Forms.h"
@@ -208,6 +209,8 @@ BENCHMARK(BM_HeadlessLoopRun)->Apply(bench::MillisecondArgs);
 } // namespace
 
 int main(int argc, char** argv) {
+    // The file dialogs it opens leave nothing in the user's settings.
+    const tnw::test::PrivateSettings settings;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     InstallKinds();

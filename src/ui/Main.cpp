@@ -38,7 +38,6 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QTimer>
@@ -83,19 +82,19 @@ bool IsNamePattern(const QString& name) {
     return name.contains('*') || name.contains('?');
 }
 
+void SetUpOpenDialog(QFileDialog& dialog) {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter("Tarnwright database(*.tnw)");
+}
+
 // The design Save dialog, its name field empty.
-QFileDialog* MakeSaveDialog() {
-    auto* dialog = new QFileDialog;
-    dialog->setObjectName("SaveDialog");
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    // The replace question is ours, so that it goes through the dialog runner as well.
-    dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setWindowTitle("Save Tarnwright File");
-    dialog->setNameFilter("Tarnwright database(*.tnw)");
-    dialog->setDefaultSuffix("txt");
-    return dialog;
+void SetUpSaveDialog(QFileDialog& dialog) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setWindowTitle("Save Tarnwright File");
+    dialog.setNameFilter("Tarnwright database(*.tnw)");
+    dialog.setDefaultSuffix("txt");
 }
 
 } // namespace
@@ -103,7 +102,13 @@ QFileDialog* MakeSaveDialog() {
 TMainForm::TMainForm(QWidget* parent)
     : QMainWindow(parent), MdiArea(new QMdiArea(this)),
       Sheets(Designs, *MdiArea, Modes), Shell{Designs, Sheets, Modes,
-                                              [this] { return &SheetPrinter().Printer(); }} {
+                                              [this] { return &SheetPrinter().Printer(); }},
+      // Windows of their own, like the other forms, so that the dialog runner shows them.
+      OpenDialog(nullptr, "OpenDialog", SetUpOpenDialog),
+      SaveDialog(nullptr, "SaveDialog", [](QFileDialog& dialog) {
+          SetUpSaveDialog(dialog);
+          dialog.selectFile("*.tnw");
+      }) {
     setObjectName("MainForm");
     setWindowTitle("Tarnwright");
     Shell.ToolOwner = this;
@@ -122,17 +127,6 @@ TMainForm::TMainForm(QWidget* parent)
     BuildMenus();
     BuildSpeedButtons();
     resize(655, 375 + menuBar()->sizeHint().height());
-
-    // Dialogs of Qt's own, so that every one of them can be shown through the dialog runner.
-    // Like the other forms they are windows of their own; this window deletes them.
-    OpenDialog = new QFileDialog;
-    OpenDialog->setObjectName("OpenDialog");
-    OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
-    OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog->setFileMode(QFileDialog::ExistingFile);
-    OpenDialog->setNameFilter("Tarnwright database(*.tnw)");
-    SaveDialog = MakeSaveDialog();
-    SaveDialog->selectFile("*.tnw");
 
     SetScreenCursor(Qt::ArrowCursor);
     SetHintHandler([this](const QString& hint) { DisplayHint(hint); });
@@ -158,8 +152,8 @@ TMainForm::~TMainForm() {
     SetHintHandler({});
     SetSimulatorHost(previousHost_);
     Designs.ChooseBodyFile = {};
-    delete OpenDialog;
-    delete SaveDialog;
+    OpenDialog.Reset();
+    SaveDialog.Reset();
     delete help_;
     if (MainForm == this) MainForm = nullptr;
 }
@@ -380,9 +374,7 @@ void TMainForm::BuildSpeedButtons() {
 // ---- Sheets ----
 
 QString TMainForm::AskBodyFile() {
-    if (RunDialog(*OpenDialog) != QDialog::Accepted) return {};
-    const QStringList chosen = OpenDialog->selectedFiles();
-    return chosen.isEmpty() ? QString() : chosen.first();
+    return RunFileDialog(*OpenDialog);
 }
 
 bool TMainForm::Saved() const {
@@ -507,10 +499,8 @@ void TMainForm::FileNewItemClick() {
 }
 
 void TMainForm::FileOpenItemClick() {
-    if (RunDialog(*OpenDialog) != QDialog::Accepted) return;
-    const QStringList chosen = OpenDialog->selectedFiles();
-    if (chosen.isEmpty() || chosen.first().isEmpty()) return;
-    const QString path = chosen.first();
+    const QString path = RunFileDialog(*OpenDialog);
+    if (path.isEmpty()) return;
     if (SimOptionsDlg) SimOptionsDlg->SetSetupFileName(path.toStdString());
 
     // The palette first: the sheets open clear of it.
@@ -561,32 +551,14 @@ void TMainForm::OfferSaveName(const TMDIChild& sheet) {
     if (IsNamePattern(offered.fileName())) return;
     const QFileInfo folder(SaveDialog->directory().absolutePath());
     if (offered == folder) return; // no name in the field
-    // A file dialog cannot be told to empty its name field: one set up afresh, in the same
-    // folder with the same history, has none.
-    const QByteArray state = SaveDialog->saveState();
-    delete SaveDialog;
-    SaveDialog = MakeSaveDialog();
-    SaveDialog->restoreState(state);
+    SaveDialog.Renew(SetUpSaveDialog);
 }
 
 QString TMainForm::AskSaveName() {
-    for (;;) {
-        if (RunDialog(*SaveDialog) != QDialog::Accepted) return {};
-        const QStringList chosen = SaveDialog->selectedFiles();
-        if (chosen.isEmpty() || chosen.first().isEmpty()) return {};
-        const QString path = chosen.first();
-        // The default name "*.tnw" is a pattern, not a name: a Save pressed on it (or on any
-        // other pattern) asks again instead of writing a file named after the pattern.
-        if (IsNamePattern(QFileInfo(path).fileName())) continue;
-        if (!QFileInfo::exists(path)) return path;
-        QMessageBox question(QMessageBox::Warning, SaveDialog->windowTitle(),
-                             QString("%1 already exists.\nDo you want to replace it?")
-                                 .arg(QDir::toNativeSeparators(path)),
-                             QMessageBox::Yes | QMessageBox::No, this);
-        question.setObjectName("ReplaceQuestion");
-        question.setDefaultButton(QMessageBox::No);
-        if (RunDialog(question) == QMessageBox::Yes) return path;
-    }
+    // The default name "*.tnw" is a pattern, not a name: a Save pressed on it (or on any other
+    // pattern) asks again instead of writing a file named after the pattern.
+    return AskFileToSave(*SaveDialog, this,
+                         [](const QString& path) { return IsNamePattern(QFileInfo(path).fileName()); });
 }
 
 bool TMainForm::SaveSheetAs(TMDIChild& target) {

@@ -4,6 +4,7 @@
 
 #include "model/Workspace.h"
 #include "ui/EditorModes.h"
+#include "ui/FileDialogs.h"
 #include "ui/SheetWindows.h"
 #include "ui/ShellContext.h"
 
@@ -17,7 +18,6 @@
 class QAction;
 class QActionGroup;
 class QButtonGroup;
-class QFileDialog;
 class QMdiArea;
 class QMenu;
 class QStatusBar;
@@ -90,9 +90,10 @@ public:
     // The application's hint handler: the long part of the hint into the status bar.
     void DisplayHint(const QString& hint);
 
-    QFileDialog* OpenDialog = nullptr;
+    // Windows of their own, made when first used.
+    FileDialogSlot OpenDialog;
     // Set up afresh when its name field is to be emptied.
-    QFileDialog* SaveDialog = nullptr;
+    FileDialogSlot SaveDialog;
 
     QStatusBar* StatusBar = nullptr;
     QToolBar* SpeedBar = nullptr;

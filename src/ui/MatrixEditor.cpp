@@ -70,7 +70,18 @@ bool IsLeaving(const QFocusEvent& event) {
 
 TMatrixEditorDlg::TMatrixEditorDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::WindowStaysOnTopHint) {
+                          Qt::WindowStaysOnTopHint),
+      OpenDialog(this, "OpenDialog",
+                 [](QFileDialog& dialog) {
+                     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+                     dialog.setFileMode(QFileDialog::ExistingFile);
+                     dialog.setNameFilter("TarnwrightData(*.dat)");
+                 }),
+      SaveDialog(this, "SaveDialog", [](QFileDialog& dialog) {
+          dialog.setAcceptMode(QFileDialog::AcceptSave);
+          dialog.setFileMode(QFileDialog::AnyFile);
+          dialog.setNameFilter("Tarnwright data(*.dat)");
+      }) {
     setObjectName("MatrixEditorDlg");
     setWindowTitle("Define or Edit Matrix");
     setFixedSize(322, 477);
@@ -186,20 +197,6 @@ void TMatrixEditorDlg::BuildControls() {
     }
     connect(OKBtn, &QPushButton::clicked, this, &TMatrixEditorDlg::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &TMatrixEditorDlg::CancelBtnClick);
-
-    OpenDialog = new QFileDialog(this);
-    OpenDialog->setObjectName("OpenDialog");
-    OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
-    OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog->setFileMode(QFileDialog::ExistingFile);
-    OpenDialog->setNameFilter("TarnwrightData(*.dat)");
-    SaveDialog = new QFileDialog(this);
-    SaveDialog->setObjectName("SaveDialog");
-    SaveDialog->setOption(QFileDialog::DontUseNativeDialog);
-    SaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
-    SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog->setFileMode(QFileDialog::AnyFile);
-    SaveDialog->setNameFilter("Tarnwright data(*.dat)");
 }
 
 void TMatrixEditorDlg::BuildMenu() {
@@ -420,20 +417,16 @@ void TMatrixEditorDlg::RandomItemClick() {
 
 void TMatrixEditorDlg::LoadItemClick() {
     CommitCellEdit();
-    if (RunDialog(*OpenDialog) != QDialog::Accepted) return;
-    const QStringList files = OpenDialog->selectedFiles();
-    if (files.isEmpty()) return;
-    if (!m_model.LoadFile(FromQ(files.front()))) return;
+    const QString file = RunFileDialog(*OpenDialog);
+    if (file.isEmpty() || !m_model.LoadFile(FromQ(file))) return;
     ShowSize();
     ShowGrid();
 }
 
 void TMatrixEditorDlg::SaveItemClick() {
     CommitCellEdit();
-    if (RunDialog(*SaveDialog) != QDialog::Accepted) return;
-    const QStringList files = SaveDialog->selectedFiles();
-    if (files.isEmpty()) return;
-    m_model.SaveFile(FromQ(files.front()));
+    const QString file = AskFileToSave(*SaveDialog);
+    if (!file.isEmpty()) m_model.SaveFile(FromQ(file));
 }
 
 // ---- Bits and Signed

@@ -4,12 +4,12 @@
 // lives in the editor model; the dialog shows it and forwards what the user does.
 
 #include "model/MatrixEditorModel.h"
+#include "ui/FileDialogs.h"
 
 #include <QDialog>
 
 class QAction;
 class QCheckBox;
-class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -88,8 +88,9 @@ public:
     QToolButton* FileSaveSpeedButton;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
-    QFileDialog* OpenDialog;
-    QFileDialog* SaveDialog;
+    // Made when first used.
+    FileDialogSlot OpenDialog;
+    FileDialogSlot SaveDialog;
 
     QMenu* PopupMenu1;
     QMenu* FileMenu;

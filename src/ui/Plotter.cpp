@@ -4,7 +4,6 @@
 #include "model/NetList.h"
 #include "model/Simulator.h"
 #include "ui/ChartFX.h"
-#include "ui/DialogRunner.h"
 #include "ui/FormSupport.h"
 
 #include <QContextMenuEvent>
@@ -26,24 +25,15 @@ namespace {
 
 constexpr double kTiny = 1e-12;
 
-QFileDialog* MakeChartFileDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode) {
-    auto* dialog = new QFileDialog(parent);
-    dialog->setObjectName(name);
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setNameFilter("Chart Files(*.chf)");
-    dialog->setAcceptMode(mode);
-    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                        : QFileDialog::AnyFile);
-    // A name typed without an extension is saved as a chart file, which Open lists.
-    if (mode == QFileDialog::AcceptSave) dialog->setDefaultSuffix("chf");
-    return dialog;
-}
-
-// The chosen file of an accepted dialog; empty when cancelled.
-QString ChosenFile(QFileDialog& dialog) {
-    if (RunDialog(dialog) != QDialog::Accepted) return {};
-    const QStringList files = dialog.selectedFiles();
-    return files.isEmpty() ? QString() : files.front();
+FileDialogSlot::Setup ChartFileDialog(QFileDialog::AcceptMode mode) {
+    return [mode](QFileDialog& dialog) {
+        dialog.setNameFilter("Chart Files(*.chf)");
+        dialog.setAcceptMode(mode);
+        dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                           : QFileDialog::AnyFile);
+        // A name typed without an extension is saved as a chart file, which Open lists.
+        if (mode == QFileDialog::AcceptSave) dialog.setDefaultSuffix("chf");
+    };
 }
 
 // The caption while the window holds no run.
@@ -52,7 +42,9 @@ constexpr const char* kCaption = "Plot";
 } // namespace
 
 TPlotForm1::TPlotForm1(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint),
+      OpenDialog(this, "OpenDialog", ChartFileDialog(QFileDialog::AcceptOpen)),
+      SaveDialog(this, "SaveDialog", ChartFileDialog(QFileDialog::AcceptSave)) {
     setObjectName("PlotForm1");
     setWindowTitle(kCaption);
     setFixedSize(680, 420);
@@ -87,9 +79,6 @@ TPlotForm1::TPlotForm1(QWidget* parent)
     Print1->setObjectName("Print1");
     PrintSetup1 = File1->addAction("P&rint Setup...");
     PrintSetup1->setObjectName("PrintSetup1");
-
-    OpenDialog = MakeChartFileDialog(this, "OpenDialog", QFileDialog::AcceptOpen);
-    SaveDialog = MakeChartFileDialog(this, "SaveDialog", QFileDialog::AcceptSave);
 
     // Only a click plots; refilling or clearing the list never does.
     connect(NameListBox, &QListWidget::itemClicked, this, [this] { NameListBoxClick(); });
@@ -234,12 +223,12 @@ void TPlotForm1::AddSeries(std::int64_t s, std::span<const double> values) {
 }
 
 void TPlotForm1::Open1Click() {
-    const QString file = ChosenFile(*OpenDialog);
+    const QString file = RunFileDialog(*OpenDialog);
     if (!file.isEmpty()) ChartFX1->LoadChartFile(file);
 }
 
 void TPlotForm1::SaveAs1Click() {
-    const QString file = ChosenFile(*SaveDialog);
+    const QString file = AskFileToSave(*SaveDialog);
     if (!file.isEmpty()) ChartFX1->SaveChartFile(file);
 }
 

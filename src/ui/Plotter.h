@@ -9,6 +9,7 @@
 
 #include "matrix/ComplexMatrix.h"
 #include "matrix/RealMatrix.h"
+#include "ui/FileDialogs.h"
 
 #include <QWidget>
 
@@ -18,7 +19,6 @@
 #include <string>
 
 class QAction;
-class QFileDialog;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -44,8 +44,9 @@ public:
     QAction* SaveAs1 = nullptr;
     QAction* Print1 = nullptr;
     QAction* PrintSetup1 = nullptr;
-    QFileDialog* OpenDialog = nullptr;
-    QFileDialog* SaveDialog = nullptr;
+    // Made when first used.
+    FileDialogSlot OpenDialog;
+    FileDialogSlot SaveDialog;
 
     bool IsReal = true;
     bool IsDouble = true;

@@ -3,9 +3,8 @@
 #include "model/Component.h"
 #include "model/Sheet.h"
 #include "ui/EditorModes.h"
+#include "ui/FileDialogs.h"
 #include "ui/FormSupport.h"
-
-#include <QFileDialog>
 
 #include <utility>
 
@@ -23,19 +22,16 @@ std::vector<FamilyDialogs>& Families() {
 // A dialog of the sheet window, made the first time it is asked for and kept with the window.
 template <typename Setup> QFileDialog& KeptDialog(QWidget& sheet, const char* name, Setup setup) {
     if (auto* kept = sheet.findChild<QFileDialog*>(name, Qt::FindDirectChildrenOnly)) return *kept;
-    auto* dialog = new QFileDialog(&sheet);
-    dialog->setObjectName(name);
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    QFileDialog* dialog = MakeFileDialog(&sheet, name);
     setup(*dialog);
     return *dialog;
 }
 
 // The file the user confirmed in one of the sheet's file dialogs.
-std::optional<std::string> ChosenFile(QFileDialog& dialog) {
-    if (RunDialog(dialog) != QDialog::Accepted) return std::nullopt;
-    const QStringList chosen = dialog.selectedFiles();
+std::optional<std::string> ChosenDataFile(QFileDialog& dialog) {
+    const QString chosen = RunFileDialog(dialog);
     if (chosen.isEmpty()) return std::nullopt;
-    return chosen.front().toStdString();
+    return chosen.toStdString();
 }
 
 } // namespace
@@ -81,8 +77,8 @@ bool ShowProperties(QWidget& window, SheetModel& sheet, Component* instance) {
         return false;
     }
     return ShowProperties({sheet, *instance,
-                           [&window] { return ChosenFile(SaveDataDialog(window)); },
-                           [&window] { return ChosenFile(OpenDataDialog(window)); }});
+                           [&window] { return ChosenDataFile(SaveDataDialog(window)); },
+                           [&window] { return ChosenDataFile(OpenDataDialog(window)); }});
 }
 
 std::vector<std::string> PropertiesTypeNames() {
@@ -114,8 +110,9 @@ void DestroyFamilyDialogs() {
 }
 
 QFileDialog& SaveDataDialog(QWidget& sheet) {
+    // Naming a FileOut's file writes nothing: every run writes it afresh, which is what the
+    // instance is for, so choosing an existing one asks nothing.
     return KeptDialog(sheet, "SaveDialog", [](QFileDialog& dialog) {
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setNameFilter("Tarnwright Data(*.dat)");

@@ -16,12 +16,15 @@
 #include "ui/ChildWin.h"
 #include "ui/SimOptions.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMessageBox>
+#include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -85,12 +88,12 @@ private:
 };
 
 TEST_F(FileCommandsTest, DialogsCarryTheirFiltersTitlesAndDefaults) {
-    QFileDialog* open = MainForm->OpenDialog;
+    QFileDialog* open = &MainForm->OpenDialog.Get();
     EXPECT_EQ(open->nameFilters(), QStringList{"Tarnwright database(*.tnw)"});
     EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_EQ(open->fileMode(), QFileDialog::ExistingFile);
 
-    QFileDialog* save = MainForm->SaveDialog;
+    QFileDialog* save = &MainForm->SaveDialog.Get();
     EXPECT_EQ(save->windowTitle(), "Save Tarnwright File");
     EXPECT_EQ(save->nameFilters(), QStringList{"Tarnwright database(*.tnw)"});
     EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
@@ -267,6 +270,55 @@ TEST_F(FileCommandsTest, OpenReadsTheDesignIntoItsOwnSheetAndMakesItCurrent) {
     MainForm->Designs.MakeSubDesign = nullptr;
 }
 
+// A name typed into File Open opens that design, a full path included, wherever the keyboard
+// focus is as it is typed; the completion list goes with the dialog.
+TEST_F(FileCommandsTest, ANameTypedIntoOpenOpensThatDesign) {
+    ScriptedDialogRunner dialogs;
+    MainForm->FileNewItem->trigger();
+    const QString shown = Q(dir.File("shown.tnw"));
+    SaveAs(dialogs, shown);
+    MainForm->FileCloseItem->trigger();
+    fs::create_directory(dir.File("other"));
+    fs::copy_file(dir.File("shown.tnw"), dir.File("other/away.tnw"));
+    const QString away = Q(dir.File("other/away.tnw"));
+
+    enum class Focus { OnTheName, OnTheList, InAnotherWindow };
+    const struct {
+        QString typed;
+        QString opened;
+    } names[] = {{shown, shown}, {away, away}, {"other/away.tnw", away}, {"shown.tnw", shown}};
+    for (const auto& [typed, opened] : names)
+        for (const Focus focus : {Focus::OnTheName, Focus::OnTheList, Focus::InAnotherWindow}) {
+            SCOPED_TRACE(typed.toStdString() + ", focus " + std::to_string(int(focus)));
+            bool listClosed = false;
+            dialogs.Then([&, focus](QDialog& d) {
+                static_cast<QFileDialog&>(d).setDirectory(Q(dir.Path()));
+                auto* name = d.findChild<QLineEdit*>("fileNameEdit");
+                QAbstractItemView* list = nullptr; // the list or the details, as shown
+                for (const char* view : {"listView", "treeView"})
+                    if (auto* shownView = d.findChild<QAbstractItemView*>(view))
+                        if (shownView->isVisible()) list = shownView;
+                if (!name || !list) return int(QDialog::Rejected);
+                name->clear();
+                QWidget& active = focus == Focus::InAnotherWindow ? *MainForm : static_cast<QWidget&>(d);
+                active.activateWindow();
+                EXPECT_TRUE(QTest::qWaitFor([&active] { return active.isActiveWindow(); }));
+                if (focus == Focus::OnTheName) name->setFocus();
+                if (focus == Focus::OnTheList) list->setFocus();
+                EXPECT_EQ(name->hasFocus(), focus == Focus::OnTheName);
+                QTest::keyClicks(name, typed);
+                QTest::keyClick(name, Qt::Key_Return);
+                listClosed = !name->completer()->popup()->isVisible();
+                return d.result();
+            });
+            MainForm->FileOpenItem->trigger();
+            ASSERT_NE(MainForm->ActiveSheet(), nullptr);
+            EXPECT_EQ(MainForm->ActiveSheet()->windowTitle(), opened);
+            EXPECT_TRUE(listClosed);
+            MainForm->FileCloseItem->trigger();
+        }
+}
+
 TEST_F(FileCommandsTest, ADesignReadInPartIsSavedOnlyUnderANameGivenAgain) {
     ScriptedDialogRunner dialogs;
     // A constant without its setup file: the reading reports it.
@@ -402,7 +454,9 @@ TEST_F(FileCommandsTest, AFailedSaveLeavesTheSheetModified) {
     EXPECT_FALSE(sheet->Model().HasDesignFile);
     EXPECT_FALSE(MainForm->FileSaveItem->isEnabled());
 
-    // A folder that no one may write into, root neither: one message naming the file.
+    // A folder that no one may write into, root neither: one message naming the file. The
+    // dialogs list it without reading its files, and the folder is remembered only in this test
+    // program's own settings.
     if (fs::is_directory("/proc")) {
         dialogs.ChooseFile("/proc/d.tnw").Click("OKBtn");
         MainForm->FileSaveAsItem->trigger();

@@ -126,7 +126,7 @@ TEST_F(PlotterTest, Layout) {
     for (QAction* a : form.File1->actions())
         items << a->text();
     EXPECT_EQ(items, (QStringList{"&Open...", "Save &As...", "&Print...", "P&rint Setup..."}));
-    for (QFileDialog* d : {form.OpenDialog, form.SaveDialog})
+    for (QFileDialog* d : {&form.OpenDialog.Get(), &form.SaveDialog.Get()})
         EXPECT_EQ(d->nameFilters(), QStringList{"Chart Files(*.chf)"});
     EXPECT_EQ(form.OpenDialog->acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_EQ(form.SaveDialog->acceptMode(), QFileDialog::AcceptSave);

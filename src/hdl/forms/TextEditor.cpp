@@ -74,22 +74,29 @@ QString NotFoundText(const QString& word) {
     return QString("Cannot find \"%1\".").arg(word);
 }
 
-QFileDialog* MakeFileDialog(QWidget* parent, const QString& name, QFileDialog::AcceptMode mode,
-                            const QStringList& filters) {
-    auto* dialog = new QFileDialog(parent);
-    dialog->setObjectName(name);
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    dialog->setAcceptMode(mode);
-    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                        : QFileDialog::AnyFile);
-    dialog->setNameFilters(filters);
-    return dialog;
+FileDialogSlot::Setup FileDialogSetup(QFileDialog::AcceptMode mode, const QStringList& filters) {
+    return [mode, filters](QFileDialog& dialog) {
+        dialog.setAcceptMode(mode);
+        dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                           : QFileDialog::AnyFile);
+        dialog.setNameFilters(filters);
+    };
 }
 
 } // namespace
 
-TTextEditorForm::TTextEditorForm(QWidget* parent) : QMainWindow(parent) {
+TTextEditorForm::TTextEditorForm(QWidget* parent)
+    : QMainWindow(parent),
+      OpenDialog(this, "OpenDialog",
+                 FileDialogSetup(QFileDialog::AcceptOpen,
+                                 {"Tarnwright database(*.tnw)", "Tarnwright data(*.dat)",
+                                  "VHDL(*.vhd)", "SPICE(*.spi)", "C(*.c)", "Verilog(*.v)",
+                                  "Tarnwright Setup(*.sup)"})),
+      SaveDialog(this, "SaveDialog",
+                 FileDialogSetup(QFileDialog::AcceptSave,
+                                 {"Tarnwright database(*.tnw)", "Tarnwright data(*.dat)",
+                                  "VHDL(*.vhd)", "SPICE(*.spi)", "C(*.c)",
+                                  "Tarnwright setup(*.sup)", "Verilog(*.v)"})) {
     setObjectName("TextEditorForm");
     setWindowTitle("Text Edit");
     resize(560, 420);
@@ -149,14 +156,6 @@ TTextEditorForm::TTextEditorForm(QWidget* parent) : QMainWindow(parent) {
     connect(RichEdit, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(RichEdit->mapToGlobal(at)); });
 
-    OpenDialog =
-        MakeFileDialog(this, "OpenDialog", QFileDialog::AcceptOpen,
-                       {"Tarnwright database(*.tnw)", "Tarnwright data(*.dat)", "VHDL(*.vhd)",
-                        "SPICE(*.spi)", "C(*.c)", "Verilog(*.v)", "Tarnwright Setup(*.sup)"});
-    SaveDialog =
-        MakeFileDialog(this, "SaveDialog", QFileDialog::AcceptSave,
-                       {"Tarnwright database(*.tnw)", "Tarnwright data(*.dat)", "VHDL(*.vhd)",
-                        "SPICE(*.spi)", "C(*.c)", "Tarnwright setup(*.sup)", "Verilog(*.v)"});
     FontDialog = new TFontDlg(this);
     FindDialog = new TFindDlg(TFindDlg::Kind::Find, this);
     ReplaceDialog = new TFindDlg(TFindDlg::Kind::Replace, this);
@@ -267,9 +266,9 @@ bool TTextEditorForm::event(QEvent* event) {
 void TTextEditorForm::FocusWindowChanged(QWindow* window) {
     if (!window || window == windowHandle() || window->type() == Qt::Popup) return;
     bool own = commandDepth_ > 0;
-    for (QWidget* dialog : std::initializer_list<QWidget*>{OpenDialog, SaveDialog, FontDialog,
-                                                           FindDialog, ReplaceDialog})
-        own = own || dialog->windowHandle() == window;
+    for (QWidget* dialog : std::initializer_list<QWidget*>{OpenDialog.Made(), SaveDialog.Made(),
+                                                           FontDialog, FindDialog, ReplaceDialog})
+        own = own || (dialog && dialog->windowHandle() == window);
     fromOwnDialog_ = own;
 }
 
@@ -281,10 +280,8 @@ void TTextEditorForm::ToggleInGroup(QToolButton* clicked) {
 
 void TTextEditorForm::OpenBtnClick() {
     CommandScope command(commandDepth_);
-    if (RunDialog(*OpenDialog) != QDialog::Accepted) return;
-    const QStringList chosen = OpenDialog->selectedFiles();
-    if (chosen.isEmpty()) return;
-    const QString path = chosen.first();
+    const QString path = RunFileDialog(*OpenDialog);
+    if (path.isEmpty()) return;
     // Only a plain file: a pipe or a device might never end. What cannot be read changes nothing.
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return;
@@ -345,10 +342,9 @@ void TTextEditorForm::SaveBtnClick() {
 
 void TTextEditorForm::SaveAs1Click() {
     CommandScope command(commandDepth_);
-    if (RunDialog(*SaveDialog) != QDialog::Accepted) return;
-    const QStringList chosen = SaveDialog->selectedFiles();
-    if (chosen.isEmpty() || chosen.first().isEmpty()) return;
-    FileName = chosen.first();
+    const QString chosen = AskFileToSave(*SaveDialog);
+    if (chosen.isEmpty()) return;
+    FileName = chosen;
     WriteFile();
     EnableSave(true);
 }

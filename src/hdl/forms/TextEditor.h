@@ -5,13 +5,13 @@
 #include "core/TextCodec.h"
 #include "hdl/forms/EditMenu.h"
 #include "hdl/forms/StyledTextView.h"
+#include "ui/FileDialogs.h"
 
 #include <QMainWindow>
 
 #include <functional>
 
 class QAction;
-class QFileDialog;
 class QMenu;
 class QPrinter;
 class QTextEdit;
@@ -76,8 +76,9 @@ public:
     EditMenu Edit;
     QAction* Font1;
 
-    QFileDialog* OpenDialog;
-    QFileDialog* SaveDialog;
+    // Made when first used.
+    FileDialogSlot OpenDialog;
+    FileDialogSlot SaveDialog;
     TFontDlg* FontDialog;
     TFindDlg* FindDialog;
     TFindDlg* ReplaceDialog;
