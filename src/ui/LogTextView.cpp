@@ -39,6 +39,11 @@ std::string WithThousands(std::int64_t count) {
     }
     return text;
 }
+
+// What a line cut at the limit ends with.
+std::string CutNote(std::size_t limit) {
+    return " \xE2\x80\xA6 (line cut at " + WithThousands(std::int64_t(limit)) + " bytes)";
+}
 } // namespace
 
 LogTextView::LogTextView(QWidget* parent, LogLimits limits)
@@ -49,6 +54,11 @@ LogTextView::LogTextView(QWidget* parent, LogLimits limits)
     chunkBytes_ = std::max(limits_.bytes / chunks, sizeof(Chunk)) - sizeof(Chunk);
     blockBytes_ = std::clamp<std::size_t>(chunkBytes_ / 8, kFirstBlockBytes, kMostBlockBytes);
     maxChunks_ = chunks;
+    // A line never takes the log past its bytes, its note included.
+    const std::size_t room =
+        limits_.bytes > OneLineOverhead() ? limits_.bytes - OneLineOverhead() : 0;
+    const std::size_t note = CutNote(std::min(limits_.lineBytes, room)).size();
+    lineBytes_ = std::min(limits_.lineBytes, room > note ? room - note : 0);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
     // What the text control offered: copying what is selected, selecting everything.
@@ -94,7 +104,28 @@ std::int32_t LogTextView::AppendLine(std::string_view text) {
     return made;
 }
 
+std::size_t LogTextView::OneLineOverhead() const noexcept {
+    // As StartChunk reckons a chunk's first line, its text in a block of its own.
+    return sizeof(Chunk) + sizeof(std::string) +
+           Grown(0) * (sizeof(Place) + 2 * sizeof(std::uint32_t)) +
+           kFirstTable * sizeof(std::uint32_t);
+}
+
+std::string LogTextView::Cut(std::string_view part) const {
+    std::size_t keep = lineBytes_;
+    // A character the limit falls within goes whole: back over its continuation bytes.
+    for (int back = 0;
+         back < 3 && keep > 0 && (static_cast<unsigned char>(part[keep]) & 0xC0) == 0x80; ++back)
+        --keep;
+    return std::string(part.substr(0, keep)) + CutNote(lineBytes_);
+}
+
 void LogTextView::AppendPart(std::string_view part) {
+    std::string cut;
+    if (part.size() > lineBytes_) {
+        cut = Cut(part);
+        part = cut;
+    }
     Chunk* chunk = chunks_.empty() ? nullptr : &chunks_.back();
     std::uint32_t text = kNone;
     if (chunk) {
@@ -120,7 +151,7 @@ std::size_t LogTextView::Grown(std::size_t capacity) const noexcept {
 
 bool LogTextView::Fits(const Chunk& chunk, std::string_view part, bool known) const noexcept {
     if (chunk.lines.size() >= std::size_t(chunkLines_)) return false;
-    // A line too large for a chunk of its own still goes into one.
+    // A line too large for a chunk's share still goes into one of its own.
     if (chunk.lines.empty()) return true;
     // What the line would add, growth included.
     std::size_t more = 0;
@@ -156,11 +187,15 @@ LogTextView::Chunk& LogTextView::StartChunk(std::string_view part) {
         std::max(chunkBytes_, sizeof(std::string) + std::max(kFirstBlockBytes, part.size()) +
                                   first * (sizeof(Place) + 2 * sizeof(std::uint32_t)) +
                                   kFirstTable * sizeof(std::uint32_t));
+    bool dropped = false;
     while (!chunks_.empty() &&
            (chunks_.size() >= maxChunks_ || HeldBytes() + sizeof(Chunk) + room > limits_.bytes)) {
         dropped_ += static_cast<std::int64_t>(chunks_.front().lines.size());
         chunks_.pop_front();
+        dropped = true;
     }
+    // The widest line may have gone with them.
+    if (dropped) TakeWidest();
     return chunks_.emplace_back();
 }
 
@@ -192,7 +227,7 @@ std::uint32_t LogTextView::AddText(Chunk& chunk, std::string_view part) {
     } else {
         chunk.SlotOf(part) = text;
     }
-    Measure(part);
+    Measure(chunk, part);
     return text;
 }
 
@@ -332,19 +367,26 @@ int LogTextView::Width(const QString& text) const {
         .width();
 }
 
-void LogTextView::Measure(std::string_view text) {
+void LogTextView::Measure(Chunk& chunk, std::string_view text) {
     // The sum of each byte's widest advance bounds the text's width, but for a pixel or two of
     // kerning and rounding, which the margin right of the widest line takes: only a text that
-    // may pass the widest so far is laid out.
+    // may pass the chunk's widest so far is laid out.
     float most = 0;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         most += byte < advance_.size() ? advance_[byte] : otherByte_;
     }
-    if (most <= float(widest_ + kMargin / 2)) return;
+    if (most <= float(chunk.widest + kMargin / 2)) return;
     // Laying out a very long line costs more than its exact width is worth.
     const int width = text.size() > kLaidOutBytes ? int(std::ceil(most)) : Width(Utf16(text));
+    chunk.widest = std::max(chunk.widest, width);
     widest_ = std::max(widest_, width);
+}
+
+void LogTextView::TakeWidest() {
+    widest_ = 0;
+    for (const Chunk& chunk : chunks_)
+        widest_ = std::max(widest_, chunk.widest);
 }
 
 void LogTextView::MeasureFont() {
@@ -355,9 +397,11 @@ void LogTextView::MeasureFont() {
     // A tab reaches the next stop, at most a whole stop on.
     advance_['\t'] = float(Width("\t") + 1);
     widest_ = 0;
-    for (const Chunk& chunk : chunks_)
+    for (Chunk& chunk : chunks_) {
+        chunk.widest = 0;
         for (std::uint32_t t = 0; t < chunk.texts.size(); ++t)
-            Measure(chunk.Text(t));
+            Measure(chunk, chunk.Text(t));
+    }
 }
 
 void LogTextView::UpdateScrollBars() {

@@ -2,7 +2,8 @@
 // A read-only text of many lines that grows at its end: the run log's control. It keeps the
 // newest lines up to a limit of lines and of bytes; the first line then says how many earlier
 // lines were dropped. The lines are held in a few chunks of consecutive lines, each with its own
-// texts, so dropping the oldest chunk frees its lines and their texts at once. Within a chunk
+// texts, so dropping the oldest chunk frees its lines and their texts at once, and the widest of
+// each chunk's texts is known, so the scroll range follows the lines kept. Within a chunk
 // each line's UTF-8 text is kept once, back to back with the others in large blocks that never
 // move, and a line names its text. A loop logs the same few lines at every turn: a line that
 // repeats the text that followed the previous line's text last time costs four bytes and one
@@ -24,10 +25,13 @@
 namespace tnw {
 
 // How much of the log is kept: the newest lines, at most this many and holding at most this
-// many bytes with their texts.
+// many bytes with their texts. A line longer than `lineBytes` (or than the bytes leave one line)
+// keeps its first bytes and says where it was cut: a line of a few hundred kilobytes takes most
+// of a second to draw, and none that long is read in a log.
 struct LogLimits {
     std::int32_t lines = 4'000'000;
     std::size_t bytes = std::size_t{64} << 20;
+    std::size_t lineBytes = std::size_t{64} << 10;
 };
 
 class LogTextView : public QAbstractScrollArea {
@@ -92,12 +96,19 @@ private:
         // Each line's text.
         std::vector<std::uint32_t> lines;
         std::uint32_t last = kNone;
+        // The widest of the texts, in pixels.
+        int widest = 0;
 
         std::string_view Text(std::uint32_t text) const;
         // The slot holding the text, or the empty slot where it would go.
         std::uint32_t& SlotOf(std::string_view text);
         std::size_t Held() const noexcept;
     };
+
+    // The most bytes a chunk of one line takes beside the line's text.
+    std::size_t OneLineOverhead() const noexcept;
+    // The first bytes of a line longer than the limit, whole characters only, and the note.
+    std::string Cut(std::string_view part) const;
 
     std::int32_t Header() const noexcept { return dropped_ > 0 ? 1 : 0; }
     std::string HeaderText() const;
@@ -122,8 +133,10 @@ private:
 
     // Widths in pixels, as the lines are drawn.
     int Width(const QString& text) const;
-    // Widens to the text where it may be wider than the widest so far.
-    void Measure(std::string_view text);
+    // Widens the chunk to the text where it may be wider than the chunk's widest so far.
+    void Measure(Chunk& chunk, std::string_view text);
+    // The widest of the chunks kept.
+    void TakeWidest();
     // Takes the font's character widths and measures every kept text again.
     void MeasureFont();
 
@@ -133,6 +146,8 @@ private:
     std::int32_t chunkLines_;
     std::size_t chunkBytes_;
     std::size_t blockBytes_;
+    // The most bytes of a line's text kept whole.
+    std::size_t lineBytes_;
     std::deque<Chunk> chunks_;
     std::int64_t dropped_ = 0;
 
@@ -140,7 +155,7 @@ private:
     // other byte's.
     std::array<float, 128> advance_{};
     float otherByte_ = 0;
-    // The widest text measured, which sets the horizontal range.
+    // The widest text kept, which sets the horizontal range.
     int widest_ = 0;
 
     bool catchUpDue_ = false;

@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -59,6 +60,20 @@ void SheetWindows::SheetMade(SheetModel& model) {
 void SheetWindows::PlaceInView(QMdiSubWindow& frame) const {
     // Nothing shows before the main window does: the area's own placement stands.
     if (!area_.isVisible() || frame.isMaximized() || frame.isMinimized()) return;
+    PlaceClearOfPalettes(frame);
+    // A palette shown just before is framed by the window manager only after this: the sheet
+    // then moves clear of its title bar and border too, unless the user has moved it meanwhile.
+    WhenPalettesFramed(
+        area_, frame,
+        [this, window = QPointer<QMdiSubWindow>(&frame), placed = frame.geometry()]() mutable {
+            if (!window || window->geometry() != placed) return;
+            PlaceClearOfPalettes(*window);
+            placed = window->geometry();
+        });
+}
+
+void SheetWindows::PlaceClearOfPalettes(QMdiSubWindow& frame) const {
+    if (frame.isMaximized() || frame.isMinimized()) return;
     // Where the area placed it, moved and shrunk into the part of the work area that shows and
     // that no palette covers, then as wide as that part allows from there.
     const QSize least = frame.minimumSizeHint();

@@ -75,8 +75,10 @@ private:
     void SheetMade(SheetModel& model);
     void SheetDropped(SheetModel& model);
     void SheetClosed(TSheetSubWindow* frame);
-    // A new sheet's frame inside the work area as far as it shows.
+    // A new sheet's frame inside the work area as far as it shows, clear of the palettes, also
+    // of a frame a palette gets only after this.
     void PlaceInView(QMdiSubWindow& frame) const;
+    void PlaceClearOfPalettes(QMdiSubWindow& frame) const;
     // SheetList from the workspace's list.
     void SyncSheetList();
     void SubWindowActivated(QMdiSubWindow* window);

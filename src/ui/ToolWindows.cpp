@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -62,6 +64,48 @@ public:
         return true;
     }
 };
+
+// Palettes whose frame the window manager has not made known yet; see WhenPalettesFramed.
+class FramingWatch : public QObject {
+public:
+    FramingWatch(QObject& owner, const QList<TPalleteForm*>& palettes, std::function<void()> again)
+        : QObject(&owner), again_(std::move(again)) {
+        for (TPalleteForm* palette : palettes) {
+            palette->installEventFilter(this);
+            palettes_ << palette;
+        }
+        QTimer::singleShot(kFramingWait, this, &QObject::deleteLater);
+    }
+    ~FramingWatch() override {
+        for (const QPointer<TPalleteForm>& palette : palettes_)
+            if (palette) palette->removeEventFilter(this);
+    }
+    FramingWatch(const FramingWatch&) = delete;
+    FramingWatch& operator=(const FramingWatch&) = delete;
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) again_();
+        return false;
+    }
+
+private:
+    // Framing follows the first show at once, but for a busy display.
+    static constexpr int kFramingWait = 3000;
+    std::function<void()> again_;
+    QList<QPointer<TPalleteForm>> palettes_;
+};
+
+bool FrameKnown(const QWidget& window) {
+    return window.frameGeometry() != window.geometry();
+}
+
+QList<TPalleteForm*> ShownPalettes(const QMdiArea& area) {
+    QList<TPalleteForm*> shown;
+    for (TPalleteForm* palette :
+         area.window()->findChildren<TPalleteForm*>(Qt::FindDirectChildrenOnly))
+        if (palette->isVisible() && !palette->isMinimized()) shown << palette;
+    return shown;
+}
 
 const QMdiArea* WorkAreaWidget(const QWidget* owner) {
     return owner ? owner->window()->findChild<QMdiArea*>() : nullptr;
@@ -149,9 +193,8 @@ QRect UncoveredWorkArea(const QMdiArea& area, QSize least) {
     // The largest free rectangles: each palette splits those it overlaps into the parts beside,
     // above and below it.
     QList<QRect> free{whole};
-    for (const TPalleteForm* palette :
-         area.window()->findChildren<TPalleteForm*>(Qt::FindDirectChildrenOnly)) {
-        if (!palette->isVisible() || palette->isMinimized()) continue;
+    for (const TPalleteForm* palette : ShownPalettes(area)) {
+        // Title bar and border cover the area as much as the tree does.
         const QRect frame = palette->frameGeometry();
         const QRect covered(viewport.mapFromGlobal(frame.topLeft()), frame.size());
         QList<QRect> split;
@@ -173,6 +216,13 @@ QRect UncoveredWorkArea(const QMdiArea& area, QSize least) {
     for (const QRect& r : free)
         if (qint64(r.width()) * r.height() > qint64(best.width()) * best.height()) best = r;
     return best.width() >= least.width() && best.height() >= least.height() ? best : whole;
+}
+
+void WhenPalettesFramed(const QMdiArea& area, QObject& owner, std::function<void()> again) {
+    QList<TPalleteForm*> unframed;
+    for (TPalleteForm* palette : ShownPalettes(area))
+        if (!FrameKnown(*palette)) unframed << palette;
+    if (!unframed.isEmpty()) new FramingWatch(owner, unframed, std::move(again));
 }
 
 int PaletteColumnWidth(const QWidget& palette) {

@@ -7,8 +7,11 @@
 #include <QPoint>
 #include <QRect>
 
+#include <functional>
+
 class QDropEvent;
 class QMdiArea;
+class QObject;
 class QSize;
 class QWidget;
 
@@ -34,6 +37,11 @@ int PaletteColumnWidth(const QWidget& palette);
 // free: the largest rectangle they do not cover, or the whole viewport when none as large as
 // `least` is left.
 QRect UncoveredWorkArea(const QMdiArea& area, QSize least);
+// A window manager frames a window only after its first show, so a palette shown just before
+// covers more once it is framed. Runs `again` whenever a palette shown over the area without a
+// known frame moves or is resized in the next few seconds (its frame arriving), as long as
+// `owner` lives.
+void WhenPalettesFramed(const QMdiArea& area, QObject& owner, std::function<void()> again);
 
 // A palette entry dragged over the tool window goes to the sheet below it, as if the window were
 // not there; where no sheet lies below, the drag is refused and shows the forbidden cursor.

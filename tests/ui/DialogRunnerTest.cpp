@@ -1,6 +1,7 @@
 #include "MainFormFixture.h"
 #include "ReportingFormsFixture.h"
 #include "ScriptedDialogRunner.h"
+#include "WindowManager.h"
 
 #include "components/basic/Constant.h"
 #include "model/Factory.h"
@@ -139,10 +140,10 @@ TEST_F(DialogRunnerTest, ABoxBelongsToTheActiveWindow) {
     ReportError("Could not read database file");
 }
 
-// Each opening puts a dialog at one place, whatever window is active: a form of its own
-// centred on the screen, a dialog of a window centred over that window. Its client area is what
-// is centred, so a frame that the window manager makes known only after the first show moves
-// nothing.
+// Each opening puts a dialog's client area at one place, whatever window is active: a form of
+// its own centred on the screen, a dialog of a window centred over that window. Offscreen no
+// window manager frames a window after its first show, so this cannot see a frame move a later
+// opening: EachOpeningPutsADialogsFrameAtOnePlaceUnderAWindowManager does.
 TEST_F(MainFormTest, EachOpeningPutsADialogAtOnePlace) {
     MainForm->FileNewItem->trigger();
     MainForm->setGeometry(20, 30, 520, 300);
@@ -197,6 +198,55 @@ TEST_F(MainFormTest, EachOpeningPutsADialogAtOnePlace) {
         });
     EditMatrix(&k);
     EXPECT_EQ(files.center(), editor.center());
+}
+
+// Under a window manager a window's frame is known only once it has been shown, and a dialog
+// placed by its frame (or by Qt's placement over its owner, which reckons with the frame) opened
+// 20 px lower from its second opening on: every opening shows the client area, and the frame
+// where the platform tells it, at the same place, the client area centred.
+TEST_F(MainFormTest, EachOpeningPutsADialogsFrameAtOnePlaceUnderAWindowManager) {
+    if (!FramedByAWindowManager(*MainForm)) GTEST_SKIP() << kNeedsWindowManager;
+    MainForm->FileNewItem->trigger();
+    MainForm->setGeometry(40, 60, 700, 450);
+    MainForm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+    const QPoint screenCentre = MainForm->screen()->availableGeometry().center();
+    ConstantComp k{"X1", 2, 2};
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } forms[] = {
+        {"SimOptionsDlg", [] { MainForm->RunOptionsItem->trigger(); }},
+        {"MatrixEditorDlg", [&] { EditMatrix(&k); }},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.name);
+        std::vector<QRect> clients;
+        std::vector<QRect> frames;
+        ScriptedDialogRunner dialogs;
+        for (int i = 0; i < 3; ++i) {
+            dialogs.Then([&](QDialog& d) {
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(&d));
+                // Framed and placed by the window manager by then.
+                QTest::qWait(200);
+                clients.push_back(d.geometry());
+                // The platform may not have heard of the frame yet: compared where it has.
+                if (d.frameGeometry() != d.geometry()) frames.push_back(d.frameGeometry());
+                d.reject();
+                return d.result();
+            });
+            form.open();
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(clients.size(), 3u);
+        EXPECT_EQ(clients[0].center(), screenCentre) << RectText(clients[0]);
+        for (std::size_t i = 1; i < clients.size(); ++i)
+            EXPECT_EQ(clients[i], clients[0]) << "opening " << i + 1 << ": " << RectText(clients[i])
+                                              << ", first " << RectText(clients[0]);
+        for (std::size_t i = 1; i < frames.size(); ++i)
+            EXPECT_EQ(frames[i], frames[0]) << "frame " << i + 1 << ": " << RectText(frames[i])
+                                            << ", first " << RectText(frames[0]);
+    }
 }
 
 } // namespace

@@ -94,20 +94,23 @@ TEST(LogTextViewTest, TheNoteGroupsTheCountInThrees) {
 }
 
 // Lines that never repeat, short or long, keep the log within its bytes: the texts of dropped
-// lines go with them.
+// lines go with them, and a line longer than the bytes leave one line is cut.
 TEST(LogTextViewTest, LinesThatNeverRepeatStayWithinTheBytes) {
     constexpr std::size_t kBytes = std::size_t{1} << 20;
     struct Case {
         std::size_t length;
         std::int32_t added;
         std::int32_t leastKept;
+        bool cut;
     };
-    // Short lines, lines of a tenth of the bytes, lines of a third of them, a line of more.
-    const Case cases[] = {
-        {40, 200000, 8000}, {100000, 100, 7}, {350000, 20, 1}, {3 * kBytes, 3, 1}};
+    // Short lines, lines of a tenth of the bytes, lines of a third of them, lines of more.
+    const Case cases[] = {{40, 200000, 8000, false},
+                          {100000, 100, 7, false},
+                          {350000, 20, 1, false},
+                          {3 * kBytes, 3, 1, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
-        LogTextView view(nullptr, {.lines = 1000000, .bytes = kBytes});
+        LogTextView view(nullptr, {.lines = 1000000, .bytes = kBytes, .lineBytes = kBytes});
         std::size_t most = 0;
         std::string line;
         for (std::int32_t i = 0; i < c.added; ++i) {
@@ -116,11 +119,55 @@ TEST(LogTextViewTest, LinesThatNeverRepeatStayWithinTheBytes) {
             view.AppendLine(line);
             most = std::max(most, view.HeldBytes());
         }
-        EXPECT_LE(most, std::max(kBytes, c.length + 4096));
+        EXPECT_LE(most, kBytes);
         EXPECT_GE(view.LineCount() - 1, c.leastKept);
-        EXPECT_EQ(view.Line(view.LineCount() - 1).toStdString(), line);
+        const std::string last = view.Line(view.LineCount() - 1).toStdString();
+        if (c.cut) {
+            const std::size_t note = last.rfind(" \xE2\x80\xA6 (line cut at ");
+            ASSERT_NE(note, std::string::npos) << last.substr(last.size() - 60);
+            EXPECT_GT(note, kBytes / 2);
+            EXPECT_EQ(last.substr(0, note), line.substr(0, note));
+            EXPECT_TRUE(last.ends_with(" bytes)"));
+        } else {
+            EXPECT_TRUE(last == line) << last.size() << " bytes, not " << line.size();
+        }
         EXPECT_TRUE(view.Line(0).endsWith(" earlier lines not kept"));
     }
+}
+
+// A line longer than the limit keeps its first bytes, up to the last whole character, and
+// says where it was cut; the lines after it are kept as they come.
+TEST(LogTextViewTest, ALineLongerThanTheLimitIsCutAtAWholeCharacterAndSaysSo) {
+    constexpr std::size_t kLimit = std::size_t{64} << 10;
+    const QString note = QString::fromUtf8(" \xE2\x80\xA6 (line cut at 65,536 bytes)");
+    // Characters of two, three and four bytes, the limit falling after each of their bytes.
+    const char* const characters[] = {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9D\x84\x9E"};
+    for (const char* character : characters) {
+        const std::string one(character);
+        for (std::size_t within = 1; within < one.size(); ++within) {
+            SCOPED_TRACE(one.size() * 10 + within);
+            const std::string head(kLimit - within, 'x');
+            std::string line = head;
+            while (line.size() < 8 * kLimit)
+                line += one;
+            LogTextView view;
+            view.AppendLine(line);
+            view.AppendLine(line);
+            view.AppendLine("after");
+            ASSERT_EQ(view.LineCount(), 3);
+            const QString cut = view.Line(0);
+            EXPECT_TRUE(cut == QString::fromStdString(head) + note)
+                << cut.size() << " characters ending " << cut.right(50).toStdString();
+            EXPECT_TRUE(view.Line(1) == cut);
+            EXPECT_EQ(view.Line(2), "after");
+            EXPECT_LT(view.HeldBytes(), line.size() / 2);
+        }
+    }
+    // A line of the limit itself is whole.
+    LogTextView view;
+    const std::string whole(kLimit, 'y');
+    view.AppendLine(whole);
+    EXPECT_TRUE(view.Line(0).toStdString() == whole);
 }
 
 // Cleared, the log holds nothing and starts again without a note.
@@ -185,6 +232,43 @@ TEST(LogTextViewTest, TheWidestLineCanBeScrolledWhollyIntoView) {
         bar->setValue(bar->maximum());
         QApplication::processEvents();
         EXPECT_LT(InkEnd(view), view.viewport()->width() - 1);
+    }
+}
+
+// Once the widest line is dropped, the view scrolls only as far as the widest line kept, the
+// line counts or the bytes having dropped it.
+TEST(LogTextViewTest, TheScrollRangeFollowsTheLinesKept) {
+    struct Case {
+        const char* name;
+        LogLimits limits;
+    };
+    const Case cases[] = {{"lines", {.lines = 80}},
+                          {"bytes", {.lines = 1000000, .bytes = std::size_t{64} << 10}}};
+    const std::string wide(400, 'W');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogTextView view(nullptr, c.limits);
+        view.resize(300, 120);
+        view.show();
+        view.AppendLine(wide);
+        view.CatchUp();
+        const int widest = view.horizontalScrollBar()->maximum();
+        ASSERT_GT(widest, 0);
+        for (int i = 0; i < 3000; ++i)
+            view.AppendLine(std::string(50, 'M') + std::to_string(i));
+        view.CatchUp();
+        ASSERT_FALSE(view.toPlainText().contains(QString::fromStdString(wide)));
+
+        // As far as a view holding only the lines shown scrolls.
+        LogTextView kept;
+        kept.resize(300, 120);
+        kept.show();
+        for (std::int32_t i = 0; i < view.LineCount(); ++i)
+            kept.AppendLine(view.Line(i).toStdString());
+        kept.CatchUp();
+        EXPECT_LT(view.horizontalScrollBar()->maximum(), widest);
+        EXPECT_EQ(view.horizontalScrollBar()->maximum(), kept.horizontalScrollBar()->maximum());
+        EXPECT_GT(kept.horizontalScrollBar()->maximum(), 0);
     }
 }
 

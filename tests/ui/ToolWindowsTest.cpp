@@ -4,6 +4,7 @@
 
 #include "ScriptedDialogRunner.h"
 #include "SheetWindowFixture.h"
+#include "WindowManager.h"
 
 #include "hdl/forms/TextEditor.h"
 #include "ui/AnalogPallete.h"
@@ -21,6 +22,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QScreen>
 #include <QToolBar>
 #include <QWindow>
 
@@ -29,6 +31,11 @@ namespace {
 
 QList<QWidget*> Views() {
     return {ResultsForm, MessageForm, NetListTextViewForm, PlotForm1};
+}
+
+// A sheet's frame on the screen.
+QRect OnScreen(const QMdiSubWindow& frame) {
+    return QRect(frame.mapToGlobal(QPoint(0, 0)), frame.size());
 }
 
 class ToolWindowsTest : public SheetWindowTest {
@@ -221,6 +228,30 @@ TEST_F(MainFormTest, NewAndOpenedSheetsOpenInTheVisibleWorkAreaClearOfThePalette
             expectInView(frame);
         }
     }
+}
+
+// The first new sheet of a session in a maximised main window opens below the palette shown with
+// it, its caption clear of the palette's title bar and border.
+TEST_F(MainFormTest, TheFirstNewSheetOpensClearOfThePalettesFrameUnderAWindowManager) {
+    if (!FramedByAWindowManager(*MainForm)) GTEST_SKIP() << kNeedsWindowManager;
+    MainForm->showMaximized();
+    // By the client area: the platform may keep the frame it had before.
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        return MainForm->isMaximized() &&
+               MainForm->width() == MainForm->screen()->availableGeometry().width();
+    })) << RectText(MainForm->geometry());
+    QTest::qWait(150);
+    ASSERT_FALSE(PalleteForm->isVisible());
+    MainForm->FileNewItem->trigger();
+    QMdiSubWindow* frame = MainForm->Sheets.FrameOf(MainForm->ActiveSheet());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(WaitForFrame(*PalleteForm));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !OnScreen(*frame).intersects(PalleteForm->frameGeometry()); }, 3000))
+        << RectText(OnScreen(*frame)) << " under " << RectText(PalleteForm->frameGeometry());
+    const QWidget* viewport = MainForm->MdiArea->viewport();
+    EXPECT_TRUE(
+        QRect(viewport->mapToGlobal(QPoint(0, 0)), viewport->size()).contains(OnScreen(*frame)));
 }
 
 } // namespace
