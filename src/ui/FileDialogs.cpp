@@ -118,7 +118,10 @@ private:
     QStringList accepted_;
 };
 
-bool AnswersReplace(const QString& path, const QString& title, QWidget* parent) {
+
+} // namespace
+
+bool AskReplaceFile(const QString& path, const QString& title, QWidget* parent) {
     QMessageBox question(QMessageBox::Warning, title,
                          QString("%1 already exists.\nDo you want to replace it?")
                              .arg(QDir::toNativeSeparators(path)),
@@ -127,8 +130,6 @@ bool AnswersReplace(const QString& path, const QString& title, QWidget* parent) 
     question.setDefaultButton(QMessageBox::No);
     return RunDialog(question) == QMessageBox::Yes;
 }
-
-} // namespace
 
 const QAbstractFileIconProvider& NameOnlyIconProvider() {
     static const NameOnlyProvider provider;
@@ -196,7 +197,7 @@ QString AskFileToSave(QFileDialog& dialog, QWidget* questionParent,
         // A folder is no file to replace: writing it fails and says so.
         const QFileInfo file(path);
         if (!file.exists() || file.isDir()) return path;
-        if (AnswersReplace(path, dialog.windowTitle(),
+        if (AskReplaceFile(path, dialog.windowTitle(),
                            questionParent ? questionParent : dialog.parentWidget()))
             return path;
     }

@@ -64,6 +64,9 @@ QString RunFileDialog(QFileDialog& dialog);
 // refuse() refuses asks again, and so does an existing file the user does not want replaced
 // ("... already exists. Do you want to replace it?", through the dialog runner, No by default,
 // belonging to questionParent, else to the dialog's parent).
+// The replace question for an existing file, through the dialog runner, No by default: true for Yes.
+bool AskReplaceFile(const QString& path, const QString& title, QWidget* parent);
+
 QString AskFileToSave(QFileDialog& dialog, QWidget* questionParent = nullptr,
                       const std::function<bool(const QString&)>& refuse = {});
 

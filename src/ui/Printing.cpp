@@ -5,6 +5,7 @@
 #include "model/Wire.h"
 #include "ui/ChildWin.h"
 #include "ui/DialogRunner.h"
+#include "ui/FileDialogs.h"
 #include "ui/WholeFile.h"
 
 #include <QByteArrayView>
@@ -49,16 +50,6 @@ bool IsFileToReplace(const QString& path) {
     return info.exists() && info.isFile();
 }
 
-bool AskReplace(const QString& path, const QString& title, QWidget* parent) {
-    QMessageBox question(QMessageBox::Warning, title,
-                         QString("%1 already exists.\nDo you want to replace it?")
-                             .arg(QDir::toNativeSeparators(path)),
-                         QMessageBox::Yes | QMessageBox::No, parent);
-    question.setObjectName("ReplaceQuestion");
-    question.setDefaultButton(QMessageBox::No);
-    return RunDialog(question) == QMessageBox::Yes;
-}
-
 // The file the print dialog's file field names, as the dialog hands it to the printer: a
 // relative name lies in the home folder.
 QString ChosenFile(const QString& text) {
@@ -95,7 +86,7 @@ bool RunPrintDialog(QPrinter& printer, QWidget* parent, const QString& dialogNam
             }
             const QString path = ChosenFile(file->text());
             if (askBeforeReplacing && IsFileToReplace(path)) {
-                if (!AskReplace(path, dialog.windowTitle(), &dialog)) return;
+                if (!AskReplaceFile(path, dialog.windowTitle(), &dialog)) return;
                 agreed = path;
             }
             dialog.accept();
@@ -110,7 +101,7 @@ bool RunPrintDialog(QPrinter& printer, QWidget* parent, const QString& dialogNam
     const QString target = printer.outputFileName();
     if (!askBeforeReplacing || target.isEmpty() || target == agreed || !IsFileToReplace(target))
         return true;
-    return AskReplace(target, dialog.windowTitle(), parent);
+    return AskReplaceFile(target, dialog.windowTitle(), parent);
 }
 
 bool IsWholePdf(const QByteArray& pdf) {
