@@ -59,6 +59,10 @@ export XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 DISPLAY=":$display" openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
 wm_pid=$!
+# Qt's X platform loads the desktop's D-Bus library, which keeps memory that a sanitizer build's
+# leak check would report as the tests' own.
+printf 'leak:libdbus-1.so\n' >"$scratch/leaks.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$scratch/leaks.supp"
 
 DISPLAY=":$display" QT_QPA_PLATFORM=xcb timeout 240 "$test_gui" \
     --gtest_filter='*UnderAWindowManager*' 2>&1 | tee "$scratch/out"
