@@ -49,7 +49,6 @@ bool SimulateBody(Simulator& outer, HostSheet& sheet, std::shared_ptr<Simulator>
     } parented{*nets};
     nets->SetParent(outer.GetNetList().get());
 
-    const int errorsBefore = RunState::ContinuedErrors();
     bool ran = nested->PreSimulate(nets, 0.01, 0.01, 10);
     if (ran) {
         if (log) {
@@ -70,7 +69,6 @@ bool SimulateBody(Simulator& outer, HostSheet& sheet, std::shared_ptr<Simulator>
     // A body run at every turn of a loop mostly leaves its wires as they were drawn.
     if (!nested->WiresDrawnInPlace()) sheet.RedrawWires();
     if (host.SubdesignResultsChecked()) {
-        nested->SetContinuedErrors(RunState::ContinuedErrors() - errorsBefore);
         host.ResultsSetSimulator(nested);
         host.ShowResultsView(host.ResultsChecked(), "Subdesign simulation Tables");
         host.PlotSetSimulator(nested);
