@@ -11,7 +11,9 @@
 #include <QPushButton>
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <ctime>
 
 namespace tnw {
 
@@ -24,14 +26,37 @@ QString DialogNumber(double value) {
     return QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer));
 }
 
-QString RunDateText(int continuedErrors) {
+namespace {
+
+QString DateText(const QDateTime& when, int continuedErrors) {
     const QLocale locale = QLocale::system();
-    const QDateTime now = QDateTime::currentDateTime();
-    QString text = locale.toString(now.date(), QLocale::ShortFormat) + " " +
-                   locale.toString(now.time(), QLocale::LongFormat);
+    QString text = locale.toString(when.date(), QLocale::ShortFormat) + " " +
+                   locale.toString(when.time(), QLocale::LongFormat);
     if (continuedErrors > 0)
         text += QString("  (%1)").arg(QString::fromStdString(ContinuedErrorsText(continuedErrors)));
     return text;
+}
+
+} // namespace
+
+QString RunDateText(int continuedErrors) {
+    return DateText(QDateTime::currentDateTime(), continuedErrors);
+}
+
+std::chrono::system_clock::time_point RunDateNow() {
+    // The coarse clock is read without asking the hardware: a label that shows seconds needs
+    // no more.
+    timespec now{};
+    if (clock_gettime(CLOCK_REALTIME_COARSE, &now) != 0) return std::chrono::system_clock::now();
+    return std::chrono::system_clock::time_point(std::chrono::duration_cast<
+                                                 std::chrono::system_clock::duration>(
+        std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec)));
+}
+
+QString RunDateText(const RunDate& date) {
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(date.When.time_since_epoch());
+    return DateText(QDateTime::fromMSecsSinceEpoch(ms.count()), date.ContinuedErrors);
 }
 
 bool StoreNumbers(const std::vector<NumberField>& fields) {

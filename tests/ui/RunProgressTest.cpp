@@ -294,6 +294,50 @@ TEST_F(RunProgressTest, ACommandsErrorDuringARunIsShownAndLeavesTheRunAlone) {
     }
 }
 
+// Counts the turns of the event loop a run lets through, and at the second turns Subdesign
+// Results off again and closes the result table, as the user would from the View menu.
+class TurnsOfTheEventLoop : public QObject {
+public:
+    TurnsOfTheEventLoop() { startTimer(0); }
+    int turns = 0;
+
+protected:
+    void timerEvent(QTimerEvent*) override {
+        if (!RunState::InRun()) return;
+        if (++turns != 2) return;
+        MainForm->SubdesignResultsItem->setChecked(false);
+        ResultsForm->close();
+    }
+};
+
+// A loop's body handed to the result views at every turn is drawn at most once per turn of the
+// event loop, not once per body run; once Subdesign Results is off again and the table closed,
+// the passes that follow leave the views alone.
+TEST_F(RunProgressTest, ABodysResultsAreDrawnAtMostOncePerTurnOfTheEventLoop) {
+    ASSERT_NO_FATAL_FAILURE(OpenCountingLoop(20000));
+    const ProgressDelays fast(0ms, 20ms);
+    MainForm->SubdesignResultsItem->setChecked(true);
+    int resets = 0;
+    int refills = 0;
+    const auto counting = QObject::connect(ResultsForm->Cells, &QAbstractItemModel::modelReset,
+                                           [&] { resets += RunState::InRun(); });
+    const auto refilling =
+        QObject::connect(PlotForm1->NameListBox->model(), &QAbstractItemModel::rowsRemoved,
+                         [&] { refills += RunState::InRun(); });
+    TurnsOfTheEventLoop loop;
+    MainForm->CurrentSheetItem->trigger();
+    QObject::disconnect(counting);
+    QObject::disconnect(refilling);
+    ASSERT_GE(loop.turns, 2);
+    EXPECT_LE(resets, 2 * loop.turns) << "the names and the value, once a turn at most";
+    EXPECT_LE(refills, loop.turns);
+    EXPECT_EQ(LogLines().back(), "Simulation complete");
+    // The run's own views, as ever.
+    EXPECT_EQ(ResultsForm->SourceSimulator, MainForm->GetSimulator());
+    EXPECT_TRUE(ResultsForm->windowTitle().startsWith("Simulation Tables"));
+    EXPECT_EQ(ResultsForm->NameComboBox->currentIndex(), 0);
+}
+
 // Counts the progress dialogs made as children of the watched window.
 class DialogsMade : public QObject {
 public:
