@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "core/Report.h"
+#include "ui/Hints.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -90,7 +91,13 @@ bool StoreNumbers(const std::vector<NumberField>& fields) {
 }
 
 bool RefusedDuringRun() {
-    return RunState::InRun();
+    if (!RunState::InRun()) return false;
+    ShowApplicationHint(RunningText());
+    return true;
+}
+
+QString RunningText() {
+    return "A simulation is running";
 }
 
 void BringForward(QWidget& window) {

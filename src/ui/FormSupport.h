@@ -53,8 +53,11 @@ bool StoreNumbers(const std::vector<NumberField>& fields);
 // True while a run is in progress: the progress dialog lets events through from inside the
 // simulator. The main window greys the commands that would edit, open, close or save a sheet or
 // start a run; what no command goes through (a sheet's mouse input and drops, closing a window
-// by its frame) asks this and is refused (core/Report.h, RunState::Progress, says why).
+// by its frame) asks this and is refused (core/Report.h, RunState::Progress, says why). A
+// refusal says so on the status line (RunningText); the Run command clears it at its end.
 bool RefusedDuringRun();
+// What the status line says of an action refused during a run.
+QString RunningText();
 
 // Shows the window in front, as when it is first shown, also out of being minimised.
 void BringForward(QWidget& window);

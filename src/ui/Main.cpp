@@ -812,6 +812,8 @@ void TMainForm::CurrentSheetItemClick() {
     for (TMDIChild* open : SheetList())
         open->viewport()->update();
     if (NetListTextViewForm) NetListTextViewForm->ListPending();
+    // What a refusal said during the run is no longer so.
+    if (StatusBar->currentMessage() == RunningText()) StatusBar->clearMessage();
 }
 
 void TMainForm::RunOptionsItemClick() {

@@ -294,6 +294,56 @@ TEST_F(RunProgressTest, ACommandsErrorDuringARunIsShownAndLeavesTheRunAlone) {
     }
 }
 
+// Each action a run refuses says why on the status line, which is clear again after the run.
+TEST_F(RunProgressTest, EachRefusalDuringARunSaysWhy) {
+    ASSERT_NO_FATAL_FAILURE(OpenCountingLoop());
+    const ProgressDelays fast(0ms, 0ms);
+    TMDIChild* outer = MainForm->ActiveSheet();
+    ASSERT_NE(outer, nullptr);
+    Component* constant = nullptr;
+    for (Component* c : outer->Model().Nets->Components)
+        if (c->ModelName == "Constant") constant = c;
+    ASSERT_NE(constant, nullptr);
+    const QPoint onConstant = outer->PictureRect(*constant).center();
+    QWidget* client = outer->viewport();
+    const std::vector<std::pair<const char*, std::function<void()>>> attempts{
+        {"a click on the sheet",
+         [&] { QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(300, 300)); }},
+        {"a double click on an instance",
+         [&] { QTest::mouseDClick(client, Qt::LeftButton, {}, onConstant); }},
+        {"a right click on an instance",
+         [&] { QTest::mouseClick(client, Qt::RightButton, {}, onConstant); }},
+        {"a palette entry dragged onto the sheet",
+         [&] {
+             std::unique_ptr<QMimeData> data(MakePaletteMimeData("Constant"));
+             QDragEnterEvent enter(QPoint(300, 300), Qt::CopyAction, data.get(), Qt::LeftButton,
+                                   {});
+             QCoreApplication::sendEvent(client, &enter);
+             EXPECT_FALSE(enter.isAccepted());
+         }},
+        {"a palette drop", [&] { outer->DropPaletteEntry("Constant", QPoint(300, 300)); }},
+        {"closing the sheet", [&] { MainForm->Sheets.FrameOf(outer)->close(); }},
+        {"closing the sheet's own window", [&] { outer->close(); }},
+        {"closing the main window", [] { MainForm->close(); }},
+    };
+    const int instances = outer->Model().InstanceCount;
+    bool tried = false;
+    RunAndWhenShown(5, [&](QProgressDialog& dialog) {
+        for (const auto& [what, act] : attempts) {
+            MainForm->StatusBar->clearMessage();
+            act();
+            EXPECT_EQ(MainForm->StatusBar->currentMessage(), "A simulation is running") << what;
+        }
+        tried = true;
+        dialog.findChild<QPushButton*>()->click();
+    });
+    ASSERT_TRUE(tried);
+    EXPECT_EQ(outer->Model().InstanceCount, instances);
+    EXPECT_TRUE(MainForm->SheetList().contains(outer));
+    EXPECT_TRUE(MainForm->isVisible());
+    EXPECT_TRUE(MainForm->StatusBar->currentMessage().isEmpty()) << "not so any more";
+}
+
 // Counts the turns of the event loop a run lets through, and at the second turns Subdesign
 // Results off again and closes the result table, as the user would from the View menu.
 class TurnsOfTheEventLoop : public QObject {
