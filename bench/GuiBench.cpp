@@ -7,6 +7,7 @@
 #include "components/Kinds.h"
 #include "components/control/ControlExtension.h"
 #include "components/forms/KindDialogs.h"
+#include "core/Report.h"
 #include "model/DesignFiles.h"
 #include "model/NetList.h"
 #include "model/RunCommand.h"
@@ -18,7 +19,9 @@
 #include "ui/DialogRunner.h"
 #include "ui/Forms.h"
 #include "ui/Main.h"
+#include "ui/MatrixView.h"
 #include "ui/Message.h"
+#include "ui/RunProgress.h"
 #include "ui/SheetWindows.h"
 
 #include <QApplication>
@@ -28,6 +31,7 @@
 #include <QMdiArea>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -181,6 +185,91 @@ void BM_GuiLoopRun(benchmark::State& state) {
     MainForm->MessageItem->setChecked(false);
 }
 BENCHMARK(BM_GuiLoopRun)->Arg(0)->Arg(1)->Apply(bench::MillisecondArgs);
+
+// ---- The same loop, long enough for the progress dialog to let the windows take events, with
+// View > Subdesign Results: off (0); on throughout, the result table taking every turn's body
+// (1); or turned on at the first turn of the event loop and off at the next, the result table
+// then closed (2), so the rest of the run goes on with it hidden. Each is to cost about what the
+// run without it does.
+
+constexpr int kLongLoopTurns = 1000000;
+
+const std::string& LongLoopFile() {
+    static bench::ScratchDirectory directory;
+    static const std::string file = bench::WriteForLoopCounter(directory.Path(), kLongLoopTurns);
+    return file;
+}
+
+// At the turns of the event loop that the run lets through, does what the user would from the
+// View menu: Subdesign Results on at the first; off again, and the result table closed, at the
+// first after which the table took a body's run.
+class SubdesignResultsToggle : public QObject {
+public:
+    explicit SubdesignResultsToggle(bool toggle) {
+        if (toggle) m_timer = startTimer(0);
+    }
+    bool On = false;
+    bool Off = false;
+
+protected:
+    void timerEvent(QTimerEvent*) override {
+        if (!RunState::InRun()) return;
+        if (!On) {
+            MainForm->SubdesignResultsItem->setChecked(true);
+            On = true;
+        } else if (ResultsForm->SourceSimulator &&
+                   ResultsForm->SourceSimulator != MainForm->GetSimulator()) {
+            MainForm->SubdesignResultsItem->setChecked(false);
+            ResultsForm->close();
+            Off = true;
+            killTimer(m_timer);
+        }
+    }
+
+private:
+    int m_timer = 0;
+};
+
+void BM_GuiLoopRunSubdesignResults(benchmark::State& state) {
+    // The dialog at once, so that the View menu can be reached from the first turn.
+    const auto showAfter = RunProgress::ShowAfter;
+    RunProgress::ShowAfter = std::chrono::milliseconds(0);
+    // Read without the open dialog: its folder model, listing and watching the busy temporary
+    // folder from threads of its own, would take turns from the run being timed.
+    OpenDesign(MainForm->Designs, LongLoopFile());
+    MainForm->ApplyOpenRule();
+    QApplication::processEvents();
+    TMDIChild* top = nullptr;
+    for (TMDIChild* sheet : MainForm->SheetList())
+        if (sheet->Model().Nets->Components.Count() == 3) top = sheet;
+    if (!top) {
+        state.SkipWithError("the design did not open");
+        return;
+    }
+    MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(top));
+    QApplication::processEvents();
+    const int variant = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        MainForm->SubdesignResultsItem->setChecked(variant == 1);
+        SubdesignResultsToggle toggle(variant == 2);
+        MainForm->CurrentSheetItem->trigger();
+        QApplication::processEvents();
+        state.PauseTiming();
+        const bool ran = LoopResult(top->Model()) == 100.0 + kLongLoopTurns;
+        if (!ran || (variant == 2 && !toggle.Off)) {
+            state.SkipWithError(ran ? "the run was over too soon" : "the run went wrong");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    MainForm->SubdesignResultsItem->setChecked(false);
+    while (!MainForm->SheetList().isEmpty()) {
+        MainForm->FileCloseItem->trigger();
+        QApplication::processEvents();
+    }
+    RunProgress::ShowAfter = showAfter;
+}
+BENCHMARK(BM_GuiLoopRunSubdesignResults)->Arg(0)->Arg(1)->Arg(2)->Apply(bench::MillisecondArgs);
 
 // The reference: the same design run through the core, its messages dropped.
 void BM_HeadlessLoopRun(benchmark::State& state) {

@@ -56,7 +56,7 @@ void RunState::EndRun() noexcept {
 }
 
 void RunState::Abort() noexcept {
-    if (s_depth > 0) s_abortedInRun = true;
+    if (s_depth > 0 && s_paused == 0) s_abortedInRun = true;
 }
 
 void RunState::Stop() noexcept {
@@ -68,6 +68,7 @@ void RunState::Stop() noexcept {
 ErrorAnswer ReportError(const std::string& text) {
     if (RunState::Aborted()) return ErrorAnswer::Cancel;
     ErrorAnswer answer = g_reporter->Error(text);
+    if (RunState::Paused()) return answer;
     if (answer == ErrorAnswer::Cancel)
         RunState::Abort();
     else if (RunState::InRun())

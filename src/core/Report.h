@@ -51,15 +51,19 @@ Reporter& CurrentReporter();
 // outside a run always touch the real elements.
 class RunState {
 public:
-    static bool Aborted() noexcept { return s_abortedInRun; }
+    // Not while the run is paused: what runs then is no part of the run.
+    static bool Aborted() noexcept { return s_abortedInRun && s_paused == 0; }
     static bool InRun() noexcept { return s_depth > 0; }
+    // The run waits while the windows handle their events (RunPause).
+    static bool Paused() noexcept { return s_paused > 0; }
     // A top-level begin clears any earlier abort; nested begins join the run in progress.
     static void BeginRun() noexcept;
     static void EndRun() noexcept;
-    // Sets the flag of the run in progress; does nothing outside a run.
+    // Sets the flag of the run in progress; does nothing outside a run or while it is paused.
     static void Abort() noexcept;
     // The user's Stop: aborts the run in progress as Cancel does, but is not an error's answer,
-    // so the run can end saying it was stopped rather than failed.
+    // so the run can end saying it was stopped rather than failed. Also while it is paused: the
+    // run stops when it goes on.
     static void Stop() noexcept;
     static bool Stopped() noexcept { return s_stoppedInRun; }
     // Errors answered Continue so far in the run in progress, nested runs included.
@@ -73,6 +77,8 @@ public:
     //   - draw, move, resize, show and hide windows, and scroll them;
     //   - read the model (the views, the netlist listing, printing);
     //   - call RunState::Stop (the Stop button), which ends the run at its next check.
+    // A sink that lets events through does so inside a RunPause, so that an error of a command
+    // handled then is that command's, not the run's.
     // It must not:
     //   - edit any sheet or netlist (add, delete, move, rename, wire, paste, drop an instance,
     //     change an instance's properties or values) or any simulation option;
@@ -99,11 +105,26 @@ public:
 
 private:
     friend ErrorAnswer ReportError(const std::string& text);
+    friend class RunPause;
     static inline bool s_abortedInRun = false;
     static inline bool s_stoppedInRun = false;
     static inline int s_continuedErrors = 0;
     static inline int s_depth = 0;
+    static inline int s_paused = 0;
     static inline ProgressSink* s_progress = nullptr;
+};
+
+// For its lifetime the run in progress waits while the windows handle their events (the
+// progress sink lets them through). What runs then is no part of the run: an error of a command
+// is shown even when the run is aborted, and it is neither counted among the run's errors nor
+// answered for it (its Cancel aborts nothing); element reads and writes touch the real
+// elements. Only Stop reaches the run. Pauses nest.
+class RunPause {
+public:
+    RunPause() noexcept { ++RunState::s_paused; }
+    ~RunPause() { --RunState::s_paused; }
+    RunPause(const RunPause&) = delete;
+    RunPause& operator=(const RunPause&) = delete;
 };
 
 // Begins a run for the lifetime of the object.
@@ -116,7 +137,8 @@ public:
 };
 
 // Shows an error unless the run in progress is aborted; Cancel during a run aborts it, Continue
-// is counted. Returns the answer (Cancel also when the message was suppressed by an abort).
+// is counted, unless the run is paused: the error is then a command's, not the run's. Returns
+// the answer (Cancel also when the message was suppressed by an abort).
 ErrorAnswer ReportError(const std::string& text);
 // How a run that went on past errors says so: "Continued after 2 errors" ("1 error" for one).
 std::string ContinuedErrorsText(int errors);

@@ -35,7 +35,6 @@ bool RunSheet(Workspace& workspace, SheetModel& sheet) {
     }
     // A Stop ends the run as stopped, whatever the passes did before it took effect.
     if (RunState::Stopped()) completed = false;
-    simulator->SetContinuedErrors(RunState::ContinuedErrors());
     if (completed) {
         if (const int errors = simulator->GetContinuedErrors(); errors > 0)
             LogLine(ContinuedErrorsText(errors) + "; results may not be valid.");

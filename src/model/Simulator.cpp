@@ -381,12 +381,14 @@ void Simulator::JoinRun() {
     if (m_inRun) return;
     if (!RunState::InRun()) m_run.Aborted = false;
     RunState::BeginRun();
+    m_errorsAtJoin = RunState::ContinuedErrors();
     m_inRun = true;
 }
 
 void Simulator::LeaveRun() {
     if (!m_inRun) return;
     if (RunState::Aborted()) m_run.Aborted = true;
+    m_run.ContinuedErrors = RunState::ContinuedErrors() - m_errorsAtJoin;
     RunState::EndRun();
     m_inRun = false;
 }

@@ -114,9 +114,9 @@ public:
     bool WiresDrawnInPlace() const { return !m_run.EndsOffPins && !m_run.WiresToDraw; }
 
     // Errors answered Continue during the run whose values this simulator holds, the runs
-    // nested in it included; set by whoever ran it, for the views that show its values.
+    // nested in it included, for the views that show its values: counted by the run from the
+    // moment this simulator joined it until it left it.
     int GetContinuedErrors() const { return m_run.ContinuedErrors; }
-    void SetContinuedErrors(int errors) { m_run.ContinuedErrors = errors; }
 
 private:
     struct SweepLayout;
@@ -184,6 +184,8 @@ private:
     // The indexes' storage during a run, taken from the netlist and handed back to it.
     std::unique_ptr<SweepStore> m_sweeps;
     bool m_inRun = false;
+    // The run's count of errors answered Continue when this simulator joined it.
+    int m_errorsAtJoin = 0;
 };
 
 } // namespace tnw

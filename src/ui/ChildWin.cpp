@@ -738,14 +738,20 @@ void TMDIChild::changeEvent(QEvent* event) {
 bool TMDIChild::viewportEvent(QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
     case QEvent::DragEnter:
-    case QEvent::DragMove:
     case QEvent::Drop:
     case QEvent::ContextMenu:
         if (RefusedDuringRun()) {
+            event->ignore();
+            return true;
+        }
+        break;
+    // The mouse only passing over, or going on with what a refused press began: nothing to say.
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::DragMove:
+        if (RunState::InRun()) {
             event->ignore();
             return true;
         }

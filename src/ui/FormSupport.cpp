@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "core/Report.h"
+#include "ui/Hints.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -11,7 +12,9 @@
 #include <QPushButton>
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <ctime>
 
 namespace tnw {
 
@@ -24,14 +27,37 @@ QString DialogNumber(double value) {
     return QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer));
 }
 
-QString RunDateText(int continuedErrors) {
+namespace {
+
+QString DateText(const QDateTime& when, int continuedErrors) {
     const QLocale locale = QLocale::system();
-    const QDateTime now = QDateTime::currentDateTime();
-    QString text = locale.toString(now.date(), QLocale::ShortFormat) + " " +
-                   locale.toString(now.time(), QLocale::LongFormat);
+    QString text = locale.toString(when.date(), QLocale::ShortFormat) + " " +
+                   locale.toString(when.time(), QLocale::LongFormat);
     if (continuedErrors > 0)
         text += QString("  (%1)").arg(QString::fromStdString(ContinuedErrorsText(continuedErrors)));
     return text;
+}
+
+} // namespace
+
+QString RunDateText(int continuedErrors) {
+    return DateText(QDateTime::currentDateTime(), continuedErrors);
+}
+
+std::chrono::system_clock::time_point RunDateNow() {
+    // The coarse clock is read without asking the hardware: a label that shows seconds needs
+    // no more.
+    timespec now{};
+    if (clock_gettime(CLOCK_REALTIME_COARSE, &now) != 0) return std::chrono::system_clock::now();
+    return std::chrono::system_clock::time_point(std::chrono::duration_cast<
+                                                 std::chrono::system_clock::duration>(
+        std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec)));
+}
+
+QString RunDateText(const RunDate& date) {
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(date.When.time_since_epoch());
+    return DateText(QDateTime::fromMSecsSinceEpoch(ms.count()), date.ContinuedErrors);
 }
 
 bool StoreNumbers(const std::vector<NumberField>& fields) {
@@ -65,7 +91,13 @@ bool StoreNumbers(const std::vector<NumberField>& fields) {
 }
 
 bool RefusedDuringRun() {
-    return RunState::InRun();
+    if (!RunState::InRun()) return false;
+    ShowApplicationHint(RunningText());
+    return true;
+}
+
+QString RunningText() {
+    return "A simulation is running";
 }
 
 void BringForward(QWidget& window) {

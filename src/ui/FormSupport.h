@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <variant>
 #include <vector>
@@ -24,6 +25,14 @@ QString DialogNumber(double value);
 // The result views' date label: now, in the system's short date and long time formats, and
 // beside it the errors that the run they show went on past, when there were any.
 QString RunDateText(int continuedErrors);
+// The same for a moment noted earlier (a view shown during a run is drawn later).
+struct RunDate {
+    std::chrono::system_clock::time_point When;
+    int ContinuedErrors = 0;
+};
+QString RunDateText(const RunDate& date);
+// Now, as a run's views note it at every turn of a loop: cheap, to a few milliseconds.
+std::chrono::system_clock::time_point RunDateNow();
 
 // Where a number edit's text goes: a double, a whole number, or a double that holds whole
 // numbers (read as a whole number).
@@ -44,8 +53,11 @@ bool StoreNumbers(const std::vector<NumberField>& fields);
 // True while a run is in progress: the progress dialog lets events through from inside the
 // simulator. The main window greys the commands that would edit, open, close or save a sheet or
 // start a run; what no command goes through (a sheet's mouse input and drops, closing a window
-// by its frame) asks this and is refused (core/Report.h, RunState::Progress, says why).
+// by its frame) asks this and is refused (core/Report.h, RunState::Progress, says why). A
+// refusal says so on the status line (RunningText); the Run command clears it at its end.
 bool RefusedDuringRun();
+// What the status line says of an action refused during a run.
+QString RunningText();
 
 // Shows the window in front, as when it is first shown, also out of being minimised.
 void BringForward(QWidget& window);

@@ -12,24 +12,6 @@
 
 namespace tnw {
 
-namespace {
-
-// Shown with the caption, or hidden. A form already open gets its show handler as one just
-// opened does, so every run's view comes up the same way.
-template <typename Form> void ShowCaptioned(Form* form, bool visible, const std::string& caption) {
-    if (!form) return;
-    if (!visible) {
-        form->hide();
-        return;
-    }
-    form->setWindowTitle(QString::fromStdString(caption));
-    const bool open = form->isVisible();
-    BringForward(*form);
-    if (open) form->FormShow();
-}
-
-} // namespace
-
 GuiSimulatorHost::GuiSimulatorHost(Workspace& workspace, RunViewItems items)
     : WorkspaceHost(workspace), m_items(items) {}
 
@@ -114,14 +96,18 @@ void GuiSimulatorHost::ShowRunLog(bool visible, Rgb textColour) {
 }
 
 void GuiSimulatorHost::ShowResultsView(bool visible, const std::string& caption) {
-    ShowCaptioned(ResultsForm, visible, caption);
-    // The table is drawn at once while a run goes on (a body's run shown on its way); after
-    // the run the next event-loop turn draws what the run changed in it.
-    if (visible && ResultsForm && RunState::InRun()) ResultsForm->repaint();
+    // Within a run (a body's run shown on its way) the table is drawn at the next turn of the
+    // event loop, and at once when the Run command ends.
+    if (ResultsForm) ResultsForm->ShowRun(visible, caption);
 }
 
 void GuiSimulatorHost::ShowPlotView(bool visible, const std::string& caption) {
-    ShowCaptioned(PlotForm1, visible, caption);
+    if (PlotForm1) PlotForm1->ShowRun(visible, caption);
+}
+
+void GuiSimulatorHost::DrawDueViews() {
+    if (ResultsForm) ResultsForm->DrawDue();
+    if (PlotForm1) PlotForm1->DrawDue();
 }
 
 } // namespace tnw

@@ -45,6 +45,9 @@ public:
     void ShowRunLog(bool visible, Rgb textColour) override;
     void ShowResultsView(bool visible, const std::string& caption) override;
     void ShowPlotView(bool visible, const std::string& caption) override;
+    // The result table and the plot window draw at once what a run handed them (within a run
+    // they draw at the next turn of the event loop).
+    void DrawDueViews();
 
 private:
     RunViewItems m_items;

@@ -768,7 +768,10 @@ void TMainForm::CurrentSheetItemClick() {
     // A long run shows its progress and can be stopped.
     RunProgress progress(this);
     // The run itself: a new simulator, the passes, the log lines, the hand-over to the views.
-    if (RunSheet(Designs, model)) {
+    const bool completed = RunSheet(Designs, model);
+    // What the run handed the views, a body's run at every turn, as the last hand-over left it.
+    runHost_->DrawDueViews();
+    if (completed) {
         // Only the first run changes them: enabling an enabled button still redraws it.
         if (!PlotButton->isEnabled()) PlotButton->setEnabled(true);
         if (!ResultsButton->isEnabled()) ResultsButton->setEnabled(true);
@@ -781,6 +784,8 @@ void TMainForm::CurrentSheetItemClick() {
     for (TMDIChild* open : SheetList())
         open->viewport()->update();
     if (NetListTextViewForm) NetListTextViewForm->ListPending();
+    // What a refusal said during the run is no longer so.
+    if (StatusBar->currentMessage() == RunningText()) StatusBar->clearMessage();
 }
 
 void TMainForm::RunOptionsItemClick() {

@@ -19,6 +19,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 namespace tnw {
 
@@ -175,6 +177,7 @@ TResultsForm::TResultsForm(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 bool TResultsForm::SetNetList(const std::shared_ptr<NetList>& nets) {
+    if (!Holding()) DrawDue();
     // Each turn of a loop hands the same body.
     if (SourceNetList != nets) SourceNetList = nets;
     // The names wait for the simulator of the same run, so they always match the values.
@@ -189,14 +192,33 @@ void TResultsForm::SetType(bool isReal, bool isDouble, bool isLong) {
 }
 
 void TResultsForm::SetSimulator(std::shared_ptr<Simulator> simulator) {
+    if (!Holding()) DrawDue();
     SourceSimulator = std::move(simulator);
-    SourceNetList = SourceSimulator ? SourceSimulator->GetNetList() : nullptr;
+    // Each turn of a loop hands a simulator of the same body.
+    if (!SourceSimulator)
+        SourceNetList.reset();
+    else if (SourceNetList != SourceSimulator->GetNetList())
+        SourceNetList = SourceSimulator->GetNetList();
     FillNames();
     // Holding no run, it names none.
-    if (!SourceSimulator) setWindowTitle(kCaption);
+    if (!SourceSimulator) {
+        if (Holding())
+            due_.Title = kCaption;
+        else
+            setWindowTitle(kCaption);
+    }
 }
 
 void TResultsForm::FillNames() {
+    if (Holding()) {
+        // What the list shows once drawn; the value and date of a show before it are gone.
+        due_.Names = true;
+        due_.Index.reset();
+        due_.Value = false;
+        due_.Date.reset();
+        PostDue();
+        return;
+    }
     const QSignalBlocker quiet(NameComboBox);
     NameComboBox->clear();
     // Nothing of an earlier run stays in view: values appear when the user picks a name.
@@ -217,6 +239,7 @@ void TResultsForm::ShowValue(const std::string& wireName) {
 }
 
 void TResultsForm::ShowSelected() {
+    if (!Holding()) DrawDue();
     if (!SourceSimulator || !SourceSimulator->GetNetList() || NameComboBox->currentIndex() < 0)
         return;
     const std::string name = NameComboBox->currentText().toStdString();
@@ -242,12 +265,111 @@ template <typename M> bool TResultsForm::Show(const M& value) {
     return true;
 }
 
+void TResultsForm::ShowRun(bool visible, const std::string& caption) {
+    if (Holding()) {
+        due_.Visible = visible;
+        if (visible) {
+            due_.Title = caption;
+            NoteShow();
+        }
+        PostDue();
+        return;
+    }
+    DrawDue();
+    if (!visible) {
+        hide();
+        return;
+    }
+    setWindowTitle(QString::fromStdString(caption));
+    const bool open = isVisible();
+    BringForward(*this);
+    if (open) FormShow();
+}
+
+void TResultsForm::PostDue() {
+    if (duePosted_) return;
+    duePosted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            duePosted_ = false;
+            DrawDue();
+        },
+        Qt::QueuedConnection);
+}
+
+void TResultsForm::NoteShow() {
+    // As FormShow: the first name chosen, the value of the first wire bearing it, the date.
+    NetList* nets = SourceSimulator ? SourceSimulator->GetNetList().get() : nullptr;
+    Wire* shown = nullptr;
+    bool any = false;
+    if (due_.Names) {
+        // The list to be drawn starts with the first wire, which is the first bearing its name.
+        if (nets && !nets->Wires.IsEmpty()) shown = nets->Wires.Head->Item;
+        any = shown != nullptr;
+    } else if (NameComboBox->count() > 0) {
+        any = true;
+        const std::string first = NameComboBox->itemText(0).toStdString();
+        if (nets)
+            for (Wire* wire : nets->Wires)
+                if (wire->GetName() == first) {
+                    shown = wire;
+                    break;
+                }
+    }
+    due_.Index = any ? 0 : -1;
+    if (shown) {
+        SetType(shown->IsReal, shown->IsDouble, shown->IsLong);
+        // Flags that name both element types, or neither, leave the grid as it is.
+        if (IsDouble != IsLong)
+            due_.Value = WithFlags(*this, [&](auto tag) {
+                NoteValue<typename decltype(tag)::Type>(noted_, *shown);
+            });
+    }
+    due_.Date = RunDate{RunDateNow(), SourceSimulator ? SourceSimulator->GetContinuedErrors() : 0};
+    due_.Width = true;
+}
+
+void TResultsForm::DrawDue() {
+    if (drawingDue_ || !due_.Any()) return;
+    const Due due = std::exchange(due_, Due{});
+    drawingDue_ = true;
+    if (due.Names) FillNames();
+    if (due.Title) setWindowTitle(QString::fromStdString(*due.Title));
+    if (due.Visible) {
+        if (!*due.Visible)
+            hide();
+        else if (!RunState::InRun() || !isVisible() || isMinimized())
+            // Raised at every turn of the event loop it would keep coming in front of the
+            // window the user works in; the end of the run brings it forward.
+            BringForward(*this);
+    }
+    if (due.Index) {
+        const QSignalBlocker quiet(NameComboBox);
+        NameComboBox->setCurrentIndex(*due.Index);
+    }
+    if (due.Value && noted_) std::visit([this](const auto& value) { Show(value); }, *noted_);
+    if (due.Date) DateLabel->setText(RunDateText(*due.Date));
+    if (due.Width)
+        WidthEdit->setText(QString::number(StringGrid1->horizontalHeader()->defaultSectionSize()));
+    drawingDue_ = false;
+    // In view at once while the run goes on.
+    if (RunState::InRun() && isVisible()) repaint();
+}
+
 void TResultsForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    // Shown by DrawDue, it draws what a FormShow noted.
+    if (!event->spontaneous() && !drawingDue_) FormShow();
 }
 
 void TResultsForm::FormShow() {
+    if (Holding()) {
+        NoteShow();
+        PostDue();
+        return;
+    }
+    DrawDue();
     {
         const QSignalBlocker quiet(NameComboBox);
         NameComboBox->setCurrentIndex(NameComboBox->count() > 0 ? 0 : -1);

@@ -1,5 +1,6 @@
 #include "ui/Plotter.h"
 
+#include "core/Report.h"
 #include "model/MatrixKinds.h"
 #include "model/NetList.h"
 #include "model/Simulator.h"
@@ -14,7 +15,9 @@
 #include <QMouseEvent>
 #include <QShowEvent>
 
+#include <chrono>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace tnw {
@@ -94,6 +97,7 @@ void TPlotForm1::FormCreate() {
 }
 
 bool TPlotForm1::SetNetList(const std::shared_ptr<NetList>& nets) {
+    if (!Holding()) DrawDue();
     // Each turn of a loop hands the same body.
     if (SourceNetList != nets) SourceNetList = nets;
     // The names wait for the simulator of the same run, so they always match the values.
@@ -110,14 +114,34 @@ void TPlotForm1::SetPlotType(bool isReal, bool isDouble, bool isLong, bool byCol
 }
 
 void TPlotForm1::SetSimulator(std::shared_ptr<Simulator> simulator) {
+    if (!Holding()) DrawDue();
     SourceSimulator = std::move(simulator);
-    SourceNetList = SourceSimulator ? SourceSimulator->GetNetList() : nullptr;
+    // Each turn of a loop hands a simulator of the same body.
+    if (!SourceSimulator)
+        SourceNetList.reset();
+    else if (SourceNetList != SourceSimulator->GetNetList())
+        SourceNetList = SourceSimulator->GetNetList();
     FillNames();
     // Holding no run, it names none.
-    if (!SourceSimulator) setWindowTitle(kCaption);
+    if (!SourceSimulator) {
+        if (Holding())
+            due_.Title = kCaption;
+        else
+            setWindowTitle(kCaption);
+    }
 }
 
 void TPlotForm1::FillNames() {
+    if (Holding()) {
+        // What the list shows once drawn; the plot and date of a show before it are gone.
+        due_.Names = true;
+        due_.First = false;
+        due_.Value = false;
+        due_.Date.reset();
+        runPlotted_ = false;
+        PostDue();
+        return;
+    }
     const QSignalBlocker quiet(NameListBox);
     NameListBox->clear();
     // Nothing of an earlier run stays in view: curves appear when the user picks names.
@@ -136,6 +160,7 @@ void TPlotForm1::ClearChart() {
 }
 
 void TPlotForm1::NameListBoxClick() {
+    if (!Holding()) DrawDue();
     ClearChart();
     ChartFX1->hide();
     ChartFX1->SetChartType(ChartData::kXYChart);
@@ -232,7 +257,117 @@ void TPlotForm1::SaveAs1Click() {
     if (!file.isEmpty()) ChartFX1->SaveChartFile(file);
 }
 
+void TPlotForm1::ShowRun(bool visible, const std::string& caption) {
+    if (Holding()) {
+        due_.Visible = visible;
+        if (visible) {
+            due_.Title = caption;
+            NoteShow();
+        }
+        PostDue();
+        return;
+    }
+    DrawDue();
+    if (!visible) {
+        hide();
+        return;
+    }
+    setWindowTitle(QString::fromStdString(caption));
+    const bool open = isVisible();
+    BringForward(*this);
+    if (open) FormShow();
+}
+
+void TPlotForm1::PostDue() {
+    if (duePosted_) return;
+    duePosted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            duePosted_ = false;
+            DrawDue();
+        },
+        Qt::QueuedConnection);
+}
+
+void TPlotForm1::NoteShow() {
+    // As FormShow: the first show after a run plots its first name, alone selected.
+    if (!runPlotted_ && SourceSimulator) {
+        NetList* nets = SourceSimulator->GetNetList().get();
+        Wire* shown = nullptr;
+        bool any = false;
+        if (due_.Names) {
+            // The list to be drawn starts with the first wire, the first bearing its name.
+            if (nets && !nets->Wires.IsEmpty()) shown = nets->Wires.Head->Item;
+            any = shown != nullptr;
+        } else if (NameListBox->count() > 0) {
+            any = true;
+            if (nets) shown = nets->FindWire(NameListBox->item(0)->text().toStdString());
+        }
+        if (any) {
+            runPlotted_ = true;
+            due_.First = true;
+            due_.Value = false;
+        }
+        if (shown) {
+            SetPlotType(shown->IsReal, shown->IsDouble, shown->IsLong, true, false);
+            // Flags that name both element types, or neither, plot nothing.
+            if (IsDouble != IsLong)
+                due_.Value = WithFlags(*this, [&](auto tag) {
+                    using M = typename decltype(tag)::Type;
+                    NoteValue<M>(noted_, *shown);
+                    // As many series as plotting it makes.
+                    const M& value = std::get<M>(*noted_);
+                    SeriesCount = value.HasStorage() ? static_cast<std::int64_t>(value.GetColumns()) *
+                                                           (IsComplexMatrix<M> ? 2 : 1)
+                                                     : 0;
+                });
+        }
+    }
+    due_.Date = RunDate{RunDateNow(), SourceSimulator ? SourceSimulator->GetContinuedErrors() : 0};
+}
+
+void TPlotForm1::PlotFirst(const NotedValue* value) {
+    if (NameListBox->count() == 0) return;
+    NameListBox->clearSelection();
+    NameListBox->item(0)->setSelected(true);
+    NameListBox->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    ClearChart();
+    ChartFX1->hide();
+    ChartFX1->SetChartType(ChartData::kXYChart);
+    ChartFX1->show();
+    if (value) std::visit([this](const auto& v) { Plot(v); }, *value);
+}
+
+void TPlotForm1::DrawDue() {
+    if (drawingDue_ || !due_.Any()) return;
+    const Due due = std::exchange(due_, Due{});
+    drawingDue_ = true;
+    // Whether the run's first name was plotted is kept as the hand-overs left it.
+    const bool plotted = runPlotted_;
+    if (due.Names) FillNames();
+    runPlotted_ = plotted;
+    if (due.Title) setWindowTitle(QString::fromStdString(*due.Title));
+    if (due.Visible) {
+        if (!*due.Visible)
+            hide();
+        else if (!RunState::InRun() || !isVisible() || isMinimized())
+            // Raised at every turn of the event loop it would keep coming in front of the
+            // window the user works in; the end of the run brings it forward.
+            BringForward(*this);
+    }
+    if (due.First) PlotFirst(due.Value && noted_ ? &*noted_ : nullptr);
+    if (due.Date) DateLabel->setText(RunDateText(*due.Date));
+    drawingDue_ = false;
+}
+
 void TPlotForm1::FormShow() {
+    if (Holding()) {
+        NoteShow();
+        PostDue();
+        return;
+    }
+    DrawDue();
     if (!runPlotted_ && SourceSimulator && NameListBox->count() > 0) {
         runPlotted_ = true;
         NameListBox->clearSelection();
@@ -245,7 +380,8 @@ void TPlotForm1::FormShow() {
 
 void TPlotForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    // Shown by DrawDue, it draws what a FormShow noted.
+    if (!event->spontaneous() && !drawingDue_) FormShow();
 }
 
 void TPlotForm1::mousePressEvent(QMouseEvent* event) {

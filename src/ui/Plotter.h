@@ -7,14 +7,18 @@
 // from that simulator and the netlist it ran) and shows the window; nothing is plotted until
 // the user clicks.
 
+#include "core/Report.h"
 #include "matrix/ComplexMatrix.h"
 #include "matrix/RealMatrix.h"
 #include "ui/FileDialogs.h"
+#include "ui/FormSupport.h"
+#include "ui/NotedValue.h"
 
 #include <QWidget>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -66,6 +70,12 @@ public:
     void PlotWire(const std::string& wireName);
     // Series s holds the values as its points, point i at x = i.
     void AddSeries(std::int64_t s, std::span<const double> values);
+    // Shown with the caption and brought forward, or hidden, as a run asks; a window already
+    // open comes up as one just opened does.
+    void ShowRun(bool visible, const std::string& caption);
+    // As the result table's: what a run hands over is drawn at the next turn of the event loop,
+    // or at once by DrawDue.
+    void DrawDue();
 
     // Handlers.
     void FormCreate();
@@ -88,6 +98,28 @@ private:
     template <typename M> bool Plot(const M& value);
     template <typename M> bool PlotReal(const M& value);
     template <typename M> bool PlotComplex(const M& value);
+
+    bool Holding() const { return RunState::InRun() && !drawingDue_; }
+    void PostDue();
+    // FormShow while holding: what it would show, noted.
+    void NoteShow();
+
+    struct Due {
+        bool Names = false;
+        std::optional<std::string> Title;
+        std::optional<bool> Visible;
+        // The first name plotted, with its wire's value (in noted_) when there is one to plot.
+        bool First = false;
+        bool Value = false;
+        std::optional<RunDate> Date;
+        bool Any() const { return Names || Title || Visible || First || Date; }
+    };
+    // NameListBoxClick with the first name alone selected, its wire's value given.
+    void PlotFirst(const NotedValue* value);
+    Due due_;
+    std::optional<NotedValue> noted_;
+    bool duePosted_ = false;
+    bool drawingDue_ = false;
 };
 
 extern TPlotForm1* PlotForm1;

@@ -77,6 +77,8 @@ void RunProgress::Update() {
         lines << QString("%1 %2").arg(QString::fromUtf8(c.what)).arg(c.count);
     dialog_->setLabelText(lines.join('\n'));
     if (!dialog_->isVisible()) dialog_->show();
+    // The commands handled now are not the run's: their errors leave it alone.
+    const RunPause pause;
     QCoreApplication::processEvents();
 }
 

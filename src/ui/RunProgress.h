@@ -1,7 +1,8 @@
 #pragma once
 // A run that lasts longer than a moment shows what it is doing, pass or loop turn, in a small
 // dialog whose Stop button aborts it as Cancel in the error dialog does. Each progress
-// step costs a clock read; the windows get a look at their events only a few times a second.
+// step costs a clock read; the windows get a look at their events only a few times a second,
+// the run paused meanwhile (RunPause), so that what a command reports then is not the run's.
 
 #include "core/Report.h"
 

@@ -1,6 +1,7 @@
 #include "core/NumberText.h"
 #include "core/Int32.h"
 #include "core/Report.h"
+#include "matrix/RealMatrix.h"
 #include "support/RecordingReporter.h"
 
 #include <bit>
@@ -227,6 +228,64 @@ TEST(Report, AStopIsAnAbortThatTheRunKnowsFromACancel) {
     RunScope next;
     EXPECT_FALSE(RunState::Stopped());
     EXPECT_EQ(rec.messages, std::vector<std::string>{"error: cancelled"});
+}
+
+// While the run waits for the windows to handle their events (RunPause), an error is a
+// command's: shown even after an abort, neither counted nor answered for the run, whose own
+// errors around it still are. A command's element reads and writes touch the real elements;
+// only Stop reaches the run from there.
+TEST(Report, ACommandsErrorWhileTheRunIsPausedIsNotTheRuns) {
+    test::RecordingReporter rec;
+    rec.cancelErrorNumbers = {2, 5};
+    {
+        RunScope run;
+        EXPECT_EQ(ReportError("the run's, Continue"), ErrorAnswer::Continue);
+        {
+            const RunPause pause;
+            EXPECT_TRUE(RunState::InRun()) << "a run's refusals still hold";
+            EXPECT_EQ(ReportError("a command's, Cancel"), ErrorAnswer::Cancel);
+            EXPECT_EQ(ReportError("a command's, Continue"), ErrorAnswer::Continue);
+            EXPECT_FALSE(RunState::Aborted());
+        }
+        EXPECT_FALSE(RunState::Aborted());
+        EXPECT_EQ(RunState::ContinuedErrors(), 1);
+        ReportError("the run's, Continue again");
+        EXPECT_EQ(ReportError("the run's, Cancel"), ErrorAnswer::Cancel);
+        EXPECT_TRUE(RunState::Aborted());
+        ReportError("the run's, silenced");
+        {
+            const RunPause pause;
+            EXPECT_FALSE(RunState::Aborted());
+            RealMatrix<double> m(2, 2);
+            EXPECT_TRUE(m.SetElement(1, 1, 5));
+            EXPECT_EQ(m.GetElement(1, 1), 5);
+            EXPECT_EQ(ReportError("a command's, after the abort"), ErrorAnswer::Continue);
+            EXPECT_TRUE(ReportWarning("Warning", "a command's warning"));
+        }
+        EXPECT_TRUE(RunState::Aborted());
+        EXPECT_EQ(RunState::ContinuedErrors(), 2);
+    }
+    {
+        RunScope run;
+        {
+            const RunPause pause;
+            RunState::Abort(); // the error dialog's Cancel of a command's error
+        }
+        EXPECT_FALSE(RunState::Aborted());
+        {
+            const RunPause pause;
+            RunState::Stop(); // the Stop button
+            EXPECT_FALSE(RunState::Aborted()) << "not while the commands go on";
+        }
+        EXPECT_TRUE(RunState::Aborted());
+        EXPECT_TRUE(RunState::Stopped());
+    }
+    const std::vector<std::string> expected = {
+        "error: the run's, Continue",          "error: a command's, Cancel",
+        "error: a command's, Continue",        "error: the run's, Continue again",
+        "error: the run's, Cancel",            "error: a command's, after the abort",
+        "warning: Warning: a command's warning"};
+    EXPECT_EQ(rec.messages, expected);
 }
 
 // The rule as written: general format with 6 significant digits, then 7 and on up to 17, the

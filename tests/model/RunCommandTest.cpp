@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 using namespace tnw;
@@ -282,6 +284,82 @@ TEST_F(RunFixture, AStoppedRunEndsSayingSo) {
     EXPECT_FALSE(RunState::Stopped());
     EXPECT_TRUE(RunSheet(ws, sheet));
     EXPECT_EQ(rec.messages.back(), "log: Simulation complete");
+}
+
+// A command's error while the run lets the windows handle their events, at its first step: the
+// command's alone, whichever the answer; the run's own errors are counted and answered as ever.
+TEST(ContinuedErrors, ACommandsErrorDuringARunIsNotTheRuns) {
+    struct CommandErrorAtFirstStep : RunState::ProgressSink {
+        void Step(const char*, std::int64_t) override {
+            if (++steps != 1) return;
+            const RunPause pause;
+            ReportError("Cannot print to /nowhere/sheet.pdf");
+        }
+        int steps = 0;
+        RunState::ProgressSink* previous = RunState::SetProgressSink(this);
+        ~CommandErrorAtFirstStep() override { RunState::SetProgressSink(previous); }
+    };
+    const auto plain = [](SheetModel& sheet) {
+        Component* k = sheet.CreateInstance(0, 0, "Constant", 1, "");
+        Component* out = sheet.CreateInstance(0, 100, "Output", 2, "");
+        sheet.CreateWire(34, 36, 34, 102, k, out, "value", 1);
+    };
+    // A 2 x 2 of ones: the Invert's one error of its own.
+    const auto singular = [](SheetModel& sheet) {
+        Component* k = sheet.CreateInstance(0, 0, "Constant", 1, "");
+        Component* invert = sheet.CreateInstance(0, 100, "Invert", 2, "");
+        Component* out = sheet.CreateInstance(0, 200, "Output", 3, "");
+        sheet.CreateWire(34, 36, 34, 102, k, invert, "ones", 1);
+        sheet.CreateWire(34, 136, 34, 202, invert, out, "value", 2);
+    };
+    const struct {
+        const char* what;
+        std::function<void(SheetModel&)> build;
+        // The errors answered Cancel, in order: the command's is the first.
+        std::set<int> cancelled;
+        bool completed;
+        int continued;
+        std::string lastButOne;
+    } cases[] = {
+        {"the command's answered Continue", plain, {}, true, 0,
+         "error: Cannot print to /nowhere/sheet.pdf"},
+        {"the command's answered Cancel", plain, {1}, true, 0,
+         "error: Cannot print to /nowhere/sheet.pdf"},
+        {"the command's answered Cancel, the run's Continue", singular, {1}, true, 1,
+         "log: Continued after 1 error; results may not be valid."},
+        {"the command's answered Continue, the run's Cancel", singular, {2}, false, 0,
+         "error: Attempt to divide by zero in Inverse"},
+    };
+    for (const auto& c : cases) {
+        RecordingReporter rec;
+        rec.cancelErrorNumbers = c.cancelled;
+        RecordingHost host;
+        Workspace ws;
+        SheetModel& sheet = *ws.NewSheet("design.tnw");
+        c.build(sheet);
+        CommandErrorAtFirstStep command;
+        EXPECT_EQ(RunSheet(ws, sheet), c.completed) << c.what;
+        ASSERT_GE(command.steps, 1) << c.what;
+        EXPECT_EQ(rec.messages.front(), "log: *******Simulation started**********") << c.what;
+        EXPECT_NE(std::find(rec.messages.begin(), rec.messages.end(),
+                            "error: Cannot print to /nowhere/sheet.pdf"),
+                  rec.messages.end())
+            << c.what;
+        std::vector<std::string> messages;
+        for (const std::string& m : rec.messages)
+            if (m.rfind("log: Solving", 0) != 0) messages.push_back(m);
+        ASSERT_GE(messages.size(), 2u) << c.what;
+        EXPECT_EQ(messages[messages.size() - 2], c.lastButOne) << c.what;
+        EXPECT_EQ(messages.back(),
+                  c.completed ? "log: Simulation complete" : "log: Simulation pass failed")
+            << c.what;
+        if (c.completed) {
+            ASSERT_EQ(host.resultsSimulator, ws.GetSimulator()) << c.what;
+            EXPECT_EQ(host.resultsSimulator->GetContinuedErrors(), c.continued) << c.what;
+        } else {
+            EXPECT_EQ(host.resultsSimulator, nullptr) << c.what;
+        }
+    }
 }
 
 TEST(WorkspaceHost, KeepsTheCurrentSimulator) {

@@ -10,7 +10,10 @@
 #include "model/Simulator.h"
 #include "model/SimulatorHost.h"
 
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace tnw {
 
@@ -24,19 +27,55 @@ HostSheet* FindBodySheet(const SubDesignComp& container) {
     return body ? &body->RunView() : nullptr;
 }
 
-bool SimulateBody(Simulator& outer, HostSheet& sheet, std::shared_ptr<Simulator>& kept) {
+struct BodySimulators::Kept {
+    // A running simulator and one the views hold are all a body's runs need at once.
+    static constexpr std::size_t kMost = 2;
+    std::vector<std::unique_ptr<Simulator>> Free;
+    // Taken and not back yet. One thread only: no atomic count is needed.
+    int Out = 0;
+    bool Orphaned = false;
+};
+
+BodySimulators::BodySimulators() : m_kept(new Kept) {
+    // Coming back never allocates.
+    m_kept->Free.reserve(Kept::kMost);
+}
+
+BodySimulators::~BodySimulators() {
+    m_kept->Free.clear();
+    if (m_kept->Out == 0)
+        delete m_kept;
+    else
+        m_kept->Orphaned = true;
+}
+
+std::shared_ptr<Simulator> BodySimulators::Take() {
+    std::unique_ptr<Simulator> taken;
+    if (!m_kept->Free.empty()) {
+        taken = std::move(m_kept->Free.back());
+        m_kept->Free.pop_back();
+    } else {
+        taken = std::make_unique<Simulator>();
+    }
+    ++m_kept->Out;
+    return std::shared_ptr<Simulator>(taken.release(), [kept = m_kept](Simulator* simulator) {
+        --kept->Out;
+        if (kept->Orphaned || kept->Free.size() >= Kept::kMost) {
+            delete simulator;
+            if (kept->Orphaned && kept->Out == 0) delete kept;
+            return;
+        }
+        simulator->Renew();
+        kept->Free.emplace_back(simulator);
+    });
+}
+
+bool SimulateBody(Simulator& outer, HostSheet& sheet, BodySimulators& kept) {
     SimulatorHost& host = CurrentSimulatorHost();
     const std::shared_ptr<NetList> nets = sheet.GetNetList();
     if (!nets) return false;
-    // Taken out while it runs, so that a run of the same body inside this one makes its own.
-    std::shared_ptr<Simulator> nested = std::move(kept);
-    if (!nested) nested = std::make_shared<Simulator>();
-    // Kept as new, holding nothing of the run, unless the views were given it.
-    const auto keep = [&] {
-        if (nested.use_count() != 1) return;
-        nested->Renew();
-        kept = std::move(nested);
-    };
+    // Taken while it runs, so that a run of the same body inside this one takes another.
+    std::shared_ptr<Simulator> nested = kept.Take();
     host.ShowNetListView(host.NetListChecked(), nets);
     const bool log = host.MessageChecked();
     host.ShowRunLog(log, colours::Red);
@@ -49,7 +88,6 @@ bool SimulateBody(Simulator& outer, HostSheet& sheet, std::shared_ptr<Simulator>
     } parented{*nets};
     nets->SetParent(outer.GetNetList().get());
 
-    const int errorsBefore = RunState::ContinuedErrors();
     bool ran = nested->PreSimulate(nets, 0.01, 0.01, 10);
     if (ran) {
         if (log) {
@@ -63,20 +101,21 @@ bool SimulateBody(Simulator& outer, HostSheet& sheet, std::shared_ptr<Simulator>
     }
     if (!ran) {
         if (log) LogLine("Subdesign simulation pass failed");
-        keep();
         return false;
     }
     if (log) LogLine("**Subdesign Simulation complete**");
     // A body run at every turn of a loop mostly leaves its wires as they were drawn.
     if (!nested->WiresDrawnInPlace()) sheet.RedrawWires();
     if (host.SubdesignResultsChecked()) {
-        nested->SetContinuedErrors(RunState::ContinuedErrors() - errorsBefore);
+        // Made once: a loop hands its body over at every turn.
+        static const std::string tables = "Subdesign simulation Tables";
+        static const std::string plots = "Subdesign simulation Plots";
         host.ResultsSetSimulator(nested);
-        host.ShowResultsView(host.ResultsChecked(), "Subdesign simulation Tables");
-        host.PlotSetSimulator(nested);
-        host.ShowPlotView(host.PlotChecked(), "Subdesign simulation Plots");
+        host.ShowResultsView(host.ResultsChecked(), tables);
+        // The run's own hold on it goes to the last view given it.
+        host.PlotSetSimulator(std::move(nested));
+        host.ShowPlotView(host.PlotChecked(), plots);
     }
-    keep();
     return true;
 }
 

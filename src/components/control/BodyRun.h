@@ -12,6 +12,7 @@
 
 namespace tnw {
 
+class BodySimulators;
 class HostSheet;
 class LastValueComp;
 class LoopVarComp;
@@ -26,9 +27,9 @@ HostSheet* FindBodySheet(const SubDesignComp& container);
 
 // One nested run of the body: a simulator as new on the body's netlist, whose Inputs take the
 // outer wires while it runs; the log lines and windows as the View items ask. `kept` holds
-// the simulator of the previous run of this body, renewed, which runs again with the storage it
-// built; the one that ran is kept there unless the result windows were given it.
-bool SimulateBody(Simulator& outer, HostSheet& sheet, std::shared_ptr<Simulator>& kept);
+// the simulators of the previous runs of this body, which run again with the storage they
+// built; the one that ran is kept there too.
+bool SimulateBody(Simulator& outer, HostSheet& sheet, BodySimulators& kept);
 
 // The body of a loop, found for the simulator's current container.
 struct LoopBody {

@@ -21,6 +21,25 @@ class NetList;
 class SheetModel;
 class Simulator;
 
+// The simulators a body runs with, used again from run to run so that a loop's turns make
+// none. A simulator taken comes back once nothing holds it any more: at the end of its run, or
+// when the result windows it was given let it go (they are given every run of a body when
+// Subdesign Results is on, so the next run takes another). It comes back as new, holding
+// nothing of its run; one that outlives the container is deleted.
+class BodySimulators {
+public:
+    BodySimulators();
+    ~BodySimulators();
+    BodySimulators(const BodySimulators&) = delete;
+    BodySimulators& operator=(const BodySimulators&) = delete;
+    std::shared_ptr<Simulator> Take();
+
+private:
+    // Outlives the container while a simulator taken from it is held elsewhere.
+    struct Kept;
+    Kept* m_kept;
+};
+
 class SubDesignComp : public Component {
 public:
     // Containers show at most this many input and output pins.
@@ -58,8 +77,8 @@ protected:
     // earlier run left on the body.
     void SetBodyRan(bool ran) { m_bodyRan = ran; }
 
-    // The simulator of the body's last run, which its next run uses again.
-    std::shared_ptr<Simulator>& BodySimulator() { return m_bodySimulator; }
+    // The simulators of the body's last runs, which its next runs use again.
+    BodySimulators& BodySimulator() { return m_bodySimulators; }
 
 private:
     Wire* ReportedWire(int i) const { return m_bodyRan ? OutputWire(i) : nullptr; }
@@ -70,7 +89,7 @@ private:
     // The body's components, which the pin maps point at, live while the container does.
     std::shared_ptr<NetList> m_bodyNets;
     bool m_bodyRan = true;
-    std::shared_ptr<Simulator> m_bodySimulator;
+    BodySimulators m_bodySimulators;
 };
 
 } // namespace tnw
