@@ -148,6 +148,16 @@ double ResidentMegabytes() {
     return static_cast<double>(resident) * 4096 / (1024 * 1024);
 }
 
+// The loop's own sheet (three instances, not its body's), made the active one; null when the
+// design did not open.
+TMDIChild* ActivateLoopSheet() {
+    TMDIChild* top = nullptr;
+    for (TMDIChild* sheet : MainForm->SheetList())
+        if (sheet->Model().Nets->Components.Count() == 3) top = sheet;
+    if (top) MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(top));
+    return top;
+}
+
 // Run > Current Sheet on the loop's sheet, the run log hidden (0) or shown (1), until the
 // events the run left are handled; the log keeps the runs' newest lines, as in a session.
 void BM_GuiLoopRun(benchmark::State& state) {
@@ -157,14 +167,11 @@ void BM_GuiLoopRun(benchmark::State& state) {
     MainForm->FileOpenItem->trigger();
     SetDialogRunner(previous);
     QApplication::processEvents();
-    TMDIChild* top = nullptr;
-    for (TMDIChild* sheet : MainForm->SheetList())
-        if (sheet->Model().Nets->Components.Count() == 3) top = sheet;
+    TMDIChild* top = ActivateLoopSheet();
     if (!top) {
         state.SkipWithError("the design did not open");
         return;
     }
-    MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(top));
     MainForm->MessageItem->setChecked(state.range(0) != 0);
     QApplication::processEvents();
     const double residentBefore = ResidentMegabytes();
@@ -239,14 +246,11 @@ void BM_GuiLoopRunSubdesignResults(benchmark::State& state) {
     OpenDesign(MainForm->Designs, LongLoopFile());
     MainForm->ApplyOpenRule();
     QApplication::processEvents();
-    TMDIChild* top = nullptr;
-    for (TMDIChild* sheet : MainForm->SheetList())
-        if (sheet->Model().Nets->Components.Count() == 3) top = sheet;
+    TMDIChild* top = ActivateLoopSheet();
     if (!top) {
         state.SkipWithError("the design did not open");
         return;
     }
-    MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(top));
     QApplication::processEvents();
     const int variant = static_cast<int>(state.range(0));
     for (auto _ : state) {

@@ -265,39 +265,6 @@ template <typename M> bool TResultsForm::Show(const M& value) {
     return true;
 }
 
-void TResultsForm::ShowRun(bool visible, const std::string& caption) {
-    if (Holding()) {
-        due_.Visible = visible;
-        if (visible) {
-            due_.Title = caption;
-            NoteShow();
-        }
-        PostDue();
-        return;
-    }
-    DrawDue();
-    if (!visible) {
-        hide();
-        return;
-    }
-    setWindowTitle(QString::fromStdString(caption));
-    const bool open = isVisible();
-    BringForward(*this);
-    if (open) FormShow();
-}
-
-void TResultsForm::PostDue() {
-    if (duePosted_) return;
-    duePosted_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            duePosted_ = false;
-            DrawDue();
-        },
-        Qt::QueuedConnection);
-}
-
 void TResultsForm::NoteShow() {
     // As FormShow: the first name chosen, the value of the first wire bearing it, the date.
     NetList* nets = SourceSimulator ? SourceSimulator->GetNetList().get() : nullptr;
@@ -335,15 +302,7 @@ void TResultsForm::DrawDue() {
     const Due due = std::exchange(due_, Due{});
     drawingDue_ = true;
     if (due.Names) FillNames();
-    if (due.Title) setWindowTitle(QString::fromStdString(*due.Title));
-    if (due.Visible) {
-        if (!*due.Visible)
-            hide();
-        else if (!RunState::InRun() || !isVisible() || isMinimized())
-            // Raised at every turn of the event loop it would keep coming in front of the
-            // window the user works in; the end of the run brings it forward.
-            BringForward(*this);
-    }
+    DrawDueWindow(due);
     if (due.Index) {
         const QSignalBlocker quiet(NameComboBox);
         NameComboBox->setCurrentIndex(*due.Index);
@@ -359,8 +318,7 @@ void TResultsForm::DrawDue() {
 
 void TResultsForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // Shown by DrawDue, it draws what a FormShow noted.
-    if (!event->spontaneous() && !drawingDue_) FormShow();
+    Shown(event->spontaneous());
 }
 
 void TResultsForm::FormShow() {

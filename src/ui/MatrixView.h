@@ -2,10 +2,9 @@
 // The result table: the value of one wire of the last successful run as a grid of numbers. The
 // user picks the wire by name; its value is fetched by that name from the run's simulator.
 
-#include "core/Report.h"
 #include "matrix/ComplexMatrix.h"
 #include "matrix/RealMatrix.h"
-#include "ui/FormSupport.h"
+#include "ui/HeldRunView.h"
 #include "ui/NotedValue.h"
 
 #include <QAbstractTableModel>
@@ -64,7 +63,7 @@ private:
     int position_;
 };
 
-class TResultsForm : public QWidget {
+class TResultsForm : public QWidget, public HeldRunView<TResultsForm> {
     Q_OBJECT
 public:
     explicit TResultsForm(QWidget* parent = nullptr);
@@ -91,15 +90,8 @@ public:
     void SetSimulator(std::shared_ptr<Simulator> simulator);
     void ShowValue(const std::string& wireName);
     void ShowSelected();
-    // Shown with the caption and brought forward, or hidden, as a run asks; a window already
-    // open comes up as one just opened does.
-    void ShowRun(bool visible, const std::string& caption);
-
-    // While a run goes on, what it hands over (a loop's body at every turn) is taken at once
-    // but drawn only at the next turn of the event loop: once, however many hand-overs came
-    // meanwhile, and as they would have left the window had each been drawn (the value shown is
-    // the one the wire held at its hand-over). DrawDue draws what is still due at once; the Run
-    // command calls it at its end, and so does anything that draws outside a run.
+    // What a run handed over and is not drawn yet (HeldRunView), drawn now; the value shown is
+    // the one the wire held at its hand-over.
     void DrawDue();
 
     // Handlers.
@@ -111,23 +103,18 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    friend class HeldRunView<TResultsForm>;
     void FillNames();
     // Fills the grid with the elements of value.
     template <typename M> bool Show(const M& value);
 
-    bool Holding() const { return RunState::InRun() && !drawingDue_; }
-    void PostDue();
     // FormShow while holding: what it would show, noted.
     void NoteShow();
 
-    struct Due {
-        bool Names = false;
-        std::optional<std::string> Title;
-        std::optional<bool> Visible;
+    struct Due : RunViewDue {
         std::optional<int> Index;
         // The value noted last (in noted_).
         bool Value = false;
-        std::optional<RunDate> Date;
         bool Width = false;
         bool Any() const {
             return Names || Title || Visible || Index || Value || Date || Width;
@@ -135,8 +122,6 @@ private:
     };
     Due due_;
     std::optional<NotedValue> noted_;
-    bool duePosted_ = false;
-    bool drawingDue_ = false;
 };
 
 extern TResultsForm* ResultsForm;

@@ -257,39 +257,6 @@ void TPlotForm1::SaveAs1Click() {
     if (!file.isEmpty()) ChartFX1->SaveChartFile(file);
 }
 
-void TPlotForm1::ShowRun(bool visible, const std::string& caption) {
-    if (Holding()) {
-        due_.Visible = visible;
-        if (visible) {
-            due_.Title = caption;
-            NoteShow();
-        }
-        PostDue();
-        return;
-    }
-    DrawDue();
-    if (!visible) {
-        hide();
-        return;
-    }
-    setWindowTitle(QString::fromStdString(caption));
-    const bool open = isVisible();
-    BringForward(*this);
-    if (open) FormShow();
-}
-
-void TPlotForm1::PostDue() {
-    if (duePosted_) return;
-    duePosted_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            duePosted_ = false;
-            DrawDue();
-        },
-        Qt::QueuedConnection);
-}
-
 void TPlotForm1::NoteShow() {
     // As FormShow: the first show after a run plots its first name, alone selected.
     if (!runPlotted_ && SourceSimulator) {
@@ -347,15 +314,7 @@ void TPlotForm1::DrawDue() {
     const bool plotted = runPlotted_;
     if (due.Names) FillNames();
     runPlotted_ = plotted;
-    if (due.Title) setWindowTitle(QString::fromStdString(*due.Title));
-    if (due.Visible) {
-        if (!*due.Visible)
-            hide();
-        else if (!RunState::InRun() || !isVisible() || isMinimized())
-            // Raised at every turn of the event loop it would keep coming in front of the
-            // window the user works in; the end of the run brings it forward.
-            BringForward(*this);
-    }
+    DrawDueWindow(due);
     if (due.First) PlotFirst(due.Value && noted_ ? &*noted_ : nullptr);
     if (due.Date) DateLabel->setText(RunDateText(*due.Date));
     drawingDue_ = false;
@@ -380,8 +339,7 @@ void TPlotForm1::FormShow() {
 
 void TPlotForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // Shown by DrawDue, it draws what a FormShow noted.
-    if (!event->spontaneous() && !drawingDue_) FormShow();
+    Shown(event->spontaneous());
 }
 
 void TPlotForm1::mousePressEvent(QMouseEvent* event) {

@@ -7,11 +7,10 @@
 // from that simulator and the netlist it ran) and shows the window; nothing is plotted until
 // the user clicks.
 
-#include "core/Report.h"
 #include "matrix/ComplexMatrix.h"
 #include "matrix/RealMatrix.h"
 #include "ui/FileDialogs.h"
-#include "ui/FormSupport.h"
+#include "ui/HeldRunView.h"
 #include "ui/NotedValue.h"
 
 #include <QWidget>
@@ -33,7 +32,7 @@ class NetList;
 class Simulator;
 class TChartFX;
 
-class TPlotForm1 : public QWidget {
+class TPlotForm1 : public QWidget, public HeldRunView<TPlotForm1> {
     Q_OBJECT
 public:
     explicit TPlotForm1(QWidget* parent = nullptr);
@@ -70,11 +69,7 @@ public:
     void PlotWire(const std::string& wireName);
     // Series s holds the values as its points, point i at x = i.
     void AddSeries(std::int64_t s, std::span<const double> values);
-    // Shown with the caption and brought forward, or hidden, as a run asks; a window already
-    // open comes up as one just opened does.
-    void ShowRun(bool visible, const std::string& caption);
-    // As the result table's: what a run hands over is drawn at the next turn of the event loop,
-    // or at once by DrawDue.
+    // What a run handed over and is not drawn yet (HeldRunView), drawn now.
     void DrawDue();
 
     // Handlers.
@@ -99,27 +94,20 @@ private:
     template <typename M> bool PlotReal(const M& value);
     template <typename M> bool PlotComplex(const M& value);
 
-    bool Holding() const { return RunState::InRun() && !drawingDue_; }
-    void PostDue();
+    friend class HeldRunView<TPlotForm1>;
     // FormShow while holding: what it would show, noted.
     void NoteShow();
 
-    struct Due {
-        bool Names = false;
-        std::optional<std::string> Title;
-        std::optional<bool> Visible;
+    struct Due : RunViewDue {
         // The first name plotted, with its wire's value (in noted_) when there is one to plot.
         bool First = false;
         bool Value = false;
-        std::optional<RunDate> Date;
         bool Any() const { return Names || Title || Visible || First || Date; }
     };
     // NameListBoxClick with the first name alone selected, its wire's value given.
     void PlotFirst(const NotedValue* value);
     Due due_;
     std::optional<NotedValue> noted_;
-    bool duePosted_ = false;
-    bool drawingDue_ = false;
 };
 
 extern TPlotForm1* PlotForm1;

@@ -95,6 +95,15 @@ protected:
         MainForm->MdiArea->setActiveSubWindow(MainForm->Sheets.FrameOf(outer));
     }
 
+    // The loop's sheet, active once OpenCountingLoop is done, and its Constant.
+    void LoopSheet(TMDIChild*& outer, Component*& constant) {
+        outer = MainForm->ActiveSheet();
+        ASSERT_NE(outer, nullptr);
+        for (Component* c : outer->Model().Nets->Components)
+            if (c->ModelName == "Constant") constant = c;
+        ASSERT_NE(constant, nullptr);
+    }
+
     // Runs the active sheet; once the progress dialog has been up for `looks` turns of the
     // event loop, `act` gets it, as the user would while the run goes on.
     void RunAndWhenShown(int looks, const std::function<void(QProgressDialog&)>& act) {
@@ -166,12 +175,9 @@ std::map<std::string, bool> EnabledStates() {
 TEST_F(RunProgressTest, WhileARunGoesOnEditsAndCommandsAreRefused) {
     ASSERT_NO_FATAL_FAILURE(OpenCountingLoop());
     const ProgressDelays fast(0ms, 0ms);
-    TMDIChild* outer = MainForm->ActiveSheet();
-    ASSERT_NE(outer, nullptr);
+    TMDIChild* outer = nullptr;
     Component* constant = nullptr;
-    for (Component* c : outer->Model().Nets->Components)
-        if (c->ModelName == "Constant") constant = c;
-    ASSERT_NE(constant, nullptr);
+    ASSERT_NO_FATAL_FAILURE(LoopSheet(outer, constant));
     MainForm->PropertySpeedButton->click();
     const QPoint onConstant = outer->PictureRect(*constant).center();
     const auto sheets = MainForm->SheetList().size();
@@ -298,12 +304,9 @@ TEST_F(RunProgressTest, ACommandsErrorDuringARunIsShownAndLeavesTheRunAlone) {
 TEST_F(RunProgressTest, EachRefusalDuringARunSaysWhy) {
     ASSERT_NO_FATAL_FAILURE(OpenCountingLoop());
     const ProgressDelays fast(0ms, 0ms);
-    TMDIChild* outer = MainForm->ActiveSheet();
-    ASSERT_NE(outer, nullptr);
+    TMDIChild* outer = nullptr;
     Component* constant = nullptr;
-    for (Component* c : outer->Model().Nets->Components)
-        if (c->ModelName == "Constant") constant = c;
-    ASSERT_NE(constant, nullptr);
+    ASSERT_NO_FATAL_FAILURE(LoopSheet(outer, constant));
     const QPoint onConstant = outer->PictureRect(*constant).center();
     QWidget* client = outer->viewport();
     const std::vector<std::pair<const char*, std::function<void()>>> attempts{
