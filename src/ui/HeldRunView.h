@@ -6,6 +6,8 @@
 // end, and so does anything that draws outside a run.
 
 #include "core/Report.h"
+#include "model/NetList.h"
+#include "model/Wire.h"
 #include "ui/FormSupport.h"
 
 #include <QMetaObject>
@@ -79,6 +81,21 @@ protected:
             // Raised at every turn of the event loop it would keep coming in front of the
             // window the user works in; the end of the run brings it forward.
             BringForward(form);
+    }
+
+    // The wire a show picks once the list is drawn, the one bearing the list's first name:
+    // with the names due, the netlist's first wire (the list starts with it); else the first
+    // wire bearing `first`, the first of the `listed` names now in the list. `any` says whether
+    // the list will name one at all.
+    static Wire* FirstListedWire(const NetList* nets, bool namesDue, int listed,
+                                 const QString& first, bool& any) {
+        if (namesDue) {
+            Wire* head = nets && !nets->Wires.IsEmpty() ? nets->Wires.Head->Item : nullptr;
+            any = head != nullptr;
+            return head;
+        }
+        any = listed > 0;
+        return any && nets ? nets->FindWire(first.toStdString()) : nullptr;
     }
 
     // The show handler: a window that DrawDue shows draws what a FormShow noted.

@@ -267,23 +267,10 @@ template <typename M> bool TResultsForm::Show(const M& value) {
 
 void TResultsForm::NoteShow() {
     // As FormShow: the first name chosen, the value of the first wire bearing it, the date.
-    NetList* nets = SourceSimulator ? SourceSimulator->GetNetList().get() : nullptr;
-    Wire* shown = nullptr;
+    const NetList* nets = SourceSimulator ? SourceSimulator->GetNetList().get() : nullptr;
     bool any = false;
-    if (due_.Names) {
-        // The list to be drawn starts with the first wire, which is the first bearing its name.
-        if (nets && !nets->Wires.IsEmpty()) shown = nets->Wires.Head->Item;
-        any = shown != nullptr;
-    } else if (NameComboBox->count() > 0) {
-        any = true;
-        const std::string first = NameComboBox->itemText(0).toStdString();
-        if (nets)
-            for (Wire* wire : nets->Wires)
-                if (wire->GetName() == first) {
-                    shown = wire;
-                    break;
-                }
-    }
+    Wire* shown = FirstListedWire(nets, due_.Names, NameComboBox->count(),
+                                  NameComboBox->itemText(0), any);
     due_.Index = any ? 0 : -1;
     if (shown) {
         SetType(shown->IsReal, shown->IsDouble, shown->IsLong);

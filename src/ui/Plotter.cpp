@@ -260,17 +260,10 @@ void TPlotForm1::SaveAs1Click() {
 void TPlotForm1::NoteShow() {
     // As FormShow: the first show after a run plots its first name, alone selected.
     if (!runPlotted_ && SourceSimulator) {
-        NetList* nets = SourceSimulator->GetNetList().get();
-        Wire* shown = nullptr;
+        const int listed = NameListBox->count();
         bool any = false;
-        if (due_.Names) {
-            // The list to be drawn starts with the first wire, the first bearing its name.
-            if (nets && !nets->Wires.IsEmpty()) shown = nets->Wires.Head->Item;
-            any = shown != nullptr;
-        } else if (NameListBox->count() > 0) {
-            any = true;
-            if (nets) shown = nets->FindWire(NameListBox->item(0)->text().toStdString());
-        }
+        Wire* shown = FirstListedWire(SourceSimulator->GetNetList().get(), due_.Names, listed,
+                                      listed > 0 ? NameListBox->item(0)->text() : QString(), any);
         if (any) {
             runPlotted_ = true;
             due_.First = true;
