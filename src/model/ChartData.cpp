@@ -2,7 +2,7 @@
 
 #include "core/NumberText.h"
 #include "core/Report.h"
-#include "model/FileSteps.h"
+#include "model/WholeFiles.h"
 
 #include <algorithm>
 #include <charconv>
@@ -183,50 +183,30 @@ bool ChartData::SetChartType(int type) {
 }
 
 bool ChartData::Save(const std::string& fileName) const {
-    FileSteps& steps = CurrentFileSteps();
-    // A short name of its own, whatever the length of the file's.
-    const std::string scratch = steps.MakeUniqueBeside(fileName);
-    if (scratch.empty()) {
-        ReportError("Cannot write chart file " + fileName);
-        return false;
-    }
-    {
-        std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            steps.Remove(scratch);
-            ReportError("Cannot write chart file " + fileName);
-            return false;
-        }
-        std::string text;
-        text.reserve(1 << 16);
-        const auto flush = [&] {
-            out.write(text.data(), static_cast<std::streamsize>(text.size()));
-            text.clear();
-        };
-        text += std::string(kMagic) + std::to_string(kVersion) + "\n";
-        text += "ChartType " + std::to_string(m_chartType) + "\n";
-        text += "Series " + std::to_string(m_series.size()) + "\n";
-        for (const ChartSeries& one : m_series) {
-            text += "Points " + std::to_string(one.Points.size()) + "\n";
-            for (const ChartPoint& p : one.Points) {
-                text += FormatDouble(p.X);
-                text += '\t';
-                text += FormatDouble(p.Y);
-                text += '\n';
-                if (text.size() >= (1 << 16)) flush();
-            }
-        }
-        text += "End\n";
-        flush();
-        out.close();
-        if (!out) {
-            steps.Remove(scratch);
-            ReportError("Cannot write chart file " + fileName);
-            return false;
+    WholeFileWriter file(fileName);
+    std::ostream& out = file.Stream();
+    std::string text;
+    text.reserve(1 << 16);
+    const auto flush = [&] {
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        text.clear();
+    };
+    text += std::string(kMagic) + std::to_string(kVersion) + "\n";
+    text += "ChartType " + std::to_string(m_chartType) + "\n";
+    text += "Series " + std::to_string(m_series.size()) + "\n";
+    for (const ChartSeries& one : m_series) {
+        text += "Points " + std::to_string(one.Points.size()) + "\n";
+        for (const ChartPoint& p : one.Points) {
+            text += FormatDouble(p.X);
+            text += '\t';
+            text += FormatDouble(p.Y);
+            text += '\n';
+            if (text.size() >= (1 << 16)) flush();
         }
     }
-    if (!steps.Rename(scratch, fileName)) {
-        steps.Remove(scratch);
+    text += "End\n";
+    flush();
+    if (!file.Commit()) {
         ReportError("Cannot write chart file " + fileName);
         return false;
     }

@@ -8,6 +8,7 @@
 #include "model/Component.h"
 #include "model/MatrixKinds.h"
 #include "model/MatrixParameter.h"
+#include "model/WholeFiles.h"
 #include "model/Wire.h"
 
 #include <algorithm>
@@ -762,20 +763,20 @@ bool MatrixEditorModel::LoadFile(const std::string& path) {
 bool MatrixEditorModel::SaveFile(const std::string& path) {
     if (!GridToMatrix()) return false;
     StoreMatrix();
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        ReportError("Cannot open data file for write");
+    // Whole or not at all: a failed write leaves the old file as it was.
+    WholeFileWriter out(path);
+    if (!out.IsOpen()) {
+        ReportError("Cannot open data file for write: " + path);
         return false;
     }
     MatrixTextFile file;
     file.SetRows(NumRows);
     file.SetCols(NumCols);
-    bool written = WithType(ChosenType(), [&](auto tag) {
+    const bool written = WithType(ChosenType(), [&](auto tag) {
         using M = typename decltype(tag)::Type;
-        return MatrixTraits<M>::WriteFile(file, out, Working<M>());
+        return MatrixTraits<M>::WriteFile(file, out.Stream(), Working<M>());
     });
-    out.close();
-    if (!written || out.fail()) {
+    if (!written || !out.Commit()) {
         ReportError("Cannot write file " + path);
         return false;
     }

@@ -1,7 +1,6 @@
 #include "model/SideFiles.h"
 
 #include "core/Report.h"
-#include "model/FileSteps.h"
 
 #include <filesystem>
 #include <locale>
@@ -105,114 +104,21 @@ SideFileStaging::SideFileStaging() : m_previous(t_staging) {
 
 SideFileStaging::~SideFileStaging() {
     t_staging = m_previous;
-    Discard();
-}
-
-std::string SideFileStaging::ScratchFor(const std::string& file, const std::string& named) {
-    for (const Staged& f : m_files)
-        if (f.File == file) return f.Scratch;
-    std::string scratch = CurrentFileSteps().MakeUniqueBeside(file);
-    if (!scratch.empty()) {
-        Staged staged;
-        staged.File = file;
-        staged.Named = named;
-        staged.Owner = t_owner ? *t_owner : std::string();
-        staged.Scratch = scratch;
-        m_files.push_back(std::move(staged));
-    }
-    return scratch;
-}
-
-void SideFileStaging::Discard() {
-    for (const Staged& f : m_files)
-        if (!f.Scratch.empty()) CurrentFileSteps().Remove(f.Scratch);
-    m_files.clear();
-}
-
-bool SideFileStaging::PutInPlace(Staged& f) {
-    namespace fs = std::filesystem;
-    FileSteps& steps = CurrentFileSteps();
-    std::error_code ec;
-    const fs::file_status old = fs::symlink_status(f.File, ec);
-    if (fs::exists(old)) {
-        // The file keeps the permissions it had.
-        if (fs::is_regular_file(old)) fs::permissions(f.Scratch, old.permissions(), ec);
-        // Taken over by the old file, so that no other file's name is ever taken.
-        const std::string aside = steps.MakeUniqueBeside(f.File);
-        if (aside.empty()) return false;
-        if (!steps.Rename(f.File, aside)) {
-            steps.Remove(aside);
-            return false;
-        }
-        f.Aside = aside;
-    }
-    if (!steps.Rename(f.Scratch, f.File)) return false;
-    f.Scratch.clear();
-    f.Placed = true;
-    return true;
-}
-
-void SideFileStaging::PutBack(std::size_t count) {
-    FileSteps& steps = CurrentFileSteps();
-    for (std::size_t i = count; i-- > 0;) {
-        Staged& f = m_files[i];
-        bool back = true;
-        if (!f.Aside.empty())
-            back = steps.Rename(f.Aside, f.File); // over the new file, or into its empty place
-        else if (f.Placed)
-            back = steps.Remove(f.File);
-        if (back) continue;
-        // The old bytes stay where the user can find them.
-        std::string message = StagedMessage("Cannot restore file", f.Named, f.Owner);
-        if (!f.Aside.empty()) message += "; its old content is in " + f.Aside;
-        ReportError(message);
-    }
 }
 
 bool SideFileStaging::Commit() {
-    for (std::size_t i = 0; i < m_files.size(); ++i) {
-        if (PutInPlace(m_files[i])) continue;
+    return m_files.Commit([](const FileReplacement::Failure& failed) {
         SideFileCheck::NoteFailure();
-        ReportError(StagedMessage("Cannot write file", m_files[i].Named, m_files[i].Owner));
-        PutBack(i + 1);
-        Discard();
-        return false;
-    }
-    // Every file is in place: the save is done, whether or not an old file can be removed.
-    for (const Staged& f : m_files)
-        if (!f.Aside.empty()) CurrentFileSteps().Remove(f.Aside);
-    m_files.clear();
-    return true;
+        ReportError(StagedMessage("Cannot write file", failed.Named, failed.Owner));
+    });
 }
 
 SideFileWriter::SideFileWriter(const std::string& fileName) : m_name(fileName) {
-    namespace fs = std::filesystem;
     m_out.imbue(std::locale::classic());
     std::string target = fileName;
-    bool refused = false;
-    if (t_staging) {
-        std::error_code ec;
-        std::string file = fileName;
-        fs::file_type type = fs::symlink_status(file, ec).type();
-        if (type == fs::file_type::symlink) {
-            // The link stays; the file it names is replaced.
-            const fs::path named = fs::weakly_canonical(fileName, ec);
-            if (!ec) {
-                file = named.string();
-                type = fs::symlink_status(file, ec).type();
-            }
-        }
-        if (type == fs::file_type::not_found || type == fs::file_type::regular) {
-            // Only a file that could be written in place is replaced.
-            if (type == fs::file_type::regular)
-                refused = !std::fstream(file, std::ios::in | std::ios::out | std::ios::binary);
-            if (!refused) {
-                target = t_staging->ScratchFor(file, fileName);
-                refused = target.empty();
-            }
-        }
-    }
-    if (!refused) m_out.open(target, std::ios::binary | std::ios::trunc);
+    if (t_staging)
+        target = t_staging->m_files.Stage(fileName, fileName, t_owner ? *t_owner : std::string());
+    if (!target.empty()) m_out.open(target, std::ios::binary | std::ios::trunc);
     m_open = m_out.is_open();
     if (!m_open) {
         m_closed = true;

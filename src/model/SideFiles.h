@@ -3,6 +3,8 @@
 // opens them. The writer and reader note each failed open or write, whatever the kind's own
 // result says, so that the loops over a sheet can tell whether all files were handled.
 
+#include "model/WholeFiles.h"
+
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -89,10 +91,10 @@ private:
 };
 
 // The files of one save, put in place together: while it lives, the writers write scratch
-// files of short unique names beside the files they stand for (see FileSteps), and Commit puts
-// them in place. A file that could not be written in place (read-only) is refused as it would
-// be without staging; a link is followed, and the file it names replaced; anything else but a
-// plain file (a device) is written in place.
+// files beside the files they stand for (see FileReplacement), and Commit puts them in place.
+// A file that could not be written in place (read-only) is refused as it would be without
+// staging; a link is followed, and the file it names replaced; anything else but a plain file
+// (a device) is written in place.
 class SideFileStaging {
 public:
     SideFileStaging();
@@ -100,29 +102,13 @@ public:
     SideFileStaging(const SideFileStaging&) = delete;
     SideFileStaging& operator=(const SideFileStaging&) = delete;
 
-    // Puts every file in place, or none: each old file is moved aside before its new one takes
-    // its name, and at the first step refused every file goes back as it was, with one message
-    // ("Cannot write file", naming the file and its instance), and false. The old files moved
-    // aside go once every file is in place; the scratch files go either way.
+    // Puts every file in place, or none; at the first step refused every file goes back as it
+    // was, with one message ("Cannot write file", naming the file and its instance), and false.
     bool Commit();
 
 private:
     friend class SideFileWriter;
-    struct Staged {
-        std::string File;    // the file replaced (for a link, the file it names)
-        std::string Named;   // the file as the writer was given it, for messages
-        std::string Owner;   // the instance whose file it is; empty for none
-        std::string Scratch; // the new bytes, until they are in place
-        std::string Aside;   // the old file while it is kept
-        bool Placed = false;
-    };
-    // The scratch file that stands for file (made at its first writer); empty when none could
-    // be made.
-    std::string ScratchFor(const std::string& file, const std::string& named);
-    bool PutInPlace(Staged& f);
-    void PutBack(std::size_t count);
-    void Discard();
-    std::vector<Staged> m_files;
+    FileReplacement m_files;
     SideFileStaging* m_previous;
 };
 

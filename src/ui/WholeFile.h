@@ -6,11 +6,9 @@ class QString;
 
 namespace tnw {
 
-// Writes the bytes to the file. A file, or a new one, is written to a scratch file beside it
-// that is renamed over it, so a failed write leaves the old file as it was; only where no
-// scratch file can be made beside it is the file written in place. A device or a pipe (such
-// as /dev/full) is written to as it is, never replaced, and not waited for when nothing reads
-// it. Every write is checked; false when any failed.
+// Writes the bytes to the file, whole or not at all, the way every file the program replaces
+// is written (model/WholeFiles.h): a failed write leaves the old file as it was, and a device
+// such as /dev/full is written as it is. False when anything failed.
 bool WriteFileWhole(const QString& file, const QByteArray& bytes);
 
 } // namespace tnw

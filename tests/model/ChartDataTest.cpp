@@ -303,7 +303,7 @@ TEST_F(ChartFileTest, FilesThatCannotBeOpenedOrWritten) {
 }
 
 // Refused at any of its file-system steps, a save leaves the old file as it was and nothing
-// beside it.
+// beside it; the last step only removes the old file's second name, when the save is done.
 TEST_F(ChartFileTest, FailedSaveLeavesTheOldFile) {
     AddSeries(chart, 0, {1});
     ASSERT_TRUE(chart.Save(file));
@@ -314,13 +314,22 @@ TEST_F(ChartFileTest, FailedSaveLeavesTheOldFile) {
         RefusingFileSteps counted;
         ASSERT_TRUE(chart.Save(file));
         count = counted.steps.size();
+        ASSERT_GT(count, 0u);
+        EXPECT_EQ(counted.steps.back().what, "remove");
     }
-    ASSERT_GT(count, 0u);
+    const std::string after = TempDir::Read(file);
     for (std::size_t k = 1; k <= count; ++k) {
         SCOPED_TRACE(k);
         TempDir::Write(file, before);
         rec.Clear();
         RefusingFileSteps refusing({static_cast<int>(k)});
+        if (k == count) {
+            EXPECT_TRUE(chart.Save(file));
+            EXPECT_EQ(TempDir::Read(file), after);
+            EXPECT_EQ(FilesIn(dir.Path()).size(), 2u) << "the old file under its second name";
+            EXPECT_TRUE(rec.messages.empty());
+            continue;
+        }
         EXPECT_FALSE(chart.Save(file));
         EXPECT_EQ(TempDir::Read(file), before);
         EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"plot.chf"});

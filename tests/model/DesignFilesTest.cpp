@@ -5,6 +5,7 @@
 #include "model/Component.h"
 #include "model/DataBase.h"
 #include "model/Factory.h"
+#include "model/FileSteps.h"
 #include "model/Sheet.h"
 #include "model/SideFiles.h"
 #include "model/Workspace.h"
@@ -18,8 +19,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <csignal>
 #include <functional>
 #include <map>
+#include <set>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -375,9 +378,18 @@ struct SaveSteps : SideFileLoops {
         after = Tree(dir.Path());
     }
 
-    // The file a step was about, as messages name it.
-    std::string FileOf(const RefusingFileSteps::Step& step) const {
-        const std::string linked = std::filesystem::canonical(dir.File("kept/X2.dat")).string();
+    // The file a step of `steps` was about, as messages name it: a scratch file stands for the
+    // file it was made for, a folder for the first file the save wrote there.
+    std::string FileOf(const std::vector<RefusingFileSteps::Step>& steps, std::size_t k) const {
+        namespace fs = std::filesystem;
+        const RefusingFileSteps::Step& step = steps[k];
+        const std::string linked = fs::canonical(dir.File("kept/X2.dat")).string();
+        if (step.what == "syncfolder")
+            return step.files[0] == dir.Path() ? design : dir.File("d.X2.dat");
+        for (const RefusingFileSteps::Step& made : steps)
+            if (made.what == "make" && made.files.size() == 2 && made.files[1] == step.files[0] &&
+                (step.what == "sync" || step.what == "mode"))
+                return made.files[0] == linked ? dir.File("d.X2.dat") : made.files[0];
         for (const std::string& f : step.files) {
             if (f == linked) return dir.File("d.X2.dat");
             if (before.count(FileNamePart(f)) || after.count(FileNamePart(f))) return f;
@@ -415,7 +427,7 @@ TEST_F(SaveSteps, ASaveRefusedAtAnyStepLeavesEveryFileAsItWas) {
             EXPECT_FALSE(saved);
             EXPECT_EQ(Tree(dir.Path()), before);
             ASSERT_EQ(rec.Errors().size(), 1u);
-            EXPECT_TRUE(Names(rec.Errors()[0], FileOf(step))) << rec.Errors()[0];
+            EXPECT_TRUE(Names(rec.Errors()[0], FileOf(refusing.steps, k - 1))) << rec.Errors()[0];
             EXPECT_TRUE(sheet.Modified);
         } else {
             EXPECT_TRUE(saved);
@@ -466,6 +478,89 @@ TEST_F(SaveSteps, AnOldFileThatCannotBePutBackIsKeptAndNamed) {
     left.erase(FileNamePart(kept));
     left["d.tnw"] = before.at("d.tnw");
     EXPECT_EQ(left, before);
+}
+
+// The order that keeps a save whole through a crash: a scratch file's bytes are on the disk
+// before it takes its name, a name is never moved aside (the old file keeps a second name), and
+// the folders' names are on the disk before the old files' second names go.
+TEST_F(SaveSteps, EachSyncComesBeforeWhatItProtects) {
+    std::set<std::string> synced, folders;
+    std::size_t lastRename = 0, firstFolder = all.size(), lastFolder = 0, firstRemove = all.size();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const RefusingFileSteps::Step& step = all[i];
+        if (step.what == "sync") synced.insert(step.files.begin(), step.files.end());
+        if (step.what == "rename") {
+            EXPECT_EQ(FileNamePart(step.files[0]).rfind(".tnw-", 0), 0u) << step.files[0];
+            EXPECT_TRUE(synced.count(step.files[0])) << step.files[0];
+            lastRename = i;
+        }
+        if (step.what == "syncfolder") {
+            folders.insert(step.files[0]);
+            firstFolder = std::min(firstFolder, i);
+            lastFolder = i;
+        }
+        if (step.what == "remove") firstRemove = std::min(firstRemove, i);
+    }
+    EXPECT_EQ(synced.size(), 8u) << "every file written";
+    EXPECT_LT(lastRename, firstFolder);
+    EXPECT_LT(lastFolder, firstRemove);
+    EXPECT_EQ(folders, (std::set<std::string>{dir.Path(),
+                                              std::filesystem::canonical(dir.File("kept")).string()}));
+}
+
+// Killed after any one of its steps, a save leaves every name with its old bytes or its new
+// ones, never none; where the design's files are private, so is every file it leaves behind.
+TEST_F(SaveSteps, ASaveKilledAfterAnyStepLeavesEveryNameWhole) {
+    namespace fs = std::filesystem;
+    for (std::size_t k = 1; k <= all.size(); ++k) {
+        SCOPED_TRACE("killed after step " + std::to_string(k) + ": " + all[k - 1].what);
+        Plant(dir.Path(), before);
+        for (const auto& [name, bytes] : before)
+            if (fs::is_regular_file(fs::symlink_status(dir.File(name))))
+                fs::permissions(dir.File(name), fs::perms(0600));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            RefusingFileSteps steps;
+            steps.after = [k](int n) {
+                if (n == static_cast<int>(k)) ::raise(SIGKILL);
+            };
+            SaveDesign(sheet, design, &notes);
+            ::_exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        auto left = Tree(dir.Path());
+        for (const auto& [name, bytes] : after) {
+            if (before.count(name)) {
+                ASSERT_TRUE(left.count(name)) << name << " has no file";
+                EXPECT_TRUE(left.at(name) == before.at(name) || left.at(name) == bytes) << name;
+            } else if (left.count(name)) {
+                EXPECT_EQ(left.at(name), bytes) << name;
+            }
+        }
+        // A file of a new instance, or its scratch file about to take its name, has what any
+        // new file has; every other file is as private as the design's.
+        const auto isNew = [&](const std::string& bytes) {
+            for (const char* name : {"d.X3.sup", "d.X3.dat"})
+                if (after.at(name) == bytes) return true;
+            return false;
+        };
+        for (const auto& [name, bytes] : left) {
+            const fs::path path = dir.File(name);
+            if (!after.count(name)) {
+                EXPECT_EQ(FileNamePart(name).rfind(".tnw-", 0), 0u) << name;
+            }
+            if (!fs::is_regular_file(fs::symlink_status(path))) continue;
+            const auto granted = fs::status(path).permissions();
+            if (isNew(bytes)) {
+                EXPECT_EQ(granted & ~fs::perms(NewFileMode()), fs::perms::none) << name;
+            } else {
+                EXPECT_EQ(granted & fs::perms(0077), fs::perms::none) << name;
+            }
+        }
+    }
 }
 
 // The case as a user meets it, the kernel refusing: in a folder with the sticky bit, another

@@ -11,6 +11,7 @@
 #include "model/Sheet.h"
 #include "model/Wire.h"
 #include "model/Workspace.h"
+#include "support/FileSizeLimit.h"
 #include "support/RecordingReporter.h"
 #include "support/SheetEdits.h"
 #include "support/TempDir.h"
@@ -485,9 +486,42 @@ TEST_F(MatrixEditorModelTest, SaveToAFileThatCannotBeOpenedReports) {
     Open(k);
     m.SetCell(0, 0, "9");
     EXPECT_FALSE(m.SaveFile(dir.File("missing/m.dat")));
-    EXPECT_EQ(rec.messages, std::vector<std::string>{"error: Cannot open data file for write"});
+    EXPECT_EQ(rec.messages, std::vector<std::string>{"error: Cannot open data file for write: " +
+                                                     dir.File("missing/m.dat")});
     // Nothing reaches the instance before OK.
     EXPECT_EQ(k.Held<RealMatrix<double>>().At(0, 0), 1);
+}
+
+// A disk that fills up during a Save, whatever the matrix's size against the write buffers:
+// refused with the file named, the old file byte for byte; with room enough written whole.
+TEST_F(MatrixEditorModelTest, ASaveThatFillsTheDiskKeepsTheOldFile) {
+    Open(k);
+    const std::string old(3000, '7');
+    const std::string file = dir.Put("m.dat", old);
+    for (int cols : {1, 2047, 4499, 7999, 8192, 16499}) {
+        SCOPED_TRACE(cols);
+        ASSERT_TRUE(m.RowColumnEnter("1", std::to_string(cols)));
+        ASSERT_TRUE(m.OnesItemClick());
+        const rlim_t size = rlim_t(2 * cols + 2); // "1\t" a cell and the line end
+        rec.Clear();
+        {
+            const FileSizeLimit full(size - 1);
+            EXPECT_FALSE(m.SaveFile(file));
+        }
+        EXPECT_EQ(rec.messages, std::vector<std::string>{"error: Cannot write file " + file});
+        EXPECT_EQ(TempDir::Read(file), old);
+        {
+            const FileSizeLimit room(size);
+            EXPECT_TRUE(m.SaveFile(file));
+        }
+        const std::string saved = TempDir::Read(file);
+        EXPECT_EQ(saved.size(), size);
+        EXPECT_EQ(saved.substr(saved.size() - 4), "1\t\r\n");
+        TempDir::Write(file, old);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST_F(MatrixEditorModelTest, LoadReplacesTheGridButNotTheInstance) {

@@ -4,6 +4,7 @@
 
 #include "model/FileSteps.h"
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,7 +14,9 @@ namespace tnw::test {
 class RefusingFileSteps : public FileSteps {
 public:
     struct Step {
-        std::string what; // "make", "rename" or "remove"
+        // "make", "link", "sync", "syncfolder", "mode", "rename" or "remove"
+        std::string what;
+        // the files it was given; "make" and "link" add the name made, when one was
         std::vector<std::string> files;
         bool refused = false;
     };
@@ -26,23 +29,49 @@ public:
     RefusingFileSteps& operator=(const RefusingFileSteps&) = delete;
 
     std::string MakeUniqueBeside(const std::string& file) override {
-        return Refuse("make", {file}) ? std::string() : FileSteps::MakeUniqueBeside(file);
+        if (Refuse("make", {file})) return After(std::string());
+        const std::string made = FileSteps::MakeUniqueBeside(file);
+        if (!made.empty()) steps.back().files.push_back(made);
+        return After(made);
+    }
+    Linked LinkBeside(const std::string& file, std::string& link) override {
+        if (Refuse("link", {file})) return After(Linked::Refused);
+        const Linked linked = noLinks ? Linked::NoLinks : FileSteps::LinkBeside(file, link);
+        if (linked == Linked::Yes) steps.back().files.push_back(link);
+        return After(linked);
+    }
+    bool SyncFiles(const std::vector<std::string>& files) override {
+        return After(!Refuse("sync", files) && FileSteps::SyncFiles(files));
+    }
+    bool SyncFolder(const std::string& folder) override {
+        return After(!Refuse("syncfolder", {folder}) && FileSteps::SyncFolder(folder));
+    }
+    bool SetMode(const std::string& file, mode_t mode) override {
+        return After(!Refuse("mode", {file}) && FileSteps::SetMode(file, mode));
     }
     bool Rename(const std::string& from, const std::string& to) override {
-        return !Refuse("rename", {from, to}) && FileSteps::Rename(from, to);
+        return After(!Refuse("rename", {from, to}) && FileSteps::Rename(from, to));
     }
     bool Remove(const std::string& file) override {
-        return !Refuse("remove", {file}) && FileSteps::Remove(file);
+        return After(!Refuse("remove", {file}) && FileSteps::Remove(file));
     }
 
     // Every step asked for, in order.
     std::vector<Step> steps;
+    // As on a file system without links.
+    bool noLinks = false;
+    // Called after each step has been taken (or refused), with its ordinal.
+    std::function<void(int)> after;
 
 private:
     bool Refuse(const char* what, std::vector<std::string> files) {
         const bool refused = m_refused.count(static_cast<int>(steps.size()) + 1) > 0;
         steps.push_back({what, std::move(files), refused});
         return refused;
+    }
+    template <typename T> T After(T result) {
+        if (after) after(static_cast<int>(steps.size()));
+        return result;
     }
 
     std::set<int> m_refused;

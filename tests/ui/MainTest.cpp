@@ -28,6 +28,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
@@ -686,6 +687,20 @@ void CloseFrameWhileToolWindowsAreShown() {
 TEST_F(MainFormTest, ClosingTheFrameEndsTheProgramWhileToolWindowsAreShown) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(CloseFrameWhileToolWindowsAreShown(), ::testing::ExitedWithCode(0), "");
+}
+
+// The test program run again for a death test takes the settings folder its parent made, so
+// that one ending at once leaves no folder behind.
+TEST(PrivateSettingsTest, TheProgramRunForADeathTestTakesItsParentsFolder) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string mine = qEnvironmentVariable("XDG_CONFIG_HOME").toStdString();
+    ASSERT_FALSE(mine.empty());
+    EXPECT_EXIT(
+        {
+            std::fprintf(stderr, "settings in %s.\n", qPrintable(qEnvironmentVariable("XDG_CONFIG_HOME")));
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "settings in " + mine + "\\.");
 }
 
 } // namespace

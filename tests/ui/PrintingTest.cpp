@@ -1,6 +1,8 @@
 #include "PrintSteps.h"
 #include "ScriptedDialogRunner.h"
 #include "SheetWindowFixture.h"
+#include "support/FileSizeLimit.h"
+#include "support/RefusingFileSteps.h"
 
 #include "model/PrintLayout.h"
 #include "model/Wire.h"
@@ -26,6 +28,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <optional>
 #include <vector>
 
 #include <sys/resource.h>
@@ -287,29 +290,6 @@ TEST_F(PrintingTest, APlaceThatCannotBeWrittenIsToldAndKeepsWhatWasThere) {
               QStringList({"folder", "locked.pdf", "plain.txt", "scratch"}));
 }
 
-// Every file of the process ends at the limit for the object's lifetime, as on a disk that is
-// full: a write past it fails (rather than raising a signal).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousSignal_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit previous_{};
-    void (*previousSignal_)(int) = nullptr;
-};
-
 // A disk that fills up during the print: told, the file printed before stays as it was, and no
 // scratch file is left.
 TEST_F(PrintingTest, APrintThatFillsTheDiskIsToldAndKeepsTheFileBefore) {
@@ -336,6 +316,46 @@ TEST_F(PrintingTest, APrintThatFillsTheDiskIsToldAndKeepsTheFileBefore) {
     EXPECT_EQ(ReadAll(Pdf()), before);
     EXPECT_TRUE(PrintScratchFiles(scratch).isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"sheet.pdf"});
+}
+
+// A disk that fills up as the printed pages are put in place, the pages themselves printed
+// whole: told, the file printed before byte for byte, nothing beside it; with room enough the
+// new pages are put in place whole.
+TEST_F(PrintingTest, PagesThatFillTheDiskAsTheyArePutInPlaceKeepTheFileBefore) {
+    BuildSmallDesign();
+    const QString scratch = dir.filePath("scratch");
+    const TempPathAt temp(scratch);
+    ScriptedDialogRunner dialogs;
+    dialogs.Then(ClickPrint);
+    MainForm->PrintWindowItem->trigger();
+    const QByteArray before = ReadAll(Pdf());
+    ASSERT_TRUE(IsWholePdf(before));
+    const rlim_t size = rlim_t(before.size());
+    for (rlim_t limit : {rlim_t(0), size / 2, size - 1, size}) {
+        SCOPED_TRACE(limit);
+        const std::size_t shown = dialogs.shown.size();
+        {
+            std::optional<FileSizeLimit> full;
+            RefusingFileSteps steps;
+            // The first step of putting the pages in place makes their scratch file.
+            steps.after = [&](int n) {
+                if (n == 1) full.emplace(limit);
+            };
+            dialogs.Then(ClickPrint).Answer(QMessageBox::Yes);
+            if (limit < size) dialogs.Answer(QDialog::Accepted);
+            MainForm->PrintWindowItem->trigger();
+        }
+        if (limit < size) {
+            ASSERT_EQ(dialogs.shown.size(), shown + 3);
+            EXPECT_EQ(dialogs.shown.back().text, "Cannot print to " + Pdf());
+            EXPECT_EQ(ReadAll(Pdf()), before);
+        } else {
+            ASSERT_EQ(dialogs.shown.size(), shown + 2);
+            EXPECT_EQ(ReadAll(Pdf()).size(), before.size());
+            EXPECT_TRUE(IsWholePdf(ReadAll(Pdf())));
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"sheet.pdf"});
+    }
 }
 
 // The check that a printed file is whole finds a file cut short anywhere and one byte missing

@@ -7,6 +7,7 @@
 #include "hdl/forms/FindDlg.h"
 #include "hdl/forms/FontDlg.h"
 #include "hdl/forms/TextEditor.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 #include "ui/Hints.h"
 #include "ui/Printing.h"
@@ -244,6 +245,45 @@ TEST_F(TextEditorTest, SaveAsWritesANewTextWithCrLfAndAFailedWriteIsReported) {
     EXPECT_EQ(dialogs.shown.back().text, Q("Cannot open file for write: " + dir.File("folder")));
     EXPECT_EQ(Editor().FileName, Q(dir.File("folder")));
     EXPECT_TRUE(Editor().SaveBtn->isEnabled());
+}
+
+// A disk that fills up during a Save, whatever the text's size against the write buffers: the
+// message with the file, the old file byte for byte, the text still unsaved; with room enough
+// the text is saved whole.
+TEST_F(TextEditorTest, ASaveThatFillsTheDiskKeepsTheOldFileAndTheTextUnsaved) {
+    const std::string old(5000, 'o');
+    const std::string path = dir.Put("old.vhd", old + "\n");
+    Open(path);
+    for (int size : {1, 4096, 9000, 16000, 16385, 33000}) {
+        SCOPED_TRACE(size);
+        std::string text(std::size_t(size - 1), 'x');
+        for (std::size_t i = 80; i < text.size(); i += 81)
+            text[i] = '\n';
+        text += '\n';
+        SetText("");
+        Editor().RichEdit->insertPlainText(Q(text)); // typed, so not saved
+        {
+            const FileSizeLimit full{rlim_t(size - 1)};
+            dialogs.Answer(QDialog::Accepted);
+            Editor().SaveBtnClick();
+        }
+        ASSERT_FALSE(dialogs.shown.empty());
+        EXPECT_EQ(dialogs.shown.back().text, Q("Cannot open file for write: " + path));
+        EXPECT_EQ(TempDir::Read(path), old + "\n");
+        EXPECT_TRUE(Editor().HasUnsavedText());
+        const std::size_t told = dialogs.shown.size();
+        {
+            const FileSizeLimit room{rlim_t(size)};
+            Editor().SaveBtnClick();
+        }
+        EXPECT_EQ(dialogs.shown.size(), told);
+        EXPECT_EQ(TempDir::Read(path), text);
+        EXPECT_FALSE(Editor().HasUnsavedText());
+        TempDir::Write(path, old + "\n");
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST_F(TextEditorTest, TheFreshEditingStateComesWithTheWindowAndWithOtherWindows) {
