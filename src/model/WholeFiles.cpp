@@ -63,10 +63,11 @@ std::string FileReplacement::Stage(const std::string& fileName, const std::strin
         if (inPlace) *inPlace = true;
         return fileName;
     }
-    for (const Staged& f : m_files)
-        if (f.File == file) return f.Scratch;
+    const auto known = m_staged.find(file);
+    if (known != m_staged.end()) return m_files[known->second].Scratch;
     std::string scratch = CurrentFileSteps().MakeUniqueBeside(file);
     if (scratch.empty()) return {};
+    m_staged.emplace(file, m_files.size());
     Staged staged;
     staged.File = file;
     staged.Named = named.empty() ? fileName : named;
@@ -80,6 +81,7 @@ void FileReplacement::Discard() {
     for (const Staged& f : m_files)
         if (!f.Scratch.empty()) CurrentFileSteps().Remove(f.Scratch);
     m_files.clear();
+    m_staged.clear();
 }
 
 bool FileReplacement::Prepare(Staged& f, std::optional<mode_t>& newMode) {
@@ -194,6 +196,7 @@ bool FileReplacement::Commit(const std::function<void(const Failure&)>& failed) 
     for (const Staged& f : m_files)
         if (!f.Aside.empty()) CurrentFileSteps().Remove(f.Aside);
     m_files.clear();
+    m_staged.clear();
     return true;
 }
 

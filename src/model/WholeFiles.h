@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <sys/types.h>
@@ -64,6 +65,7 @@ private:
     bool SyncFolders(std::size_t& failed);
     void Discard();
     std::vector<Staged> m_files;
+    std::unordered_map<std::string, std::size_t> m_staged; // file to its place in m_files
 };
 
 // One file written whole or not at all through a FileReplacement: Stream() takes the bytes
