@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -128,48 +129,38 @@ TEST(WriteFileWhole, RefusedPlacesAndDevices) {
 // back when the new one cannot take its name.
 TEST(FileReplacement, WithoutLinksTheOldFileIsMovedAsideAndComesBack) {
     TempDir dir;
-    const std::string a = dir.Put("a.txt", "old a");
-    const std::string b = dir.Put("b.txt", "old b");
-    std::size_t count = 0;
-    {
-        RefusingFileSteps steps;
-        steps.noLinks = true;
-        FileReplacement files;
-        TempDir::Write(files.Stage(a), "new a");
-        TempDir::Write(files.Stage(b), "new b");
-        ASSERT_TRUE(files.Commit());
-        count = steps.steps.size();
-    }
-    EXPECT_EQ(TempDir::Read(a), "new a");
-    EXPECT_EQ(TempDir::Read(b), "new b");
-    EXPECT_EQ(FilesIn(dir.Path()), (std::vector<std::string>{"a.txt", "b.txt"}));
-    // Refused at b's own rename, a goes back too.
-    std::size_t bIn = 0;
-    {
+    const std::string a = dir.File("a.txt");
+    const std::string b = dir.File("b.txt");
+    std::vector<std::string> failed;
+    // Replaces both files with the steps of those ordinals refused; the steps taken.
+    const auto replace = [&](std::set<int> refused, bool& done) {
         TempDir::Write(a, "old a");
         TempDir::Write(b, "old b");
-        RefusingFileSteps counted;
-        counted.noLinks = true;
-        FileReplacement files;
-        TempDir::Write(files.Stage(a), "new a");
-        TempDir::Write(files.Stage(b), "new b");
-        ASSERT_TRUE(files.Commit());
-        for (std::size_t i = 0; i < counted.steps.size(); ++i)
-            if (counted.steps[i].what == "rename" && counted.steps[i].files[1] == b) bIn = i + 1;
-        ASSERT_EQ(counted.steps.size(), count);
-    }
-    ASSERT_GT(bIn, 0u);
-    TempDir::Write(a, "old a");
-    TempDir::Write(b, "old b");
-    RefusingFileSteps refusing({static_cast<int>(bIn)});
-    refusing.noLinks = true;
-    std::vector<std::string> failed;
-    {
+        RefusingFileSteps steps(std::move(refused));
+        steps.noLinks = true;
         FileReplacement files;
         TempDir::Write(files.Stage(a, "A"), "new a");
         TempDir::Write(files.Stage(b, "B"), "new b");
-        EXPECT_FALSE(files.Commit([&](const FileReplacement::Failure& f) { failed.push_back(f.Named); }));
+        done = files.Commit([&](const FileReplacement::Failure& f) { failed.push_back(f.Named); });
+        return steps.steps;
+    };
+    bool done = false;
+    const auto steps = replace({}, done);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(TempDir::Read(a), "new a");
+    EXPECT_EQ(TempDir::Read(b), "new b");
+    EXPECT_EQ(FilesIn(dir.Path()), (std::vector<std::string>{"a.txt", "b.txt"}));
+    std::size_t aAside = 0, bIn = 0;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (steps[i].what == "rename" && steps[i].files[0] == a) aAside = i + 1;
+        if (steps[i].what == "rename" && steps[i].files[1] == b) bIn = i + 1;
     }
+    ASSERT_GT(aAside, 0u);
+    ASSERT_GT(bIn, aAside);
+
+    // Refused at b's own rename, a goes back too.
+    replace({static_cast<int>(bIn)}, done);
+    EXPECT_FALSE(done);
     EXPECT_EQ(failed, std::vector<std::string>{"B"});
     EXPECT_EQ(TempDir::Read(a), "old a");
     EXPECT_EQ(TempDir::Read(b), "old b");

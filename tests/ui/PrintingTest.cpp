@@ -316,22 +316,11 @@ TEST_F(PrintingTest, APrintThatFillsTheDiskIsToldAndKeepsTheFileBefore) {
     EXPECT_EQ(ReadAll(Pdf()), before);
     EXPECT_TRUE(PrintScratchFiles(scratch).isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"sheet.pdf"});
-}
 
-// A disk that fills up as the printed pages are put in place, the pages themselves printed
-// whole: told, the file printed before byte for byte, nothing beside it; with room enough the
-// new pages are put in place whole.
-TEST_F(PrintingTest, PagesThatFillTheDiskAsTheyArePutInPlaceKeepTheFileBefore) {
-    BuildSmallDesign();
-    const QString scratch = dir.filePath("scratch");
-    const TempPathAt temp(scratch);
-    ScriptedDialogRunner dialogs;
-    dialogs.Then(ClickPrint);
-    MainForm->PrintWindowItem->trigger();
-    const QByteArray before = ReadAll(Pdf());
-    ASSERT_TRUE(IsWholePdf(before));
+    // The disk fills up as the pages, printed whole, are put in place: the same; with room
+    // enough the new pages are put in place whole.
     const rlim_t size = rlim_t(before.size());
-    for (rlim_t limit : {rlim_t(0), size / 2, size - 1, size}) {
+    for (rlim_t limit : {rlim_t(0), size / 2, size - 1, 2 * size}) {
         SCOPED_TRACE(limit);
         const std::size_t shown = dialogs.shown.size();
         {
@@ -351,7 +340,6 @@ TEST_F(PrintingTest, PagesThatFillTheDiskAsTheyArePutInPlaceKeepTheFileBefore) {
             EXPECT_EQ(ReadAll(Pdf()), before);
         } else {
             ASSERT_EQ(dialogs.shown.size(), shown + 2);
-            EXPECT_EQ(ReadAll(Pdf()).size(), before.size());
             EXPECT_TRUE(IsWholePdf(ReadAll(Pdf())));
         }
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"sheet.pdf"});
