@@ -246,7 +246,7 @@ MatrixType MatrixEditorModel::InstanceType() const {
 template <typename M> M MatrixEditorModel::FetchValue() const {
     Component& c = *EditedComponent;
     const bool initial = !c.IsSource && IsFeedbackKind();
-    const PendingValue<M>& pending =
+    const MatrixEdits::PendingValue<M>& pending =
         (initial ? m_pending.Initials : m_pending.Values).template Get<M>();
     if (pending.Value) return *pending.Value;
     if (c.IsSource) {
@@ -261,6 +261,19 @@ template <typename M> M MatrixEditorModel::FetchValue() const {
 }
 
 namespace {
+
+void RestyleWires(Component& c) {
+    for (int pin = 0; pin < c.GetNumOutputs(); ++pin) {
+        for (int k = 1; k <= c.GetOutWireCount(pin); ++k) {
+            Wire* wire = c.GetOutWire(pin, k);
+            if (!wire) continue;
+            // The colour follows the shape of the pin's new value.
+            wire->Rows = c.GetOutPinRows(pin);
+            wire->Cols = c.GetOutPinCols(pin);
+            wire->SetStyleFromType();
+        }
+    }
+}
 
 template <typename Pending, typename M>
 void Keep(Pending& pending, M value, int rows, int cols, std::uint64_t order) {
@@ -290,18 +303,17 @@ template <typename M> void MatrixEditorModel::GiveResized(M value, int rows, int
         GiveValue(std::move(value), rows, cols);
 }
 
-void MatrixEditorModel::HandOver() {
-    Component& c = *EditedComponent;
-    if (m_pending.Own) {
-        c.IsReal = m_pending.Own->IsReal;
-        c.IsDouble = m_pending.Own->IsDouble;
-        c.IsLong = m_pending.Own->IsLong;
+void MatrixEditorModel::HandOver(Component& c, MatrixEdits& edits) {
+    if (edits.Own) {
+        c.IsReal = edits.Own->IsReal;
+        c.IsDouble = edits.Own->IsDouble;
+        c.IsLong = edits.Own->IsLong;
     }
-    if (auto* kind = dynamic_cast<MatrixParameterKind*>(&c); kind && m_pending.Entered)
-        kind->SetEnteredType(*m_pending.Entered);
+    if (auto* kind = dynamic_cast<MatrixParameterKind*>(&c); kind && edits.Entered)
+        kind->SetEnteredType(*edits.Entered);
     if (auto* width = dynamic_cast<IntegerWidthKind*>(&c)) {
-        if (m_pending.Bits) width->SetBits(*m_pending.Bits);
-        if (m_pending.Signed) width->SetSigned(*m_pending.Signed);
+        if (edits.Bits) width->SetBits(*edits.Bits);
+        if (edits.Signed) width->SetSigned(*edits.Signed);
     }
     // The last value of each slot, in the order given: the last one sets the stored size.
     struct Step {
@@ -311,12 +323,12 @@ void MatrixEditorModel::HandOver() {
     std::vector<Step> steps;
     ForEachType([&](auto tag) {
         using M = typename decltype(tag)::Type;
-        if (PendingValue<M>& p = m_pending.Values.Get<M>(); p.Value)
+        if (MatrixEdits::PendingValue<M>& p = edits.Values.Get<M>(); p.Value)
             steps.push_back({p.Order, [&c, &p] {
                                  MatrixTraits<M>::SetValue(c, std::move(*p.Value), p.Rows, p.Cols,
                                                            0);
                              }});
-        if (PendingValue<M>& p = m_pending.Initials.Get<M>(); p.Value)
+        if (MatrixEdits::PendingValue<M>& p = edits.Initials.Get<M>(); p.Value)
             steps.push_back({p.Order, [&c, &p] {
                                  MatrixTraits<M>::SetInitial(dynamic_cast<InitialValueKind&>(c),
                                                              std::move(*p.Value), p.Rows, p.Cols);
@@ -326,15 +338,21 @@ void MatrixEditorModel::HandOver() {
               [](const Step& a, const Step& b) { return a.Order < b.Order; });
     for (const Step& step : steps)
         step.Give();
-    m_pending = {};
+    if (edits.OutputSize) {
+        c.SetOutPinRows(0, edits.OutputSize->first);
+        c.SetOutPinCols(0, edits.OutputSize->second);
+    }
+    RestyleWires(c);
+    edits = {};
 }
 
 // ---- Opening
 
-bool MatrixEditorModel::SetComponent(Component* instance) {
+bool MatrixEditorModel::SetComponent(Component* instance, std::optional<MatrixEdits>* held) {
     EditedComponent = instance;
     m_workingCurrent = false;
-    m_pending = {};
+    m_held = held;
+    m_pending = held && *held ? **held : MatrixEdits{};
     if (!instance) return true;
     InstanceName = instance->InstanceName;
     NumRows = instance->GetOutPinRows(0);
@@ -559,32 +577,18 @@ bool MatrixEditorModel::OKBtnClick(std::string_view rowsText, std::string_view c
             GiveInitial(Working<M>(), NumRows, NumCols);
         });
     }
-    HandOver();
     Component& c = *EditedComponent;
-    if (c.IsSource || IsParameterKind()) {
-        c.SetOutPinRows(0, NumRows);
-        c.SetOutPinCols(0, NumCols);
-    }
-    RestyleWires();
+    if (c.IsSource || IsParameterKind()) m_pending.OutputSize = {NumRows, NumCols};
+    if (m_held)
+        *m_held = std::move(m_pending);
+    else
+        HandOver(c, m_pending);
+    m_pending = {};
     return true;
 }
 
 void MatrixEditorModel::CancelBtnClick() {
     m_pending = {};
-}
-
-void MatrixEditorModel::RestyleWires() {
-    Component& c = *EditedComponent;
-    for (int pin = 0; pin < c.GetNumOutputs(); ++pin) {
-        for (int k = 1; k <= c.GetOutWireCount(pin); ++k) {
-            Wire* wire = c.GetOutWire(pin, k);
-            if (!wire) continue;
-            // The colour follows the shape of the pin's new value.
-            wire->Rows = c.GetOutPinRows(pin);
-            wire->Cols = c.GetOutPinCols(pin);
-            wire->SetStyleFromType();
-        }
-    }
 }
 
 // ---- Generators

@@ -35,6 +35,34 @@ std::int32_t ReadRealLongCell(std::string_view text);
 void ReadComplexDoubleCell(std::string_view text, double& re, double& im);
 void ReadComplexLongCell(std::string_view text, std::int32_t& re, std::int32_t& im);
 
+// What the editor gives its instance at OK, kept until it is handed over. A value setter keeps
+// the last matrix of its type and takes its stored size and pin size from the last call, so
+// handing over the last value of each slot in the order they were given leaves the instance as
+// handing over every one of them would.
+struct MatrixEdits {
+    // A matrix given through the value setter of its type (or, to a feedback, as its initial
+    // value), with the size given with it and when it was given.
+    template <typename M> struct PendingValue {
+        std::optional<M> Value;
+        int Rows = 0;
+        int Cols = 0;
+        std::uint64_t Order = 0;
+    };
+    // The instance's own type flags, and the type its matrix parameter was entered in.
+    std::optional<TypeFlags> Own;
+    std::optional<TypeFlags> Entered;
+    std::optional<int> Bits;
+    std::optional<bool> Signed;
+    // The size given with the last value: the instance's value size from then on.
+    std::optional<std::pair<int, int>> Size;
+    PerTypeOf<PendingValue> Values;
+    PerTypeOf<PendingValue> Initials;
+    // Values given so far.
+    std::uint64_t Given = 0;
+    // The size output pin 0 takes at OK, for a source or a matrix parameter kind.
+    std::optional<std::pair<int, int>> OutputSize;
+};
+
 class MatrixEditorModel {
 public:
     // Largest matrix the editor holds, in elements; larger or empty sizes are refused.
@@ -48,7 +76,10 @@ public:
 
     // ---- Opening
     // Remembers the instance, its name and the size of its output pin 0; no edit is pending.
-    bool SetComponent(Component* instance);
+    // With held, the editing goes on from the edits held there (none when it is empty) and OK
+    // keeps its edits there instead of handing them over: for a dialog around the editor that
+    // hands them over at its own OK.
+    bool SetComponent(Component* instance, std::optional<MatrixEdits>* held = nullptr);
     // The Format menu follows the instance, then the type flags, the size and the grid.
     void FormActivate();
 
@@ -69,12 +100,16 @@ public:
     // Keeps the elements where the old and the new size overlap, zeros elsewhere, in all four
     // types, and gives all four to the instance (at OK).
     bool RowColumnEnter(std::string_view rowsText, std::string_view colsText);
-    // Applies a changed size first, then hands every pending edit over to the instance, in the
-    // order they were made; false (the dialog stays open, nothing handed over) when anything
-    // failed.
+    // Applies a changed size first, then hands every pending edit over to the instance (or keeps
+    // them where SetComponent was told), in the order they were made; false (the dialog stays open,
+    // nothing handed over) when anything failed.
     bool OKBtnClick(std::string_view rowsText, std::string_view colsText);
-    // Drops every pending edit: the instance stays exactly as SetComponent found it.
+    // Drops every pending edit: the instance stays exactly as SetComponent found it, and what
+    // is held stays as it was.
     void CancelBtnClick();
+    // Gives the instance the edits as the editor's OK does (the wires its output drives take
+    // its new size and type) and forgets them.
+    static void HandOver(Component& instance, MatrixEdits& edits);
 
     // ---- The grid, addressed (column, row) like the string grid it stands for.
     int GridRows() const { return m_gridRows; }
@@ -149,10 +184,7 @@ private:
     template <typename M> void GiveValue(M value, int rows, int cols);
     template <typename M> void GiveResized(M value, int rows, int cols);
     template <typename M> void GiveInitial(M value, int rows, int cols);
-    // Hands the pending edits over to the instance and forgets them.
-    void HandOver();
     template <typename M> void ShowWorking(int fromRow, int fromCol);
-    void RestyleWires();
 
     int m_gridRows = 10;
     int m_gridCols = 10;
@@ -164,33 +196,11 @@ private:
     // earlier instance or from an opening whose size was refused).
     bool m_workingCurrent = false;
 
-    // A matrix given through the value setter of its type (or, to a feedback, as its initial
-    // value) and not yet handed over, with the size given with it and when it was given.
-    template <typename M> struct PendingValue {
-        std::optional<M> Value;
-        int Rows = 0;
-        int Cols = 0;
-        std::uint64_t Order = 0;
-    };
-    // What the editor has given the instance since SetComponent. A value setter keeps the last
-    // matrix of its type and takes its stored size and pin size from the last call, so handing
-    // over the last value of each slot in the order they were given leaves the instance as
-    // handing over every one of them would. What the editor reads of the instance sees these
-    // first.
-    struct PendingEdits {
-        // The instance's own type flags, and the type its matrix parameter was entered in.
-        std::optional<TypeFlags> Own;
-        std::optional<TypeFlags> Entered;
-        std::optional<int> Bits;
-        std::optional<bool> Signed;
-        // The size given with the last value: the instance's value size from then on.
-        std::optional<std::pair<int, int>> Size;
-        PerTypeOf<PendingValue> Values;
-        PerTypeOf<PendingValue> Initials;
-        // Values given so far.
-        std::uint64_t Given = 0;
-    };
-    PendingEdits m_pending;
+    // What the editor has given the instance since SetComponent (or since the edits it went on
+    // from); what it reads of the instance sees these first.
+    MatrixEdits m_pending;
+    // Where OK keeps the edits instead of handing them over; none hands them over.
+    std::optional<MatrixEdits>* m_held = nullptr;
 };
 
 } // namespace tnw

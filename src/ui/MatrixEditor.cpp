@@ -286,8 +286,8 @@ void TMatrixEditorDlg::EnableBits(bool enabled) {
 
 // ---- Opening
 
-bool TMatrixEditorDlg::SetComponent(Component* instance) {
-    m_model.SetComponent(instance);
+bool TMatrixEditorDlg::SetComponent(Component* instance, std::optional<MatrixEdits>* held) {
+    m_model.SetComponent(instance, held);
     InstanceLabel->setText(ToQ(m_model.InstanceName));
     return true;
 }
@@ -449,9 +449,9 @@ void TMatrixEditorDlg::SignedCheckBoxClick() {
 
 // ---- Entry point for the properties dispatch and the connection dialog
 
-int EditMatrix(Component* instance) {
+int EditMatrix(Component* instance, std::optional<MatrixEdits>* held) {
     if (!MatrixEditorDlg) MatrixEditorDlg = new TMatrixEditorDlg;
-    MatrixEditorDlg->SetComponent(instance);
+    MatrixEditorDlg->SetComponent(instance, held);
     return RunDialog(*MatrixEditorDlg);
 }
 

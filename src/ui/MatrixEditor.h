@@ -8,6 +8,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QAction;
 class QCheckBox;
 class QGroupBox;
@@ -30,8 +32,9 @@ class TMatrixEditorDlg : public QDialog {
 public:
     explicit TMatrixEditorDlg(QWidget* parent = nullptr);
 
-    // Remembers the instance; the caller then shows the dialog modally.
-    bool SetComponent(Component* instance);
+    // Remembers the instance (and where OK keeps the edits, see MatrixEditorModel); the caller
+    // then shows the dialog modally.
+    bool SetComponent(Component* instance, std::optional<MatrixEdits>* held = nullptr);
     MatrixEditorModel& Model() { return m_model; }
 
     // Event handlers, called by the controls and by tests.
@@ -140,7 +143,7 @@ private:
 extern TMatrixEditorDlg* MatrixEditorDlg;
 
 // Gives the matrix editor the instance and shows it modally through the dialog runner. Returns
-// the dialog's result.
-int EditMatrix(Component* instance);
+// the dialog's result. With held, OK keeps the edits there rather than handing them over.
+int EditMatrix(Component* instance, std::optional<MatrixEdits>* held = nullptr);
 
 } // namespace tnw

@@ -723,14 +723,6 @@ std::string State(Component& c) {
     return out.str();
 }
 
-// Every file of a folder by name.
-std::map<std::string, std::string> FilesIn(const std::string& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        files[entry.path().filename().string()] = TempDir::Read(entry.path().string());
-    return files;
-}
-
 // A constant, a FIR, an IIR and a feedback (X1 to X8), each entered once in real double and
 // once in complex long.
 struct Entered {
@@ -861,8 +853,8 @@ TEST_F(MatrixEditorCancelTest, CancelLeavesTheSavedDesignAsItWasAndOkHandsEachEd
                     m.CancelBtnClick();
                     EXPECT_EQ(State(*x), state);
                     Save(*opened.Sheet, run + "/after");
-                    EXPECT_EQ(FilesIn(dir.File(run + "/after")),
-                              FilesIn(dir.File(run + "/before")));
+                    EXPECT_EQ(TempDir::FilesIn(dir.File(run + "/after")),
+                              TempDir::FilesIn(dir.File(run + "/before")));
                     continue;
                 }
                 const std::string shown = Grid(m);
@@ -876,8 +868,9 @@ TEST_F(MatrixEditorCancelTest, CancelLeavesTheSavedDesignAsItWasAndOkHandsEachEd
                 const std::string after = Save(*opened.Sheet, run + "/after");
                 // Only the instance's own side files change (and its pin size in the design
                 // file), and only as its editor showed.
-                std::map<std::string, std::string> was = FilesIn(dir.File(run + "/before"));
-                std::map<std::string, std::string> is = FilesIn(dir.File(run + "/after"));
+                std::map<std::string, std::string> was =
+                    TempDir::FilesIn(dir.File(run + "/before"));
+                std::map<std::string, std::string> is = TempDir::FilesIn(dir.File(run + "/after"));
                 const std::string own = "design.X" + std::to_string(number) + ".";
                 EXPECT_EQ(was.at(own + "sup") + was.at(own + "dat") !=
                               is.at(own + "sup") + is.at(own + "dat"),

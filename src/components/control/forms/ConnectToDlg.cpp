@@ -89,6 +89,10 @@ bool TConnectToDlg::SetComponent(Component* instance) {
         m_rows = EditedComponent->GetOutPinRows(0);
         m_cols = EditedComponent->GetOutPinCols(0);
     }
+    const Named named = EditedNamed();
+    ChosenName = named.Name ? *named.Name : std::string();
+    ChosenIndex = named.Index ? *named.Index : 0;
+    InitialValueEdits.reset();
     // A sheet without wires gives no netlist: the names of another sheet must not stay.
     SheetNetList = nullptr;
     NameListBox->clear();
@@ -105,17 +109,16 @@ bool TConnectToDlg::SetNetList(NetList* nets) {
 }
 
 void TConnectToDlg::FormShow() {
-    const Named named = EditedNamed();
-    if (named.Index) {
-        if (NameListBox->count() < *named.Index) {
+    if (EditedNamed().Index) {
+        if (NameListBox->count() < ChosenIndex) {
             NameListBox->setCurrentRow(0);
         } else {
             // With several equal names the last one stays selected.
-            const QString name = QString::fromStdString(*named.Name);
+            const QString name = QString::fromStdString(ChosenName);
             for (int i = 0; i < NameListBox->count(); ++i) {
                 if (NameListBox->item(i)->text() == name) {
                     NameListBox->setCurrentRow(i);
-                    *named.Index = i;
+                    ChosenIndex = i;
                 }
             }
         }
@@ -131,12 +134,10 @@ void TConnectToDlg::FormShow() {
 }
 
 void TConnectToDlg::NameListBoxClick() {
-    const Named named = EditedNamed();
     const int row = NameListBox->currentRow();
-    if (!named.Index || row < 0) return;
-    // At once: Cancel does not take it back.
-    *named.Name = NameListBox->item(row)->text().toStdString();
-    *named.Index = row;
+    if (!EditedNamed().Index || row < 0) return;
+    ChosenName = NameListBox->item(row)->text().toStdString();
+    ChosenIndex = row;
 }
 
 void TConnectToDlg::OKBtnClick() {
@@ -145,6 +146,12 @@ void TConnectToDlg::OKBtnClick() {
     if (feedback && !StoreNumbers({{FeedbackFactorEdit, &feedback->FeedbackFactor},
                                    {LagEdit, &feedback->LagValue}}))
         return;
+    if (named.Index) {
+        *named.Name = ChosenName;
+        *named.Index = ChosenIndex;
+    }
+    if (feedback && InitialValueEdits) MatrixEditorModel::HandOver(*feedback, *InitialValueEdits);
+    InitialValueEdits.reset();
     // Once the numbers read, the dialog closes with OK whatever follows.
     accept();
     if (!named.Index) return;
@@ -160,7 +167,7 @@ void TConnectToDlg::OKBtnClick() {
 }
 
 void TConnectToDlg::InitValueButtonClick() {
-    if (FeedbackComp* feedback = EditedFeedback()) EditMatrix(feedback);
+    if (FeedbackComp* feedback = EditedFeedback()) EditMatrix(feedback, &InitialValueEdits);
 }
 
 void TConnectToDlg::showEvent(QShowEvent* event) {

@@ -1,13 +1,16 @@
 #pragma once
 // "Specify Connection Wire": the one dialog of the kinds bound to a wire by name (LastValue,
-// Feedback, ConnectTo). It lists the net names of the instance's sheet, keeps the chosen name
-// and its position in the instance, and on OK binds the instance to the wire of that name;
-// for Feedback it also edits the factor and the lag and opens the matrix editor on the
-// initial value.
+// Feedback, ConnectTo). It lists the net names of the instance's sheet; for Feedback it also
+// edits the factor and the lag and opens the matrix editor on the initial value. Everything
+// waits for OK, which gives the instance the chosen name, its position and the initial value,
+// and binds it to the wire of that name; Cancel, Escape and the close box leave it as it was.
+
+#include "model/MatrixEditorModel.h"
 
 #include <QDialog>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class QFrame;
@@ -28,8 +31,9 @@ class TConnectToDlg : public QDialog {
 public:
     explicit TConnectToDlg(QWidget* parent = nullptr);
 
-    // The instance becomes the edited one only when it is of the three kinds. The names and the
-    // netlist of an earlier opening are dropped: only SetNetList gives the dialog a sheet.
+    // The instance becomes the edited one only when it is of the three kinds. The names, the
+    // netlist and the choices of an earlier opening are dropped: only SetNetList gives the
+    // dialog a sheet.
     bool SetComponent(Component* instance);
     // The names of the netlist's wires, in list order (newest first).
     bool SetNetList(NetList* nets);
@@ -69,6 +73,12 @@ private:
 
     Component* EditedComponent = nullptr;
     NetList* SheetNetList = nullptr;
+    // The name and list position OK gives the instance.
+    std::string ChosenName;
+    std::int32_t ChosenIndex = 0;
+    // What the matrix editor's OK gave for a feedback's initial value; reopened, the editor
+    // goes on from it.
+    std::optional<MatrixEdits> InitialValueEdits;
     int m_rows = 0;
     int m_cols = 0;
 };

@@ -1,5 +1,6 @@
 // The connection dialog of LastValue, Feedback and ConnectTo: the sheet's names newest first,
-// the stored name selected again, a list click written through at once, OK binding the wire.
+// the stored name selected again, OK storing the choices and binding the wire, and every way of
+// cancelling leaving the instance as the dialog found it.
 
 #include "components/control/forms/ConnectToDlg.h"
 
@@ -7,9 +8,14 @@
 #include "components/control/Feedback.h"
 #include "components/control/LastValue.h"
 #include "components/control/forms/ControlDialogs.h"
+#include "matrix/MatrixTextFile.h"
+#include "model/DesignFiles.h"
 #include "model/NetList.h"
+#include "model/RunCommand.h"
+#include "model/WireBinding.h"
 #include "support/NetBuilder.h"
 #include "support/RecordingReporter.h"
+#include "support/TempDir.h"
 #include "ui/MatrixEditor.h"
 #include "ui/PropertiesDispatch.h"
 #include "ui/ScriptedDialogRunner.h"
@@ -19,7 +25,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
+
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <utility>
 
 namespace tnw::test {
 namespace {
@@ -36,6 +48,71 @@ void ClickRow(TConnectToDlg& dlg, int row) {
     QListWidget* list = dlg.NameListBox;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                       list->visualItemRect(list->item(row)).center());
+}
+
+// The stored name and list position of any of the three kinds.
+std::pair<std::string*, std::int32_t*> NameAndIndex(Component& c) {
+    if (auto* f = dynamic_cast<FeedbackComp*>(&c)) return {&f->FeedbackNetName, &f->ListIndex};
+    if (auto* last = dynamic_cast<LastValueComp*>(&c)) return {&last->NetName, &last->ListIndex};
+    auto& to = dynamic_cast<ConnectToComp&>(c);
+    return {&to.NetName, &to.ListIndex};
+}
+
+Wire* Bound(const Component& c) {
+    return dynamic_cast<const WireBindingKind&>(c).GetBoundWire();
+}
+
+// What the dialog reaches of an instance: the name and position, and of a feedback the factor,
+// the lag, the element type, the sizes, the initial and current values of every type and the
+// shape and colour of the wires it drives.
+std::string State(Component& c) {
+    std::ostringstream out;
+    const auto [name, index] = NameAndIndex(c);
+    out << *name << " @" << *index;
+    auto* f = dynamic_cast<FeedbackComp*>(&c);
+    if (!f) return out.str();
+    out << " factor " << f->FeedbackFactor << " lag " << f->LagValue << " type " << f->IsReal
+        << f->IsDouble << f->IsLong << " size " << f->GetValueRows() << "x" << f->GetValueCols()
+        << " pin " << f->GetOutPinRows(0) << "x" << f->GetOutPinCols(0) << "\n";
+    ForEachType([&](auto tag) {
+        using T = MatrixTraits<typename decltype(tag)::Type>;
+        MatrixTextFile file;
+        out << T::Name << " initial ";
+        T::WriteFile(file, out, T::GetInitial(*f));
+        out << T::Name << " value ";
+        T::WriteFile(file, out, T::GetValue(*f, 0));
+    });
+    for (int k = 1; k <= f->GetOutWireCount(0); ++k) {
+        const Wire* w = f->GetOutWire(0, k);
+        out << "wire " << w->Rows << "x" << w->Cols << " colour " << w->GetColour().Red << ","
+            << w->GetColour().Green << "," << w->GetColour().Blue << "\n";
+    }
+    return out.str();
+}
+
+// The matrix editor's grid as text: cells joined by ", ", rows by "; ".
+std::string Grid(const TMatrixEditorDlg& d) {
+    std::string out;
+    for (int r = 0; r < d.DataGrid->rowCount(); ++r) {
+        if (r) out += "; ";
+        for (int c = 0; c < d.DataGrid->columnCount(); ++c) {
+            if (c) out += ", ";
+            if (QTableWidgetItem* item = d.DataGrid->item(r, c)) out += item->text().toStdString();
+        }
+    }
+    return out;
+}
+
+// The matrix editor on a feedback's initial value: complex, the identity, one row of two, OK.
+int GiveAnInitialValue(QDialog& d) {
+    auto& editor = dynamic_cast<TMatrixEditorDlg&>(d);
+    editor.ComplexItem->trigger();
+    editor.IdentityItem->trigger();
+    editor.RowsEdit->setText("1");
+    editor.ColumnsEdit->setText("2");
+    editor.OKBtn->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    return d.result();
 }
 
 TEST_F(MainFormTest, TheConnectionDialogIsMadeOnceAtStartUp) {
@@ -102,8 +179,9 @@ TEST(ConnectToDlg, SelectsTheStoredNameAgainAndOKBindsTheLastWireOfIt) {
     Component* k = net.Place("Constant");
     Component* out = net.Place("Output");
     Wire* a1 = net.Connect(k, 1, out, 1, "a");
-    net.Connect(k, 1, out, 1, "b");
+    Wire* b = net.Connect(k, 1, out, 1, "b");
     Wire* a3 = net.Connect(k, 1, out, 1, "a");
+    ASSERT_NE(a1, a3);
     ConnectToComp to("X9", 2, 2);
     TConnectToDlg dlg;
     const struct {
@@ -111,11 +189,12 @@ TEST(ConnectToDlg, SelectsTheStoredNameAgainAndOKBindsTheLastWireOfIt) {
         const char* name;
         int selected;
         std::int32_t indexAfter;
+        Wire* bound;
     } cases[] = {
-        {7, "b", 0, 7},  // beyond the list: the first name
-        {0, "a", 2, 2},  // equal names: the last one, its position kept
-        {3, "b", 1, 1},  // one past the end is searched still
-        {1, "zz", -1, 1} // no such name: nothing selected
+        {7, "b", 0, 7, b},   // beyond the list: the first name
+        {0, "a", 2, 2, a1},  // equal names: the last one, its position kept
+        {3, "b", 1, 1, b},   // one past the end is searched still
+        {1, "zz", -1, 1, b}, // no such name: nothing selected, a message, and the binding stays
     };
     for (const auto& c : cases) {
         to.ListIndex = c.index;
@@ -126,17 +205,13 @@ TEST(ConnectToDlg, SelectsTheStoredNameAgainAndOKBindsTheLastWireOfIt) {
         EXPECT_EQ(Names(dlg), QStringList({"a", "b", "a"}));
         dlg.FormShow();
         EXPECT_EQ(dlg.NameListBox->currentRow(), c.selected) << c.name;
+        // The position shown is stored only by OK.
+        EXPECT_EQ(to.ListIndex, c.index) << c.name;
+        dlg.OKBtnClick();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
         EXPECT_EQ(to.ListIndex, c.indexAfter) << c.name;
+        EXPECT_EQ(to.GetBoundWire(), c.bound) << c.name;
     }
-    to.NetName = "a";
-    dlg.OKBtnClick();
-    EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(to.GetBoundWire(), a1);
-    ASSERT_NE(a1, a3);
-    // No wire of the name: the message, and the binding stays.
-    to.NetName = "zz";
-    dlg.OKBtnClick();
-    EXPECT_EQ(to.GetBoundWire(), a1);
     EXPECT_EQ(rec.Errors(), std::vector<std::string>{"error: Could not find wire to connect."});
 }
 
@@ -175,9 +250,6 @@ TEST_F(ConnectToDlgSheetTest, AFeedbackTakesTheClickedNameFactorAndLagOnOK) {
         EXPECT_EQ(dlg.FeedbackFactorEdit->text(), "0.5");
         EXPECT_EQ(dlg.LagEdit->text(), "0.01");
         ClickRow(dlg, 1);
-        // Written through at once.
-        EXPECT_EQ(f->GetFeedbackNetName(), "Wire2");
-        EXPECT_EQ(f->ListIndex, 1);
         dlg.FeedbackFactorEdit->setText("0.25");
         dlg.LagEdit->setText("0");
         dlg.OKBtn->click();
@@ -191,21 +263,111 @@ TEST_F(ConnectToDlgSheetTest, AFeedbackTakesTheClickedNameFactorAndLagOnOK) {
     EXPECT_TRUE(rec->Errors().empty());
 }
 
-TEST_F(ConnectToDlgSheetTest, AClickStaysAfterCancelAndNothingIsBound) {
-    DrawThreeWires();
-    auto* last = dynamic_cast<LastValueComp*>(Drop("LastValue", QPoint(200, 60)));
-    ASSERT_NE(last, nullptr);
+// Cancel, Escape and the close box after everything the dialog offers (a feedback's initial
+// value given OK in the matrix editor included): the instance, what a Save writes and what a run
+// binds stay as the dialog found them.
+TEST_F(ConnectToDlgSheetTest, EveryWayOfCancellingLeavesTheInstanceAsTheDialogFoundIt) {
+    const std::pair<const char*, std::function<void(TConnectToDlg&)>> ways[] = {
+        {"Cancel", [](TConnectToDlg& d) { d.CancelBtn->click(); }},
+        {"Escape", [](TConnectToDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"close box", [](TConnectToDlg& d) { d.close(); }},
+    };
+    TempDir dir;
+    int opening = 0;
+    for (const char* kind : {"LastValue", "Feedback", "ConnectTo"}) {
+        for (const auto& [way, cancel] : ways) {
+            SCOPED_TRACE(std::string(kind) + ", " + way);
+            MainForm->FileNewItem->trigger();
+            sheet = MainForm->ActiveSheet();
+            DrawThreeWires();
+            // The twin never sees the dialog: a run binds it as it binds the instance.
+            Component* x = Drop(kind, QPoint(200, 60));
+            Component* twin = Drop(kind, QPoint(200, 160));
+            ASSERT_TRUE(x && twin);
+            // A position that is no longer the name's (showing the list finds it at 2).
+            for (Component* c : {x, twin}) {
+                *NameAndIndex(*c).first = "Wire1";
+                *NameAndIndex(*c).second = 0;
+            }
+            const std::string state = State(*x);
+            const std::string saved = dir.File(std::to_string(++opening));
+            std::filesystem::create_directories(saved + "/before");
+            std::filesystem::create_directories(saved + "/after");
+            ASSERT_TRUE(SaveDesign(Model(), saved + "/before/design.tnw"));
+
+            const bool feedback = x->ModelName == "Feedback";
+            ScriptedDialogRunner dialogs;
+            dialogs.Then([&](QDialog& d) {
+                auto& dlg = static_cast<TConnectToDlg&>(d);
+                ClickRow(dlg, 1);
+                if (feedback) {
+                    dlg.FeedbackFactorEdit->setText("0.25");
+                    dlg.LagEdit->setText("0");
+                    dlg.InitValueButton->click();
+                }
+                cancel(dlg);
+                EXPECT_FALSE(d.isVisible());
+                return d.result();
+            });
+            if (feedback) dialogs.Then(GiveAnInitialValue);
+            ShowProperties(*sheet, x);
+            EXPECT_EQ(dialogs.shown.size(), feedback ? 2u : 1u);
+
+            EXPECT_EQ(State(*x), state);
+            ASSERT_TRUE(SaveDesign(Model(), saved + "/after/design.tnw"));
+            EXPECT_EQ(TempDir::FilesIn(saved + "/after"), TempDir::FilesIn(saved + "/before"));
+            EXPECT_EQ(Bound(*x), nullptr);
+            EXPECT_TRUE(rec->Errors().empty()) << rec->Errors().front();
+            // The wires are bound before the pass, which a LastValue left without its input
+            // does not complete.
+            RunSheet(MainForm->Designs, Model());
+            EXPECT_EQ(Bound(*x), Bound(*twin));
+            rec->Clear();
+        }
+    }
+}
+
+// OK gives a feedback what the matrix editor's OK gave, as the editor opened on its own gives it;
+// opened again before OK, the editor goes on from what it gave.
+TEST_F(ConnectToDlgSheetTest, OKHandsTheInitialValueOverAsTheMatrixEditorAloneWould) {
+    auto* f = dynamic_cast<FeedbackComp*>(Drop("Feedback", QPoint(40, 60)));
+    auto* alone = dynamic_cast<FeedbackComp*>(Drop("Feedback", QPoint(40, 160)));
+    ASSERT_TRUE(f && alone);
+    // Each drives a wire, which takes the new size and type.
+    ASSERT_NE(WireByClicks(f, 0, Drop("Output", QPoint(200, 60)), 0), nullptr);
+    ASSERT_NE(WireByClicks(alone, 0, Drop("Output", QPoint(200, 160)), 0), nullptr);
+    const std::string before = State(*f);
+    ASSERT_EQ(State(*alone), before);
+    std::vector<std::string> reopened;
+    const auto asLong = [&reopened](QDialog& d) {
+        auto& editor = dynamic_cast<TMatrixEditorDlg&>(d);
+        reopened.push_back(Grid(editor) + (editor.ComplexItem->isChecked() ? " complex" : ""));
+        editor.IntegerItem->trigger();
+        editor.OKBtn->click();
+        return d.result();
+    };
+
     ScriptedDialogRunner dialogs;
-    dialogs.Then([&](QDialog& d) {
+    dialogs.Then([](QDialog& d) {
         auto& dlg = static_cast<TConnectToDlg&>(d);
-        ClickRow(dlg, 2);
-        dlg.CancelBtn->click();
+        dlg.InitValueButton->click();
+        dlg.InitValueButton->click();
+        dlg.OKBtn->click();
         return d.result();
     });
-    ShowProperties(*sheet, last);
-    EXPECT_EQ(last->GetNetName(), "Wire1");
-    EXPECT_EQ(last->ListIndex, 2);
-    EXPECT_EQ(last->GetNamedWire(), nullptr);
+    dialogs.Then(GiveAnInitialValue).Then(asLong);
+    ShowProperties(*sheet, f);
+    dialogs.Then(GiveAnInitialValue).Then(asLong);
+    EditMatrix(alone);
+    EditMatrix(alone);
+
+    EXPECT_EQ(reopened, std::vector<std::string>(2, "1+i0, 0+i0 complex"));
+    EXPECT_FALSE(f->IsReal);
+    EXPECT_TRUE(f->IsLong);
+    EXPECT_EQ(f->GetValueCols(), 2);
+    EXPECT_EQ(State(*f), State(*alone));
+    // No wire bears the empty name.
+    EXPECT_EQ(rec->Errors(), std::vector<std::string>{"error: Could not find wire to connect."});
 }
 
 TEST_F(ConnectToDlgSheetTest, OnASheetWithoutWiresNoNamesAreListedAndOKBindsNothing) {
