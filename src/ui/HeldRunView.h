@@ -85,17 +85,20 @@ protected:
 
     // The wire a show picks once the list is drawn, the one bearing the list's first name:
     // with the names due, the netlist's first wire (the list starts with it); else the first
-    // wire bearing `first`, the first of the `listed` names now in the list. `any` says whether
-    // the list will name one at all.
-    static Wire* FirstListedWire(const NetList* nets, bool namesDue, int listed,
-                                 const QString& first, bool& any) {
+    // wire bearing the name `listedFirst` gives, the first now in the list (none when it is
+    // empty). Asked only then: a loop's body shown at every turn has its names due each time.
+    // `any` says whether the list will name one at all.
+    template <typename ListedFirst>
+    static Wire* FirstListedWire(const NetList* nets, bool namesDue, ListedFirst&& listedFirst,
+                                 bool& any) {
         if (namesDue) {
             Wire* head = nets && !nets->Wires.IsEmpty() ? nets->Wires.Head->Item : nullptr;
             any = head != nullptr;
             return head;
         }
-        any = listed > 0;
-        return any && nets ? nets->FindWire(first.toStdString()) : nullptr;
+        const std::optional<QString> first = listedFirst();
+        any = first.has_value();
+        return any && nets ? nets->FindWire(first->toStdString()) : nullptr;
     }
 
     // The show handler: a window that DrawDue shows draws what a FormShow noted.

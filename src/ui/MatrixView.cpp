@@ -269,8 +269,13 @@ void TResultsForm::NoteShow() {
     // As FormShow: the first name chosen, the value of the first wire bearing it, the date.
     const NetList* nets = SourceSimulator ? SourceSimulator->GetNetList().get() : nullptr;
     bool any = false;
-    Wire* shown = FirstListedWire(nets, due_.Names, NameComboBox->count(),
-                                  NameComboBox->itemText(0), any);
+    Wire* shown = FirstListedWire(
+        nets, due_.Names,
+        [this]() -> std::optional<QString> {
+            if (NameComboBox->count() == 0) return std::nullopt;
+            return NameComboBox->itemText(0);
+        },
+        any);
     due_.Index = any ? 0 : -1;
     if (shown) {
         SetType(shown->IsReal, shown->IsDouble, shown->IsLong);

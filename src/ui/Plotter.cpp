@@ -260,10 +260,14 @@ void TPlotForm1::SaveAs1Click() {
 void TPlotForm1::NoteShow() {
     // As FormShow: the first show after a run plots its first name, alone selected.
     if (!runPlotted_ && SourceSimulator) {
-        const int listed = NameListBox->count();
         bool any = false;
-        Wire* shown = FirstListedWire(SourceSimulator->GetNetList().get(), due_.Names, listed,
-                                      listed > 0 ? NameListBox->item(0)->text() : QString(), any);
+        Wire* shown = FirstListedWire(
+            SourceSimulator->GetNetList().get(), due_.Names,
+            [this]() -> std::optional<QString> {
+                if (NameListBox->count() == 0) return std::nullopt;
+                return NameListBox->item(0)->text();
+            },
+            any);
         if (any) {
             runPlotted_ = true;
             due_.First = true;

@@ -31,22 +31,11 @@ struct BodySimulators::Kept {
     // A running simulator and one the views hold are all a body's runs need at once.
     static constexpr std::size_t kMost = 2;
     std::vector<std::unique_ptr<Simulator>> Free;
-    // Taken and not back yet. One thread only: no atomic count is needed.
-    int Out = 0;
-    bool Orphaned = false;
 };
 
-BodySimulators::BodySimulators() : m_kept(new Kept) {
+BodySimulators::BodySimulators() : m_kept(std::make_shared<Kept>()) {
     // Coming back never allocates.
     m_kept->Free.reserve(Kept::kMost);
-}
-
-BodySimulators::~BodySimulators() {
-    m_kept->Free.clear();
-    if (m_kept->Out == 0)
-        delete m_kept;
-    else
-        m_kept->Orphaned = true;
 }
 
 std::shared_ptr<Simulator> BodySimulators::Take() {
@@ -57,16 +46,12 @@ std::shared_ptr<Simulator> BodySimulators::Take() {
     } else {
         taken = std::make_unique<Simulator>();
     }
-    ++m_kept->Out;
+    // The pool lives while anything taken from it does.
     return std::shared_ptr<Simulator>(taken.release(), [kept = m_kept](Simulator* simulator) {
-        --kept->Out;
-        if (kept->Orphaned || kept->Free.size() >= Kept::kMost) {
-            delete simulator;
-            if (kept->Orphaned && kept->Out == 0) delete kept;
-            return;
-        }
-        simulator->Renew();
-        kept->Free.emplace_back(simulator);
+        std::unique_ptr<Simulator> back(simulator);
+        if (kept->Free.size() >= Kept::kMost) return;
+        back->Renew();
+        kept->Free.push_back(std::move(back));
     });
 }
 

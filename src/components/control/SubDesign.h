@@ -25,19 +25,15 @@ class Simulator;
 // none. A simulator taken comes back once nothing holds it any more: at the end of its run, or
 // when the result windows it was given let it go (they are given every run of a body when
 // Subdesign Results is on, so the next run takes another). It comes back as new, holding
-// nothing of its run; one that outlives the container is deleted.
+// nothing of its run. The pool lives as long as the container or anything taken from it.
 class BodySimulators {
 public:
     BodySimulators();
-    ~BodySimulators();
-    BodySimulators(const BodySimulators&) = delete;
-    BodySimulators& operator=(const BodySimulators&) = delete;
     std::shared_ptr<Simulator> Take();
 
 private:
-    // Outlives the container while a simulator taken from it is held elsewhere.
     struct Kept;
-    Kept* m_kept;
+    std::shared_ptr<Kept> m_kept;
 };
 
 class SubDesignComp : public Component {

@@ -415,6 +415,43 @@ TEST_F(LoopRunTest, ErrorsContinuedInTheBodyRunsCountForTheWholeRun) {
     EXPECT_EQ(host.resultsSimulator->GetContinuedErrors(), errors);
 }
 
+// A view may still hold a body's simulator when the loop that lent it is gone with its design
+// (after a run that failed later on, say): what it ran stays readable, and letting go of it
+// then frees it and the rest of the loop's simulators (the sanitizer run sees no leak and
+// nothing read once freed).
+TEST_F(LoopRunTest, ABodysSimulatorAViewHoldsOutlivesItsLoop) {
+    struct KeepingHost : RecordingHost {
+        std::shared_ptr<Simulator> body;
+        void ResultsSetSimulator(std::shared_ptr<Simulator> s) override {
+            if (s && s != current) body = s;
+            RecordingHost::ResultsSetSimulator(std::move(s));
+        }
+    } views;
+    views.subdesignResults = true;
+    std::weak_ptr<NetList> outer;
+    {
+        SheetModel& design = *Open("for_accumulate.tnw").Sheet;
+        ASSERT_TRUE(RunSheet(ws, design));
+        outer = views.current->GetNetList();
+        auto* loop = dynamic_cast<SubDesignComp*>(design.FindInstanceByNumber(2));
+        ASSERT_NE(loop, nullptr);
+        SheetModel* body = loop->Body().get();
+        ASSERT_TRUE(ws.CloseSheet(&design));
+        ASSERT_TRUE(ws.CloseSheet(body));
+    }
+    ws.SetCurrentSimulator(nullptr);
+    views.current.reset();
+    views.resultsSimulator.reset();
+    views.plotSimulator.reset();
+    views.resultsNetList.reset();
+    views.plotNetList.reset();
+    ASSERT_TRUE(outer.expired()) << "the loop is gone";
+    ASSERT_NE(views.body, nullptr);
+    EXPECT_EQ(views.body->GetWireRealDouble("sum").GetElement(0, 0), 15.0);
+    views.body.reset();
+    EXPECT_TRUE(rec.Errors().empty());
+}
+
 TEST_F(LoopRunTest, AWhileLoopRunsWhileItsConditionHolds) {
     // A is 3 + 4i (modulus 5), each run adds 1 to it; B as given.
     const std::string zeros = "s complex double\n0+i0\t0+i0\t\r\n0+i0\t0+i0\t\r\n";
