@@ -125,6 +125,29 @@ TEST(WriteFileWhole, RefusedPlacesAndDevices) {
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 
+// Many files are synced with their file system at once: all of them still replaced whole, in
+// one sync step before any of them takes its name.
+TEST(FileReplacement, ManyFilesAreSyncedTogether) {
+    TempDir dir;
+    RefusingFileSteps steps;
+    FileReplacement files;
+    std::vector<std::string> names;
+    for (int i = 0; i < 40; ++i) {
+        names.push_back(dir.File("f" + std::to_string(i)));
+        if (i % 2) TempDir::Write(names.back(), "old");
+        TempDir::Write(files.Stage(names.back()), "new " + std::to_string(i));
+    }
+    ASSERT_TRUE(files.Commit());
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(TempDir::Read(names[std::size_t(i)]), "new " + std::to_string(i));
+    EXPECT_EQ(FilesIn(dir.Path()).size(), 40u);
+    std::vector<std::string> kinds;
+    for (const RefusingFileSteps::Step& step : steps.steps)
+        if (step.what == "sync" || step.what == "rename")
+            if (kinds.empty() || kinds.back() != step.what) kinds.push_back(step.what);
+    EXPECT_EQ(kinds, (std::vector<std::string>{"sync", "rename"}));
+}
+
 // Where the file system has no links the old file is moved aside instead, and still comes
 // back when the new one cannot take its name.
 TEST(FileReplacement, WithoutLinksTheOldFileIsMovedAsideAndComesBack) {
