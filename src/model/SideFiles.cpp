@@ -74,14 +74,6 @@ namespace {
 thread_local const std::string* t_owner = nullptr;
 thread_local SideFileStaging* t_staging = nullptr;
 
-// A message about a staged file: the file as its writer named it, and its instance.
-std::string StagedMessage(const std::string& text, const std::string& file,
-                          const std::string& owner) {
-    std::string message = text + ": " + file;
-    if (!owner.empty()) message += " (" + owner + ")";
-    return message;
-}
-
 } // namespace
 
 SideFileOwner::SideFileOwner(const std::string& instanceName) : m_previous(t_owner) {
@@ -109,7 +101,7 @@ SideFileStaging::~SideFileStaging() {
 bool SideFileStaging::Commit() {
     return m_files.Commit([](const FileReplacement::Failure& failed) {
         SideFileCheck::NoteFailure();
-        ReportError(StagedMessage("Cannot write file", failed.Named, failed.Owner));
+        ReportError(FileMessage("Cannot write file", failed.Named, failed.Owner));
     });
 }
 
@@ -117,7 +109,7 @@ SideFileWriter::SideFileWriter(const std::string& fileName) : m_name(fileName) {
     m_out.imbue(std::locale::classic());
     std::string target = fileName;
     if (t_staging)
-        target = t_staging->m_files.Stage(fileName, fileName, t_owner ? *t_owner : std::string());
+        target = t_staging->m_files.Stage(fileName, {}, t_owner ? *t_owner : std::string());
     if (!target.empty()) m_out.open(target, std::ios::binary | std::ios::trunc);
     m_open = m_out.is_open();
     if (!m_open) {

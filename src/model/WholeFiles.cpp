@@ -32,6 +32,13 @@ int OpenDevice(const std::string& file) {
 
 } // namespace
 
+std::string FileMessage(const std::string& text, const std::string& file,
+                        const std::string& owner) {
+    std::string message = text + ": " + file;
+    if (!owner.empty()) message += " (" + owner + ")";
+    return message;
+}
+
 FileReplacement::~FileReplacement() {
     Discard();
 }
@@ -146,8 +153,7 @@ void FileReplacement::PutBack(std::size_t count) {
             continue;
         }
         // The old bytes stay where the user can find them.
-        std::string message = "Cannot restore file: " + f.Named;
-        if (!f.Owner.empty()) message += " (" + f.Owner + ")";
+        std::string message = FileMessage("Cannot restore file", f.Named, f.Owner);
         if (!f.Aside.empty()) message += "; its old content is in " + f.Aside;
         ReportError(message);
     }
@@ -253,7 +259,7 @@ private:
 
 WholeFileWriter::WholeFileWriter(const std::string& fileName) : m_stream(nullptr) {
     bool inPlace = false;
-    const std::string target = m_files.Stage(fileName, fileName, {}, &inPlace);
+    const std::string target = m_files.Stage(fileName, {}, {}, &inPlace);
     if (target.empty()) return;
     const int fd = inPlace ? OpenDevice(target)
                            : ::open(target.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);

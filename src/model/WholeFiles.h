@@ -18,6 +18,11 @@
 
 namespace tnw {
 
+// A message about a file of a replacement: the text, the file, and its instance when it has
+// one ("Cannot write file: d.X1.dat (X1)").
+std::string FileMessage(const std::string& text, const std::string& file,
+                        const std::string& owner);
+
 // The files of one save, put in place together or not at all.
 class FileReplacement {
 public:
